@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vm {
+
+// One page of a dialogue, a sign or a scene.
+struct Page {
+    std::string text;
+    int portrait = 0;
+
+    bool operator==(const Page&) const = default;
+};
+using Pages = std::vector<Page>;
+
+// A name with its description, or a title with its text.
+struct NamedText {
+    std::string name;
+    std::string description;
+};
+
+// One line of a text file (see docs/content/text.md). A hole in a list is a row with `present` false.
+struct TextRow {
+    std::string text;
+    std::string description;  // what follows the bar
+    int portrait = 0;
+    int altPortrait = 0;  // the face of a banter line's stand-in speaker
+    bool present = false;
+};
+
+// What stands under one key: one row, or a list of them.
+struct TextEntry {
+    std::vector<TextRow> rows;
+    std::string place;  // "file:line", for messages
+};
+
+// The texts of one kind in one language. A key that is missing reads as empty.
+class TextTable {
+public:
+    using Entries = std::map<std::string, TextEntry, std::less<>>;
+
+    // Adds the entries of one file; a malformed line or a repeated key throws a ContentError.
+    void parse(std::string_view source, std::string_view fileName);
+
+    // Takes from `fallback` every key and list row that this table lacks.
+    void fillFrom(const TextTable& fallback);
+
+    bool has(std::string_view key) const { return entries_.contains(key); }
+    const Entries& entries() const { return entries_; }
+
+    // "key = text"
+    const std::string& text(std::string_view key) const { return row(key, 0).text; }
+
+    // "key = name | description"
+    const std::string& name(std::string_view key) const { return row(key, 0).text; }
+    const std::string& description(std::string_view key) const { return row(key, 0).description; }
+
+    // The rows of a list, whole or one by one.
+    std::span<const TextRow> rows(std::string_view key) const;
+    const TextRow& row(std::string_view key, int index) const;
+    std::vector<std::string> texts(std::string_view key) const;
+    std::vector<NamedText> namedTexts(std::string_view key) const;
+    Pages pages(std::string_view key) const;
+
+private:
+    Entries entries_;
+};
+
+// The eleven kinds of table, and the folder of each language in content/text/.
+inline constexpr std::string_view kTextKinds[] = {"names",  "menus",  "equips",  "foes",     "items", "cards",
+                                                  "medals", "skills", "battles", "dialogue", "npcs"};
+inline constexpr std::string_view kLanguageFolders[] = {
+    "english",    "spanish",           "portuguese",         "german",   "french", "polish", "russian",
+    "vietnamese", "chineseSimplified", "chineseTraditional", "japanese", "korean"};
+
+// Reads a table as it stands in one language's files.
+TextTable readTextTable(int language, std::string_view kind);
+
+// Gives a table with English in its gaps, read on first use and kept for the run. An unknown language is English.
+const TextTable& textTable(int language, std::string_view kind);
+
+}  // namespace vm
