@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "overworld/cell.h"
+#include "overworld/thing.h"
+#include "text/text_table.h"
+
+namespace vm {
+
+// The picture numbers that dress a map figure; content/art/map/figure/parts.txt says what each one is.
+using FigureLook = std::array<int, 12>;
+
+// Someone who stands on a map screen and can be talked to.
+struct NPC {
+    enum Slot { SKIN, DYE, HAIR, FACE, SPECS, BEARD, HAT, BODY, BACK, SHOES, ITEM1, ITEM2 };
+
+    std::string_view nameID;  // empty: a figure that cannot be talked to
+    std::string_view sound;
+    FigureLook skin{};
+    Dir facing = Dir::DOWN;
+    std::string_view dialogueID;
+    std::string_view dialogue2ID;
+    Gate event;  // while it is not 0 the second dialogue is spoken, and the rewards are given once
+    Things quest;
+    Things rewards;
+    Gate event2;  // the NPC is present while this equals flag3
+    int flag3 = -1;
+    std::string_view areaKey;  // where a quest giver waits
+
+    bool flag = true;    // the quest or the event's gift is still open
+    bool flag2 = false;  // the quest has been asked
+
+    // Bound from the text tables.
+    std::string name;
+    std::string location;
+    Pages dialogue;
+    Pages dialogue2;
+
+    void init() {
+        flag = true;
+        flag2 = false;
+    }
+
+    bool isPresent() const { return !event2 || event2.quantity() == flag3; }
+
+    // Tells whether the party holds all that the quest wants and, if so and `consume` is set, takes it.
+    bool checkQuest(bool consume = true);
+};
+
+}  // namespace vm

@@ -1,0 +1,90 @@
+#include "overworld/path_finder.h"
+
+namespace vm {
+
+namespace {
+
+// Routes keep clear of whatever would carry the hero off or hurt him.
+int costOfEntering(Tile::Code code, bool avoidIce) {
+    if (code == Tile::TELEPORTER || code == Tile::DOOR || code == Tile::SUPER_TELEPORTER ||
+        Tile::boostOf(code) != Dir::NONE || Tile::flowOf(code) != Dir::NONE || (code == Tile::ICE && avoidIce)) {
+        return 50;
+    }
+    if (code == Tile::PIER) return 20;
+    if (code == Tile::LAVA || code == Tile::ACID) return 5;
+    return code == Tile::WATER ? 2 : 1;
+}
+
+// Picks the side from which to use an object: the fewest steps, and of equals below, left, right, above.
+void chooseSide(const WalkGrid& grid, const PathFinder& routes, Cell object, Errand& errand) {
+    for (Dir facing : {Dir::UP, Dir::RIGHT, Dir::LEFT, Dir::DOWN}) {
+        const Cell stand = object + opposite(facing);
+        const std::optional<Path> path = grid.at(stand) == Tile::WATER ? std::nullopt : routes.pathTo(stand);
+        if (path && (errand.interact == Dir::NONE || path->size() < errand.path.size())) {
+            errand.path = *path;
+            errand.interact = facing;
+        }
+    }
+}
+
+}  // namespace
+
+PathFinder::PathFinder(const WalkGrid& grid, Cell start, const Footwear& feet) {
+    if (!start.onGrid()) return;
+    const bool avoidIce = !feet.spiked && grid.at(start) != Tile::ICE;
+    nodes_[start.index()].distance = 0;
+    for (int index = nearestNode(); index >= 0; index = nearestNode()) {
+        Node& node = nodes_[index];
+        node.done = true;
+        const Cell cell = Cell::ofIndex(index);
+        for (Dir dir : kDirections) {
+            if (!grid.allowsStep(cell, dir, feet)) continue;
+            Node& next = nodes_[(cell + dir).index()];
+            const int distance =
+                node.distance + (feet.throughWalls ? 1 : costOfEntering(grid.at(cell + dir), avoidIce));
+            if (distance < next.distance) next = {distance, index};
+        }
+    }
+}
+
+// Of equally near cells the last one goes first. That decides which way the hero turns on open ground.
+int PathFinder::nearestNode() const {
+    int nearest = -1;
+    int best = kFar - 1;
+    for (int index = 0; index < Constants::gridSquares; ++index) {
+        if (nodes_[index].done || nodes_[index].distance > best) continue;
+        nearest = index;
+        best = nodes_[index].distance;
+    }
+    return nearest;
+}
+
+std::optional<Path> PathFinder::pathTo(Cell target) const {
+    if (!target.onGrid() || nodes_[target.index()].distance == kFar) return std::nullopt;
+    Path path;
+    for (int index = target.index(); nodes_[index].previous >= 0; index = nodes_[index].previous) {
+        path.push_back(Cell::ofIndex(index));
+    }
+    return path;
+}
+
+std::optional<Errand> planErrand(const WalkGrid& grid, Cell hero, Cell clicked, const Footwear& feet) {
+    Cell target = Tile::isHead(grid.at(clicked)) ? clicked + Dir::DOWN : clicked;
+    if (!target.onGrid()) return std::nullopt;
+    const bool tall = Tile::usedFromBelow(grid.at(target));
+    if (tall) target = target + Dir::DOWN;
+    if (!target.onGrid()) return Errand{};
+
+    Errand errand{.moveMap = grid.exitAt(target, feet)};
+    const PathFinder routes(grid, hero, feet);
+    if (Tile::usedFromBeside(grid.at(target))) {
+        chooseSide(grid, routes, target, errand);
+    } else {
+        errand.path = routes.pathTo(target).value_or(Path{});
+        if (tall) errand.interact = Dir::UP;
+    }
+    if (errand.path.empty() && target != hero) errand.moveMap = Dir::NONE;
+    return errand;
+}
+
+}  // namespace vm

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "overworld/cell.h"
+
+// How the map screens lie to one another.
+namespace vm::World {
+
+inline constexpr int kMinimapColumns = 11;
+inline constexpr int kMinimapRows = 10;
+inline constexpr int kWarpHub = 17;
+inline constexpr int kMaze = 207;
+inline constexpr int kMazeSize = 9;
+
+// A cell of a numbered screen.
+struct Spot {
+    int map = 0;
+    Cell cell;
+
+    auto operator<=>(const Spot&) const = default;
+};
+
+// Tells whether the world has a screen of this number, built or still pending.
+bool isMap(int map);
+std::vector<int> allMaps();
+
+// The screen at a place of the world matrix (-1 for none), and the place of a screen.
+int mapAt(Cell place);
+std::optional<Cell> placeOf(int map);
+
+// Gives the place to which an edge leads. The maze, the glitch row and the sea have their own ideas about that.
+Cell placeBeyond(Cell place, Dir edge);
+
+// Gives the key in the names table of a place on the minimap.
+std::string_view placeName(Cell place);
+
+// Gives where the warp cat of a number sends a hero who uses it on a map.
+std::optional<Spot> warpTarget(int fromMap, int cat);
+
+}  // namespace vm::World
