@@ -1,0 +1,106 @@
+#include "skills/spells.h"
+
+namespace vm::Spells {
+
+const std::array<Spell*, 8> ALL_TACTICS{
+    &defend, &swap, &standby1, &standby2, &scan, &flee, &skip, &capture,
+};
+
+const std::array<Spell*, 21> ALL_DRAVIK_SPELLS{
+    &earthedge, &quakespikes, &cataclysmiccut, &geysergush, &pouringpike, &surgingskewer, &frostfragment,
+    &glacialglaive, &slicingcyclone, &stealitem, &firespire, &lavalance, &nettleknife, &shreddingshrub, &legend,
+    &lightblade, &holysword, &unleash, &quickslash, &temper, &revenge,
+};
+
+const std::array<Spell*, 22> ALL_LIRIEN_SPELLS{
+    &cleanse, &luckystar, &starshower, &starpower, &toxic, &fire, &fireball, &firestorm, &thunder, &thunderbolt,
+    &thunderstorm, &ice, &iceshard, &icestorm, &pulse, &pulsar, &spectrum, &spectrum2, &shine, &judgement, &syphon,
+    &syphon2,
+};
+
+const std::array<Spell*, 21> ALL_TOVREK_SPELLS{
+    &snipe, &doubleshot, &unloadd, &flameshot, &flameburst, &bullethell, &plasma, &plasmawave, &plasmacross,
+    &poisongas, &airstrike1, &airstrike2, &airstrike3, &medipack, &medipack2, &tankgun, &crush, &hyperbeam, &darkblast,
+    &gravitysurge, &antimatter,
+};
+
+const std::array<Spell*, 23> ALL_MIRETH_SPELLS{
+    &bowwhack, &gust, &whirlwind, &hurricane, &log, &lumber, &razorleaf, &razorleaf2, &soularrow, &soularrow2,
+    &frostarrow, &frostarrow2, &nitroarrow, &nitroarrow2, &aquaarrow, &aquaarrow2, &sparkarrow, &sparkarrow2,
+    &piercingshot, &comboshot, &arrowrain, &renew, &remedy,
+};
+
+const std::array<Spell*, 24> ALL_WHISKETT_SPELLS{
+    &rapidslash, &rapidslash2, &swiftslash, &ninelives, &starblast, &sworddance, &sworddance2, &sworddance3,
+    &darkslash, &darkslash2, &holyslash, &holyslash2, &lightningslash, &lightningslash2, &windslash, &windslash2,
+    &waterslash, &waterslash2, &sushicat, &sushicat2, &berserk, &berserk2, &charm, &charm2,
+};
+
+const std::array<Spell*, 40> BASE_BONUS_SKILLS{
+    &ivy, &acidP, &gale, &laserblade, &sandP, &bullet, &holyfire, &teradrill, &electrongunP, &bubbleringP, &gaiaglow,
+    &bubbles, &air, &energy, &sawblade, &snowbunny, &firespin, &fairybombP, &retroswordsAll, &geometryP, &partytime,
+    &powermetal, &screamer, &deathP, &lockon, &guardian, &protect, &barrier, &reflex, &debilitate, &enfeeble, &dispel,
+    &sharpenP, &bind, &flare, &heal, &revive, &purify, &musicalblastP, &firecrackers,
+};
+
+const std::array<Spell*, 10> BONUS_LIMITS{
+    &annihilate, &ion, &supernova, &abzero, &tsunami, &blackhole, &sevenswords, &deathmetal, &rapture, &artattack,
+};
+
+const std::array<Spell*, 63> BONUS_SKILLS{
+    &laserblade, &lasersword, &bullet, &bigbullet, &energy, &energybomb, &energybarrage, &bubbles, &whirlpool, &vortex,
+    &ivy, &vines, &snowbunny, &snowcat, &partytime, &powermetal, &air, &airwave, &shockwave, &sawblade, &sawblades,
+    &gaiaglow, &gaiabloom, &gaiablossom, &firespin, &holyfire, &screamer, &heal, &healmore, &revive, &purify, &protect,
+    &barrier, &debilitate, &enfeeble, &dispel, &bind, &flare, &teradrill, &lockon, &annihilate, &ion, &supernova,
+    &abzero, &tsunami, &blackhole, &rapture, &deathmetal, &firecrackers, &acidP, &acid2P, &sandP, &sandduneP,
+    &retroswordsAll, &deathP, &electrongunP, &musicalblastP, &geometryP, &fairybombP, &bubbleringP, &sharpenP,
+    &artattack, &sevenswords,
+};
+
+const std::array<Spell*, 91> FOE_SPELLS{
+    &bones, &bonestar, &groundblade, &luckystar2, &firerock, &stalactite, &stalactite2, &fume, &eruption, &scald,
+    &rain, &sandstorm, &hail, &nitro, &acid, &acid2, &bamboo, &bamboo2, &bluebolt, &bubblering, &deepfreeze, &wafer,
+    &present, &cactus, &cacti, &plasmacage, &tankcannon, &candycane, &candycane2, &pixelfish, &pixelriceball, &sand,
+    &sanddune, &mushroom, &lifedrain, &puff, &puff2, &slimify, &ink, &chocolate, &tentacles, &slowdown, &speedup,
+    &rootspike, &rootspike2, &rootspike3, &blast, &bigblast, &spark, &bigspark, &talisman, &electrongun, &ember,
+    &fireblast, &firecrystals, &lasercrystals, &frost, &rockfall, &icefall, &blackspikes, &stonefist, &spiderweb,
+    &spiders, &geometry, &geometry2, &geometry3, &sacrifice, &bigroot, &bigroot2, &death, &seabomb, &fairybomb,
+    &flybomb, &starpow, &darken, &lighten, &bonePillar, &arcadeTeeth, &highgravity, &lowgravity, &hellfire, &pixelfork,
+    &pixelswords, &arcadeNettle, &arcadePoison, &snow, &earthquake, &blossom, &paperStars, &ritual, &iceneedle,
+};
+
+const std::array<Spell*, 194> ALL_SPELLS{
+    &laserblade, &lasersword, &bullet, &bigbullet, &energy, &energybomb, &energybarrage, &bubbles, &whirlpool, &vortex,
+    &ivy, &vines, &snowbunny, &snowcat, &partytime, &powermetal, &air, &airwave, &shockwave, &sawblade, &sawblades,
+    &gaiaglow, &gaiabloom, &gaiablossom, &firespin, &holyfire, &screamer, &heal, &healmore, &revive, &purify, &protect,
+    &barrier, &debilitate, &enfeeble, &slash, &dispel, &bind, &flare, &teradrill, &lockon, &syphon, &syphon2,
+    &annihilate, &ion, &supernova, &abzero, &tsunami, &blackhole, &rapture, &deathmetal, &arrowcut, &piercingshot,
+    &arrowrain, &comboshot, &bowwhack, &razorleaf, &razorleaf2, &aquaarrow, &sparkarrow, &nitroarrow, &frostarrow,
+    &soularrow, &soularrow2, &aquaarrow2, &nitroarrow2, &sparkarrow2, &frostarrow2, &gust, &whirlwind, &hurricane,
+    &log, &lumber, &renew, &remedy, &reflex, &mightyoak, &motherearth, &slash, &quickslash, &earthedge, &quakespikes,
+    &cataclysmiccut, &firespire, &lavalance, &frostfragment, &glacialglaive, &nettleknife, &shreddingshrub,
+    &lightblade, &holysword, &legend, &unleash, &revenge, &gale, &tempest, &stealitem, &slicingcyclone, &geysergush,
+    &pouringpike, &surgingskewer, &guardian, &temper, &cleaver, &ragnarok, &staffstrike, &luckystar, &starshower,
+    &starpower, &fire, &fireball, &firestorm, &ice, &iceshard, &icestorm, &thunder, &thunderbolt, &thunderstorm,
+    &toxic, &shine, &judgement, &pulse, &pulsar, &cleanse, &spectrum, &spectrum2, &kyun, &genesis, &pistolwhip, &snipe,
+    &doubleshot, &unloadd, &crush, &airstrike1, &airstrike2, &airstrike3, &plasma, &plasmawave, &plasmacross,
+    &flameshot, &flameburst, &bullethell, &darkblast, &gravitysurge, &antimatter, &poisongas, &tankgun, &hyperbeam,
+    &medipack, &medipack2, &nuke, &oblivion, &backstab, &rapidslash, &rapidslash2, &starblast, &ninelives, &swiftslash,
+    &darkslash, &darkslash2, &holyslash, &holyslash2, &lightningslash, &lightningslash2, &waterslash, &waterslash2,
+    &windslash, &windslash2, &sworddance, &sworddance2, &sworddance3, &charm, &charm2, &berserk, &berserk2, &sushicat,
+    &sushicat2, &thecreator, &thedestroyer, &firecrackers, &acidP, &acid2P, &sandP, &sandduneP, &retroswordsAll,
+    &deathP, &electrongunP, &musicalblastP, &geometryP, &fairybombP, &bubbleringP, &sharpenP, &artattack, &sevenswords,
+};
+
+const std::array<Spell*, 62> UNLISTED{
+    &nuke2, &powermetal2, &retroswordsSingle, &tsunami2, &deathmetal2, &weatherPlaceholder, &swordswirl, &thunderblast,
+    &recycleNerf, &snowblast, &rootspike4, &smallfireball, &smallholyball, &doomsday, &attackup, &bubbleblast,
+    &darkswoop, &sharpen, &spiderweb2, &seeds, &razorleaf3, &razorfeathers, &lasershot, &bubbleball, &flybomb2,
+    &plasmaball, &foesnipe, &evilsnipe, &foespectrum, &recycle, &settarget, &devIce, &devWind, &devTentacle, &devHeal,
+    &arcadeRoots, &arcadeVines, &arcadeBlast, &arcadeLogs, &arcadeFlood, &arcadeStool, &arcadeTentacles1,
+    &arcadeTentacles2, &arcadeTentacles3, &arcadeHeal, &arcadeHands, &arcadeFish, &paperSword, &sketchSpear,
+    &sketchSpears, &sketchBones, &sketchSkull, &sketchRock, &pencilStab, &arcadeSlash, &arcadeSwords, &gigadoomsday,
+    &gigadoomsday2, &evilStarshower, &evilStarblast, &spiritbomb, &spiritbomb2,
+};
+
+}  // namespace vm::Spells
