@@ -36,7 +36,8 @@ struct TextRow {
 // What stands under one key: one row, or a list of them.
 struct TextEntry {
     std::vector<TextRow> rows;
-    std::string place;  // "file:line", for messages
+    bool numbered = false;  // its rows state their numbers, so each can fall back to English by itself
+    std::string place;      // "file:line", for messages
 };
 
 // The texts of one kind in one language. A key that is missing reads as empty.
@@ -44,14 +45,17 @@ class TextTable {
 public:
     using Entries = std::map<std::string, TextEntry, std::less<>>;
 
-    // Adds the entries of one file; a malformed line or a repeated key throws a ContentError.
+    // Adds the entries of one file; a malformed line throws a ContentError. A key that is already here is kept.
     void parse(std::string_view source, std::string_view fileName);
 
-    // Takes from `fallback` every key and list row that this table lacks.
+    // Takes from `fallback` every key and numbered row that this table lacks.
     void fillFrom(const TextTable& fallback);
 
     bool has(std::string_view key) const { return entries_.contains(key); }
     const Entries& entries() const { return entries_; }
+
+    // A message for each key that a later file gave again.
+    const std::vector<std::string>& repeats() const { return repeats_; }
 
     // "key = text"
     const std::string& text(std::string_view key) const { return row(key, 0).text; }
@@ -69,6 +73,7 @@ public:
 
 private:
     Entries entries_;
+    std::vector<std::string> repeats_;
 };
 
 // The eleven kinds of table, and the folder of each language in content/text/.

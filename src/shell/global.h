@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "battle/element.h"
+
+namespace vm {
+class Clip;
+class TextField;
+}  // namespace vm
+
+// Small values that rules and clips leave for each other. None is saved.
+namespace vm::Global {
+
+inline Element element = Element::NONE;  // of the attack being shown
+inline bool battleMode = true;           // the battle has a special EXP style
+inline bool endlessBattle = false;
+inline int endlessBattleWave = 0;
+inline bool counter = false;        // a counter-attack is being resolved
+inline bool counterEnabled = true;  // heroes may counter
+inline bool bowwhack = false;       // the hit being sent leaves 1 HP
+inline int pushedPlayer = 0;        // the slot that a push-out move throws out
+inline bool pumpkus = false;        // that summon has been cast this turn
+inline int stealcount = 0;          // steal pop-ups shown this turn
+inline bool drainFlag = false;      // the last hit drains HP to its sender
+inline bool oblivion = false;       // everything has been wiped out; never cleared
+inline int hydras = 0;              // the most heads the battle has had
+inline bool catchTip = false;       // a foe of this wave has been caught before
+inline bool healmore = false;       // the menu offered heal in place of healmore
+
+// Marks that one boss family keeps for itself.
+inline bool cyclopsSisDown = false;
+inline bool skelCatDown = false;
+inline bool tankSpawn = false;
+
+// A leaving boss asks for the battle's own background again.
+inline bool resetBG1 = false;
+inline bool resetBG2 = false;
+
+// What clips are to show.
+inline int itemIcon = 1;
+inline int circle = 1;
+inline int arrow = 1;
+inline bool pauseHats = false;
+
+inline int bounce = 0;      // pokes at the fighters
+inline int mazeCount = 0;   // entries into the maze
+inline int skillsList = 0;  // entries of the skill menu being shown
+inline int pos = 0;         // the equipment slot being chosen
+
+inline int textLength = 0;  // of the text that translate() filled in last
+inline double autofit = 0;  // above 0: the next translated text is scaled by it and then fitted
+
+// Puts every value back to what a launch has.
+void resetToDefaults();
+
+// SetStrings::translate, keeping the length in `textLength`.
+void translate(TextField& tf, std::string_view sn, int si = 0, std::string_view ext = {}, bool ver = false,
+               std::string_view beg = {}, bool stretch = false, bool smartShrink = false);
+void resize(TextField& tf, int si = 0);
+
+// Shrinks a field's text until it takes one line, or can get no smaller.
+void smartShrink(TextField& tf);
+
+void playSound(std::string_view name);
+
+// Stops a clip and everything in it.
+void stopAllChildren(Clip& clip);
+
+// Stops a clip and its own children on their first frames.
+void frame1AllChildren(Clip& clip);
+
+// Stops an idle animation that should not run: with idle animations off, in a paused fighter, or in a portrait.
+void nestedAnimation(Clip& clip, bool skip = false);
+
+// Sets `element` to that of the weapon of hero 1 to 5.
+void getWeaponElement(int heroNumber);
+inline void getSwordElement() {
+    getWeaponElement(1);
+}
+inline void getStaffElement() {
+    getWeaponElement(2);
+}
+inline void getGunElement() {
+    getWeaponElement(3);
+}
+inline void getBowElement() {
+    getWeaponElement(4);
+}
+inline void getCatElement() {
+    getWeaponElement(5);
+}
+void setRandomElement();
+
+// The glow of Dravik's sword, and the colour of `element`.
+std::optional<std::uint32_t> getWeaponColor();
+std::optional<std::uint32_t> getElementColor();
+
+}  // namespace vm::Global

@@ -1,0 +1,75 @@
+#include "text/text_table.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "runtime/content.h"
+#include "shell/options.h"
+
+namespace vm {
+
+void TextTable::fillFrom(const TextTable& fallback) {
+    for (const auto& [key, entry] : fallback.entries_) {
+        const auto [own, wasMissing] = entries_.try_emplace(key, entry);
+        if (wasMissing || !own->second.numbered) continue;
+        std::vector<TextRow>& rows = own->second.rows;
+        rows.resize(std::max(rows.size(), entry.rows.size()));
+        for (std::size_t i = 0; i < entry.rows.size(); ++i) {
+            if (!rows[i].present) rows[i] = entry.rows[i];
+        }
+    }
+}
+
+std::span<const TextRow> TextTable::rows(std::string_view key) const {
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) return {};
+    return found->second.rows;
+}
+
+const TextRow& TextTable::row(std::string_view key, int index) const {
+    static const TextRow none;
+    const auto list = rows(key);
+    return index >= 0 && index < std::ssize(list) ? list[index] : none;
+}
+
+std::vector<std::string> TextTable::texts(std::string_view key) const {
+    std::vector<std::string> list;
+    for (const TextRow& row : rows(key)) list.push_back(row.text);
+    return list;
+}
+
+std::vector<NamedText> TextTable::namedTexts(std::string_view key) const {
+    std::vector<NamedText> list;
+    for (const TextRow& row : rows(key)) list.push_back({row.text, row.description});
+    return list;
+}
+
+Pages TextTable::pages(std::string_view key) const {
+    Pages list;
+    for (const TextRow& row : rows(key)) {
+        if (row.present) list.push_back({row.text, row.portrait});
+    }
+    return list;
+}
+
+TextTable readTextTable(int language, std::string_view kind) {
+    const std::string stem = fmt::format("text/{}/{}", std::span(kLanguageFolders)[language], kind);
+    std::vector<std::string> files = contentFiles(stem, ".txt");
+    if (contentExists(stem + ".txt")) files.insert(files.begin(), stem + ".txt");
+    TextTable table;
+    for (const std::string& file : files) table.parse(readContent(file), file);
+    return table;
+}
+
+const TextTable& textTable(int language, std::string_view kind) {
+    static std::map<std::string, TextTable, std::less<>> loaded[Options::LANGUAGE_COUNT];
+    if (language < 0 || language >= Options::LANGUAGE_COUNT) language = Options::ENGLISH;
+    auto& tables = loaded[language];
+    if (const auto found = tables.find(kind); found != tables.end()) return found->second;
+    TextTable table = readTextTable(language, kind);
+    if (language != Options::ENGLISH) table.fillFrom(textTable(Options::ENGLISH, kind));
+    return tables.emplace(kind, std::move(table)).first->second;
+}
+
+}  // namespace vm
