@@ -1,0 +1,8 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+
+pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET cairo pangocairo pangoft2 librsvg-2.0 pugixml)
+pkg_check_modules(Devices REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer fluidsynth)

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "art/pictures.h"
+
+namespace vm {
+
+// An SVG file under content/art/, cut into its top-level groups: the parts of a rig, or the pictures of a sheet.
+//
+// An element with `data-when="a b"` exists only in a look that has one of those tags ("a+b" asks for both), and one
+// with `data-unless` only in a look that has none of them. This holds for `<style>` too, which is how palettes are
+// made; a later style wins over an earlier one.
+class SvgDocument {
+public:
+    // The attributes of the root or of a top-level group.
+    struct Element {
+        std::string file;
+        int line = 0;
+        std::string id;
+        std::map<std::string, std::string, std::less<>> attributes;
+
+        // Empty if it is not set.
+        std::string_view attribute(std::string_view name) const;
+
+        // An attribute of the form "x y"; nothing if it is not set.
+        std::optional<Point> point(std::string_view name) const;
+
+        // Whether the element's own `data-when` and `data-unless` let it into this look.
+        bool presentIn(const Tags& tags) const;
+
+        [[noreturn]] void fail(std::string_view what) const;
+    };
+
+    // The file content/art/<name>.svg, read once and kept. `load` throws if it is missing; both if it is malformed.
+    static const SvgDocument& load(std::string_view name);
+    static const SvgDocument* find(std::string_view name);
+
+    // For a drawing that is not in a file; `file` is only the name used in errors.
+    SvgDocument(std::string file, std::string_view xml);
+    ~SvgDocument();
+
+    const Element& root() const;
+
+    // Back to front. Several may share an id, as variants with different `data-when`.
+    const std::vector<Element>& groups() const;
+    const Element* group(std::string_view id) const;
+    Rect viewBox() const;
+
+    // The whole drawing, cut off at its view box.
+    PicturePtr whole(const Tags& tags = {}) const;
+
+    // The groups with this id alone, with the file's styles and definitions, in the file's coordinates, as large as
+    // their ink. Null if there is none in this look. Nothing is parsed or painted until it is measured or drawn, and
+    // looks that differ only in tags that do not touch the group share one picture.
+    PicturePtr part(std::string_view id, const Tags& tags = {}) const;
+
+private:
+    struct Data;
+    std::unique_ptr<Data> data_;
+};
+
+}  // namespace vm
