@@ -1,0 +1,170 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/selected_skill.h"
+#include "runtime/clip.h"
+
+namespace vm {
+
+class BattleText;
+class CommandMenu;
+class Foe;
+class FoeBars;
+class FoeNaming;
+class Icon;
+class Panel;
+class Player;
+class PlayerArrow;
+class PlayerBars;
+class RewardsMenu;
+class Target;
+class TargetButton;
+class Transitions;
+class TurnTimer;
+struct Equip;
+struct IconOptions;
+
+// Everything the player sees and presses in a battle, apart from the fighters. The engine opens a hero's turn with
+// startTurn() and waits while `turnStarted` is raised; committing a command lowers it.
+class BattleMenu : public Clip {
+public:
+    // Which menu is open, or was when the command being aimed was picked.
+    enum class Menu { NONE, RECENT, ATTACK, TACTICS, SKILL, SUMMON, ITEM, EQUIP, EQUIP_LIST, SETS };
+    enum class Ring { NONE, FOES, HEROES, EVERYONE };
+
+    // True while the command being aimed offers its alternative as well.
+    static inline bool hasAlternative = false;
+
+    BattleMenu();
+    ~BattleMenu() override;
+
+    // ---- For the rules
+
+    bool turnStarted = false;
+    bool timesUp = false;         // the turn time ran out in this round
+    SelectedSkill selectedSkill;  // being aimed; then the last one committed, until the next turn
+
+    // Opens the turn of Battle::currentPlayer and raises `turnStarted`, unless the time is up and the turn is skipped.
+    void startTurn();
+
+    // Gives the next round its thirty seconds, and lowers `timesUp`.
+    void resetTurnTimer();
+
+    void updateFoeBars();
+    void updatePlayerBars();
+    void updateWave();
+
+    // Whether a speech box or the captured pop-up holds the battle.
+    bool isBusy() const;
+
+    // Opens the speech box and stops the turn timer. `effect` is a SpeechStyle's; a look value of 0 is the usual one.
+    void showSpeech(std::string text, int portrait, int skin = 0, int skinDamage = 0, std::string_view effect = {});
+
+    // Announces a catch, and holds the battle until the player has read it.
+    void showCaptured(Summon& summon);
+
+    // Pops a bubble with a dropped item out of a point of the stage.
+    void dropItem(int itemIcon, double atX, double atY);
+
+    // Pays the rewards, opens their panel and clears the bars away.
+    void showVictory();
+
+    // "battleend", "fadeout" or "gameover".
+    void playTransition(std::string_view label);
+
+    // Shows or hides the list of what is busy, with the error log.
+    void toggleDebugBox();
+
+    void tearDown();
+
+    // ---- The parts of the screen. A panel's handle is empty while it is not shown.
+
+    Ref<PlayerBars> playerBars;
+    Ref<FoeBars> foeBars;
+    Ref<Transitions> transitions;
+    Ref<TurnTimer> turnTimer;
+    Ref<PlayerArrow> playerArrow;
+    Ref<FoeNaming> naming;
+    Ref<CommandMenu> commandMenu;
+    Ref<Panel> listMenu;  // whichever list `currentMenu` names
+    Ref<Panel> stats, foeStats;
+    Ref<RewardsMenu> awardDisplay;
+    Ref<BattleText> speechBox;
+    Ref<Icon> cursor;
+    std::vector<Ref<TargetButton>> crosshairs;
+    std::vector<Ref<Icon>> bubbles;
+
+    // ---- Choosing
+
+    Menu currentMenu = Menu::NONE;
+
+    void openRecentMenu();
+    void openAttackMenu();
+    void openTacticsMenu();
+    void openSkillMenu();
+    void openSummonMenu();
+    void openItemMenu();
+    void hideSkillMenus();
+
+    // Slots 1 to 3 are the active row, 4 and 5 the standby heroes.
+    void showStats(int slot);
+    void showFoeStats(Foe& foe);
+    void hideFoeStats();
+
+    // Back: a right click or a downward swipe.
+    void onRightClick();
+    void timeUp();
+    void moveCursor();
+
+    // ---- Aiming
+
+    void selectSkill(SelectedSkill command);
+    void selectTarget(Target* target, bool alternative = false, Ring ring = Ring::NONE);
+    void cancelSelection();
+    void quickSwapPlayer(Player& hero);
+
+    // ---- Changing equipment
+
+    // Weapon, flair 1, hat, flair 2, armour, flair 3. Null leaves a slot as it is; Equips::empty frees it.
+    std::array<Equip*, 6> newEquips{};
+    bool equipFlag = false;  // something has been picked
+    int equipPos = 0;        // the slot whose list is open
+
+    void openEquipMenu();
+    void selectEquip(const Equip& worn);
+    void selectEquip2(Equip& piece);
+    void removeFlair();
+    void cancelEquipSelection();
+    void acceptEquips();
+    void openSetsMenu();
+
+    // Takes stored set 1 to 6 of the current hero into the pending change.
+    void loadSet(int set);
+
+private:
+    void init();
+    void forceTurnSkip();
+    void showInfoBubbles();
+    void hideInfoBubbles();
+    void handBackTurn();
+
+    bool beginMenu(Menu menu);
+    Icon* commandIcon(SelectedSkill command, const IconOptions& options);
+    void showList(std::string titleKey, const std::vector<Icon*>& icons, int columns, double footer = 0);
+
+    void showCrosshairs(TargetKind kind, bool alternative = false);
+    void showCrosshair(Target& target, bool alternative);
+    void showRing(Ring ring, bool alternative);
+    void showSwapCrosshairs();
+    void addCrosshair(const Ref<TargetButton>& button);
+    void removeCrosshairs();
+    void performCommand(Player& hero, Target* target, bool alternative, Ring ring);
+    void commitSkill(Player& hero, Spell& skill, bool alternative, Ring ring);
+    void addToRecent(Spell& skill);
+};
+
+}  // namespace vm

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "battle/keys.h"
+#include "runtime/clip.h"
+
+namespace vm {
+
+class Target;
+
+// An amount or a word that floats over a fighter for a moment. Within one step of the battle, further amounts on the
+// same fighter add into its number.
+class DamageNumber : public Clip {
+public:
+    // The styles. Statuses take 11 to 53 by their place in Status::LIST, buffs 58 to 71.
+    static constexpr int DAMAGE = 1, HEAL = 2, MISS = 4, HEAL_MP = 5, LOSE_MP = 6, SUPER_EFFECTIVE = 7,
+                         NOT_EFFECTIVE = 8, DEATH = 9, LIMIT = 10, CRITICAL = 51, SP = 72, SCAN = 73, CAUGHT = 74,
+                         STEAL = 75;
+
+    // Also awards the damage medals and keeps the record of the hardest hit.
+    static void displayDamage(int style, int amount, Target& target);
+    static void displayStatus(Status status, Target& target);
+    static void displayBuff(Stats stat, Target& target, bool raised);
+
+    DamageNumber(int style, int amount, std::string prefix);
+
+    int style;
+    int number;
+    std::string number2;  // a standby hero's name, shown above
+
+    // What it reads.
+    std::string text() const;
+
+protected:
+    void draw(DrawList& list, const DrawState& state) const override;
+
+private:
+    void replay();
+    void makeRoom(const Target& target);
+    Ref<Clip> letter() const;
+    void drawSparks(DrawList& list, const DrawState& state) const;
+
+    const Target* target_ = nullptr;  // only compared
+    int caughtWord_ = 1;
+    mutable Ref<Clip> lettering_;
+};
+
+}  // namespace vm

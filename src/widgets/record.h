@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <variant>
+
+namespace vm {
+
+class Target;
+struct Card;
+struct Equip;
+struct FoeRecord;
+struct Item;
+struct Medal;
+struct NPC;
+struct Spell;
+
+// Words that belong to no catalogue record: a name, a hint, or a title with its explanation.
+struct Note {
+    std::string name;
+    std::string description;
+};
+
+// Anything that an icon or a tooltip can show. A summon goes as its `Spell*`.
+using Record = std::variant<std::monostate, Spell*, Item*, Equip*, Card*, Medal*, Target*, const FoeRecord*, NPC*, Note>;
+
+// The record if it is a `T`, else null.
+template <class T>
+T* recordAs(const Record& record) {
+    T* const* held = std::get_if<T*>(&record);
+    return held ? *held : nullptr;
+}
+
+}  // namespace vm
