@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "art/pictures.h"
+#include "art/pose.h"
+#include "runtime/draw_list.h"
+
+namespace vm {
+
+class SvgDocument;
+
+// A picture worn in one of a rig's slots.
+struct Piece {
+    std::string slot;
+    PicturePtr picture;
+    ColorTransform color;
+};
+
+// How one figure differs from others of its rig.
+struct Look {
+    Tags tags;
+    std::vector<Piece> pieces;
+};
+
+// The anchors and the shadow of a rig, in the figure's units.
+struct RigMeasures {
+    std::array<Point, 5> points{{{0, 0}, {-50, 0}, {0, -60}, {0, -130}, {0, -50}}};
+    double shadow = 0;
+    double scale = 1;
+};
+
+// A cut-out drawing and its poses, as docs/content/figures.md describes them.
+class Rig {
+public:
+    // The rig content/art/<name>.svg, read once and kept; null if it has not been drawn.
+    static const Rig* find(std::string_view name);
+
+    // `poses` is the text of the pose file, which is read when first needed; `poseFile` names it in errors.
+    Rig(const SvgDocument& drawing, std::string poseFile, std::string poses);
+
+    RigMeasures measures(const Tags& tags) const;
+    const PoseSet& poses() const;
+
+    // One moment of a pose (of "stand" if there is none of that name), with "always" at a frame of its own.
+    PoseSample sample(std::string_view pose, double frame, double ambientFrame, const Tags& tags) const;
+
+    void draw(DrawList& list, const DrawState& state, const Look& look, const PoseSample& sample,
+              bool withShadow) const;
+
+    // Where a part's pivot has moved to, in the figure's units; nothing if this look has no such part.
+    std::optional<Point> pivotOf(std::string_view id, const Tags& tags, const PoseSample& sample) const;
+
+private:
+    struct Part {
+        size_t element = 0;  // which of the drawing's groups
+        size_t id = 0;       // indexes `ids_` and a sample's parts
+        size_t parent = 0;
+        Point pivot;
+        Point fit{1, 1};
+        std::string slot;
+        bool hidden = false;
+    };
+    class Placer;
+
+    size_t idOf(std::string_view name) const;
+    void checkParents() const;
+
+    const SvgDocument& drawing_;
+    std::vector<std::string> ids_{"all", "mid", "shadow"};
+    std::vector<Part> parts_;
+    std::string poseFile_, poseText_;
+    mutable std::optional<PoseSet> poses_;
+};
+
+}  // namespace vm
