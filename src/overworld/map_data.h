@@ -1,0 +1,201 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "overworld/thing.h"
+#include "overworld/world_matrix.h"
+#include "runtime/object.h"
+
+namespace vm {
+
+class Maps;
+class Scenery;
+struct Formation;
+struct NPC;
+struct Weather;
+
+// The battle behind one foe marker.
+struct MapBattle {
+    std::string_view formation;
+    std::string_view icon;  // a foe class, or a label such as "mimic" or "lirz"; empty for an unseen trigger
+    std::string_view altIcon = icon;
+    int background = 0;
+    std::string_view music;  // empty: the map's music plays on
+    int event = 0;           // for Flags::battleEvent
+    bool respawn = false;
+    Weather* weather = nullptr;
+    Weather* altWeather = nullptr;
+    std::string_view ambush;  // "jump", "fly" or "slime": hidden until the hero comes near
+
+    // Its namesake in the alternative catalogue unless stated; the usual formation serves where that has none.
+    std::string_view altFormation = formation;
+
+    // What the options make of it. The formation is null while it is pending.
+    const Formation* chosenFormation() const;
+    std::string_view chosenIcon() const;
+    Weather& chosenWeather() const;
+};
+
+struct DoorLink {
+    int map = 0;
+    Cell cell;
+    int fade = 1;  // 1 and 3 close in on the hero, 2 and 4 fade to light; 3 and 4 turn him to face down
+    std::string_view sound = "door";
+};
+
+struct Shop {
+    std::string_view kind;
+    std::span<Item* const> items;
+    const std::vector<Equip*>* equips = nullptr;
+};
+
+// One slide number for each page of a cut-scene, or none.
+using Slides = std::vector<int>;
+
+// The set-up of one screen. Define one beside the others of its area; docs/content/maps.md shows how.
+struct MapScript {
+    MapScript(int map, std::function<void()> setUp);
+};
+
+// What the map scripts work with, and what they leave behind for the battle and the save.
+namespace MapData {
+
+inline constexpr std::string_view EQUIP_SHOP = "equip shop", ITEM_SHOP = "item shop", FOOD_SHOP = "food shop",
+                                  RARE_FOOD_SHOP = "rare shop";
+
+// The areas. Each is also the key of its name in the names table.
+inline constexpr std::string_view HOPE_HARBOR = "HOPE_HARBOR", WILD_TROPICS = "WILD_TROPICS",
+                                  GRAND_GALLERY = "GRAND_GALLERY", ICE_CAVE = "ICE_CAVE",
+                                  THE_WASTELANDS = "THE_WASTELANDS", IRON_FORTRESS = "IRON_FORTRESS",
+                                  GREENWOOD_VILLAGE = "GREENWOOD_VILLAGE", MYSTIC_WOODS = "MYSTIC_WOODS",
+                                  FORGOTTEN_RUINS = "FORGOTTEN_RUINS", RAINBOW_RIVER = "RAINBOW_RIVER",
+                                  FROZEN_VALLEY = "FROZEN_VALLEY", REDPINE_TOWN = "REDPINE_TOWN",
+                                  THE_RAPTURE = "THE_RAPTURE", LAVA_LAKE = "LAVA_LAKE",
+                                  UNKNOWN_LOCATION = "UNKNOWN_LOCATION", WARP_ZONE = "WARP_ZONE",
+                                  GLITCH_ZONE = "GLITCH_ZONE", FREEZEFLAME_DUNGEON = "FREEZEFLAME_DUNGEON",
+                                  MINESHAFT_MAZE = "MINESHAFT_MAZE", DEATHLY_HOLLOWS = "DEATHLY_HOLLOWS",
+                                  CRYSTAL_CAVERNS = "CRYSTAL_CAVERNS", TEMPLE_OF_TRIALS = "TEMPLE_OF_TRIALS",
+                                  GLITCH_ZONE_2 = "GLITCH_ZONE_2", WORMHOLE = "WORMHOLE", THE_SEA = "THE_SEA",
+                                  DATA_BUNKER = "DATA_BUNKER", BATTLE_ARENA = "BATTLE_ARENA",
+                                  LIBRARY = "GREENWOOD_LIBRARY";
+
+inline int mapNo = 0;
+inline Weak<Maps> map;    // the screen whose script ran last
+inline std::string area;  // empty before the first screen of a game
+inline int areaNo = 0;    // the picture on a save slot
+inline bool wasInBattle = false;
+inline int MX = 4, MY = 4;  // the room of the mine maze
+
+// By foe marker number. The battle reads it after the screen has gone.
+inline std::map<int, MapBattle> battles;
+
+// By door tile number; link 0 also serves a super teleporter. A screen that sets none keeps the last one's.
+inline std::map<int, DoorLink> doorLinks;
+
+// Gives the battle of a foe marker; null if it has none.
+const MapBattle* battle(int marker);
+
+// Resets the tables and runs the script of `mapNo`.
+void init(Maps& screen);
+bool hasScript(int map);
+
+// Turns on the switches, and fills the pedestals, that a new game starts with.
+void initMapVars();
+
+// Shows or hides the grid overlay, as the option says.
+void addGrid(Maps& screen);
+
+// ---- For scripts. Each names an object of the layout by its number; naming one that is not there is a fault.
+
+// Enters an area: its music, its banner, the return of its foes. Every script starts with it. An interior passes
+// false, and leaves the current area as it is.
+void setArea(std::string_view key, bool makeCurrent = true);
+
+// Marks another place on the minimap than the screen's own; (-1, -1) marks none.
+void markMinimap(int column, int row);
+
+void initNPC(int slot, NPC& record, bool show = true);
+void initChest(int chest, Things contents);
+void initSign(int sign, std::string_view key);   // read from below
+void initSign2(int sign, std::string_view key);  // read from any side
+void initShop(int shop, std::string_view kind, std::span<Item* const> stock);
+void initShop(int shop, const std::vector<Equip*>& stock);
+void initPainting(int painting, int picture);
+void initSwitch(int switchNo, int id);
+void initPed(int pedestal, int id, Item& item, bool reusable);
+void initKey(int block, Item& key);
+
+// Gives push blocks their looks and shapes, as {block, skin} pairs.
+void skinBlocks(std::initializer_list<std::pair<int, int>> skins);
+
+bool switchOn(int id);
+
+// The number of torches that light the room and solve its puzzle.
+void setDarkLevel(int torches);
+
+// Puts the torches out again and brings the dark back.
+void douseTorches();
+
+// Runs after every change of a switch or pedestal, and once for each switch as the screen is built.
+void onSwitch(std::function<void()> handler);
+
+// Runs when the blocks, torches or glow tiles are solved; for torches, again on every later visit.
+void onSuccess(std::function<void()> handler);
+
+// Tell whether this screen's puzzle was solved earlier.
+bool blocksSolved();
+bool glowTilesSolved();
+
+// Lowers the spikes, or opens the gates, while the condition holds; raises or closes them otherwise.
+void setSpikes(bool lowered, std::initializer_list<int> spikes);
+void setDoors(bool open, std::initializer_list<int> gates);
+
+// Keeps a chest out of sight until `dropChest` lets it fall.
+void hideChest(int chest);
+void dropChest(int chest);
+
+// Drops a chest once the hero has rested on land for half a minute and then takes to the water.
+void dropChestAfterRest(int chest);
+
+// Keeps objects ("door0", "foe2") off the screen and off the grid, or brings them back.
+void withhold(std::initializer_list<std::string_view> names);
+void release(std::initializer_list<std::string_view> names);
+
+// Gives the scenery named "special" and this number.
+Scenery& special(int number);
+
+// Write walk codes. What the layout puts on the same cell replaces them, unless the screen is already built.
+void blockTheseOff(std::initializer_list<Cell> cells);
+void setFloor(std::initializer_list<Cell> cells);
+
+// The hero's cell; during a script, where he arrives.
+Cell heroCell();
+
+// Plays a cut-scene now, once per map and id, if its speakers are in the party and the gate has one of the values.
+void initScene(std::string_view key, int id, Slides slides = {}, Gate gate = {}, int value = 1, int value2 = -1);
+
+// Plays a cut-scene when the hero steps on one of the scene markers.
+void initScenes(std::initializer_list<int> markers, std::string_view key, int id, Slides slides = {}, Gate gate = {},
+                int value = 1);
+void disableCutscene(int id);
+
+// The size of the party at this moment, as a gate.
+Gate partySize();
+
+// Plays the scene for the number of glitch zones found so far.
+void glitchScene();
+
+// Lays out the four sides of a maze room: 0 open, 1 wall, 2 rubble, 3 rubble further in.
+void setPaths(int up, int down, int left, int right);
+void setDecor(int a = 1, int b = 1, int c = 2, int d = 3, int e = 1);
+
+// Hears of every text key that a script names, whether or not it is shown; the map checker listens.
+inline std::function<void(std::string_view key, int slideCount)> onTextNamed;
+
+}  // namespace MapData
+}  // namespace vm

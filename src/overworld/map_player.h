@@ -1,0 +1,81 @@
+#pragma once
+
+#include "overworld/objects/map_sprite.h"
+
+namespace vm {
+
+class MapFigure;
+class Maps;
+
+// The party's leader as he walks a map screen.
+class MapPlayer : public MapSprite {
+public:
+    // The hero rides the raft. It outlives the screen, for the next one and for the save.
+    static inline bool watered = false;
+
+    explicit MapPlayer(Maps& screen);
+    ~MapPlayer() override;
+
+    // Changes at the start of a step, and lies off the grid while he leaves the screen.
+    Cell cell{Constants::PLAYER_X, Constants::PLAYER_Y};
+    Dir facing = Dir::NONE;
+    bool busy = false;
+    bool boosting = false;
+
+    // Enters the screen, turned to `kept` if he comes from another one.
+    void init(Dir kept);
+
+    // Dresses as the party's leader; while walking, once he has stopped.
+    void skin();
+
+    // Takes the next step of the screen's errand or, with none left, uses what he has come to.
+    void move();
+
+    // Stands on the cell, and lets its ground and triggers act.
+    void updatePosition();
+
+    void face(Dir dir);
+
+    // ---- For the objects
+
+    // Reaches out to the object in front, which ends the errand.
+    void reachOut();
+
+    // Feeds and revives the whole party at the healing bunny.
+    void getHeal();
+
+    // Spins away and then runs `gone`; spins back in on another cell.
+    void warpOut(std::function<void()> gone);
+    void warpIn(Cell at);
+
+    // Heals the party a little; runs once a second.
+    void passiveHeal();
+
+private:
+    void updateSkin();
+    void stand(Dir dir);
+    void step(Dir dir, bool sliding = false);
+    bool forceStep(Dir dir, bool sliding = false);
+    void perform(int ticks, std::function<void(double)> show, std::function<void()> then);
+    void done();
+    void setWatered(bool afloat);
+    void place(double footX, double footY);
+    void interact();
+    void feelGround();
+    void followGround(bool entered);
+    void burnParty(bool acid);
+    void showTreasureBubble();
+    void ripple();
+
+    Maps& maps_;
+    Ref<Clip> raft_, shadow_, bubble_;
+    Ref<MapFigure> figure_;
+    Task action_;
+    Cell previous_{-2, -2};
+    Dir pose_ = Dir::NONE;  // the way he is seen standing; NONE during an action
+    bool doneDue_ = false;
+    bool skinDirty_ = false;
+    int healCount_ = 0;
+};
+
+}  // namespace vm

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "overworld/map_data.h"
+#include "overworld/path_finder.h"
+#include "overworld/world_state.h"
+#include "runtime/clip.h"
+
+namespace vm {
+
+class MapCursor;
+class MapMenu;
+class MapObject;
+class MapPlayer;
+class Swisher;
+struct Layout;
+
+// One screen of the overworld, built from its layout and its script. It lives until the hero leaves it or fights.
+class Maps : public Clip, public WorldState, public Errand {
+public:
+    static constexpr Dir LEFT = Dir::LEFT, RIGHT = Dir::RIGHT, UP = Dir::UP, DOWN = Dir::DOWN;
+
+    static inline Weak<Maps> instance;
+
+    // The closed chests of this screen, and whether the treasure finder has chimed for them.
+    static inline int treasures = 0;
+    static inline bool treasureSoundPlayed = false;
+
+    // The door or warp being taken.
+    static inline std::optional<DoorLink> doorDetails;
+    static inline World::Spot tempWarpData{3, {4, 2}};
+
+    // Plays a sound at once, even if it has been played in this frame already.
+    static void playSound(std::string_view label);
+
+    // Saves, unless the game has asked for this one autosave to be skipped.
+    static void autosave();
+
+    Maps(MapMenu& owner, const Layout& plan);
+    ~Maps() override;
+
+    MapMenu& hub;
+    const Layout& layout;
+    WalkGrid grid;
+    Ref<MapPlayer> player;
+    Ref<Swisher> fader;
+
+    // Above 0 the hero takes no orders. Whatever raises it lowers it again.
+    int busy = 0;
+
+    int warpID = -1;
+
+    // ---- Objects
+
+    // Every object of the layout, in the order in which they take their cells.
+    const std::vector<Ref<MapObject>>& objects() const { return objects_; }
+
+    // Null if the layout has no object of that name.
+    MapObject* object(std::string_view objectName) const;
+
+    // True until the script has run and every object has taken its cell.
+    bool settingUp() const { return settingUp_; }
+
+    // The layers that things are drawn in: on the ground, standing in rows, and overhead.
+    Clip& floorLayer() const { return *floor_; }
+    Clip& rowLayer() const { return *rows_; }
+    Clip& skyLayer() const { return *sky_; }
+
+    // Puts the standing things back in order after one has changed its row.
+    void sortRows();
+
+    // ---- Puzzles
+
+    std::function<void()> success, switchEvent;
+    std::vector<Cell> blockPuzzle;  // the goals
+    int darkLevel = 0;
+    int lightness = 0;
+    std::optional<Cell> puzzleTemp;  // the glow tile under the hero
+
+    void checkBlocks();
+    void checkSwitches();
+    void addLight();
+    void showDarkness();
+    void centerDarkness(Point on);
+
+    // ---- The hero
+
+    Cell heroCell() const;
+    Tile::Code tileUnderPlayer() const { return grid.at(heroCell()); }
+
+    // False while the ground carries the hero along: a save made then could not put him back.
+    bool canSaveHere() const;
+
+    // Where the push blocks stand, by their numbers, for a save.
+    std::map<int, Cell> blockCells() const;
+
+    // Sends the hero to a cell, or to use what stands on it.
+    void select(Cell clicked);
+
+    // Brings the pointer's look up to date, or puts it away.
+    void highlight();
+    void hideCursors();
+
+    // The map's share of "back": closes the painting and the treasure box, and moves the dialogue on.
+    void clearText();
+
+    // ---- Leaving
+
+    // Fades out and then fights the battle of a foe marker; false, and nothing happens, if it has none.
+    bool startBattle(int marker);
+
+    void takeDoor(const DoorLink& link);
+
+    // Builds the screen that the edge, door or warp in use leads to.
+    void nextMap();
+
+    void showGrid(bool shown);
+
+    // Slides everything but the transition's cover.
+    void setShift(Point shift);
+
+protected:
+    void runFrame(int frame) override;
+
+private:
+    void init();
+    void layTerrain();
+    void placeObjects();
+    void countSeconds();
+    Cell cellUnderPointer() const;
+    Dir openExit(Dir edge) const;
+
+    std::vector<Ref<MapObject>> objects_;
+    Ref<Clip> content_, floor_, rows_, sky_, darkness_, gridOverlay_;
+    Ref<MapCursor> cursor_;
+    int secondTimer_ = 0;
+    bool settingUp_ = true;
+    bool hideCursor_ = true;
+};
+
+}  // namespace vm
