@@ -23,6 +23,7 @@ public:
         std::string file;
         int line = 0;
         std::string id;
+        bool empty = false;  // it has no child elements
         std::map<std::string, std::string, std::less<>> attributes;
 
         // Empty if it is not set.
@@ -50,6 +51,9 @@ public:
     // Back to front. Several may share an id, as variants with different `data-when`.
     const std::vector<Element>& groups() const;
     const Element* group(std::string_view id) const;
+
+    // The root's `<metadata>` children, in file order.
+    const std::vector<Element>& metadata() const;
     Rect viewBox() const;
 
     // The whole drawing, cut off at its view box.
