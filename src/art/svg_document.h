@@ -44,6 +44,7 @@ public:
 
     // For a drawing that is not in a file; `file` is only the name used in errors.
     SvgDocument(std::string file, std::string_view xml);
+    SvgDocument(const SvgDocument&) = delete;
     ~SvgDocument();
 
     const Element& root() const;
@@ -66,7 +67,7 @@ public:
 
 private:
     struct Data;
-    std::unique_ptr<Data> data_;
+    std::shared_ptr<Data> data_;
 };
 
 }  // namespace vm

@@ -1,0 +1,283 @@
+#include "art/svg_document.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <pugixml.hpp>
+#include <set>
+#include <sstream>
+
+#include "art/svg_picture.h"
+#include "runtime/content.h"
+
+namespace vm {
+namespace {
+
+using Node = pugi::xml_node;
+using Names = std::set<std::string, std::less<>>;
+
+bool named(Node node, std::string_view name) {
+    return node.name() == name;
+}
+
+// Whether the look has one of the alternatives in "a b+c".
+bool matches(std::string_view alternatives, const Tags& tags) {
+    const auto has = [&](const std::string& tag) { return std::ranges::find(tags, tag) != tags.end(); };
+    return std::ranges::any_of(split(alternatives, ' '), [&](const std::string& alternative) {
+        return !alternative.empty() && std::ranges::all_of(split(alternative, '+'), has);
+    });
+}
+
+bool present(std::string_view when, std::string_view unless, const Tags& tags) {
+    return (when.empty() || matches(when, tags)) && (unless.empty() || !matches(unless, tags));
+}
+
+bool present(Node node, const Tags& tags) {
+    return present(node.attribute("data-when").value(), node.attribute("data-unless").value(), tags);
+}
+
+// Calls `visit` for the node and everything in it; where it returns false, what is inside is left out.
+template <class Visit>
+void walk(Node node, const Visit& visit) {
+    if (node.type() != pugi::node_element || !visit(node)) return;
+    for (const Node child : node) walk(child, visit);
+}
+
+void gatherReferences(std::string_view text, Names& ids) {
+    for (std::size_t at = 0; (at = text.find("url(#", at)) != text.npos;) {
+        at += 5;
+        ids.emplace(text.substr(at, text.find(')', at) - at));
+    }
+}
+
+// The ids that one element refers to.
+void gatherReferences(Node node, Names& ids) {
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+        const std::string_view name = attribute.name(), value = attribute.value();
+        if (name.ends_with("href") && value.starts_with('#')) ids.emplace(value.substr(1));
+        gatherReferences(value, ids);
+    }
+    if (named(node, "style")) gatherReferences(node.text().get(), ids);
+}
+
+// Copies what this look has of `node`, but for styles.
+void copyLook(Node node, Node into, const Tags& tags) {
+    if (node.type() != pugi::node_element || named(node, "style") || !present(node, tags)) return;
+    Node copy = into.append_child(node.name());
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+        if (!std::string_view(attribute.name()).starts_with("data-")) copy.append_copy(attribute);
+    }
+    for (const Node child : node) copyLook(child, copy, tags);
+}
+
+}  // namespace
+
+struct SvgDocument::Data {
+    // What one picture is made of: the elements to draw, and the tags that can change it.
+    struct Piece {
+        std::vector<Node> drawn;
+        std::optional<Names> tagsThatMatter;
+        std::map<Tags, PicturePtr> looks;
+    };
+
+    std::string file;
+    pugi::xml_document xml;
+    Element root;
+    std::vector<Element> groups, metadata;
+    std::multimap<std::string_view, Node> byId;
+    std::vector<Node> styles;
+    std::map<std::string, Piece, std::less<>> parts;
+    Piece everything;
+
+    // The elements outside `drawn` that it refers to, directly or through others, and the styles that apply to it.
+    // Without tags: in any look.
+    std::vector<Node> needs(const std::vector<Node>& drawn, const Tags* tags) const {
+        std::vector<Node> needed;
+        std::set<Node> seen;
+        Names wanted, resolved;
+        const auto include = [&](Node top) {
+            walk(top, [&](Node node) {
+                if (tags && !present(node, *tags)) return false;
+                if (!seen.insert(node).second) return false;
+                if (named(node, "style")) needed.push_back(node);
+                gatherReferences(node, wanted);
+                return true;
+            });
+        };
+        std::ranges::for_each(styles, include);
+        std::ranges::for_each(drawn, include);
+        while (!wanted.empty()) {
+            const std::string id = wanted.extract(wanted.begin()).value();
+            if (!resolved.insert(id).second) continue;
+            for (auto [at, end] = byId.equal_range(id); at != end; ++at) {
+                if (seen.contains(at->second)) continue;
+                needed.push_back(at->second);
+                include(at->second);
+            }
+        }
+        return needed;
+    }
+
+    std::string write(const std::vector<Node>& drawn, const Tags& tags, const Rect& viewBox) const {
+        pugi::xml_document out;
+        Node svg = out.append_child("svg");
+        for (const pugi::xml_attribute attribute : xml.document_element().attributes()) svg.append_copy(attribute);
+        for (const char* name : {"width", "height", "viewBox", "preserveAspectRatio"}) svg.remove_attribute(name);
+        svg.append_attribute("viewBox") =
+            fmt::format("{} {} {} {}", viewBox.x, viewBox.y, viewBox.width, viewBox.height).c_str();
+        svg.append_attribute("preserveAspectRatio") = "none";
+        Node style = svg.append_child("style"), defs = svg.append_child("defs");
+        std::string rules;
+        for (const Node node : needs(drawn, &tags)) {
+            if (named(node, "style")) rules += node.text().get();
+            copyLook(node, defs, tags);
+        }
+        style.text() = rules.c_str();
+        for (const Node node : drawn) copyLook(node, svg, tags);
+        std::ostringstream text;
+        out.save(text, "", pugi::format_raw);
+        return std::move(text).str();
+    }
+
+    Names tagsMentioned(const std::vector<Node>& drawn) const {
+        Names mentioned;
+        const auto gather = [&](Node node) {
+            for (const char* name : {"data-when", "data-unless"}) {
+                std::string list = node.attribute(name).value();
+                std::ranges::replace(list, '+', ' ');
+                for (std::string& tag : split(list, ' ')) mentioned.insert(std::move(tag));
+            }
+            return true;
+        };
+        for (const Node node : drawn) walk(node, gather);
+        for (const Node node : needs(drawn, nullptr)) walk(node, gather);
+        return mentioned;
+    }
+
+    static PicturePtr pictureOf(const std::shared_ptr<Data>& data, Piece& piece, Tags tags, std::optional<Rect> frame) {
+        if (!tags.empty() && !piece.tagsThatMatter) piece.tagsThatMatter = data->tagsMentioned(piece.drawn);
+        std::erase_if(tags, [&](const std::string& tag) { return !piece.tagsThatMatter->contains(tag); });
+        std::ranges::sort(tags);
+        const auto [look, isNew] = piece.looks.try_emplace(tags);
+        if (isNew && std::ranges::any_of(piece.drawn, [&](Node node) { return present(node, tags); })) {
+            const auto source = [data, &piece, tags](const Rect& viewBox) {
+                return data->write(piece.drawn, tags, viewBox);
+            };
+            look->second = svgPicture(data->file, source, frame);
+        }
+        return look->second;
+    }
+};
+
+std::string_view SvgDocument::Element::attribute(std::string_view name) const {
+    const auto found = attributes.find(name);
+    return found == attributes.end() ? std::string_view() : found->second;
+}
+
+std::optional<Point> SvgDocument::Element::point(std::string_view name) const {
+    if (attribute(name).empty()) return {};
+    const ContentLine value{file, line, 0, std::string(attribute(name))};
+    const std::vector<std::string> words = value.words();
+    if (words.size() != 2) fail(fmt::format("{} must be two numbers", name));
+    return Point{value.real(words[0]), value.real(words[1])};
+}
+
+bool SvgDocument::Element::presentIn(const Tags& tags) const {
+    return present(attribute("data-when"), attribute("data-unless"), tags);
+}
+
+void SvgDocument::Element::fail(std::string_view what) const {
+    throw ContentError(file, line, what);
+}
+
+const SvgDocument* SvgDocument::find(std::string_view name) {
+    static std::map<std::string, std::unique_ptr<SvgDocument>, std::less<>> loaded;
+    if (const auto found = loaded.find(name); found != loaded.end()) return found->second.get();
+    const std::string file = fmt::format("art/{}.svg", name);
+    auto document = contentExists(file) ? std::make_unique<SvgDocument>(file, readContent(file)) : nullptr;
+    return loaded.emplace(name, std::move(document)).first->second.get();
+}
+
+const SvgDocument& SvgDocument::load(std::string_view name) {
+    if (const SvgDocument* document = find(name)) return *document;
+    throw ContentError(fmt::format("art/{}.svg", name), 0, "cannot be read");
+}
+
+SvgDocument::SvgDocument(std::string file, std::string_view xml) : data_(std::make_shared<Data>()) {
+    Data& data = *data_;
+    data.file = std::move(file);
+    std::ptrdiff_t counted = 0;
+    int line = 1;
+    const auto lineAt = [&](std::ptrdiff_t offset) {
+        offset = std::clamp<std::ptrdiff_t>(offset, counted, xml.size());
+        return line += std::count(xml.begin() + std::exchange(counted, offset), xml.begin() + offset, '\n');
+    };
+    const auto describe = [&](Node node) {
+        Element element{data.file, lineAt(node.offset_debug()), node.attribute("id").value(), !node.first_child()};
+        for (const pugi::xml_attribute attribute : node.attributes()) {
+            if (!element.attributes.emplace(attribute.name(), attribute.value()).second) {
+                element.fail(fmt::format("{} is set twice", attribute.name()));
+            }
+        }
+        return element;
+    };
+
+    if (const auto parsed = data.xml.load_buffer(xml.data(), xml.size()); !parsed) {
+        throw ContentError(data.file, lineAt(parsed.offset), parsed.description());
+    }
+    const Node svg = data.xml.document_element();
+    data.root = describe(svg);
+    if (!named(svg, "svg")) data.root.fail("this is no SVG drawing");
+    for (const Node child : svg) {
+        data.everything.drawn.push_back(child);
+        if (named(child, "metadata")) data.metadata.push_back(describe(child));
+        if (named(child, "g")) {
+            data.groups.push_back(describe(child));
+            data.parts[data.groups.back().id].drawn.push_back(child);
+        }
+        walk(child, [&](Node node) {
+            if (const auto id = node.attribute("id")) data.byId.emplace(id.value(), node);
+            if (named(node, "style") && !named(child, "g")) data.styles.push_back(node);
+            return true;
+        });
+    }
+}
+
+// Pictures share the data, so that they may outlive the document; it lets go of them to break the circle.
+SvgDocument::~SvgDocument() {
+    data_->everything.looks.clear();
+    for (auto& [id, piece] : data_->parts) piece.looks.clear();
+}
+
+const SvgDocument::Element& SvgDocument::root() const {
+    return data_->root;
+}
+const std::vector<SvgDocument::Element>& SvgDocument::groups() const {
+    return data_->groups;
+}
+const std::vector<SvgDocument::Element>& SvgDocument::metadata() const {
+    return data_->metadata;
+}
+
+const SvgDocument::Element* SvgDocument::group(std::string_view id) const {
+    const auto found = std::ranges::find(data_->groups, id, &Element::id);
+    return found == data_->groups.end() ? nullptr : &*found;
+}
+
+Rect SvgDocument::viewBox() const {
+    const ContentLine value{root().file, root().line, 0, std::string(root().attribute("viewBox"))};
+    const std::vector<std::string> words = value.words();
+    if (words.size() != 4) root().fail("viewBox must be four numbers");
+    return {value.real(words[0]), value.real(words[1]), value.real(words[2]), value.real(words[3])};
+}
+
+PicturePtr SvgDocument::whole(const Tags& tags) const {
+    return Data::pictureOf(data_, data_->everything, tags, viewBox());
+}
+
+PicturePtr SvgDocument::part(std::string_view id, const Tags& tags) const {
+    const auto found = data_->parts.find(id);
+    return found == data_->parts.end() ? nullptr : Data::pictureOf(data_, found->second, tags, {});
+}
+
+}  // namespace vm

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "render/bitmap.h"
+#include "runtime/picture.h"
+#include "runtime/stage.h"
+
+namespace vm {
+
+// How many pixels a unit along each of a picture's own axes becomes.
+Point scaleOf(const Matrix& toPixels);
+
+// A picture's pixels at one scale, with an empty border.
+struct Raster {
+    // The columns of a row that hold anything, and the longest stretch of them that is opaque.
+    struct Run {
+        int begin = 0, opaqueBegin = 0, opaqueEnd = 0, end = 0;
+    };
+
+    Bitmap bitmap;
+    std::vector<Run> runs;
+    Point scale;            // negative along an axis that is mirrored
+    int left = 0, top = 0;  // where the first pixel lies from the picture's origin
+    long long lastUsed = 0;
+
+    // From the bitmap's pixels to the picture's coordinates.
+    Matrix toPicture() const { return Matrix::scaling(1 / scale.x, 1 / scale.y) * Matrix::translation(left, top); }
+};
+
+using RasterPtr = std::shared_ptr<const Raster>;
+
+// Paints pictures on demand and keeps their pixels, within a budget: what has gone unused the longest goes first.
+class RasterCache {
+public:
+    // The budget and the largest raster follow the window's size. A new quality empties the cache.
+    void configure(long long windowPixels, Quality quality);
+
+    // Pixels at just this scale; null if they would be too many, or if they are not there and `paint` is false.
+    RasterPtr exactly(const Picture& picture, Point scale, bool paint);
+
+    // Pixels fit to be resampled to this scale. Scales come in steps, so a growing figure is seldom painted again.
+    RasterPtr atLeast(const Picture& picture, Point scale);
+
+    // Drops the pixels of pictures that are gone, and whatever else is over budget and was not used in this frame.
+    void endFrame();
+
+    std::size_t bytes() const { return bytes_; }
+    std::size_t budget() const;
+    long long timesPainted() const { return timesPainted_; }
+
+private:
+    struct Entry {
+        std::weak_ptr<void> lifetime;
+        std::vector<std::shared_ptr<Raster>> rasters;
+    };
+
+    RasterPtr paint(const Picture& picture, Point scale);
+    RasterPtr use(const std::shared_ptr<Raster>& raster) const;
+    void dropUnusedSince(long long frame);
+
+    std::unordered_map<std::uint64_t, Entry> entries_;
+    std::size_t bytes_ = 0;
+    long long windowPixels_ = 1280 * 720;
+    long long frame_ = 0;
+    long long timesPainted_ = 0;
+    Quality quality_ = Quality::Low;
+};
+
+RasterCache& rasterCache();
+
+}  // namespace vm

@@ -1,0 +1,208 @@
+#include "render/text_shaper.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "render/cairo_pen.h"
+#include "runtime/numbers.h"
+#include "runtime/utf8.h"
+
+namespace vm {
+namespace {
+
+// All text is shaped at one size and scaled: it then wraps alike in every window, and each font is opened only once.
+constexpr double kShapingSize = 64;
+constexpr double kLineHeight = 1.25;
+constexpr double kBaseline = 0.98;
+constexpr double kItalicSlant = 0.2;
+
+struct Face {
+    const char* families;
+    const char* language;
+};
+
+// By `Font`.
+constexpr Face kFaces[] = {
+    {"Quicksand,DejaVu Sans,Noto Sans CJK SC", "en"},
+    {"Quicksand,DejaVu Sans,Noto Sans CJK SC", "en"},
+    {"DejaVu Sans Condensed,DejaVu Sans,Noto Sans CJK SC", "en"},
+    {"Noto Sans CJK SC,DejaVu Sans", "zh-cn"},
+    {"Noto Sans CJK TC,DejaVu Sans", "zh-tw"},
+    {"Noto Sans CJK JP,DejaVu Sans", "ja"},
+    {"Noto Sans CJK KR,DejaVu Sans", "ko"},
+};
+
+// Glyphs of one font and colour, placed at the shaping size.
+struct GlyphRun {
+    std::shared_ptr<cairo_scaled_font_t> font;
+    Color color;
+    std::vector<cairo_glyph_t> glyphs;
+};
+
+class TextPicture : public Picture {
+public:
+    TextPicture(std::vector<GlyphRun> runs, const TextStyle& style, const Rect& bounds)
+        : runs_(std::move(runs)), style_(style), bounds_(bounds) {}
+
+    Rect bounds() const override { return bounds_; }
+
+    void paint(Pen& pen) const override {
+        const double scale = style_.size / kShapingSize;
+        pen.save().transform(Matrix::scaling(scale, scale));
+        if (style_.outline > 0) {
+            for (const GlyphRun& run : runs_) trace(pen, run).stroke(style_.outlineColor, 2 * style_.outline / scale);
+        }
+        for (const GlyphRun& run : runs_) trace(pen, run).fill(run.color);
+        pen.restore();
+    }
+
+private:
+    Pen& trace(Pen& pen, const GlyphRun& run) const {
+        cairo_t* cairo = CairoPen::of(pen).cairo();
+        cairo_new_path(cairo);
+        cairo_set_scaled_font(cairo, run.font.get());
+        if (style_.italic) {
+            const cairo_matrix_t slanted{kShapingSize, 0, -kItalicSlant * kShapingSize, kShapingSize, 0, 0};
+            cairo_set_font_matrix(cairo, &slanted);
+        }
+        cairo_glyph_path(cairo, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
+        return pen;
+    }
+
+    std::vector<GlyphRun> runs_;
+    TextStyle style_;
+    Rect bounds_;
+};
+
+Color colorAt(const TextBlock& block, int character) {
+    for (const TextSpan& span : block.spans) {
+        if (character >= span.begin && character < span.end) return span.color;
+    }
+    return block.style.color;
+}
+
+// Adds the shown glyphs of a line whose baseline starts at `pen`.
+void gatherGlyphs(const TextBlock& block, const PangoLayoutLine& line, Point pen, std::vector<GlyphRun>& runs) {
+    const bool counting = block.shownCharacters >= 0 || !block.spans.empty();
+    for (const GSList* link = line.runs; link; link = link->next) {
+        const auto& [item, glyphs] =
+            std::pair(static_cast<PangoGlyphItem*>(link->data)->item, static_cast<PangoGlyphItem*>(link->data)->glyphs);
+        PangoFont* pangoFont = item->analysis.font;
+        cairo_scaled_font_t* font = pangoFont ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(pangoFont)) : nullptr;
+        for (int index = 0; index < glyphs->num_glyphs; ++index) {
+            const PangoGlyphInfo& info = glyphs->glyphs[index];
+            const Point at = pen + Point{pango_units_to_double(info.geometry.x_offset),
+                                         pango_units_to_double(info.geometry.y_offset)};
+            pen.x += pango_units_to_double(info.geometry.width);
+            const int character =
+                counting
+                    ? utf8::length(std::string_view(block.text).substr(0, item->offset + glyphs->log_clusters[index]))
+                    : 0;
+            const bool drawable = font && info.glyph != PANGO_GLYPH_EMPTY && !(info.glyph & PANGO_GLYPH_UNKNOWN_FLAG);
+            if (!drawable || (block.shownCharacters >= 0 && character >= block.shownCharacters)) continue;
+            const Color color = colorAt(block, character);
+            if (runs.empty() || runs.back().font.get() != font || runs.back().color != color) {
+                runs.push_back({{cairo_scaled_font_reference(font), cairo_scaled_font_destroy}, color});
+            }
+            runs.back().glyphs.push_back({info.glyph, at.x, at.y});
+        }
+    }
+}
+
+class TextShaper : public TextEngine {
+public:
+    TextShaper() : context_(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(context_, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(context_, false);
+        layout_ = pango_layout_new(context_);
+        pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_auto_dir(layout_, false);
+    }
+
+    TextLayout layOut(const TextBlock& block) override {
+        const TextStyle& style = block.style;
+        const double scale = std::max(style.size, 1.0) / kShapingSize;
+        shape(block.text, style.font, style.bold, block.wrapWidth / scale);
+
+        TextLayout result{.lines = pango_layout_get_line_count(layout_)};
+        std::vector<double> widths;
+        for (int index = 0; index < result.lines; ++index) {
+            PangoRectangle extents;
+            pango_layout_line_get_extents(line(index), nullptr, &extents);
+            widths.push_back(pango_units_to_double(extents.width) * scale);
+            result.brokeAWord |= index > 0 && startsInsideAWord(*line(index));
+        }
+        const double pitch = style.size * kLineHeight * style.lineSpacing;
+        result.width = std::ranges::max(widths);
+        result.height = (result.lines - 1) * pitch + style.size * kLineHeight;
+
+        const double room = block.wrapWidth > 0 ? block.wrapWidth : result.width;
+        const double share = static_cast<int>(style.align) / 2.0;
+        std::vector<GlyphRun> runs;
+        for (int index = 0; index < result.lines; ++index) {
+            const Point corner{(room - widths[index]) * share, index * pitch};
+            gatherGlyphs(block, *line(index), (corner + Point{0, style.size * kBaseline}) * (1 / scale), runs);
+            result.end = corner + Point{widths[index], 0};
+        }
+        const Rect used{(room - result.width) * share, 0, result.width, result.height};
+        const double overhang = style.outline + style.size * (style.italic ? 0.3 : 0.15);
+        result.picture = std::make_shared<TextPicture>(std::move(runs), style, used.grown(overhang));
+        return result;
+    }
+
+    std::u32string missingGlyphs(std::string_view text, Font font) override {
+        const auto lacksAny = [&](std::string_view part) {
+            shape(part, font, true, 0);
+            return pango_layout_get_unknown_glyphs_count(layout_) > 0;
+        };
+        std::u32string missing;
+        if (!lacksAny(text)) return missing;
+        for (const char32_t character : utf8::decode(text)) {
+            if (lacksAny(utf8::encode(std::u32string(1, character)))) missing += character;
+        }
+        return missing;
+    }
+
+private:
+    void shape(std::string_view text, Font font, bool bold, double wrapWidth) {
+        const Face& face = kFaces[static_cast<int>(font == Font::Default ? defaultFont() : font)];
+        pango_context_set_language(context_, pango_language_from_string(face.language));
+        PangoFontDescription* description = pango_font_description_new();
+        pango_font_description_set_family_static(description, face.families);
+        pango_font_description_set_weight(description, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
+        pango_font_description_set_absolute_size(description, kShapingSize * PANGO_SCALE);
+        pango_layout_set_font_description(layout_, description);
+        pango_font_description_free(description);
+        pango_layout_set_width(layout_, wrapWidth > 0 ? toInt(wrapWidth * PANGO_SCALE) : -1);
+        const std::string valid = utf8::encode(utf8::decode(text));
+        pango_layout_set_text(layout_, valid.c_str(), -1);
+    }
+
+    PangoLayoutLine* line(int index) const { return pango_layout_get_line_readonly(layout_, index); }
+
+    bool startsInsideAWord(const PangoLayoutLine& start) const {
+        int count = 0;
+        const PangoLogAttr* breaks = pango_layout_get_log_attrs_readonly(layout_, &count);
+        const int character = utf8::length(std::string_view(pango_layout_get_text(layout_), start.start_index));
+        return character < count && !breaks[character].is_line_break;
+    }
+
+    PangoContext* context_;
+    PangoLayout* layout_;
+};
+
+}  // namespace
+
+TextEngine& textShaper() {
+    // Never destroyed: the font libraries may have shut down by then.
+    static TextEngine* const shaper = new TextShaper;
+    return *shaper;
+}
+
+}  // namespace vm
