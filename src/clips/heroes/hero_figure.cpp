@@ -1,0 +1,194 @@
+#include "clips/heroes/hero_figure.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "clips/heroes/gear_art.h"
+#include "front_end/medals.h"
+#include "items/items.h"
+#include "runtime/random.h"
+#include "runtime/stage.h"
+#include "shell/global.h"
+#include "shell/options.h"
+#include "widgets/record_art.h"
+
+namespace vm {
+namespace {
+
+constexpr std::array kRestingFaces{"keen", "calm", "keen", "calm", "smile"};
+constexpr int kHitBubbles = 8, kPlanBubbles = 7, kGraves = 9;
+constexpr int kPokesForMedal = 10;
+
+bool has(const Tags& tags, std::string_view tag) {
+    return std::ranges::find(tags, tag) != tags.end();
+}
+
+PicturePtr prop(std::string_view id, const Tags& tags = {}) {
+    return picture(fmt::format("heroes/props#{}", id), tags);
+}
+
+// The doubles throw a venom that is no item.
+PicturePtr itemPicture(int icon) {
+    const Item* item = Items::findByIcon(icon);
+    return item ? findPicture("icons/items#" + item->key) : prop("venom");
+}
+
+}  // namespace
+
+HeroFigure::HeroFigure(int hero, bool evilDouble) : HeroFigure(outfitOf(hero, evilDouble)) {}
+
+HeroFigure::HeroFigure(const Outfit& outfit)
+    : Figure(fmt::format("heroes/{}", Hero::key(outfit.hero))), luck_(looksRandom().below(10'000)) {
+    phase = 17 * outfit.hero;
+    wear(outfit);
+}
+
+void HeroFigure::wear(const Outfit& outfit) {
+    if (outfit != outfit_) dressed_.reset();
+    outfit_ = outfit;
+    setTag("double", outfit.evilDouble);
+}
+
+void HeroFigure::setTag(const std::string& tag, bool present) {
+    std::erase(look.tags, tag);
+    if (present) look.tags.push_back(tag);
+}
+
+void HeroFigure::idle() {
+    idling_ = outfit_.evilDouble ? Options::idleFoes : Options::idlePlayers;
+    if (idling_)
+        play("stand");
+    else
+        hold("stand");
+}
+
+void HeroFigure::runFrame(int frame) {
+    Figure::runFrame(frame);
+    if (idling_ && frame == totalFrames()) chooseNextIdlePose();
+}
+
+// A pastime is a lead-in, "idle1" or "idle2", and then a loop that lasts until the hero has something better to do.
+void HeroFigure::chooseNextIdlePose() {
+    constexpr int kOdds = 200;
+    if (pose() == "idle1" || pose() == "idle2") return play(pose() + "-on");
+    if (pose() != "stand" || outfit_.evilDouble) return;
+    const int draw = looksRandom().below(kOdds);
+    const bool tooTiredToSing = lowHP && outfit_.hero == Hero::LIRIEN;
+    if (draw < 2) play(draw == 0 || tooTiredToSing ? "idle1" : "idle2");
+}
+
+void HeroFigure::allowPokes() {
+    const bool pokable = outfit_.hero == Hero::LIRIEN ? Options::titties : outfit_.hero == Hero::MIRETH;
+    if (!pokable || !rig()) return;
+    // The charm hangs just under the chin, which is a little above the figure's centre.
+    const Point centre = rig()->measures(look.tags).points[2];
+    hitArea = Rect{centre.x - 16, centre.y - 22, 44, 42};
+    on(Event::Click, [this] { poke(); });
+}
+
+void HeroFigure::poke() {
+    ++Global::bounce;
+    const bool pendant = outfit_.hero == Hero::LIRIEN;
+    const std::string_view sound = pendant ? pendantSound : "squeek";
+    if (!sound.empty()) Global::playSound(sound);
+    // The pendant swings anew; the pompom finishes its bounce.
+    if (bounce_ > 0 && !pendant) return;
+    bouncing_.cancel();
+    bounce_ = 1;
+    bouncing_ = animate(pendant ? 32 : 15, [this](double share) {
+        bounce_ = 1 - share;
+        if (share >= 1 && Global::bounce >= kPokesForMedal) Medals::unlock(Medals::pervert);
+    });
+}
+
+void HeroFigure::adjust(PoseSample& sample) const {
+    if (!Options::showFlashes) {
+        for (PartState& part : sample.parts) part.combine(Channel::White, -part[Channel::White]);
+    }
+    if (expression) sample.parts.at(rig()->partNumber("head")).combine(Channel::Turn, expression->tilt);
+    if (bounce_ > 0) {
+        PartState& charm = sample.parts.at(rig()->partNumber("charm"));
+        charm.combine(Channel::Turn, 60 * bounce_ * std::sin(20 * (1 - bounce_)));
+        charm.combine(Channel::ScaleY, 1 + 0.4 * bounce_ * std::sin(31 * (1 - bounce_)));
+    }
+}
+
+Look HeroFigure::lookWith(const Tags& poseTags) const {
+    if (!dressed_) dressed_ = dressedIn(outfit_);
+    Look worn = *dressed_;
+    addFace(worn, poseTags);
+    addProps(worn, poseTags);
+    return worn;
+}
+
+Expression HeroFigure::expressionFor(const Tags& poseTags) const {
+    if (expression) return *expression;
+    for (auto tag = poseTags.rbegin(); tag != poseTags.rend(); ++tag) {
+        if (*tag == "fallen") return fallenExpression(deathFace);
+        if (*tag == "struck") return struckExpression(luck_);
+        if (const Expression* named = findExpression(*tag)) return *named;
+    }
+    return *findExpression(outfit_.evilDouble ? "stern" : lowHP ? "weary" : kRestingFaces.at(outfit_.hero - 1));
+}
+
+void HeroFigure::addFace(Look& worn, const Tags& poseTags) const {
+    Expression face = expressionFor(poseTags);
+    if (has(poseTags, "blink") && (face.eyes == "open" || face.eyes == "half")) face.eyes = "shut";
+    if (outfit_.mouthCovered) face.mouth = {};
+    Tags colours{std::string(Hero::key(outfit_.hero))};
+    if (outfit_.evilDouble) colours.emplace_back("double");
+    for (const auto& [slot, id] : {std::pair{"eyes", face.eyes}, {"brows", face.brows}, {"mouth", face.mouth},
+                                   {"mark", face.mark}}) {
+        if (!id.empty()) worn.pieces.push_back({slot, picture(fmt::format("heroes/face#{}-{}", slot, id), colours)});
+    }
+}
+
+void HeroFigure::addProps(Look& worn, const Tags& poseTags) const {
+    const bool evil = outfit_.evilDouble;
+    const auto add = [&](std::string slot, PicturePtr shown, ColorTransform light = {}) {
+        if (shown) worn.pieces.push_back({std::move(slot), std::move(shown), light});
+    };
+
+    const ColorTransform light = ColorTransform::multiply(evil ? 0xff3d6e : Global::getElementColor().value_or(0xffffff));
+    for (const char* slot : {"glow", "ward", "beam"}) add(slot, prop(slot), light);
+    for (const char* slot : {"smear", "sparkles", "dust", "shock", "flash"}) add(slot, prop(slot));
+    add("circle", prop(evil ? "circle-dark" : "circle"), evil ? ColorTransform{} : light);
+    add("charm", findPicture(fmt::format("heroes/props#charm-{}", Hero::key(outfit_.hero)), worn.tags));
+    if (evil) add("aura", prop("aura"));
+    if (outfit_.hero == Hero::WHISKETT && outfit_.hat.key.empty()) add("hat", prop("ear-bow"));
+
+    for (const std::string& tag : poseTags) {
+        if (tag == "item") add("item", itemPicture(itemIcon));
+        if (tag == "ouch" && !isFoe) add("bubble", prop(fmt::format("ouch{}", 1 + luck_ / 7 % kHitBubbles)));
+        if (tag == "plan") add("bubble", prop(isFoe || evil ? "plan-foe" : fmt::format("plan{}", 1 + luck_ % kPlanBubbles)));
+        if (tag == "porter") add("porter", kitten > 0 ? prop("kitten", {fmt::format("coat{}", kitten)}) : prop("crab"));
+        if (tag == "grave") {
+            add("grave", prop(isFoe ? "white-flag" : fmt::format("grave{}", std::clamp(grave, 1, kGraves))));
+            if (!isFoe) add("ghost", prop("ghost"));
+        }
+        if (tag == "with-news")
+            add("toy", prop(fmt::format("news{}", 1 + (luck_ + has(poseTags, "next-page")) % (Options::mature ? 6 : 4))));
+        else if (tag.starts_with("with-"))
+            add("toy", prop(std::string_view(tag).substr(5)));
+    }
+}
+
+Ref<Clip> heroFaceArt(int playerNo, int expression, bool evilDouble) {
+    constexpr double kScale = 0.8, kNeckY = 32;
+    const auto expressions = portraitExpressions();
+    const Ref<Clip> frame = make<Clip>();
+    frame->clipBox = Rect{-50, -50, 100, 100};
+    HeroFigure& sitter = frame->add<HeroFigure>(playerNo, evilDouble);
+    sitter.withShadow = false;
+    sitter.expression = &expressions[std::clamp<int>(expression, 1, expressions.size()) - 1];
+    sitter.hold("portrait");
+    if (!sitter.rig()) return frame;
+    sitter.setScale(kScale / sitter.rig()->measures({}).scale);
+    const Point neck = sitter.partPosition("head");
+    sitter.setPosition(-neck.x - 2, kNeckY - neck.y);
+    return frame;
+}
+
+}  // namespace vm

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+
+#include "art/figure.h"
+#include "clips/heroes/expressions.h"
+#include "clips/heroes/outfit.h"
+
+namespace vm {
+
+// A hero, or a hero's double, in an outfit. It adds what the poses ask for by tag: the face, the things in hand, and
+// the light of the action's element. docs/content/gear.md lists the tags.
+class HeroFigure : public Figure {
+public:
+    // Hero 1 to 5, dressed as now.
+    explicit HeroFigure(int hero, bool evilDouble = false);
+    explicit HeroFigure(const Outfit& outfit);
+
+    // The face to wear whatever the pose says.
+    const Expression* expression = nullptr;
+
+    bool lowHP = false;
+    bool isFoe = false;
+    int deathFace = 1, grave = 1;
+    int kitten = 0;    // the coat of the kitten who carries Whiskett
+    int itemIcon = 0;  // of the item in hand
+
+    // Played when Lirien's pendant is set swinging; none if empty.
+    std::string_view pendantSound;
+
+    const Outfit& outfit() const { return outfit_; }
+    void wear(const Outfit& outfit);
+
+    // Adds a tag that chooses between versions of a pose, or takes it away.
+    void setTag(const std::string& tag, bool present);
+
+    // Stands about, and once in a long while finds something to do; keeps still if the options say so.
+    void idle();
+
+    // Lets the pointer set the hero's pendant or pompom bouncing, if the hero has one.
+    void allowPokes();
+
+protected:
+    Look lookWith(const Tags& poseTags) const override;
+    void adjust(PoseSample& sample) const override;
+    void runFrame(int frame) override;
+
+private:
+    Expression expressionFor(const Tags& poseTags) const;
+    void addFace(Look& worn, const Tags& poseTags) const;
+    void addProps(Look& worn, const Tags& poseTags) const;
+    void chooseNextIdlePose();
+    void poke();
+
+    Outfit outfit_;
+    mutable std::optional<Look> dressed_;
+    int luck_;  // picks among faces, bubbles and pages
+    bool idling_ = false;
+    double bounce_ = 0;  // runs from 1 down to 0 after a poke
+    Task bouncing_;
+};
+
+}  // namespace vm
