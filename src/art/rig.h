@@ -54,6 +54,9 @@ public:
     // Where a part's pivot has moved to, in the figure's units; nothing if this look has no such part.
     std::optional<Point> pivotOf(std::string_view id, const Tags& tags, const PoseSample& sample) const;
 
+    // The place of a part in a sample; past its end if the rig has no such part.
+    size_t partNumber(std::string_view id) const { return idOf(id); }
+
 private:
     struct Part {
         size_t element = 0;  // which of the drawing's groups

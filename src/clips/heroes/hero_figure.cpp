@@ -139,9 +139,10 @@ void HeroFigure::addFace(Look& worn, const Tags& poseTags) const {
     if (outfit_.mouthCovered) face.mouth = {};
     Tags colours{std::string(Hero::key(outfit_.hero))};
     if (outfit_.evilDouble) colours.emplace_back("double");
-    for (const auto& [slot, id] : {std::pair{"eyes", face.eyes}, {"brows", face.brows}, {"mouth", face.mouth},
-                                   {"mark", face.mark}}) {
-        if (!id.empty()) worn.pieces.push_back({slot, picture(fmt::format("heroes/face#{}-{}", slot, id), colours)});
+    for (const auto& [slot, id] :
+         {std::pair{"eyes", face.eyes}, {"brows", face.brows}, {"mouth", face.mouth}, {"mark", face.mark}}) {
+        if (!id.empty())
+            worn.pieces.push_back({slot, vm::picture(fmt::format("heroes/face#{}-{}", slot, id), colours)});
     }
 }
 
@@ -151,7 +152,8 @@ void HeroFigure::addProps(Look& worn, const Tags& poseTags) const {
         if (shown) worn.pieces.push_back({std::move(slot), std::move(shown), light});
     };
 
-    const ColorTransform light = ColorTransform::multiply(evil ? 0xff3d6e : Global::getElementColor().value_or(0xffffff));
+    const ColorTransform light =
+        ColorTransform::multiply(evil ? 0xff3d6e : Global::getElementColor().value_or(0xffffff));
     for (const char* slot : {"glow", "ward", "beam"}) add(slot, prop(slot), light);
     for (const char* slot : {"smear", "sparkles", "dust", "shock", "flash"}) add(slot, prop(slot));
     add("circle", prop(evil ? "circle-dark" : "circle"), evil ? ColorTransform{} : light);
@@ -162,14 +164,16 @@ void HeroFigure::addProps(Look& worn, const Tags& poseTags) const {
     for (const std::string& tag : poseTags) {
         if (tag == "item") add("item", itemPicture(itemIcon));
         if (tag == "ouch" && !isFoe) add("bubble", prop(fmt::format("ouch{}", 1 + luck_ / 7 % kHitBubbles)));
-        if (tag == "plan") add("bubble", prop(isFoe || evil ? "plan-foe" : fmt::format("plan{}", 1 + luck_ % kPlanBubbles)));
+        if (tag == "plan")
+            add("bubble", prop(isFoe || evil ? "plan-foe" : fmt::format("plan{}", 1 + luck_ % kPlanBubbles)));
         if (tag == "porter") add("porter", kitten > 0 ? prop("kitten", {fmt::format("coat{}", kitten)}) : prop("crab"));
         if (tag == "grave") {
             add("grave", prop(isFoe ? "white-flag" : fmt::format("grave{}", std::clamp(grave, 1, kGraves))));
             if (!isFoe) add("ghost", prop("ghost"));
         }
         if (tag == "with-news")
-            add("toy", prop(fmt::format("news{}", 1 + (luck_ + has(poseTags, "next-page")) % (Options::mature ? 6 : 4))));
+            add("toy",
+                prop(fmt::format("news{}", 1 + (luck_ + has(poseTags, "next-page")) % (Options::mature ? 6 : 4))));
         else if (tag.starts_with("with-"))
             add("toy", prop(std::string_view(tag).substr(5)));
     }
