@@ -11,7 +11,6 @@
 #include "widgets/tooltip_kind.h"
 
 namespace vm {
-class Player;
 class TextField;
 class Tooltip;
 }  // namespace vm
@@ -80,9 +79,6 @@ void clearDragIcon();
 
 // The panel that was opened last.
 extern Weak<Tooltip> tooltip;
-
-// The hero whose page the map menu shows; skills on that page borrow from his gear.
-inline Player* pageHero = nullptr;
 
 // Opens the tooltip beside a point of `parent`, or beside a whole clip, closing any other.
 void showTooltip(Clip* parent, double x, double y, Record record, int kind = TooltipKind::DEFAULT);

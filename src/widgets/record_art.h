@@ -26,6 +26,12 @@ private:
 // A record's picture in a box of 48 by 48 around the origin; empty if it has none.
 Ref<Clip> recordArt(const Record& record);
 
+// ---- Defined beside the rigs that they show.
+
+// A piece of equipment and a foe, in the same box.
+Ref<Clip> gearIcon(const Equip& piece);
+Ref<Clip> foeIcon(const FoeRecord& foe);
+
 // The head of hero 1 to 5 with expression 1 to 30, dressed as he is now, in a box of 100 by 100 around the origin.
 Ref<Clip> heroFaceArt(int playerNo, int expression, bool evilDouble = false);
 

@@ -28,7 +28,7 @@ inline constexpr int QUEST_LEFT = 19, QUEST = 20;
 // Each is followed by its kind for a skill with two forms, which the panel picks by itself.
 inline constexpr int SKILL = 21;
 inline constexpr int SKILL_TOP_ROW = 27;
-inline constexpr int SKILL_PAGE = 31;  // borrows from the gear of GUI::pageHero
+inline constexpr int SKILL_PAGE = 31;  // borrows from the gear of the hero whose page is open
 
 inline constexpr int EQUIP = 10, EQUIP_LEFT = 14, EQUIP_TOP_ROW = 51, EQUIP_TOP_ROW_LEFT = 11;
 inline constexpr int SUMMON = 47, SUMMON_LEFT = 48, SUMMON_TOP_ROW = 53, SUMMON_TOP_ROW_LEFT = 54;

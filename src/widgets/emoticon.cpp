@@ -1,0 +1,175 @@
+#include "widgets/emoticon.h"
+
+#include <algorithm>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "art/pictures.h"
+#include "battle/battle.h"
+#include "battle/foe.h"
+#include "battle/graphic_controller.h"
+#include "battle/players.h"
+#include "overworld/npcs/npc.h"
+#include "runtime/pen.h"
+#include "runtime/random.h"
+#include "shell/flags.h"
+#include "widgets/label.h"
+#include "widgets/record_art.h"
+
+namespace vm {
+namespace {
+
+constexpr int kHeroPortraits = 5 * Emoticon::kFacesPerHero;
+constexpr int kFirstDouble = 169, kLastDouble = 183;
+constexpr int kCalm = 1, kSmug = 6, kDeadpan = 15, kFurious = 26, kHurtFace = 27, kDizzy = 29;
+constexpr Rect kBox{-50, -50, 100, 100};
+
+// Behind each hero's face; the first is for everyone else.
+constexpr std::array<Color, 6> kBackdrops{0x8f86b8, 0x8fd3d0, 0xc9b2f0, 0xd9b98a, 0xa9d68f, 0x9cc4f2};
+
+std::map<int, std::function<Ref<Clip>(const Emoticon&)>>& portraitPainters() {
+    static std::map<int, std::function<Ref<Clip>(const Emoticon&)>> byNumber;
+    return byNumber;
+}
+
+int arcadeFace() {
+    switch (Flags::battleEvent) {
+        case Flags::ROBO: return 192;
+        case Flags::SNEK:
+        case Flags::GLOB: return 193;
+        case Flags::BOSH:
+        case Flags::TOTOM:
+        case Flags::CHAIR: return 194;
+        case Flags::GUOYE: return 195;
+        case Flags::PHOENIX:
+        case Flags::TREAGURE: return 196;
+        case Flags::MAW: return 197;
+        default: return 1;
+    }
+}
+
+// A face on its backdrop inside a gold rim, as one picture: the rim cuts the face off without a mask in every frame.
+Ref<Clip> inRim(const Ref<Clip>& face, Color backdrop, double radius, double rim) {
+    const PicturePtr sitter = face ? [&] {
+        const Ref<Clip> holder = make<Clip>();
+        holder->addChild(face);
+        return holder->snapshot();
+    }() : nullptr;
+    return make<Clip>(paintedPicture(kBox.grown(rim * 1.5), [=](Pen& pen) {
+        pen.roundedRect(kBox, radius)
+            .fill(Paint::radial({-10, -15}, 80, {{0, backdrop.mixed(0xffffff, 0.35)}, {1, backdrop.mixed(kInk, 0.3)}}));
+        if (sitter) pen.save().roundedRect(kBox, radius).clip().draw(*sitter).restore();
+        pen.roundedRect(kBox, radius).stroke(kInk, rim * 2.2).stroke(Color(0xe8c47c), rim);
+    }));
+}
+
+}  // namespace
+
+PortraitArt::PortraitArt(int number, std::function<Ref<Clip>(const Emoticon&)> paint) {
+    portraitPainters()[number] = std::move(paint);
+}
+
+Ref<Emoticon> Emoticon::makeEmoticon(int index, int skin, int skinDamage) {
+    if (index < 0) throw Fault(fmt::format("there is no portrait {}", index + 1));
+    const Ref<Emoticon> portrait = make<Emoticon>(index == kHeroPortraits ? kNpcPortrait : index + 1);
+    if (skin != 0) portrait->skin = skin;
+    if (skinDamage != 0) portrait->skinDamage = skinDamage;
+    portrait->checkMouth();
+    return portrait;
+}
+
+Emoticon::Emoticon(int portrait) : number(portrait) {
+    name = "portrait";
+    mouseEnabled = mouseChildren = false;
+    if (number <= kHeroPortraits) playerNo = (number - 1) / kFacesPerHero + 1;
+    zombieMode = number >= kFirstDouble && number <= kLastDouble;
+}
+
+void Emoticon::checkMouth() {
+    if (playerNo < 1 || playerNo > 5) return;
+    constexpr int kSurgicalMask = 19, kMoustache = 33;
+    constexpr std::array kClosedHelmets{5, 6, 8, 11, 15};
+    hideMouth = Players::hasItem(kSurgicalMask, playerNo) || Players::hasItem(kMoustache, playerNo) ||
+                (playerNo == 3 && std::ranges::count(kClosedHelmets, Players::P3equips[1]) > 0);
+}
+
+void Emoticon::skinNPC(const NPC& speaker) {
+    npc_ = &speaker;
+    face_.reset();
+    removeChildren();
+    if (speaker.name.empty()) return;
+    Label& caption = addText(*this, {-62, 38, 124, 22}, speaker.name, heading(15));
+    caption.name = "namebox";
+    caption.wordWrap = false;
+}
+
+int Emoticon::variant() const {
+    switch (number) {
+        case 163: return skin == 5 ? 2 : skin == 6 ? 3 : 1;
+        case 166: return skin == 2 || skin == 3 ? skin : 1;
+        case 184: return Battle::foe(0) && Battle::foe(0)->graphic ? std::max(Battle::foe(0)->graphic->skin, 1) : 1;
+        case 191: return arcadeFace();
+        default: return 1;
+    }
+}
+
+Ref<Clip> Emoticon::paint() const {
+    if (number <= kHeroPortraits)
+        return heroFaceArt((number - 1) / kFacesPerHero + 1, (number - 1) % kFacesPerHero + 1);
+    if (npc_) return npcFaceArt(*npc_);
+    if (const auto found = portraitPainters().find(number); found != portraitPainters().end())
+        return found->second(*this);
+    if (zombieMode) {
+        constexpr std::array kMoods{kDeadpan, kSmug, kFurious};
+        return heroFaceArt((number - kFirstDouble) / 3 + 1, kMoods.at((number - kFirstDouble) % 3), true);
+    }
+    return make<Clip>(findPicture(fmt::format("portraits#portrait{}", number),
+                                  {fmt::format("variant{}", variant()), fmt::format("damage{}", skinDamage)}));
+}
+
+void Emoticon::draw(DrawList& list, const DrawState& state) const {
+    if (!face_) {
+        const int hero = number <= kHeroPortraits ? (number - 1) / kFacesPerHero + 1 : 0;
+        face_ = framed ? inRim(paint(), kBackdrops.at(hero), 13, 2.2) : paint();
+    }
+    if (*face_) (*face_)->render(list, state);
+}
+
+PartyFace::PartyFace(double size) : size_(size) {}
+
+void PartyFace::update(int playerNo) {
+    constexpr std::array kBadGlitchChance{0.0, 0.08, 0.0, 0.15, 0.12, 0.10};
+    const auto before = std::tuple(playerNo_, face_, absent_, worn_);
+    const Ptr<Player> hero = Players::byNumber(playerNo);
+    playerNo_ = hero ? playerNo : 0;
+    if (hero) {
+        absent_ = !hero->inParty();
+        worn_ = Players::equips.at(playerNo);
+        face_ = hero->dead ? kDown : hero->getHpPercent() < 50 ? kHurt : kWell;
+        if (Flags::GLITCHINESS_2.quantity != 0 && playerNo != 2) {
+            face_ = looksRandom().real() < kBadGlitchChance.at(playerNo) ? kBadlyGlitched : kGlitched;
+        }
+    }
+    if (before != std::tuple(playerNo_, face_, absent_, worn_)) art_.reset();
+}
+
+void PartyFace::draw(DrawList& list, const DrawState& state) const {
+    if (playerNo_ == 0) return;
+    if (!art_) {
+        constexpr std::array kExpressions{kCalm, kHurtFace, kDizzy, kDeadpan, kFurious};
+        const Ref<Clip> head = make<Clip>();
+        if (const Ref<Clip> art = heroFaceArt(playerNo_, absent_ ? kCalm : kExpressions.at(face_ - 1)))
+            head->addChild(art);
+        head->setScale(1.08);
+        if (face_ == kDown) head->color = ColorTransform::tint(0x4a4460, 0.45);
+        if (face_ >= kGlitched) head->color = {-1, 1, -1, 255, 0, 255};
+        if (face_ == kBadlyGlitched) head->scaleY = -head->scaleY;
+        if (absent_) head->color = ColorTransform::tint(0x2a2140);
+        art_ = inRim(head, absent_ || face_ == kDown ? Color(0x5a5478) : kBackdrops.at(playerNo_), 50, 150 / size_);
+        (*art_)->setScale(size_ / 106);
+    }
+    (*art_)->render(list, state);
+}
+
+}  // namespace vm
