@@ -26,7 +26,6 @@ class TargetButton;
 class Transitions;
 class TurnTimer;
 struct Equip;
-struct IconOptions;
 
 // Everything the player sees and presses in a battle, apart from the fighters. The engine opens a hero's turn with
 // startTurn() and waits while `turnStarted` is raised; committing a command lowers it.
@@ -147,20 +146,22 @@ public:
 
 private:
     void init();
+    bool isAiming() const;
     void forceTurnSkip();
     void showInfoBubbles();
     void hideInfoBubbles();
     void handBackTurn();
 
     bool beginMenu(Menu menu);
-    Icon* commandIcon(SelectedSkill command, const IconOptions& options);
+    Icon* commandIcon(SelectedSkill command, bool enabled = true);
+    Panel& openListPanel(std::string titleKey, double width, double height);
     void showList(std::string titleKey, const std::vector<Icon*>& icons, int columns, double footer = 0);
 
+    void layOutTargets(const Spell* alternative);
     void showCrosshairs(TargetKind kind, bool alternative = false);
     void showCrosshair(Target& target, bool alternative);
     void showRing(Ring ring, bool alternative);
     void showSwapCrosshairs();
-    void addCrosshair(const Ref<TargetButton>& button);
     void removeCrosshairs();
     void performCommand(Player& hero, Target* target, bool alternative, Ring ring);
     void commitSkill(Player& hero, Spell& skill, bool alternative, Ring ring);

@@ -33,10 +33,13 @@ public:
     std::string text() const;
 
 protected:
+    void runFrame(int frame) override;
     void draw(DrawList& list, const DrawState& state) const override;
 
 private:
     void replay();
+    int age() const;
+    int ticksLeft() const;
     void makeRoom(const Target& target);
     Ref<Clip> letter() const;
     void drawSparks(DrawList& list, const DrawState& state) const;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/clip.h"
 
@@ -36,6 +37,12 @@ public:
 
     // The icon of a key such as "poison", "attack" or (lowered) "attack2"; empty if it is not shown.
     Ref<StatusIcon> icon(std::string_view key) const { return child(key).as<StatusIcon>(); }
+
+private:
+    void display(std::string_view key, const std::string& pictureName, std::string_view list, int row, int value,
+                 Point at);
+
+    std::vector<Ref<Clip>> shown_;  // by the update under way, in order
 };
 
 }  // namespace vm

@@ -1,0 +1,254 @@
+// The battle screen's parts, the opening and closing of a hero's turn, and going back.
+#include "battle_screen/battle_menu.h"
+
+#include "battle/battle.h"
+#include "battle/battle_stage.h"
+#include "battle/foe.h"
+#include "battle/graphic_controller.h"
+#include "battle/player.h"
+#include "battle_screen/bars.h"
+#include "battle_screen/battle_text.h"
+#include "battle_screen/command_menu.h"
+#include "battle_screen/foe_naming.h"
+#include "battle_screen/item_bubble.h"
+#include "battle_screen/layout.h"
+#include "battle_screen/rewards_menu.h"
+#include "battle_screen/stats_panels.h"
+#include "battle_screen/target_button.h"
+#include "battle_screen/transitions.h"
+#include "battle_screen/turn_timer.h"
+#include "capture/foes.h"
+#include "items/items.h"
+#include "runtime/stage.h"
+#include "shell/debug.h"
+#include "shell/game.h"
+#include "shell/main.h"
+#include "shell/options.h"
+#include "shell/sfx.h"
+#include "skills/skills.h"
+#include "skills/spells.h"
+#include "skills/weather.h"
+#include "text/text.h"
+
+namespace vm {
+namespace {
+
+template <class Part>
+void closePart(Ref<Part>& part) {
+    if (part) std::exchange(part, nullptr)->remove();
+}
+
+// Where a fighter's status row floats.
+Point overhead(const Target& fighter) {
+    return Point(fighter.graphic->getX(4), fighter.graphic->getY(4));
+}
+
+bool canInspect(const Foe& foe) {
+    return !foe.dead && !foe.has(Status::SHROUD) && !Weather::isGlitchy() &&
+           (Foes::isScanned(&foe) || Debug::bestiary || Options::autoScan);
+}
+
+}  // namespace
+
+BattleMenu::BattleMenu() {
+    name = "battleMenu";
+    playerArrow = &add<PlayerArrow>();
+    foeBars = &add<FoeBars>();
+    playerBars = &add<PlayerBars>(*this);
+    turnTimer = &add<TurnTimer>([this] { timeUp(); });
+    naming = &add<FoeNaming>();
+    transitions = &add<Transitions>();
+    setScript(1, [this] { init(); });
+}
+
+BattleMenu::~BattleMenu() = default;
+
+void BattleMenu::init() {
+    Game::mode = Game::BATTLE;
+    onStageEvent(Event::Swipe, [this](const PointerEvent& swipe) {
+        // With a pen a stroke is how the cursor is moved, so it does not cancel an aim.
+        if (swipe.offset.y > 0 && !(Options::stylus && isAiming())) onRightClick();
+    });
+    onStageEvent(Event::RightClick, [this](const PointerEvent&) { onRightClick(); });
+    if (Game::root) {
+        Game::root->mouseFunction = [self = Weak(this)] {
+            if (self) self->moveCursor();
+        };
+    }
+    updatePlayerBars();
+    GUI::updateBorderFrame();
+}
+
+void BattleMenu::tearDown() {
+    onStageEvent(Event::Swipe, nullptr);
+    onStageEvent(Event::RightClick, nullptr);
+    turnTimer->pause();
+    GUI::removeTooltip();
+    GUI::removeIcons();
+}
+
+void BattleMenu::startTurn() {
+    Player& hero = *Battle::currentPlayer;
+    turnStarted = true;
+    if (Debug::trailerMode) visible = true;
+    Battle::multiSpell = -1;
+    selectedSkill = nullptr;
+    newEquips = {};
+    equipFlag = false;
+    showSwapCrosshairs();
+    showInfoBubbles();
+    closePart(commandMenu);
+    commandMenu = &add<CommandMenu>(*this, isLimitReady(hero));
+    Skills::user = &hero;
+    hero.startTurn();
+    openRecentMenu();
+    if (stats) stats->moveToTop();
+
+    if (hero.slime == 0) playerArrow->appearAt({overhead(hero).x, std::max(overhead(hero).y - 50, 66.0)});
+    playerBars->markTurn(&hero);
+    if (timesUp) {
+        forceTurnSkip();
+    } else {
+        turnTimer->unpause();
+    }
+}
+
+void BattleMenu::handBackTurn() {
+    removeCrosshairs();
+    hideSkillMenus();
+    hideInfoBubbles();
+    closePart(commandMenu);
+    turnStarted = false;
+    playerArrow->leave();
+    playerBars->markTurn(nullptr);
+    updatePlayerBars();
+}
+
+void BattleMenu::resetTurnTimer() {
+    timesUp = false;
+    turnTimer->resetTime();
+}
+
+void BattleMenu::timeUp() {
+    SFX::playSound("timesup");
+    timesUp = true;
+    forceTurnSkip();
+}
+
+void BattleMenu::forceTurnSkip() {
+    for (Player* hero : Battle::players) hero->turnTaken = true;
+    selectedSkill = Spells::skip;
+    selectTarget(nullptr);
+}
+
+void BattleMenu::showInfoBubbles() {
+    for (Foe* foe : Battle::foes) {
+        if (!canInspect(*foe)) continue;
+        const Ref<Icon> bubble = make<Icon>(
+            static_cast<Target*>(foe), [this, foe] { showFoeStats(*foe); }, IconOptions{.mode = Icon::BUBBLE});
+        bubble->name = "bubble";
+        bubble->onPoint = [this](bool pointed) {
+            if (!pointed) hideFoeStats();
+        };
+        const Point at = overhead(*foe) + Point{26, 12};
+        bubble->setPosition(std::min(at.x, BattleLayout::right() - 36), std::max(at.y, 56.0)).setScale(0.72);
+        addChildAt(bubble, 0);
+        bubbles.push_back(bubble);
+    }
+}
+
+void BattleMenu::hideInfoBubbles() {
+    for (const Ref<Icon>& bubble : std::exchange(bubbles, {})) bubble->remove();
+    hideFoeStats();
+}
+
+void BattleMenu::showStats(int slot) {
+    const Player* hero = heroOfRow(slot - 1);
+    if (!hero || hero->has(Status::SHROUD)) return;
+    closePart(stats);
+    stats = makeHeroStats(*hero, [this] { closePart(stats); });
+    addChild(stats);
+}
+
+void BattleMenu::showFoeStats(Foe& foe) {
+    hideFoeStats();
+    foeStats = makeFoeStats(foe, [this] { hideFoeStats(); });
+    addChild(foeStats);
+}
+
+void BattleMenu::hideFoeStats() {
+    closePart(foeStats);
+}
+
+void BattleMenu::onRightClick() {
+    closePart(stats);
+    hideFoeStats();
+    if (naming->busy()) naming->close();
+    if (isAiming()) {
+        cancelSelection();
+    } else if (commandMenu && currentMenu == Menu::EQUIP_LIST) {
+        cancelEquipSelection();
+    } else if (commandMenu) {
+        openRecentMenu();
+    }
+    if (speechBox) speechBox->nextText();
+}
+
+void BattleMenu::moveCursor() {
+    if (!cursor) return;
+    const Point at = globalToLocal(stage().pointer());
+    cursor->setPosition(at.x + 6, at.y + 6);
+}
+
+void BattleMenu::updateFoeBars() {
+    foeBars->updateFoes();
+}
+void BattleMenu::updatePlayerBars() {
+    playerBars->update();
+}
+void BattleMenu::updateWave() {
+    foeBars->updateWave();
+}
+void BattleMenu::toggleDebugBox() {
+    foeBars->toggleDebugBox();
+}
+
+bool BattleMenu::isBusy() const {
+    return speechBox || naming->busy();
+}
+
+void BattleMenu::showSpeech(std::string text, int portrait, int skin, int skinDamage, std::string_view effect) {
+    closePart(speechBox);
+    turnTimer->pause();
+    speechBox =
+        &add<BattleText>(std::move(text), Emoticon::makeEmoticon(portrait - 1, skin, skinDamage), effect, [this] {
+            closePart(speechBox);
+            Text::style = nullptr;
+            Battle::stage->checkBusy();
+        });
+}
+
+void BattleMenu::showCaptured(Summon& summon) {
+    naming->init(summon);
+}
+
+void BattleMenu::dropItem(int itemIcon, double atX, double atY) {
+    addChildAt(make<ItemBubble>(Items::findByIcon(itemIcon), Point{atX, atY}), 0);
+}
+
+void BattleMenu::showVictory() {
+    visible = true;
+    closePart(stats);
+    foeBars->visible = playerBars->visible = turnTimer->visible = false;
+    awardDisplay = &add<RewardsMenu>();
+    if (speechBox) speechBox->moveToTop();
+}
+
+void BattleMenu::playTransition(std::string_view label) {
+    visible = true;
+    transitions->playEnding(label);
+    // The arcade has the last word over its own fade.
+    if (speechBox) speechBox->moveToTop();
+}
+
+}  // namespace vm

@@ -1,0 +1,159 @@
+// The lists that the command buttons open.
+#include <algorithm>
+
+#include "battle/battle.h"
+#include "battle/player.h"
+#include "battle_screen/command_menu.h"
+#include "battle_screen/layout.h"
+#include "capture/summon.h"
+#include "capture/summons.h"
+#include "items/items.h"
+#include "shell/flags.h"
+#include "shell/game.h"
+#include "shell/global.h"
+#include "shell/options.h"
+#include "skills/spells.h"
+
+namespace vm {
+namespace {
+
+constexpr double kMargin = 12;
+constexpr double kTitleHeight = 36;
+
+bool isRareFood(const Item* item) {
+    return item == &Items::pizza || item == &Items::chili || item == &Items::espresso || item == &Items::orangejuice;
+}
+
+}  // namespace
+
+// Closes whatever is open. False if it was this very menu, which gives way to the recent list.
+bool BattleMenu::beginMenu(Menu menu) {
+    hideSkillMenus();
+    if (currentMenu == menu) {
+        openRecentMenu();
+        return false;
+    }
+    currentMenu = menu;
+    return true;
+}
+
+Icon* BattleMenu::commandIcon(SelectedSkill command, bool enabled) {
+    return make<Icon>(
+               recordOf(command), [this, command] { selectSkill(command); },
+               IconOptions{.mode = iconModeOf(command), .enabled = enabled})
+        .get();
+}
+
+// A narrow panel stands between the two sides; a wide one starts where the commands do, clear of the party's bars.
+Panel& BattleMenu::openListPanel(std::string titleKey, double width, double height) {
+    using BattleLayout::kCommands;
+    const double left = std::max(kCommands.x, 490 - width / 2);
+    listMenu = &add<Panel>(Rect{left, kCommands.y - 4 - height, width, height});
+    listMenu->name = "list";
+    addLabel(*listMenu, {kMargin, 8, width - 2 * kMargin, 26}, std::move(titleKey), heading(18));
+    listMenu->popIn();
+    if (commandMenu) commandMenu->mark(currentMenu);
+    return *listMenu;
+}
+
+void BattleMenu::showList(std::string titleKey, const std::vector<Icon*>& icons, int columns, double footer) {
+    const int cells = std::max<int>(icons.size(), 1);
+    columns = std::min(columns, cells);
+    const double scale = columns > 7 ? 1.15 : GUI::iconScale;
+    const double pitch = (Icon::kSize + 1) * scale;
+    const int rows = (cells + columns - 1) / columns;
+    const double width = std::max(pitch * columns + 2 * kMargin, footer > 0 ? 270.0 : 150.0);
+    Panel& panel = openListPanel(std::move(titleKey), width, kTitleHeight + pitch * rows + kMargin + footer);
+    GUI::createIconMatrix(icons, columns, (width - pitch * columns + scale) / 2, kTitleHeight, 1, 0, scale);
+    for (int index = 0; Icon * icon : icons) {
+        const int row = index / columns;
+        const Rect cell{kMargin + pitch * (index++ % columns), kTitleHeight + pitch * row, pitch, pitch};
+        if (icon) {
+            panel.addChild(icon);
+        } else {
+            panel.add<Panel>(cell.grown(-4), Surface::Well).alpha = 0.5;
+        }
+    }
+}
+
+void BattleMenu::hideSkillMenus() {
+    if (currentMenu != Menu::EQUIP && currentMenu != Menu::EQUIP_LIST && currentMenu != Menu::SETS) {
+        newEquips = {};
+        equipFlag = false;
+    }
+    if (listMenu) std::exchange(listMenu, nullptr)->remove();
+    GUI::removeIcons();
+    if (commandMenu) commandMenu->mark(Menu::NONE);
+}
+
+void BattleMenu::openRecentMenu() {
+    hideSkillMenus();
+    currentMenu = Menu::RECENT;
+    Player& hero = *Battle::currentPlayer;
+    std::vector<Icon*> icons;
+    for (Spell*& skill : hero.recentSkills) {
+        skill = Spell::getUpgrades(skill);
+        icons.push_back(commandIcon(skill, !hero.has(Status::SYPHON) || skill->unsyphonable));
+    }
+    Global::skillsList = std::ssize(icons);
+    if (!icons.empty()) showList("recentSkills", icons, 3);
+}
+
+void BattleMenu::openAttackMenu() {
+    if (!beginMenu(Menu::ATTACK)) return;
+    const Player& hero = *Battle::currentPlayer;
+    if (!isLimitReady(hero)) return selectSkill(hero.skillsLimit.at(0));
+    std::vector<Icon*> icons;
+    for (Spell* skill : hero.skillsLimit) {
+        if (skill && skill->level != 0 && skill->owned) icons.push_back(commandIcon(skill));
+    }
+    Global::skillsList = std::ssize(icons) + 7;
+    showList("commands7", icons, 4);
+}
+
+void BattleMenu::openTacticsMenu() {
+    using namespace Spells;
+    setStandybyText();
+    if (!beginMenu(Menu::TACTICS)) return;
+    std::vector<Icon*> icons{commandIcon(defend)};
+    if (Battle::players.size() > 1) icons.push_back(commandIcon(Spells::swap));
+    if (Battle::standbyPlayers[0]) icons.push_back(commandIcon(standby1));
+    if (Battle::standbyPlayers[1]) icons.push_back(commandIcon(standby2));
+    for (Spell* tactic : {&scan, &capture, &skip}) icons.push_back(commandIcon(tactic));
+    icons.push_back(commandIcon(flee, Game::fleeable));
+    Global::skillsList = std::ssize(icons);
+    showList("commands2", icons, icons.size() > 6 ? 4 : 3);
+}
+
+void BattleMenu::openSkillMenu() {
+    if (!beginMenu(Menu::SKILL)) return;
+    const Player& hero = *Battle::currentPlayer;
+    std::vector<Icon*> icons;
+    for (Spell* skill : hero.skillsMain) {
+        if (skill && skill->level != 0)
+            icons.push_back(commandIcon(Spell::getUpgrades(skill), !hero.has(Status::SYPHON)));
+    }
+    Global::skillsList = std::ssize(icons);
+    showList("commands3", icons, icons.size() > 9 ? 4 : 3);
+}
+
+void BattleMenu::openSummonMenu() {
+    if (!beginMenu(Menu::SUMMON)) return;
+    const bool allowed = Flags::battleEvent != Flags::EVIL_TOVREK && Flags::battleEvent != Flags::ARENA_BATTLE;
+    std::vector<Icon*> icons;
+    for (Summon* summon : Summons::PARTY_SUMMONS) {
+        if (summon) icons.push_back(commandIcon(static_cast<Spell*>(summon), allowed && Battle::SP >= summon->SP));
+    }
+    showList("commands4", icons, icons.size() > 9 ? 6 : 3);
+}
+
+void BattleMenu::openItemMenu() {
+    if (!beginMenu(Menu::ITEM)) return;
+    std::vector<Icon*> icons;
+    for (Item* item : Items::FOOD_LIST) {
+        icons.push_back(item->quantity > 0 ? commandIcon(item, !(Options::noRareFood && isRareFood(item))) : nullptr);
+    }
+    showList("commands6", icons, 7);
+}
+
+}  // namespace vm

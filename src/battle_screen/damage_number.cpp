@@ -1,0 +1,254 @@
+#include "battle_screen/damage_number.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "art/pictures.h"
+#include "battle/battle.h"
+#include "battle/battle_stage.h"
+#include "battle/graphic_controller.h"
+#include "battle/player.h"
+#include "battle_screen/layout.h"
+#include "front_end/medals.h"
+#include "front_end/save_data.h"
+#include "runtime/random.h"
+#include "shell/options.h"
+#include "skills/skills.h"
+#include "skills/weather.h"
+#include "text/set_strings.h"
+#include "widgets/key_icons.h"
+#include "widgets/label.h"
+
+namespace vm {
+namespace {
+
+using Style = DamageNumber;
+
+constexpr int kFirstStatus = 11, kFirstBuff = 58, kBuffCount = 7;
+constexpr int kTopCritical = Style::CRITICAL + 2;
+constexpr int kPopTicks = 6, kFadeTicks = 8;
+constexpr double kLineHeight = 27;
+
+// The words of the styles from kFirstStatus on, and from kFirstBuff on.
+constexpr std::array kStatusWords{
+    "defend",    "charge",    "regenerate", "haste",     "lovable",  "goodluck",  "autorevive", "bless",   "berserk",
+    "morale",    "brave",     "poison",     "burn",      "syphon",   "doom",      "freeze",     "chill",   "dry",
+    "shroud",    "target2",   "confuse",    "virus",     "scorch",   "light",     "heavy",      "stuffed", "hungry",
+    "invisible", "enchanted", "undead",     "badluck",   "disable",  "stagger",   "wet",        "curse",   "weaken",
+    "tired",     "stun",      "dispel",     "surrender", "critical", "critical2", "critical3"};
+constexpr std::array kBuffWords{"hp", "atk", "matk", "acc", "def", "mdef", "eva"};
+static_assert(kStatusWords.size() == Status::LIST.size());
+
+bool isAmount(int style) {
+    return style < Style::DEATH && style != Style::MISS;
+}
+bool isCritical(int style) {
+    return style >= Style::CRITICAL && style <= kTopCritical;
+}
+bool isStatus(int style) {
+    return style >= kFirstStatus && style < Style::CRITICAL;
+}
+bool isBuff(int style) {
+    return style >= kFirstBuff && style < kFirstBuff + 2 * kBuffCount;
+}
+
+int lifetimeOf(int style) {
+    return isAmount(style) ? 54 : style == Style::MISS || style == Style::CRITICAL ? 32 : 46;
+}
+
+struct Look {
+    double size;
+    Color color;
+    std::string icon;
+};
+
+Look lookOf(int style) {
+    if (isCritical(style)) return {24.0 + 3 * (style - Style::CRITICAL), 0xffb13d};
+    if (isBuff(style)) {
+        const bool raised = style < kFirstBuff + kBuffCount;
+        return {19, raised ? 0xa5f0b0 : 0xffa9a0,
+                buffIconOf(Buff::BUFFS.at((style - kFirstBuff) % kBuffCount), raised)};
+    }
+    if (isStatus(style)) {
+        const Status status = Status::LIST.at(style - kFirstStatus);
+        const bool good = std::ranges::count(Status::POSITIVES, status) > 0;
+        const bool bad = std::ranges::count(Status::NEGATIVES, status) > 0;
+        return {19, good ? 0xffeea0 : bad ? 0xe6b8ff : 0xb8e4ff, iconOf(status)};
+    }
+    switch (style) {
+        case Style::HEAL: return {34, Palette::kGood};
+        case Style::MISS: return {24, 0xd8d4ea};
+        case Style::HEAL_MP:
+        case Style::LOSE_MP: return {28, Palette::kExperience};
+        case Style::SUPER_EFFECTIVE: return {42, Palette::kGold};
+        case Style::NOT_EFFECTIVE: return {26, 0xb4bdd6};
+        case Style::DEATH: return {26, Palette::kBad, iconOf(Status(Status::DEATH))};
+        case Style::LIMIT: return {23, Palette::kLimit, "icons/ui#limit"};
+        case Style::SP: return {20, Palette::kSummon, "icons/ui#sp"};
+        case Style::SCAN: return {20, Palette::kExperience, "icons/ui#inspect"};
+        case Style::CAUGHT: return {26, Palette::kGold, "icons/ui#caught"};
+        case Style::STEAL: return {34, Palette::kGold, "icons/ui#steal"};
+        default: return {34, Palette::kWhite};
+    }
+}
+
+void awardDamageMedals(const Target& target, int amount) {
+    const Ptr<Target> attacker = target.lastAttacker;
+    if (target.isPlayer || !attacker || !attacker->isPlayer || attacker == Weather::weatherPlayer.get()) return;
+    for (Medal* medal : {&Medals::damage1, &Medals::damage2, &Medals::damage3, &Medals::damage4, &Medals::damage5}) {
+        if (amount > medal->value) Medals::unlock(*medal);
+    }
+    SaveData::maxDamage = std::max(SaveData::maxDamage, amount);
+}
+
+// Where the numbers of a fighter start; nothing for one who is nowhere to be seen.
+std::optional<Point> spotOf(const Target& target) {
+    for (const int place : {0, 1}) {
+        if (Battle::standbyPlayers.at(place) == &target) return BattleLayout::standbySpot(place) + Point{110, 16};
+    }
+    if (!target.graphic) return {};
+    const Point scatter{looksRandom().between(-15, 15), looksRandom().between(0, 15)};
+    return Point(target.graphic->getX(4), target.graphic->getY(4) + 16) + scatter;
+}
+
+}  // namespace
+
+void DamageNumber::displayDamage(int style, int amount, Target& target) {
+    const Ref<DamageNumber> live = target.damageNumber.as<DamageNumber>();
+    if (live && live->parent() && isAmount(style) && (style != HEAL || live->style == HEAL)) {
+        amount = live->number = toInt(static_cast<double>(live->number) + amount);
+        live->style = style;
+        live->replay();
+    } else if (const std::optional<Point> spot = Battle::stage ? spotOf(target) : std::nullopt) {
+        const bool standby = target.isPlayer && target.isStandby();
+        DamageNumber& made = Battle::stage->add<DamageNumber>(
+            style, amount, standby ? SetStrings::getPlayerName(target.asPlayer()->playerNo - 1) + ":" : "");
+        made.setPosition(spot->x, spot->y);
+        made.makeRoom(target);
+        if (isAmount(style)) target.damageNumber = &made;
+    }
+    if (style != HEAL) awardDamageMedals(target, amount);
+    if (style == kTopCritical && Skills::user && Skills::user->isPlayer) Medals::unlock(Medals::criticalCondition);
+}
+
+void DamageNumber::displayStatus(Status status, Target& target) {
+    if (status != Status::NONE && status.listIndex() >= 0) displayDamage(kFirstStatus + status.listIndex(), 0, target);
+}
+
+void DamageNumber::displayBuff(Stats stat, Target& target, bool raised) {
+    const int index = Buff::indexOf(stat);
+    if (index >= 0 && index < kBuffCount) displayDamage(kFirstBuff + index + (raised ? 0 : kBuffCount), 0, target);
+}
+
+DamageNumber::DamageNumber(int shownStyle, int amount, std::string prefix)
+    : style(shownStyle), number(amount), number2(std::move(prefix)) {
+    constexpr std::array kCaughtWords{1, 1, 2, 2, 3, 4, 5, 6};
+    name = "damageNumber";
+    if (style == CAUGHT) caughtWord_ = looksRandom().pick(kCaughtWords);
+    setLength(lifetimeOf(style));
+}
+
+std::string DamageNumber::text() const {
+    using SetStrings::menuText;
+    if (isAmount(style)) return std::to_string(number);
+    if (isStatus(style) || isCritical(style)) return menuText(kStatusWords.at(style - kFirstStatus));
+    if (isBuff(style)) {
+        const int index = style - kFirstBuff;
+        return menuText(fmt::format("{}_{}", kBuffWords.at(index % kBuffCount), index < kBuffCount ? "up" : "down"));
+    }
+    switch (style) {
+        case MISS: return menuText("miss");
+        case DEATH: return menuText("death");
+        case LIMIT: return menuText("limitBreak");
+        case SP: return fmt::format("+{} {}", number, menuText("SP"));
+        case SCAN: return menuText("newdata");
+        case CAUGHT: return menuText(fmt::format("caught{}", caughtWord_));
+        default: return {};
+    }
+}
+
+void DamageNumber::replay() {
+    lettering_ = nullptr;
+    moveToTop();
+    gotoAndPlay(1);
+}
+
+int DamageNumber::age() const {
+    return currentFrame() - 1;
+}
+int DamageNumber::ticksLeft() const {
+    return totalFrames() - currentFrame();
+}
+
+void DamageNumber::runFrame(int) {
+    if (ticksLeft() == 0) remove();
+}
+
+// Moves to the nearest line on which nothing else floats over this fighter, and keeps clear of the bars.
+void DamageNumber::makeRoom(const Target& target) {
+    constexpr double kHighest = 92, kLowest = 460;
+    target_ = &target;
+    const auto isTaken = [&](double height) {
+        return std::ranges::any_of(parent()->children(), [&](const Ref<Clip>& each) {
+            const auto* other = dynamic_cast<const DamageNumber*>(each.get());
+            const double room =
+                other && (isAmount(style) || isAmount(other->style)) ? kLineHeight + 5 : kLineHeight - 2;
+            return other && other != this && other->target_ == target_ && other->ticksLeft() > kFadeTicks &&
+                   std::abs(other->y - height) < room;
+        });
+    };
+    const double wanted = std::clamp(y + (style == MISS ? 20 : 0), kHighest, kLowest);
+    y = wanted;
+    for (int step = 0; step < 40; ++step) {
+        const double height = wanted + (step % 2 == 0 ? 1 : -1) * ((step + 1) / 2) * kLineHeight / 3;
+        if (height < kHighest || height > kLowest || isTaken(height)) continue;
+        y = height;
+        break;
+    }
+    x = std::clamp(x, BattleLayout::left() + 80, BattleLayout::right() - 80);
+}
+
+Ref<Clip> DamageNumber::letter() const {
+    const Look look = lookOf(style);
+    const Ref<Clip> holder = make<Clip>();
+    TextStyle textStyle = lettering(look.size, Align::Center, look.color);
+    textStyle.outline = look.size / 7;
+    const double iconSize = look.icon.empty() ? 0 : look.size * 1.4;
+    Label& words = addText(*holder, {iconSize / 2 - 200, -30, 400, 60}, text(), textStyle);
+    if (iconSize > 0) addSprite(*holder, look.icon, {-words.textWidth() / 2 - 3, 0}, iconSize);
+    if (!number2.empty()) addText(*holder, {-80, -look.size / 2 - 19, 160, 20}, number2, lettering(14, Align::Center));
+    return holder;
+}
+
+void DamageNumber::drawSparks(DrawList& list, const DrawState& state) const {
+    constexpr int kSparks = 6, kTicks = 14;
+    if (!Options::particles || age() >= kTicks ||
+        (style != SUPER_EFFECTIVE && style != HEAL && style != CAUGHT && !isCritical(style)))
+        return;
+    const double flown = Ease::out(static_cast<double>(age()) / kTicks);
+    const ColorTransform tone = ColorTransform::multiply(lookOf(style).color);
+    for (int spark = 0; spark < kSparks; ++spark) {
+        const double angle = 2 * kPi * (spark + 0.3) / kSparks;
+        const Matrix place{0.4, 0, 0, 0.4, std::cos(angle) * (20 + 50 * flown), std::sin(angle) * (10 + 26 * flown)};
+        list.add(vm::picture("icons/ui#twinkle"), state.nested(place, 1 - flown * flown, tone));
+    }
+}
+
+// It pops up, hangs, and rises as it fades. A resisted amount shudders instead of popping, and a miss slips aside.
+void DamageNumber::draw(DrawList& list, const DrawState& state) const {
+    if (!lettering_) lettering_ = letter();
+    const double popped = std::min(1.0, (age() + 1.0) / kPopTicks);
+    const double faded = std::max(0.0, 1 - static_cast<double>(ticksLeft()) / kFadeTicks);
+    const double scale =
+        style == NOT_EFFECTIVE ? 1 : 1 + (isAmount(style) || isCritical(style) ? 0.5 : 0.15) * std::sin(popped * kPi);
+    const double aside = style == MISS                          ? 18 * Ease::out(popped)
+                         : style == NOT_EFFECTIVE && age() < 12 ? (age() % 2 * 2 - 1) * (12 - age()) / 3.0
+                                                                : 0;
+    const DrawState placed =
+        state.nested(Matrix::translation(aside, -22 * Ease::backOut(popped) - 12 * faded), 1 - faded);
+    drawSparks(list, placed);
+    lettering_->render(list, placed.nested(Matrix::scaling(scale, scale)));
+}
+
+}  // namespace vm

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "runtime/geometry.h"
+#include "widgets/gui.h"
+
+// Where the parts of the battle screen stand. The bars keep to the edges of a wide screen; the commands and their
+// lists stay in the middle, between the two sides.
+namespace vm::BattleLayout {
+
+inline constexpr double kEdge = 6;
+inline constexpr double kBottom = 556;
+inline constexpr double kPartyWidth = 296;
+inline constexpr Rect kCommands{310, 478, 484, kBottom - 478};
+
+inline double left() {
+    return GUI::screenArea().x + kEdge;
+}
+inline double right() {
+    return GUI::screenArea().right() - kEdge;
+}
+
+// The middle of the plate of standby hero 0 or 1.
+inline Point standbySpot(int place) {
+    return {left() + 44, 100.0 + 80 * place};
+}
+
+}  // namespace vm::BattleLayout

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+#include "widgets/panel.h"
+
+namespace vm {
+
+class Foe;
+class Player;
+
+// A hero's stats with what makes them up, and his resistances.
+Ref<Panel> makeHeroStats(const Player& hero, std::function<void()> close);
+
+// What the party knows of a foe. With a mouse it lasts only while its bubble is pointed at, so it takes no input.
+Ref<Panel> makeFoeStats(Foe& foe, std::function<void()> close);
+
+}  // namespace vm

@@ -1,0 +1,81 @@
+#include "battle_screen/target_button.h"
+
+#include "art/pictures.h"
+#include "battle/player.h"
+#include "runtime/stage.h"
+#include "shell/main.h"
+#include "shell/options.h"
+#include "text/set_strings.h"
+#include "widgets/gui.h"
+
+namespace vm {
+
+using Ring = BattleMenu::Ring;
+
+TargetButton::TargetButton(BattleMenu& menu, Shape shape, Target* target, bool alternative, Ring ring)
+    : shape(shape), target(target), alternative(alternative), ring(ring), menu_(menu), madeAt_(stage().ticks()) {
+    name = shape == Shape::RING ? "ring" : shape == Shape::SWAP ? "swapRing" : "crosshair";
+    hitArea = Rect{}.grown(shape == Shape::RING ? 134 : 29);
+    handCursor = true;
+    on(Event::RollOver, [this] {
+        hot_ = true;
+        if (Options::stylus && this->shape != Shape::SWAP) showTooltip();
+    });
+    on(Event::RollOut, [this] {
+        hot_ = false;
+        longPress_.cancel();
+        if (Options::stylus) GUI::removeTooltipOf(*this);
+    });
+    if (shape == Shape::SWAP) {
+        on(Event::Press, [this] { menu_.quickSwapPlayer(*this->target->asPlayer()); });
+        return;
+    }
+    on(Event::Press, [this] {
+        longPress_.cancel();
+        longPress_ = after(Icon::kLongPressMilliseconds, [this] { press(true); });
+    });
+    // The timer runs exactly while a press on this button waits to be acted on.
+    on(Event::Release, [this] {
+        if (longPress_.active()) press(false);
+    });
+}
+
+void TargetButton::press(bool held) {
+    longPress_.cancel();
+    if (Options::stylus || held == Options::holdToSelect) {
+        menu_.selectTarget(target, alternative, ring);
+    } else {
+        Main::stageClickEnabled = false;
+        showTooltip();
+    }
+}
+
+void TargetButton::showTooltip() {
+    const bool onFoes = target ? !target->isPlayer : ring == Ring::FOES;
+    const char* group = ring == Ring::FOES ? "targetAllFoes" : ring == Ring::HEROES ? "targetAllPlayers" : "targetAll";
+    GUI::showTooltip(*this, target ? Record(target.get()) : Note{SetStrings::menuText(group)},
+                     onFoes ? TooltipKind::TITLE_LEFT : TooltipKind::NAME);
+}
+
+void TargetButton::draw(DrawList& list, const DrawState& state) const {
+    const long long age = stage().ticks() - madeAt_;
+    const double appearing = std::min(age / 4.0, 1.0);
+    if (shape == Shape::SWAP) {
+        const double size = hot_ ? 0.8 : 0.6;
+        list.add(vm::picture("icons/ui#swap"),
+                 state.nested(Matrix::scaling(size, size), appearing * (hot_ ? 1 : 0.85)));
+        return;
+    }
+    Tags tags;
+    if (target ? target->isPlayer : ring == Ring::HEROES) tags.push_back("friendly");
+    if (hot_) tags.push_back("hot");
+    if (shape == Shape::RING) {
+        list.add(vm::picture("battle/targets#group", tags), state.nested({}, appearing));
+        return;
+    }
+    const double size = (hot_ ? 1.15 : 1 + 0.05 * std::sin(age * 0.25)) + 0.5 * (1 - appearing);
+    list.add(vm::picture(shape == Shape::CHOICE ? "battle/targets#choice" : "battle/targets#single", tags),
+             state.nested(Matrix::scaling(size, size), appearing));
+}
+
+}  // namespace vm
