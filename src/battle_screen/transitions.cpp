@@ -43,14 +43,6 @@ void settleScriptedOutcome() {
     Players::loseLirien();
 }
 
-void quitFromGameOver() {
-    Game::win = false;
-    Game::gameOver = true;
-    Game::tempSave.reset();
-    Game::endBattle();
-    Game::returnToTitle();
-}
-
 }  // namespace
 
 Transitions::Transitions() {
@@ -97,7 +89,7 @@ void Transitions::runFrame(int frame) {
         case kDemoHold:
             if (Debug::expoDemo) stop();
             return;
-        case kToTitle: stop(); return quitFromGameOver();
+        case kToTitle: stop(); return Game::quitFromGameOver();
         default: return;
     }
 }

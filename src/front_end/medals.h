@@ -68,12 +68,18 @@ void reset();
 // Writes the medals file; a failure is logged and gives false.
 bool saveMisc();
 
+// Takes the medals from their file, if it is there and sound.
+void loadMisc();
+
 // Sends the store the unlocks that waited for the pop-up.
 void delayedUnlock();
 
 // Sends the store one medal, or all unlocked ones, again.
 void resendMedal(const Medal& medal);
 void resendMedals();
+
+// Locks every medal and forgets what waits for the store, as at a launch. Writes nothing.
+void forget();
 
 // Signs in to the store service.
 void initMobileMedals();

@@ -58,6 +58,14 @@ inline double mirethXlirz = 0;
 inline double endingThreshhold = 400;
 inline constexpr int SPEECH_POINTS = 50;
 
+// The counters with their heroes, in the order of a save.
+struct Pair {
+    int hero, other;
+    double* points;
+};
+inline constexpr Pair kPairs[] = {{1, 2, &dravikXlirz}, {1, 4, &dravikXmireth}, {1, 3, &dravikXtovrek},
+                                  {3, 2, &tovrekXlirz}, {3, 4, &tovrekXmireth}, {4, 2, &mirethXlirz}};
+
 // Sets the state of a new game.
 void init();
 

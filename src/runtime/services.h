@@ -47,6 +47,9 @@ public:
     virtual void setSize(int width, int height) = 0;
     virtual void setFullscreen(bool fullscreen) = 0;
 
+    // The screen mode of full screen; 0 by 0, or a size that the screen lacks, keeps the desktop's own.
+    virtual void setFullscreenSize(int /*width*/, int /*height*/) {}
+
     // Ends the program after the running tick.
     virtual void quit() = 0;
 };

@@ -57,6 +57,9 @@ inline bool mappingMode = false;
 inline bool mappingMode2 = false;
 inline bool showRedraw = false;
 
+// What toggleSpeed() switches to.
+inline constexpr int kFastFrameRate = 120;
+
 // Fixes the settings of an exhibition build; runs at every new game.
 void init();
 

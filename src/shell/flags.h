@@ -148,6 +148,9 @@ void checkSeason();
 // Derives the changes of the world from quests and switches; runs before each map screen is built.
 void setFlagsOnMapChange();
 
+// Whether the bosses of all five optional dungeons have been beaten or caught.
+bool dungeonBossesBeaten();
+
 bool isBunkerBattle();
 bool isQTX3or4();
 bool isArcadeBattle();

@@ -83,4 +83,7 @@ void timer();
 // Stops everything on the stage and goes back to the title. The caller has torn its own screen down.
 void returnToTitle();
 
+// Leaves a lost battle for the title.
+void quitFromGameOver();
+
 }  // namespace vm::Game

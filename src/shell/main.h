@@ -21,6 +21,7 @@ class TextField;
 class Main : public Clip {
 public:
     Main();
+    ~Main() override;
 
     static inline std::string errorLog;
 
@@ -77,10 +78,8 @@ private:
     static void initMore3();
     void initMore4();
     void showTitle();
-    void showFault(const std::string& what);
+    static void showFault(const std::string& what);
 
-    bool loopsHooked_ = false;
-    bool idleBeforeIntro_ = true;
     bool inBackground_ = false;
     double frameRateBeforeBackground_ = 0;
 };

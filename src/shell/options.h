@@ -69,6 +69,33 @@ inline bool threePlayerMode = false;
 inline bool twoPlayerMode = false;
 inline bool onePlayerMode = false;
 
+// The order of both lists, and the keys, are part of the save format.
+// clang-format off
+inline constexpr bool* kCheatsAndChallenges[] = {
+    &superEffective, &summoner, &unlimited, &feebleFoes, &blindFoes, &politeFoes, &cowardlyFoes, &preemptiveStrike,
+    &instantHealing, &extraAttacks, &noAutoSpells, &autoScan, &catSimulator, &sillyNPCs, &oneHP, &extraFoeResistance,
+    &evasiveFoes, &offensiveFoes, &bulkyFoes, &statusAntibody, &comboBreaker, &counterAttacks, &surpriseAttack,
+    &noGrinding, &noAutoRevive, &lessPlayerResistance, &noReviveTurn, &turnTimeLimit, &noRareFood, &noFoeHPbars,
+    &stunnedFoes, &learnAllSkills, &treasureFinder,
+};
+// clang-format on
+
+struct CustomMode {
+    const char* key;
+    bool* on;
+};
+inline constexpr CustomMode kCustomModes[] = {
+    {"altFoes", &altFoes},
+    {"altWeather", &altWeather},
+    {"altEquipStats", &altEquipStats},
+    {"altEquipLocations", &altEquipLocations},
+    {"alwaysScaleFoes", &alwaysScaleFoes},
+    {"threePlayerMode", &threePlayerMode},
+    {"twoPlayerMode", &twoPlayerMode},
+    {"onePlayerMode", &onePlayerMode},
+    {"alwaysGiveEXP", &alwaysGiveEXP},
+};
+
 // Presentation and input. Their start values are those of resetToDefaults().
 enum Quality { LOW, MEDIUM, HIGH };
 inline Quality quality = LOW;
@@ -167,6 +194,18 @@ void toggleQuality();
 
 // Applies `quality` to the renderer.
 void setStageQuality();
+
+// What the six window sizes stand for; full-screen modes 1 to 6 are the same sizes.
+struct Resolution {
+    int width;
+    int height;
+};
+inline constexpr Resolution kResolutions[] = {{1280, 720},  {1366, 768},  {1600, 900},
+                                              {1920, 1080}, {2560, 1440}, {1680, 720}};
+inline constexpr int kDesktopResolution = 7;
+
+// Gives the window the size and the screen mode that the settings ask for.
+void applyWindow();
 
 // Chooses one of the six window sizes and resizes the window.
 void setWindowSize(int size);

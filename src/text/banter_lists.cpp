@@ -1,5 +1,6 @@
 #include "text/banter_lists.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -41,6 +42,12 @@ const std::array<const BanterList*, 135> listOfLists{
     &mermaid, &library, &arena, &bunker, &qtx1, &qtx2, &qtx3, &qtx4,
 };
 // clang-format on
+
+const BanterList& heroList(const BanterList& dravikList, int hero) {
+    // The five lists of an event follow one another.
+    const auto first = std::ranges::find(listOfLists, &dravikList) - listOfLists.begin();
+    return hero >= 1 && hero <= 5 ? *listOfLists.at(first + hero - 1) : bunker;
+}
 
 const BanterList& list(std::string_view key) {
     for (const BanterList* candidate : listOfLists) {

@@ -157,6 +157,10 @@ inline constexpr BanterList qtx4{"qtx4", 0, 27};
 // All lists. The order is part of the save format.
 extern const std::array<const BanterList*, 135> listOfLists;
 
+// Gives the list of hero 1 to 5 for the event that `dravikList` is Dravik's list of; for any other number, an empty
+// one.
+const BanterList& heroList(const BanterList& dravikList, int hero);
+
 // Finds a list by its key; an unknown key throws.
 const BanterList& list(std::string_view key);
 

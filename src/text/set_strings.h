@@ -28,6 +28,9 @@ const TextTable& getNpcFile();
 // Gives a text of the table "cards", "menus" or "names"; any other name reads the table that was used last.
 const std::string& getString(std::string_view table, std::string_view key);
 
+// Hears of every key that getString() did not find; the text checker listens.
+inline std::function<void(std::string_view table, std::string_view key)> onMissingKey;
+
 // Gives a text of the menus table.
 inline const std::string& menuText(std::string_view key) {
     return getString("menus", key);
