@@ -58,6 +58,7 @@ struct Equip : EquipStats {
     };
 
     Equip(Type type, const Identity& identity, EquipStats normal, EquipStats other);
+    Equip(Type type, const Identity& identity, const EquipStats& always) : Equip(type, identity, always, always) {}
     Equip(const Equip&) = delete;
     Equip& operator=(const Equip&) = delete;
 

@@ -1,0 +1,60 @@
+#include "skills/hits/hit_table.h"
+
+#include "shell/flags.h"
+
+namespace vm::Skills {
+
+void spendLimit() {
+    if (byHero()) user->asPlayer()->resetLimit();
+}
+
+void raise(Target& target, Stats stat, int degree) {
+    target.buff(stat, degree + buffBoost());
+}
+
+void sendHeal(DamageObject heal) {
+    undeadEffect(heal);
+    user->sendHeal(heal);
+}
+
+void mend(Target& target, double divisor, int randomness) {
+    target.getHeal({.damage = static_cast<double>(target.maxHP) * target.hit2HP / divisor, .randomness = randomness});
+}
+
+void mendWave(double divisor) {
+    for (Foe* foe : wave()) {
+        if (!foe->dead) mend(*foe, divisor);
+    }
+}
+
+void reviveOrInsure(Player& hero, int turns) {
+    if (hero.dead) {
+        hero.revive(Flags::battleEvent == Flags::EVIL_LIRIEN ? 0 : 33);
+    } else {
+        giveStatus(hero, Status::AUTOLIFE, turns);
+    }
+}
+
+void sendToOne(DamageObject hit) {
+    // A hero's hit takes its reach from the selected skill, a foe's from the battle.
+    const SelectedSkill narrowed = byHero() ? Battle::selectedSkill : SelectedSkill();
+    Battle::targetType = TargetKind::ONE_ENEMY;
+    if (narrowed) narrowed.setTarget(TargetKind::ONE_ENEMY);
+    user->sendHit(hit);
+    if (narrowed) narrowed.setTarget(TargetKind::ALL_ENEMY);
+}
+
+void sendToStandby(DamageObject& hit, double damage) {
+    Battle::targetType = TargetKind::ALL_STANDBY;
+    hit.statusChance = 0;
+    hit.damage = damage;
+    user->sendHit(hit);
+}
+
+void onChosenSide(Spell& skill, const std::function<void(TargetKind)>& act) {
+    const bool unchosen = byHero() && (byEquipment() || user->has(Status::CONFUSE));
+    act(unchosen ? TargetKind::ALL_ALLY : Battle::selectedSkill.target());
+    skill.target = TargetKind::ALL_ENEMY_OR_ALL_ALLY;
+}
+
+}  // namespace vm::Skills
