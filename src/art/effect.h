@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -79,12 +80,16 @@ struct Effect {
 
 using EffectLibrary = std::map<std::string, Effect, std::less<>>;
 
+// Draws something that is no sprite, such as a hero as dressed now, this many frames after it came on.
+using EffectGuest = std::function<void(DrawList& list, const DrawState& state, int age)>;
+
 // What an effect knows of the battle around it.
 struct EffectScene {
     std::uint64_t seed = 1;
     std::set<std::string, std::less<>> tags;                        // for `if` and `unless`; "flashes" allows flashes
     std::map<std::string, std::string, std::less<>> variables;      // for `$name`
     std::map<std::string, std::vector<Point>, std::less<>> places;  // for `on` and `from`, in stage coordinates
+    std::map<std::string, EffectGuest, std::less<>> guests;         // for `@name`
     bool mirrored = false;                                          // it plays from right to left
 };
 
@@ -105,8 +110,5 @@ std::vector<std::string> effectSounds(const Effect& effect, int frame, const Eff
 
 // Whether a layer's subject is another effect rather than a sprite.
 bool namesEffect(std::string_view subject);
-
-// The picture that a sprite's name stands for: one of the effects' own sheet, unless it names a folder.
-std::string spritePicture(std::string_view sprite);
 
 }  // namespace vm

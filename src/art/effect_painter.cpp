@@ -3,7 +3,7 @@
 
 #include "art/effect.h"
 #include "art/effect_motion.h"
-#include "art/pictures.h"
+#include "art/effect_sprites.h"
 #include "runtime/random.h"
 #include "runtime/stage.h"
 
@@ -109,8 +109,11 @@ private:
                 } else if (namesEffect(subject)) {
                     const Effect& inner = library.at(subject);
                     paint(inner, age % std::max(1, inner.length) + 1, state, look, seed);
-                } else if (!subject.empty()) {
-                    list.add(findPicture(spritePicture(subject), look), state);
+                } else if (subject.starts_with('@')) {
+                    if (const auto guest = scene.guests.find(subject.substr(1)); guest != scene.guests.end())
+                        guest->second(list, state, age);
+                } else {
+                    list.add(findSprite(subject, look), state);
                 }
             }
         }

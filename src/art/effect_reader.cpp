@@ -40,8 +40,8 @@ constexpr Kind kKit[] = {
 
 constexpr std::string_view kCommonSettings = "in=0 out=14 at=0,0 size=1 turn=0 alpha=1 radius=0 period=20";
 
-constexpr std::string_view kPlaces[] = {"stage",   "caster", "body",     "feet", "foes",
-                                        "foefeet", "allies", "allyfeet", "all",  "allfeet"};
+constexpr std::string_view kPlaces[] = {"stage",  "caster",   "body", "feet",    "foes",   "foefeet",
+                                        "allies", "allyfeet", "all",  "allfeet", "chosen", "chosenfeet"};
 
 template <class Value>
 using Members = std::map<std::string_view, Value EffectLayer::*>;
@@ -240,11 +240,6 @@ const Effect* findEffect(std::string_view name) {
 
 bool namesEffect(std::string_view subject) {
     return !subject.empty() && std::isupper(static_cast<unsigned char>(subject[0]));
-}
-
-std::string spritePicture(std::string_view sprite) {
-    return sprite.find_first_of("/#") == std::string_view::npos ? fmt::format("effects#{}", sprite)
-                                                                : std::string(sprite);
 }
 
 }  // namespace vm

@@ -1,5 +1,7 @@
 #include "art/effect_view.h"
 
+#include <algorithm>
+
 #include "runtime/random.h"
 
 namespace vm {
@@ -17,7 +19,10 @@ std::vector<std::string> EffectView::soundsNow() const {
 void EffectView::draw(DrawList& list, const DrawState& state) const {
     // The scene's places lie in the space that the parent stands in.
     const Matrix placed = parent() ? parent()->matrix() * matrix() : matrix();
-    drawEffect(*effect, frameNow(), scene, list, state, state.matrix * placed.inverted());
+    const int framesLeft = endFrame - (frameNow() + firstFrame - 1);
+    const bool cutShort = endFrame > 0 && effect->length + firstFrame - 1 > endFrame;
+    const double opacity = cutShort ? std::clamp(framesLeft / 4.0, 0.0, 1.0) : 1;
+    drawEffect(*effect, frameNow(), scene, list, state.nested({}, opacity), state.matrix * placed.inverted());
 }
 
 int EffectView::frameNow() const {

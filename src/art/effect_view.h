@@ -10,6 +10,7 @@ class EffectView : public Clip {
 public:
     EffectScene scene;
     int firstFrame = 1;  // the parent's frame on which the effect begins
+    int endFrame = 0;    // the parent's frame on which it is taken away, if known; it fades out just before
 
     // Throws if there is no such effect.
     explicit EffectView(std::string_view effectName);

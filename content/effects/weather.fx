@@ -1,0 +1,137 @@
+# Weather covers the stage, and marks every fighter on the frame on which it acts.
+
+effect AcidRain acid
+  tint #6fa81c 1-63 alpha=.2
+  sheet drop 1-62 n=110 life=11 at=470,40 area=680,160 by=70,440 turn=80 size=.6~.9 fade=1,1
+  use Fumes 37 on=all size=.7
+  sound fxRain 1,30
+
+effect Ash smoke
+  tint #4a2a20 1-50 alpha=.3
+  sheet chip,dot,dot 1-50 n=80 life=26 by=-70,170 wobble=12,0 spin=5 size=.4~.9 look=smoke,shadow,fire
+  use Flames 32 on=all size=.6
+  sound fxWind 2
+
+effect Earthquake earth
+  show crack 12-64 n=6 over=2 step=190,0 area=30,80 at=500,420 size=.4>1.8@34>1.8
+  use Dust 3,15,29,44 n=3 at=500,430 area=480,70 look=sand
+  spike crag 32-60 n=7 at=500,440 area=520,70 size=.3~.6 turn=-20~20
+  use Rubble 44 on=allfeet
+  sound fxRumble 2,28
+
+effect EvilGround dark
+  tint #1e1428 1-63 alpha=.4
+  show mist 1-63 n=5 step=240,0 at=500,450 size=1.8 wobble=30,0 period=60 fade=12,12
+  spike hand 14-54 n=8 over=8 at=500,450 area=500,60 size=.4~.6 turn=-14~14 look=shadow
+  sheet ghost 8-62 n=12 life=28 at=500,420 area=520,60 by=0,-200 wobble=12,0 alpha=.7
+  aura skull 36-60 on=all n=1 life=24 area=0,0
+  sound fxDark 4,36
+
+effect Fog steam
+  tint #e4eaf2 1-73 alpha=.35 fade=22,18
+  show mist 1-66 n=9 over=6 at=440,340 area=560,160 by=140,0 size=2.2~3 fade=20,18
+  show cloud 8-70 n=4 step=300,0 area=30,50 at=560,470 by=-130,0 size=1.6 alpha=.45 fade=20,18
+  sound fxWind 4
+
+effect Glitchy neon
+  sheet bar 1-36 n=30 life=5 at=500,280 by=50,0 size=1~3 look=neon,plasma,green fade=0,0 if=flashes
+  sheet pixel 1-36 n=60 life=14 at=500,280 by=0,20 size=1~3 look=neon,plasma,shadow
+  sound fxPixel 2,14,28
+
+effect Glitchy2 green
+  tint #08200e 1-36 alpha=.3
+  sheet textline 1-36 n=18 life=12 at=400,280 by=0,-40 size=.3~.7 alpha=.6
+  sheet px-skull,px-heart,px-gem,px-fish,pointer 1-36 n=22 life=12 at=500,280 by=0,30 look=green,neon,plasma
+  sheet bar 1-36 n=20 life=4 at=500,280 by=-70,0 size=2~4 look=shadow,green fade=0,0 if=flashes
+  sound fxPixel 2,10,20,30
+
+effect Hail ice
+  tint #3c5878 1-56 alpha=.25
+  shot snowball,chip 10 in=9 out=7 n=70 over=38 on=stage at=500,430 area=620,110 from=-130,-560 then=26,-60 gravity=50 size=.4~.8 fade=0,3
+  use Shatter 22 on=all at=0,-40 size=.6
+  sound fxRain 4
+
+effect HighGravity dark
+  tint #1e1428 1-48 alpha=.3
+  show Downpour 1-46 look=violet
+  fall weight 24 in=12 out=18 on=all at=0,-70 size=.7
+  ring ripple 25 on=allfeet size=1.7
+  use Wilt 26 on=all
+  sound fxRumble 2
+
+effect LowGravity plasma
+  tint #62e6ff 1-48 alpha=.12
+  sheet rock,chip,bubble 1-48 n=28 life=34 at=500,450 area=580,60 by=0,-210 spin=-3~3 size=.25~.55 look=stone,earth,ice
+  show ripple 6-26 on=allfeet n=3 over=16 by=0,-150 size=.9
+  use Boost 24 on=all
+
+effect Leaves orange
+  sheet maple,leaf 1-81 n=60 life=38 at=400,110 by=240,330 wobble=26,6 spin=-8~8 look=orange,red,gold
+  storm maple 46-72 on=all n=4 radius=60,20 by=0,-60 size=.7 spin=12
+  sound fxLeaves 4,50
+
+effect Petals pink
+  tint #ff9cc4 1-81 alpha=.1
+  sheet petal,petal,blossom 1-81 n=80 life=40 at=600,120 by=-220,300 wobble=22,8 spin=-7~7 size=.6~1 look=pink,white
+  use Glitter 52 on=all
+  sound fxChime 52
+
+effect Neon neon
+  tint #1a1440 1-44 alpha=.4
+  sheet hex,triangle,ring 1-44 n=26 life=20 at=500,380 by=0,-160 spin=4 size=.4~.8 look=neon,plasma,acid
+  show slit 2-40 n=4 step=0,40 at=500,440 by=0,50 size=6,.4
+  use Boost 27 on=all look=plasma
+
+effect Radiation acid
+  tint #8cc81c 1-48 alpha=.25
+  show hazard 2-46 at=500,170 size=1.7 spin=2 alpha=.6 fade=10,10
+  ring ring 4,16,28 at=500,170 size=9 out=20
+  sheet dot 1-48 n=60 at=500,320 by=0,-50 size=.4~.8
+  show glow 26-46 on=all size=1.5
+  sound fxTick 4,12,17,26,29
+
+effect Rain water
+  tint #2c4870 1-70 alpha=.25
+  sheet rain 1-70 n=220 life=8 at=460,60 area=680,200 by=90,420 turn=78 size=1~1.5 look=ice fade=1,1
+  ring ripple 6-70 n=36 life=10 at=500,450 area=600,90 size=.25~.45 look=ice
+  spray drop 44 on=all at=0,-50 n=5 reach=40~70 size=.6 aim
+  sound fxRain 1,32
+
+effect SacredGround holy
+  show mist 1-50 n=5 step=240,0 at=500,450 size=1.7 fade=12,12
+  show Sigil 4-48 on=allfeet size=.8
+  sheet spark,feather 2-50 n=40 at=500,440 area=600,80 by=0,-200 spin=5 size=.5~.9 look=holy,white
+  beam shaft 18-44 on=allfeet in=6
+  sound fxHoly 20
+
+effect Sandstorm sand
+  tint #d8a858 1-43 alpha=.4
+  sheet puff 1-43 n=20 life=16 at=100,330 area=520,190 by=800,-30 size=2~3.6 alpha=.5
+  sheet line,dot,wisp 1-43 n=90 life=9 at=200,280 by=620,30 size=.5~1
+  sound fxGale 1
+
+effect Snow ice
+  tint #dff2ff 1-54 alpha=.25
+  sheet flake,dot,dot 1-54 n=130 life=22 at=340,140 by=330,280 wobble=8,8 spin=8 size=.5~1.1 look=white,ice
+  show mound 30-54 on=allfeet at=0,8 size=.9 look=white fade=12,6
+  sound fxGale 2
+
+effect Static thunder
+  flash #fffde0 2 out=1 alpha=.5
+  tint #2a2450 4-40 alpha=.3
+  bolt arc 4-40 n=22 life=6 at=500,280 area=560,220 turn=0~180 size=.6~1.3
+  use Zaps 28 on=all size=.7
+  sound fxZap 4,16
+
+effect Sunshine gold
+  tint #ffe890 1-54 alpha=.18
+  show rays 1-54 at=500,70 size=5 spin=.6 fade=12,12
+  show sun 1-54 at=500,-90>500,80@16:backOut>500,80@44>500,-90:in size=1.1 wobble=0,3
+  use Glitter 24 on=all
+  sound fxChime 8
+
+effect Wind wind
+  sheet wisp,line,line 1-45 n=44 life=13 at=150,270 area=560,240 by=700,-30 wobble=0,10 size=.9~1.7
+  sheet leaf 1-45 n=12 life=20 at=0,300 area=400,180 by=1000,-60 wobble=0,26 spin=22 look=leaf
+  use Swirl 28 on=all size=.7
+  sound fxGale 1
