@@ -4,7 +4,7 @@
 
 namespace vm {
 
-class Figure;
+class HeroFigure;
 class Label;
 
 // The short scene before the title, in which Whiskett all but sleeps through the start of the story. It also reads the
@@ -19,14 +19,15 @@ private:
     void writeScript();
     void caption(const std::string& key);
     void bringWhiskett();
-    void dropFarStone(Point from);
     void dropNearStone();
+    void showFace(std::string_view expression);
+    void doze();
     void jump(Point by, double height);
     void endScene();
     void showPoster();
 
-    Ref<Clip> scene_, cat_, snore_, poster_;
-    Ref<Figure> figure_;
+    Ref<Clip> scene_, sky_, cat_, poster_, cover_;
+    Ref<HeroFigure> figure_;
     Ref<Label> caption_;
 };
 

@@ -39,8 +39,7 @@ private:
     void buildTitle();
     void buildLinks();
     void buildErrorLog();
-    void buildOptions();
-    void buildCustom();
+    void buildCustom(Clip& place);
     void buildLoading();
 
     Screen screen_ = TITLE, destination_ = TITLE;

@@ -87,22 +87,26 @@ bool erase(int slot) {
 }
 
 std::string makeSaveCode() {
-    SavedGame game = captureChecked(true);
-    game.medals = MedalFile::current();
-    return Storage::objectToData(game.toJson());
+    std::string code;
+    attempt([&] {
+        SavedGame game = captureChecked(true);
+        game.medals = MedalFile::current();
+        code = Storage::objectToData(game.toJson());
+        return true;
+    });
+    return code;
 }
 
 bool saveToClipboard() {
-    if (attempt([] { return platform().desktop->setClipboardText(makeSaveCode()); })) return true;
-    platform().desktop->setClipboardText("Error: Failed to create password.");
-    return false;
+    const std::string code = makeSaveCode();
+    return platform().desktop->setClipboardText(code.empty() ? "Error: Failed to create password." : code) &&
+           !code.empty();
 }
 
-bool saveToFile(const std::filesystem::path& path) {
-    return attempt([&] {
-        if (const std::error_code error = writeFileSafely(path, makeSaveCode())) throw std::system_error(error);
-        return true;
-    });
+bool saveToFile(const std::filesystem::path& path, std::string_view code) {
+    const std::error_code error = writeFileSafely(path, code);
+    if (error) Main::log(fmt::format("\nCould not write {}: {}. ", path.string(), error.message()));
+    return !error;
 }
 
 bool importCode(std::string_view code) {

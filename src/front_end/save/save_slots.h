@@ -27,12 +27,12 @@ void reread(int slot);
 bool write(int slot, const SavedGame& game);
 bool erase(int slot);
 
-// The running game with the medals and the endless score, as one line of text.
+// The running game with the medals and the endless score, as one line of text; empty, and logged, on failure.
 std::string makeSaveCode();
 
 // Puts a save code on the clipboard, or failing that an apology.
 bool saveToClipboard();
-bool saveToFile(const std::filesystem::path& path);
+bool saveToFile(const std::filesystem::path& path, std::string_view code);
 
 // Loads a save code and adds its medals to ours. If it is unsound: false, and nothing has changed.
 bool importCode(std::string_view code);

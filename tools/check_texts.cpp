@@ -1,0 +1,217 @@
+// The texts: that everything has words, that every language can be drawn, and that banter is said by the right people.
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "battle/keys.h"
+#include "front_end/medals.h"
+#include "front_end/save_data.h"
+#include "front_end/screens/parts.h"
+#include "harness/game_session.h"
+#include "items/cards.h"
+#include "items/equips.h"
+#include "items/items.h"
+#include "registry.h"
+#include "runtime/utf8.h"
+#include "shell/options.h"
+#include "shell/pending.h"
+#include "skills/spells.h"
+#include "skills/weather.h"
+#include "text/set_strings.h"
+#include "text/text.h"
+
+namespace vm::dev {
+namespace {
+
+int speakerOf(int portrait) {
+    return portrait > 0 ? Text::getPlayerNumberFromEmoticon(portrait) : 0;
+}
+
+// ---- Tables
+
+void checkGlyphs(Run& run, const TextTable& table, int language) {
+    for (const auto& [key, entry] : table.entries()) {
+        std::string words;
+        for (const TextRow& row : entry.rows) words += row.text + row.description;
+        run.count("texts", std::ranges::count(entry.rows, true, &TextRow::present));
+        if (!utf8::valid(words)) {
+            run.problem(fmt::format("{}: '{}' is not UTF-8", entry.place, key));
+        } else if (const auto missing = platform().text->missingGlyphs(words, fontOfLanguage(language));
+                   !missing.empty()) {
+            run.problem(fmt::format("{}: no font has \"{}\"", entry.place, utf8::encode(missing)));
+        }
+    }
+}
+
+void checkTranslation(Run& run, const TextTable& table, const TextTable& english, bool banter) {
+    for (const auto& [key, entry] : table.entries()) {
+        if (!english.has(key)) run.problem(fmt::format("{}: English has no '{}'", entry.place, key));
+        for (int index = 0; english.has(key) && index < std::ssize(entry.rows); ++index) {
+            const TextRow &row = entry.rows[index], &original = english.row(key, index);
+            if (!row.present) continue;
+            const bool lostWords =
+                row.text.empty() > original.text.empty() || row.description.empty() > original.description.empty();
+            const bool otherSpeakers = speakerOf(row.portrait) != speakerOf(original.portrait) ||
+                                       speakerOf(row.altPortrait) != speakerOf(original.altPortrait);
+            if (lostWords) run.problem(fmt::format("{}: row {} of '{}' lacks words", entry.place, index, key));
+            if (banter && otherSpeakers)
+                run.problem(
+                    fmt::format("{}: line {} of '{}' has other speakers than in English", entry.place, index, key));
+        }
+    }
+}
+
+void checkComplete(Run& run, const TextTable& table, const TextTable& english, const std::string& what) {
+    std::vector<std::string_view> lacking;
+    for (const auto& [key, entry] : english.entries()) {
+        if (table.rows(key).size() != entry.rows.size()) lacking.push_back(key);
+    }
+    if (lacking.empty()) return;
+    const std::size_t count = lacking.size();
+    lacking.resize(std::min<std::size_t>(count, 12));
+    run.problem(fmt::format("{} lacks {} keys, among them {}", what, count, fmt::join(lacking, ", ")));
+}
+
+const Step kTables{"check", "texts", [](Run& run) {
+                       const Headless host;
+                       for (const std::string_view kind : kTextKinds) {
+                           const TextTable& english = textTable(Options::ENGLISH, kind);
+                           for (int language = 0; language < Options::LANGUAGE_COUNT; ++language) {
+                               const TextTable table = readTextTable(language, kind);
+                               for (const std::string& repeat : table.repeats()) run.problem(repeat);
+                               checkGlyphs(run, table, language);
+                               if (language == Options::ENGLISH) continue;
+                               checkTranslation(run, table, english, kind == "battles");
+                               // The other tables may stay in English.
+                               if (kind == "names" || kind == "menus")
+                                   checkComplete(run, table, english,
+                                                 fmt::format("{}/{}", kLanguageFolders[language], kind));
+                           }
+                       }
+                   }};
+
+// ---- Records
+
+const Step kRecords{
+    "check", "record-texts", [](Run& run) {
+        const GameSession game;
+        const auto need = [&](std::string_view what, std::string_view key, std::string_view name,
+                              std::string_view description = "-") {
+            run.count("named records");
+            if (name.empty() || description.empty())
+                run.problem(fmt::format("the {} '{}' has no {}", what, key, name.empty() ? "name" : "description"));
+        };
+        for (const Spell* skill : Spells::ALL_SPELLS) need("skill", skill->SID, skill->name, skill->description);
+        for (const Spell* tactic : Spells::ALL_TACTICS) need("tactic", tactic->SID, tactic->name, tactic->description);
+        for (const Spell* skill : Spells::FOE_SPELLS) need("foe skill", skill->SID, skill->name);
+        for (const Item* item : Items::ALL_ITEMS) need("item", item->SID, item->name, item->description);
+        for (const Card* card : Cards::ALL_CARDS) need("card", card->SID, card->name, card->description);
+        for (const Weather* weather : Weather::WEATHER_LIST)
+            need("weather", weather->SID, weather->name, weather->desc);
+        for (const Medal* medal : Medals::MEDALS_DISPLAY_PREMIUM) need("medal", medal->SID, medal->name, medal->desc);
+        for (const Equip* piece : Equips::ALL_EQUIPS) {
+            if (piece != &Equips::empty) need("piece", piece->SID, piece->name, piece->description);
+        }
+        for (const Element element : Element::ELEMENTS) need("element", element.key(), Element::getString(element));
+        for (const Stats stat : Buff::BUFFS) need("stat", stat.key(), Stats::getString(stat));
+
+        const TextTable& names = SetStrings::getNamesFile();
+        constexpr int kUnusedStatus = 26;
+        for (const auto& [list, rows] :
+             {std::pair{"playerNames", 5}, {"BUFF_INFO", 14}, {"STATUS_INFO", 44}, {"RESISTANCE_NAMES", 12}}) {
+            for (int row = 0; row < rows; ++row) {
+                if (row != kUnusedStatus) need("row", fmt::format("{} {}", list, row), names.row(list, row).text);
+            }
+        }
+    }};
+
+// ---- Banter
+
+// The hero that the pickers count on for a line of a hero's own event lists; 0 where anybody may speak.
+int plannedSpeaker(const BanterList& list, int line) {
+    using namespace Text;
+    if (&list == &arena) return line < 15 ? line % 5 + 1 : (line - 11) / 4;
+    for (int hero = 1; hero <= 5; ++hero) {
+        const auto is = [&](const BanterList& event) { return &list == &heroList(event, hero); };
+        if (is(dravikDies) && line > 3) {
+            const int companion = line % 4 + 1;
+            return companion < hero ? companion : companion + 1;
+        }
+        constexpr int kWelcomers[5][2] = {{2, 5}, {1, 3}, {1, 2}, {3, 1}, {1, 2}};
+        if (is(dravikRevives) && line > 5) return kWelcomers[hero - 1][line - 6];
+        if (is(dravikEquips) && hero == 5) return (line + 2) / 3;
+        if (is(dravikEquips) && hero == 1 && line == 11) return 2;
+        if (is(dravikEquips) && ((hero == 2 && line == 3) || (hero == 4 && line == 2))) return 3;
+        for (const BanterList* own :
+             {&dravikDies, &dravikRevives, &dravikEats, &dravikHit, &dravikBigHit, &dravikBackup, &dravikStatus,
+              &dravikEquips, &dravikCatching, &dravikSummon, &dravikFlee, &dravikVictory}) {
+            if (is(*own)) return hero;
+        }
+    }
+    return 0;
+}
+
+// Why the portraits of a line are wrong; empty if they are right.
+std::string portraitFlaw(const BanterList& list, int index, bool heroesOnly) {
+    const BanterLine& line = list[index];
+    const int speaker = speakerOf(line.text->portrait), standIn = speakerOf(line.text->altPortrait);
+    if (line.text->portrait < 1 || line.text->portrait > 191) return "has no portrait";
+    if (!speaker && (heroesOnly || line.boss)) return "must be said by a hero";
+    if (line.text->altPortrait && (speaker < 1 || speaker > 4 || standIn < 1 || standIn > 4 || standIn == speaker)) {
+        return "may have a stand-in only among two different heroes who can talk";
+    }
+    if (const int planned = line.target ? line.target : plannedSpeaker(list, index);
+        planned && (speaker != planned || standIn)) {
+        return fmt::format("must be said by hero {} alone", planned);
+    }
+    if (line.speakingTo && (speaker == line.speakingTo || standIn == line.speakingTo))
+        return "is said by the hero it addresses";
+    for (const SaveData::Pair& pair : SaveData::kPairs) {
+        if (line.points == pair.points && speaker != pair.hero && speaker != pair.other) {
+            return fmt::format("must be said by hero {} or {}, whom it brings closer", pair.hero, pair.other);
+        }
+    }
+    return {};
+}
+
+const Step kBanter{"check", "banter", [](Run& run) {
+                       const GameSession game;
+                       const TextTable& table = SetStrings::getBattlesFile();
+                       for (const auto& [key, entry] : table.entries()) {
+                           if (std::ranges::count(Text::listOfLists, key, &BanterList::key) == 0)
+                               run.problem(fmt::format("{}: there is no list '{}'", entry.place, key));
+                       }
+
+                       // Only bosses and the arcade have voices of their own.
+                       bool heroesOnly = true;
+                       std::vector<std::string_view> unwritten;
+                       for (const BanterList* list : Text::listOfLists) {
+                           if (list == &Text::chibi || list == &Text::library) heroesOnly = !heroesOnly;
+                           const bool pending = isPending("banter", list->key);
+                           if (!table.has(list->key)) {
+                               if (!pending && list->slots > 0) unwritten.push_back(list->key);
+                               continue;
+                           }
+                           const std::string& place = table.entries().find(list->key)->second.place;
+                           if (pending)
+                               run.problem(fmt::format("{}: '{}' is written, but listed as pending", place, list->key));
+                           for (int index = 0; index < std::max<int>(list->slots, table.rows(list->key).size());
+                                ++index) {
+                               const bool wanted = index >= list->first && index < list->slots;
+                               const bool written = !table.row(list->key, index).text.empty();
+                               const std::string flaw = wanted && written ? portraitFlaw(*list, index, heroesOnly)
+                                                        : wanted          ? "is missing"
+                                                        : written         ? "is never said"
+                                                                          : "";
+                               if (!flaw.empty())
+                                   run.problem(fmt::format("{}: line {} of '{}' {}", place, index, list->key, flaw));
+                               run.count("banter lines", written);
+                           }
+                       }
+                       if (!unwritten.empty())
+                           run.problem(fmt::format("{} banter lists are neither written nor pending: {}",
+                                                   unwritten.size(), fmt::join(unwritten, " ")));
+                   }};
+
+}  // namespace
+}  // namespace vm::dev
