@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "front_end/medals.h"
+#include "front_end/save/cloud_saving.h"
+#include "front_end/save/save_slots.h"
+#include "front_end/scratch_folder.h"
+#include "harness/game_session.h"
+#include "harness/save_fuzzer.h"
+#include "runtime/content.h"
+#include "runtime/files.h"
+#include "shell/options.h"
+#include "text/set_strings.h"
+
+namespace vm {
+namespace {
+
+// Two computers that share a cloud folder. Only one is switched on at a time, and the clock runs on between launches.
+class Cloud : public testing::Test {
+protected:
+    Cloud() { setenv("VELLMOOR_CLOUD_DIR", cloud.path.c_str(), 1); }
+    ~Cloud() override {
+        interceptWrites({});
+        unsetenv("VELLMOOR_CLOUD_DIR");
+    }
+
+    void launch(const ScratchFolder& computer) {
+        game.reset();
+        game.emplace(dev::Headless::Setup{.dataFolder = computer.path});
+        game->desktop.clockAtStart += 1'000'000 * ++launches;
+        dev::makeWellPlayedGame();
+        CloudSaving::init();
+        game->step(5);
+    }
+
+    void save(int slot, int money) {
+        SaveData::money = money;
+        game->step();
+        ASSERT_TRUE(SaveData::saveGame(SaveSlots::fileName(slot)));
+    }
+
+    void expectAfter(void (*operation)(), const char* statusKey) {
+        operation();
+        game->step(5);
+        EXPECT_FALSE(CloudSaving::operationInProgress);
+        EXPECT_EQ(CloudSaving::statusMessage, SetStrings::menuText(statusKey)) << statusKey;
+    }
+    void upload() { expectAfter(CloudSaving::updateSaveData, "cloudSuccess2"); }
+    void download() { expectAfter(CloudSaving::downloadSavedData, "cloudSuccess1"); }
+
+    // The money in slots 1 to 3 as their files have it; 0 for an empty one.
+    std::vector<int> slots() {
+        SaveSlots::loadAllFiles();
+        std::vector<int> money;
+        for (int slot = 1; slot <= 3; ++slot) money.push_back(SaveSlots::at(slot) ? SaveSlots::at(slot)->money : 0);
+        return money;
+    }
+
+    const ScratchFolder cloud{"cloud"}, desk{"desk"}, laptop{"laptop"};
+    const std::filesystem::path savedGame = cloud.path / "All_Files.save";
+    std::optional<dev::GameSession> game;
+    int launches = 0;
+};
+
+TEST_F(Cloud, TwoComputersEndWithTheNewestOfEverySlotAndAllMedals) {
+    launch(desk);
+    download();
+    save(1, 11);
+    save(2, 12);
+    SaveData::endlessBattlesScore = 9;
+    Medals::unlock(Medals::swamped);
+
+    launch(laptop);
+    save(2, 22);
+    save(3, 23);
+    SaveData::endlessBattlesScore = 4;
+    Medals::unlock(Medals::glitch);
+    upload();
+
+    launch(desk);
+    upload();  // with no download before it, and over a slot that the cloud has as empty
+    download();
+    for (const ScratchFolder* computer : {&desk, &laptop}) {
+        launch(*computer);
+        if (computer == &laptop) download();
+        EXPECT_EQ(slots(), (std::vector{11, 22, 23}));
+        EXPECT_TRUE(Medals::swamped.unlocked && Medals::glitch.unlocked);
+        EXPECT_EQ(SaveData::endlessBattlesScore, 9);
+    }
+    const std::vector<std::string> fields = split(split(*readFile(savedGame), '\n').at(1), ',');
+    ASSERT_EQ(fields.size(), 10u);
+    EXPECT_EQ(fields[4], Storage::toBase64("{}"));
+    EXPECT_EQ(fields[9], "");
+    EXPECT_TRUE(std::filesystem::exists(cloud.path / "achievements/swamped"));
+}
+
+TEST_F(Cloud, ADeletedSlotComesBackWithADownloadAndGoesWithAnUpload) {
+    launch(desk);
+    save(1, 11);
+    save(2, 12);
+    upload();
+    const auto deleteSlot = [] {
+        SaveSlots::erase(1);
+        CloudSaving::slotDeleted(1);
+    };
+    deleteSlot();
+    download();
+    EXPECT_EQ(slots(), (std::vector{11, 12, 0}));
+    deleteSlot();
+    upload();
+    launch(laptop);
+    download();
+    EXPECT_EQ(slots(), (std::vector{0, 12, 0}));
+}
+
+TEST_F(Cloud, ADamagedCopyIsNeitherMergedNorReplaced) {
+    launch(desk);
+    save(1, 11);
+    Medals::unlock(Medals::swamped);
+    upload();
+    std::string damaged = *readFile(savedGame);
+    damaged.insert(damaged.size() - 1, "!");
+    ASSERT_FALSE(writeFileSafely(savedGame, damaged));
+
+    launch(laptop);
+    expectAfter(CloudSaving::downloadSavedData, "cloudError1");
+    EXPECT_EQ(slots(), (std::vector{0, 0, 0}));
+    EXPECT_FALSE(Medals::swamped.unlocked);
+    expectAfter(CloudSaving::updateSaveData, "cloudError2");
+    EXPECT_EQ(readFile(savedGame), damaged);
+}
+
+TEST_F(Cloud, FailuresAreNeverShownAsSuccess) {
+    launch(desk);
+    save(1, 11);
+    upload();
+    Options::disableCloud = true;
+    expectAfter(CloudSaving::updateSaveData, "");
+
+    launch(laptop);
+    interceptWrites([](WriteStep) { return std::make_error_code(std::errc::no_space_on_device); });
+    expectAfter(CloudSaving::downloadSavedData, "cloudError1");
+    expectAfter(CloudSaving::updateSaveData, "cloudError2");
+    interceptWrites({});
+
+    unsetenv("VELLMOOR_CLOUD_DIR");
+    launch(laptop);
+    EXPECT_TRUE(CloudSaving::unsupported);
+    expectAfter(CloudSaving::downloadSavedData, "cloudError1");
+}
+
+TEST_F(Cloud, TheLaterSideOfAConflictWins) {
+    launch(desk);
+    save(1, 11);
+    upload();
+    const std::string earlier = *readFile(savedGame);
+    save(1, 99);
+    upload();
+    std::filesystem::rename(savedGame, cloud.path / "All_Files (conflicted copy).save");
+    ASSERT_FALSE(writeFileSafely(savedGame, earlier));
+    std::filesystem::last_write_time(savedGame, std::filesystem::last_write_time(savedGame) - std::chrono::hours(1));
+
+    launch(laptop);
+    download();
+    EXPECT_EQ(slots(), (std::vector{99, 0, 0}));
+    EXPECT_EQ(readFile(cloud.path / "All_Files.save.bad"), earlier);
+}
+
+}  // namespace
+}  // namespace vm

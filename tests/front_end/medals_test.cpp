@@ -1,0 +1,95 @@
+#include "front_end/medals.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/battle.h"
+#include "battle/players.h"
+#include "capture/summons.h"
+#include "front_end/medal_box.h"
+#include "front_end/save/storage.h"
+#include "front_end/save_data.h"
+#include "front_end/settings.h"
+#include "harness/game_session.h"
+#include "shell/debug.h"
+#include "shell/flags.h"
+#include "shell/game.h"
+#include "shell/main.h"
+#include "shell/options.h"
+
+namespace vm {
+namespace {
+
+using namespace Medals;
+
+TEST(Medals, EpicOnesNeedEpicWithoutCheatsAndAcesEveryChallenge) {
+    dev::GameSession game;
+    Options::difficulty = Options::HARD;
+    unlock(popEye);
+    Options::difficulty = Options::EPIC;
+    Options::oneHP = true;
+    unlock(popEye);
+    Debug::trailerMode = true;
+    unlock(swamped);
+    EXPECT_EQ(countMedals(), 0);
+    EXPECT_FALSE(std::filesystem::exists(Storage::pathOf("medals")));
+
+    Debug::trailerMode = Options::oneHP = false;
+    unlock(popEye);
+    EXPECT_TRUE(popEye.unlocked && !popEye.aced);
+    for (int n = 1; n <= 15; ++n) Settings::control("h" + std::to_string(n)).press();
+    for (Medal* medal : {&popEye, &reformat, &swamped}) unlock(*medal);
+
+    forget();
+    loadMisc();
+    EXPECT_EQ(countMedals(), 3);
+    EXPECT_TRUE(popEye.aced && reformat.aced && !swamped.aced);
+}
+
+TEST(Medals, ThePopUpSendsWhatWaitsNewestFirstAndOutlastsTheScreen) {
+    dev::GameSession game;
+    unlock(swamped);
+    game.step(40);
+    unlock(glitch);
+    Main::stopAllChildren(*Game::root);
+    Main::errorLog.clear();
+    game.step(81);
+    EXPECT_EQ(Main::errorLog, "");
+    game.step(40);
+    EXPECT_EQ(Main::errorLog, " Unlocking mobile medal: glitch Unlocking mobile medal: swamped");
+    EXPECT_EQ(Game::root->medalBox->numChildren(), 0);
+}
+
+TEST(Ending, TheThresholdIsCutAfterEveryStep) {
+    dev::GameSession game;
+    for (int place = 0; place < 100; ++place) MEDALS_DISPLAY_PREMIUM[place]->unlocked = true;
+    SaveData::foesSpared = 30;
+    SaveData::foesExecuted = 10;
+    SaveData::chestsOpened = 200;
+    Summons::OWNED_SUMMONS.assign(Summons::ALL_SUMMONS.begin(), Summons::ALL_SUMMONS.begin() + 50);
+    SaveData::calculateEndingTheshold();
+    EXPECT_EQ(SaveData::endingThreshhold, 2736);
+
+    Game::root->initMore();
+    forget();
+    ultimateHero.unlocked = true;
+    SaveData::calculateEndingTheshold();
+    EXPECT_EQ(SaveData::endingThreshhold, -1406);
+}
+
+TEST(Ending, PairsInTheRowGrowCloserAndFasterWithTheCat) {
+    using namespace Players;
+    dev::GameSession game;
+    Battle::players = {player5, player1, player2};
+    SaveData::buildRelationships();
+    Flags::TANK_DEFEATED.quantity = 1;
+    SaveData::buildRelationships();
+    Battle::players = {player1, player2, player4};
+    SaveData::buildRelationships();
+    Battle::players.clear();
+    EXPECT_EQ(SaveData::dravikXlirz, 4);
+    EXPECT_EQ(SaveData::dravikXmireth + SaveData::mirethXlirz, 2);
+    EXPECT_EQ(SaveData::dravikXtovrek, 0);
+}
+
+}  // namespace
+}  // namespace vm

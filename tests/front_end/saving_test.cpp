@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <nlohmann/json.hpp>
+
+#include "battle/players.h"
+#include "front_end/medals.h"
+#include "front_end/save/save_slots.h"
+#include "front_end/scratch_folder.h"
+#include "harness/game_session.h"
+#include "harness/save_fuzzer.h"
+#include "items/cards.h"
+#include "items/equips.h"
+#include "runtime/files.h"
+#include "shell/flags.h"
+#include "shell/main.h"
+#include "shell/options.h"
+#include "skills/spells.h"
+
+namespace vm {
+namespace {
+
+using dev::GameSession;
+
+constexpr WriteStep kWriteSteps[] = {WriteStep::Create, WriteStep::Write, WriteStep::Flush, WriteStep::Rename};
+
+// Read the way `base64 -d` and any JSON reader would.
+Json stored(std::string_view name) {
+    return Json::parse(Storage::fromBase64(readFile(Storage::pathOf(name)).value()).value());
+}
+
+bool logged(std::string_view words) { return Main::errorLog.find(words) != std::string::npos; }
+
+TEST(Base64, MatchesTheStandardsExamples) {
+    for (const auto& [bytes, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff", "+/8="}}) {
+        EXPECT_EQ(Storage::toBase64(bytes), text);
+        EXPECT_EQ(Storage::fromBase64(text), bytes);
+    }
+    EXPECT_EQ(Storage::fromBase64(" Zm9v\r\nYmFy\n"), "foobar");
+    EXPECT_FALSE(Storage::fromBase64("Zg==Zg=="));
+}
+
+TEST(Saving, AGameComesBackTheSameInTheNextLaunch) {
+    const ScratchFolder data("data");
+    Json first;
+    double attack = 0;
+    {
+        GameSession game({.dataFolder = data.path});
+        dev::makeWellPlayedGame();
+        attack = Players::player1->getStat(Stats::ATTACK);
+        ASSERT_TRUE(SaveData::saveGame("file3")) << Main::errorLog;
+        first = stored("file3");
+    }
+    GameSession game({.seed = 2, .dataFolder = data.path});
+    ASSERT_TRUE(SaveSlots::at(3));
+    SaveSlots::at(3)->restore();
+    EXPECT_EQ(Players::player1->getStat(Stats::ATTACK), attack);
+    EXPECT_EQ(Players::player1->realHP, Players::player1->maxHP);
+
+    game.desktop.clockAtStart += 5000;
+    ASSERT_TRUE(SaveData::saveGame("file4"));
+    const Json changes = Json::diff(first, stored("file4"));
+    ASSERT_EQ(changes.size(), 1u) << changes;
+    EXPECT_EQ(changes[0]["path"], "/saveTime");
+}
+
+class WellPlayed : public testing::Test {
+protected:
+    WellPlayed() { dev::makeWellPlayedGame(); }
+    ~WellPlayed() override { interceptWrites({}); }
+
+    GameSession game;
+};
+
+TEST_F(WellPlayed, TheObjectHasTheAgreedShape) {
+    ASSERT_TRUE(SaveData::saveGame("file1"));
+    const Json save = stored("file1");
+    const std::map<std::string, std::size_t> lists{
+        {"equipLevels", 245}, {"equipOwnage", 245}, {"equipSets", 5}, {"npcFlags", 301}, {"itemQuantities", 174},
+        {"cardQuantities", 50}, {"rareItemCosts", 20}, {"spellLevels", 194}, {"spellOwnage", 194}, {"playerData", 5},
+        {"cheats", 33}, {"customizations", 0}, {"mapData", 24}, {"shipping", 6}, {"markerData", 1}, {"eventData", 111},
+        {"limitsList", 20}, {"consoles", 5}, {"books", 31}, {"textFlags", 135}, {"party", 4}, {"scans", 1},
+        {"gameStats", 9}, {"summonInfo", 3}, {"ownedSummons", 3}, {"equippedSummons", 18}, {"recentSummons", 1}, {"misc", 4}};
+    for (const auto& [key, length] : lists) EXPECT_EQ(save.at(key).size(), length) << key;
+    EXPECT_EQ(save.size(), lists.size() + 9 + 7) << "nine modes, seed, two battle counts, questNo, area, saveTime, medals";
+
+    EXPECT_TRUE(save.at("medals").is_null() && save.at("saveTime").is_string());
+    EXPECT_EQ(save["playerData"][0][3][2], Equips::wizardhat.ID) << "a hero wears armour before hat";
+    EXPECT_EQ(save["playerData"][0][7][0], Spells::slash.ID);
+    EXPECT_EQ(save["playerData"][0][1], Json({101, 102, 103, 104, 105, 106, 107, 108}));
+    EXPECT_EQ(save["cardQuantities"][1], 3);
+    EXPECT_EQ(save["eventData"][48], 2);
+    EXPECT_TRUE(save["cheats"][18] == true && save["cheats"][32] == true);
+    EXPECT_EQ(save["mapData"][6][36], Json::parse("[null, 2]")) << "chests";
+    EXPECT_EQ(save["mapData"][4][40], Json::parse("[null, [3, 4]]"));
+    EXPECT_EQ(save["textFlags"][71][3], true);
+}
+
+TEST_F(WellPlayed, TheCheckerRefusesWhatTheGameCouldNotPlay) {
+    const Json sound = SavedGame::capture().toJson();
+    const std::pair<const char*, Json> changes[] = {
+        {"/party", Json::array()}, {"/party", {1, 1}}, {"/party/0", 6}, {"/party/0", 1.5},
+        {"/playerData/0/0", 0}, {"/playerData/0/0", 1001}, {"/playerData/0/0", "12"}, {"/playerData/4", nullptr},
+        {"/playerData/0/2", 101}, {"/playerData/0/5", 1e300},
+        {"/playerData/0/3/0", Equips::solspear.ID}, {"/playerData/0/3/2", Equips::redribbon.ID},
+        {"/playerData/0/3/1", Equips::empty.ID}, {"/playerData/0/3/3", Equips::inferno.ID}, {"/playerData/0/3/0", 245},
+        {"/playerData/0/4/0", 194}, {"/playerData/0/4/0", Spells::fire.ID}, {"/playerData/0/7/0", nullptr},
+        {"/playerData/0/7/4", Spells::heal.ID}, {"/equipSets/0/2/1", Equips::turtlegi.ID},
+        {"/mapData/22", 1999}, {"/mapData/4/40/1", {20, 0}}, {"/mapData/7", "none"},
+        {"/itemQuantities", {1, 2}}, {"/itemQuantities/0", -1}, {"/gameStats", nullptr}, {"/misc/2", "lots"},
+        {"/ownedSummons/0", 193}, {"/scans/0", "SlimeLava"}, {"/saveTime", "soon"}, {"/medals", 7}};
+    for (const auto& [place, value] : changes) {
+        Json object = sound;
+        object[Json::json_pointer(place)] = value;
+        std::string flaw;
+        EXPECT_FALSE(SavedGame::fromJson(object, &flaw)) << place << " = " << value;
+        EXPECT_NE(flaw, "");
+    }
+    for (const std::string& json : {std::string("{}"), std::string("7"), std::string(50000, '['), sound.dump() + std::string(1 << 20, ' ')}) {
+        EXPECT_FALSE(SaveSlots::importCode(Storage::toBase64(json))) << json.substr(0, 9);
+    }
+}
+
+TEST_F(WellPlayed, AnOlderLooserSaveLoads) {
+    Json object = SavedGame::capture().toJson();
+    for (const char* key : {"equipSets", "cardQuantities", "shipping", "limitsList", "consoles", "books", "questNo", "seed",
+                            "battlesWithCounter", "markerData", "altWeather", "area", "saveTime"}) {
+        object.erase(key);
+    }
+    object["eventData"][90] = object["cheats"][5] = object["cheats"][24] = object["playerData"][0][8] = true;
+    object["eventData"][61] = 4;
+    object["equipLevels"] = {nullptr, 0};
+    object["npcFlags"][0] = nullptr;
+    object["npcFlags"][1] = {0, 1};
+    object["mapData"][2] = -5;
+
+    Game::root->initMore();
+    ASSERT_TRUE(SaveSlots::importCode(Storage::objectToData(object))) << Main::errorLog;
+    EXPECT_EQ(Flags::P1_ARENA_DONE.quantity, 1);
+    EXPECT_EQ(Flags::GLITCHINESS.quantity, 0);
+    EXPECT_FALSE(Options::politeFoes || Options::noAutoRevive || Options::altWeather || Players::player1->dead);
+    EXPECT_EQ(Equips::inferno.level, 1);
+    EXPECT_EQ(SaveData::questNo, 1);
+    EXPECT_EQ((Cell{Game::tempSave->x, Game::tempSave->y}), (Cell{14, 9}));
+}
+
+TEST_F(WellPlayed, TheAutosaveWaitsTwoMinutesAfterALoad) {
+    SaveData::playTimeAtLoad = 500;
+    SaveData::playTime = 620;
+    EXPECT_FALSE(SaveData::saveGame());
+    ++SaveData::playTime;
+    EXPECT_TRUE(SaveData::saveGame());
+    EXPECT_FALSE(stored("autosave").contains("blocks"));
+}
+
+TEST_F(WellPlayed, AProcessKilledWhileWritingLeavesTheOldSave) {
+    ASSERT_TRUE(SaveData::saveGame("file1"));
+    SaveData::money = 7;
+    for (const WriteStep fatal : kWriteSteps) {
+        const pid_t child = fork();
+        if (child == 0) {
+            interceptWrites([fatal](WriteStep step) {
+                if (step == fatal) raise(SIGKILL);
+                return std::error_code();
+            });
+            SaveData::saveGame("file1");
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        SaveSlots::reread(1);
+        ASSERT_TRUE(SaveSlots::at(1));
+        EXPECT_EQ(SaveSlots::at(1)->money, 123456);
+    }
+    EXPECT_TRUE(SaveData::saveGame("file1")) << "what the dead left behind is no obstacle";
+    EXPECT_EQ(stored("file1")["misc"][2], 7);
+}
+
+TEST_F(WellPlayed, ADiskThatRefusesIsReportedAndLosesNothing) {
+    ASSERT_TRUE(SaveData::saveGame("file1"));
+    SaveData::money = 7;
+    for (const WriteStep failing : kWriteSteps) {
+        Main::errorLog.clear();
+        interceptWrites([failing](WriteStep step) { return step == failing ? std::make_error_code(std::errc::no_space_on_device) : std::error_code(); });
+        EXPECT_FALSE(SaveData::saveGame("file1"));
+        EXPECT_TRUE(logged("No space left"));
+        EXPECT_EQ(SaveSlots::at(1)->money, 123456);
+        EXPECT_EQ(stored("file1")["misc"][2], 123456);
+    }
+    interceptWrites({});
+    platform().dataFolder = Storage::pathOf("file1") / "a file is no folder";
+    EXPECT_FALSE(SaveData::saveGame("file2"));
+    EXPECT_FALSE(SaveSlots::at(2));
+}
+
+TEST_F(WellPlayed, UnreadableFilesAreNeverOfferedNorWrittenOver) {
+    ASSERT_TRUE(SaveData::saveGame("file2"));
+    const std::string halfASave = Storage::toBase64(R"({"party": [1]})");
+    ASSERT_FALSE(writeFileSafely(Storage::pathOf("file1"), halfASave));
+    ASSERT_FALSE(writeFileSafely(Storage::pathOf("file3"), Storage::toBase64("{}")));
+    ASSERT_FALSE(writeFileSafely(Storage::pathOf("medals"), "???"));
+    SaveSlots::loadAllFiles();
+    EXPECT_TRUE(!SaveSlots::at(1) && SaveSlots::isDamaged(1));
+    EXPECT_TRUE(SaveSlots::at(2));
+    EXPECT_FALSE(SaveSlots::at(3) || SaveSlots::isDamaged(3));
+
+    EXPECT_TRUE(SaveData::saveGame("file1"));
+    Medals::unlock(Medals::swamped);
+    EXPECT_EQ(readFile(Storage::pathOf("file1") += ".bad"), halfASave);
+    EXPECT_EQ(readFile(Storage::pathOf("medals") += ".bad"), "???");
+    EXPECT_TRUE(logged("kept aside"));
+}
+
+TEST_F(WellPlayed, ACodeAddsItsMedalsAndKeepsTheBetterScore) {
+    Medals::swamped.unlocked = Medals::popEye.unlocked = Medals::popEye.aced = true;
+    SaveData::endlessBattlesScore = 8;
+    ASSERT_TRUE(SaveSlots::saveToClipboard());
+
+    Medals::reset();
+    Medals::glitch.unlocked = true;
+    SaveData::endlessBattlesScore = 20;
+    Game::root->initMore();
+    ASSERT_TRUE(SaveSlots::importCode(game.desktop.clipboard));
+    EXPECT_EQ(Medals::countMedals(), 3);
+    EXPECT_FALSE(Medals::popEye.aced);
+    EXPECT_EQ(stored("medals")["score"], 20);
+}
+
+TEST_F(WellPlayed, AFailedCodeDoesNotDivertTheNextWrite) {
+    const auto position = std::exchange(Game::tempSave, {});
+    EXPECT_FALSE(SaveSlots::saveToClipboard());
+    Game::tempSave = position;
+    EXPECT_TRUE(SaveData::saveGame("file1"));
+    EXPECT_EQ(game.desktop.clipboard, "Error: Failed to create password.");
+    EXPECT_EQ(stored("file1")["questNo"], 2);
+}
+
+TEST(Saving, SurvivesAShortFuzzing) {
+    const dev::FuzzReport report = dev::fuzzSaves(7, 300);
+    EXPECT_EQ(report.problems, std::vector<std::string>());
+    EXPECT_GT(report.accepted, 10);
+    EXPECT_LT(report.accepted, 150);
+}
+
+}  // namespace
+}  // namespace vm

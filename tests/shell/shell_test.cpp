@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "front_end/save_data.h"
+#include "harness/game_session.h"
+#include "overworld/npcs/npcs.h"
+#include "overworld/world_state.h"
+#include "runtime/text_field.h"
+#include "shell/aspect_ratios.h"
+#include "shell/flags.h"
+#include "shell/game.h"
+#include "shell/links.h"
+#include "shell/main.h"
+#include "shell/sfx.h"
+
+namespace vm {
+namespace {
+
+TEST(MainLoop, ASoundStartsOncePerFrame) {
+    dev::GameSession game;
+    SFX::playSound("bighit");
+    SFX::playSound("bighit");
+    game.step();
+    SFX::playSound("bighit");
+    EXPECT_EQ(game.audio.recentSounds.size(), 2u);
+}
+
+TEST(MainLoop, PlayTimeCountsOnlyDuringPlay) {
+    dev::GameSession game;
+    game.step(90);
+    EXPECT_EQ(SaveData::playTime, 3);
+    stage().setActive(false);
+    game.step(90);
+    stage().setActive(true);
+    Game::mode = Game::MAIN_MENU;
+    game.step(90);
+    EXPECT_EQ(SaveData::playTime, 3);
+}
+
+TEST(MainLoop, AnUncaughtErrorIsShownAndPlayGoesOn) {
+    dev::GameSession game;
+    Game::root->afterTicks(1, [] { throw Fault("the ferry sank"); });
+    game.step(30);
+    EXPECT_EQ(takeFaults().size(), 1u);
+    EXPECT_TRUE(Game::root->errorDisplay->visible);
+    EXPECT_EQ(Game::root->errorDisplay->text, "the ferry sank   ");
+    EXPECT_EQ(Game::s, 30);
+}
+
+TEST(AspectRatios, WideScreensGetTheirShareOfRoom) {
+    struct Case {
+        int width, height, extra, battleExtra, mapShift;
+    };
+    for (const Case& screen : {Case{1920, 1080, 0, 0, 0}, {1000, 2400, 0, 0, 0}, {2160, 1080, 125, 50, 64},
+                               {2960, 1440, 156, 62, 72}, {2340, 1080, 218, 87, 72}, {2560, 1080, 250, 100, 72}}) {
+        SCOPED_TRACE(screen.width);
+        dev::GameSession game({.width = screen.width, .height = screen.height});
+        EXPECT_EQ(stage().extraWidth(), screen.extra);
+        EXPECT_EQ(AspectRatios::extraBattlePixels, screen.battleExtra);
+        EXPECT_DOUBLE_EQ(AspectRatios::foeShift(775), screen.battleExtra / 2.0);
+        Clip map;
+        AspectRatios::scaleMap(map);
+        EXPECT_EQ(map.x, -screen.mapShift);
+        EXPECT_DOUBLE_EQ(map.scaleY * 480, screen.extra ? 560 : 480);
+    }
+}
+
+TEST(Flags, SeasonsIncludeBothEnds) {
+    using namespace Flags;
+    const std::pair<Date, std::string> days[] = {{{9, 31}, "H"}, {{10, 7}, "H"}, {{10, 8}, ""},   {{11, 1}, "C"}, {{0, 7}, "C"},
+                                                 {{0, 8}, ""},   {{0, 18}, "L"}, {{1, 10}, "VL"}, {{1, 26}, ""},  {{2, 13}, ""},
+                                                 {{2, 14}, "E"}, {{3, 30}, "E"}, {{4, 1}, ""}};
+    for (const auto& [day, expected] : days) {
+        date = day;
+        checkSeason();
+        std::string seasons;
+        for (const auto& [flag, letter] : {std::pair{HALLOWEEN, 'H'}, {CHRISTMAS, 'C'}, {VALENTINES, 'V'}, {LUNAR, 'L'}, {EASTER, 'E'}}) {
+            if (flag.quantity) seasons += letter;
+        }
+        EXPECT_EQ(seasons, expected) << day.month << "/" << day.day;
+    }
+}
+
+TEST(Flags, FinishedQuestsChangeTheWorldAndMakeTheirNoiseOnce) {
+    using namespace Flags;
+    dev::GameSession game;
+    NPCs::roku.flag = NPCs::albrecht.flag = NPCs::maka.flag = false;
+    TANK_DEFEATED.quantity = GLITCHINESS.quantity = 1;
+    WorldState::switchData[183] = true;
+    WorldState::switchData[184] = false;
+    setFlagsOnMapChange();
+    EXPECT_EQ(HOUSE_BOMBED.quantity, 2);
+    EXPECT_EQ(std::exchange(soundFlag, {}), "explosion");
+    EXPECT_EQ(FISHING.quantity, 2);
+    EXPECT_TRUE(WorldState::switchData[181]);
+    EXPECT_EQ(BOTH_SWITCH.quantity, 0);
+
+    NPCs::jerryB.flag = false;
+    setFlagsOnMapChange();
+    EXPECT_EQ(soundFlag, "");
+    EXPECT_EQ(FISHING.quantity, 1);
+    EXPECT_EQ(GLITCHINESS.quantity, 0);
+}
+
+TEST(Links, TheSupportMailsBodyIsEncodedAndEmptyLinksStayShut) {
+    dev::GameSession game;
+    Links::openLink(Links::supportMail("", "anything"));
+    Links::openLink(Links::supportMail("help@example.org", "é &cc=x\n"));
+    EXPECT_EQ(game.desktop.openedLinks,
+              std::vector<std::string>{"mailto:help@example.org?subject=QTX5%20Help&body=%C3%A9%20%26cc%3Dx%0A"});
+}
+
+}  // namespace
+}  // namespace vm

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "harness/game_session.h"
+#include "runtime/content.h"
+#include "runtime/text_field.h"
+#include "shell/global.h"
+#include "shell/options.h"
+#include "text/set_strings.h"
+
+namespace vm {
+namespace {
+
+TextTable parsed(std::string_view source) {
+    TextTable table;
+    table.parse(source, "fixture.txt");
+    return table;
+}
+
+TEST(TextTable, ReadsEveryFormOfEntry) {
+    const TextTable table = parsed("a = Slot\\s\npie = Pie \\| tart | Heals.\nsign:\n  [4] One\\nTwo\ndogs:\n  2: [35/97] Sit.\n");
+    EXPECT_EQ(table.text("a"), "Slot ");
+    EXPECT_EQ(table.name("pie"), "Pie | tart");
+    EXPECT_EQ(table.description("pie"), "Heals.");
+    EXPECT_EQ(table.pages("sign"), (Pages{{"One\nTwo", 4}}));
+    EXPECT_FALSE(table.row("dogs", 1).present);
+    EXPECT_EQ(table.row("dogs", 2).altPortrait, 97);
+    EXPECT_EQ(table.text("absent"), "");
+}
+
+TEST(TextTable, AMalformedLineIsNamed) {
+    for (const char* source : {"a = 1\nwords alone", "a = 1\na = 2", "a = 1\n  row", "a = 1\nb = \\q", "a:\n  [x] who"}) {
+        try {
+            parsed(source);
+            ADD_FAILURE() << source;
+        } catch (const ContentError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with("fixture.txt:2:")) << error.what();
+        }
+    }
+}
+
+TEST(TextTable, EnglishFillsTheGapsOfOtherLanguages) {
+    TextTable german = parsed("yes = Ja\ndogs:\n  2: [1] Sitz.\n");
+    german.fillFrom(parsed("yes = Yes\nno = No\ndogs:\n  1: [1] Stay.\n  2: [1] Sit.\n"));
+    EXPECT_EQ(german.text("yes") + german.text("no"), "JaNo");
+    EXPECT_EQ(german.texts("dogs"), (std::vector<std::string>{"", "Stay.", "Sitz."}));
+    EXPECT_EQ(&textTable(12, "menus"), &textTable(Options::ENGLISH, "menus"));
+}
+
+TEST(Translate, FillsEnlargesAndCounts) {
+    dev::GameSession game;
+    TextField field({0, 50, 200, 40}, {.size = 20});
+    Global::translate(field, "no such key", 15, "abc", false, "😀");
+    EXPECT_EQ(field.text, "😀abc");
+    EXPECT_EQ(Global::textLength, 5);
+    EXPECT_EQ(field.style.size, 20);
+
+    Options::language = Options::KOREAN;
+    Global::resize(field, 15);
+    EXPECT_DOUBLE_EQ(field.style.size, 21.8);
+    EXPECT_DOUBLE_EQ(field.y, 50 - 2.7 - 4);
+}
+
+TEST(Translate, ShrinkingStopsForATextThatCannotFit) {
+    dev::GameSession game;
+    TextField twoLines({0, 0, 200, 40}, {.size = 20}), sliver({0, 0, 200, 2}, {.size = 20});
+    Global::translate(twoLines, "", 0, "one\ntwo", false, "", false, true);
+    Global::autofit = 1.2;
+    Global::translate(sliver, "main1");
+    EXPECT_EQ(twoLines.style.size, TextField::kSmallestSize);
+    EXPECT_EQ(sliver.style.size, TextField::kSmallestSize);
+    EXPECT_EQ(Global::autofit, 0);
+}
+
+}  // namespace
+}  // namespace vm
