@@ -136,6 +136,8 @@ Expression HeroFigure::expressionFor(const Tags& poseTags) const {
 void HeroFigure::addFace(Look& worn, const Tags& poseTags) const {
     Expression face = expressionFor(poseTags);
     if (has(poseTags, "blink") && (face.eyes == "open" || face.eyes == "half")) face.eyes = "shut";
+    if (has(poseTags, "lenses") && (outfit_.armor.key == "officercoat" || outfit_.armor.key == "dragonarmor"))
+        face.eyes = "blaze";
     if (outfit_.mouthCovered) face.mouth = {};
     Tags colours{std::string(Hero::key(outfit_.hero))};
     if (outfit_.evilDouble) colours.emplace_back("double");
@@ -163,6 +165,7 @@ void HeroFigure::addProps(Look& worn, const Tags& poseTags) const {
 
     for (const std::string& tag : poseTags) {
         if (tag == "item") add("item", itemPicture(itemIcon));
+        if (tag == "moth") add("item", prop("moth"));
         if (tag == "ouch" && !isFoe) add("bubble", prop(fmt::format("ouch{}", 1 + luck_ / 7 % kHitBubbles)));
         if (tag == "plan")
             add("bubble", prop(isFoe || evil ? "plan-foe" : fmt::format("plan{}", 1 + luck_ % kPlanBubbles)));
