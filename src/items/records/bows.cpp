@@ -19,7 +19,7 @@ Equip fairybow{
      .specials = {boosts(Element::HOLY), none, unleashes(Spells::fairybomb, 0.4), none, casts(Spells::renew, 0.7)}},
 };
 Equip coldsteel{
-    Equip::BOW, {.key = "coldsteel", .icon = 295, .skin = 3},
+    Equip::BOW, {.key = "coldsteel", .icon = 295, .skin = 5},
     {.attack = {20, 30, 40, 55, 75}, .defence = {5, 5, 10, 10, 15}, .magicAttack = {5, 10, 15, 25, 30},
      .resistance = {{Element::ICE, long50}, {Status::FREEZE_CHILL, long100}},
      .element = Element::ICE, .statusEffect = Status::CHILL, .statusChance = {40, 55, 70, 85, 100},
@@ -34,7 +34,7 @@ Equip coldsteel{
      .specials = {boosts(Element::ICE), none, casts(Spells::hail, 0.6), none, perk(IGNORE_BUFFS)}},
 };
 Equip thorshammer{
-    Equip::BOW, {.key = "thorshammer", .icon = 296, .skin = 4},
+    Equip::BOW, {.key = "thorshammer", .icon = 296, .skin = 6},
     {.attack = {20, 30, 40, 55, 75}, .magicAttack = {10, 20, 25, 40, 50}, .accuracy = {-10},
      .resistance = {{Element::THUNDER, long50}, {Element::EARTH, long50}, {Status::STUN, long100}},
      .element = Element::THUNDER, .statusEffect = Status::STUN, .statusChance = {15, 20, 25, 30, 35},
@@ -49,7 +49,7 @@ Equip thorshammer{
      .specials = {boosts(Element::THUNDER), none, casts(Spells::thunderstorm, 0.5), none, perk(INTIMIDATE)}},
 };
 Equip aquamarine{
-    Equip::BOW, {.key = "aquamarine", .icon = 297, .skin = 5},
+    Equip::BOW, {.key = "aquamarine", .icon = 297, .skin = 11},
     {.attack = {10, 20, 25, 40, 50}, .magicAttack = {15, 25, 35, 50, 65}, .magicDefence = {5, 10, 10, 15, 20},
      .resistance = {{Element::WATER, long50}, {Element::FIRE, long50}, {Status::DRY_WET, long100}},
      .element = Element::WATER, .statusEffect = Status::WET, .statusChance = {50, 65, 85, 100, 120},
@@ -64,7 +64,7 @@ Equip aquamarine{
      .materials = {{}, {}, {}, {{"SquidPink"}, {moonpearl, 1}}}},
 };
 Equip gaiasgift{
-    Equip::BOW, {.key = "gaiasgift", .icon = 298, .skin = 6},
+    Equip::BOW, {.key = "gaiasgift", .icon = 298, .skin = 7},
     {.HP = {5, 10, 15, 20, 25}, .attack = {10, 20, 25, 40, 50}, .magicAttack = {15, 20, 30, 40, 55},
      .resistance = {{Element::EARTH, long50}, {Status::POISON_VIRUS, long100}, {Status::WEAKENED_TIRED, long100}},
      .element = Element::EARTH, .statusEffect = Status::TIRED, .statusChance = {30, 45, 55, 70, 80},
@@ -79,7 +79,7 @@ Equip gaiasgift{
      .specials = {boosts(Element::EARTH), none, perk(BOOST_HEALING), none, casts(Spells::bigroot, 0.3)}},
 };
 Equip crimsondragon{
-    Equip::BOW, {.key = "crimsondragon", .icon = 299, .skin = 7},
+    Equip::BOW, {.key = "crimsondragon", .icon = 299, .skin = 4},
     {.attack = {15, 30, 40, 55, 70}, .magicAttack = {15, 20, 30, 40, 55},
      .resistance = {{Element::FIRE, long50}, {Status::STAGGER_CONFUSE, long100}, {Status::BURN_SCORCH, long100}},
      .element = Element::FIRE, .statusEffect = Status::BURN, .statusChance = {40, 55, 70, 85, 100},
@@ -107,7 +107,7 @@ Equip irontusk{
      .materials = {{}, {}, {{spike, 5}, {fur, 9}}, {{titanium, 1}, {fur, 20}}}},
 };
 Equip fenrirsjaw{
-    Equip::BOW, {.key = "fenrirsjaw", .icon = 301, .skin = 9},
+    Equip::BOW, {.key = "fenrirsjaw", .icon = 301, .skin = 18},
     {.attack = {20, 35, 50, 70, 90}, .magicAttack = {5, 10, 10, 15, 20}, .evade = {5, 5, 10, 10, 15},
      .resistance = {{Element::ICE, long50}, {Element::DARK, long50}, {Status::WEAKENED_TIRED, long100}},
      .element = Element::ICE, .statusEffect = Status::TIRED, .statusChance = {30, 40, 50, 60, 70},
@@ -122,7 +122,7 @@ Equip fenrirsjaw{
      .materials = {{}, {}, {{"DogWolf"}, {claw, 3}}}},
 };
 Equip thedeceased{
-    Equip::BOW, {.key = "thedeceased", .icon = 302, .skin = 10},
+    Equip::BOW, {.key = "thedeceased", .icon = 302, .skin = 14},
     {.HP = {-10}, .attack = {15, 25, 35, 50, 65}, .magicAttack = {15, 25, 35, 50, 65},
      .resistance = {{Element::DARK, long50}, {Element::BIO, long50}, {Status::DOOM_DEATH, long100}},
      .element = Element::DARK, .statusEffect = Status::CURSE, .statusChance = {30, 45, 55, 70, 80},
@@ -137,7 +137,7 @@ Equip thedeceased{
      .materials = {{}, {{claw, 1}, {turd, 10}}}},
 };
 Equip juggernaught{
-    Equip::BOW, {.key = "juggernaught", .SID = "juggernaut", .icon = 303, .skin = 11},
+    Equip::BOW, {.key = "juggernaught", .SID = "juggernaut", .icon = 303, .skin = 10},
     {.attack = {20, 35, 45, 65, 85}, .defence = {5, 10, 10, 15, 20}, .magicAttack = {10, 15, 20, 25, 35},
      .evade = {-20},
      .resistance = {{Element::BOMB, long50}, {Element::FIRE, long50}, {Status::STAGGER_CONFUSE, long100}},
@@ -152,7 +152,7 @@ Equip juggernaught{
      .specials = {boosts(Element::BOMB), none, casts(Spells::airstrike2, 0.25), none, perk(BOOST_THROWS)}},
 };
 Equip emeraldcyclone{
-    Equip::BOW, {.key = "emeraldcyclone", .icon = 304, .skin = 13},
+    Equip::BOW, {.key = "emeraldcyclone", .icon = 304, .skin = 3},
     {.attack = {10, 20, 25, 40, 50}, .magicAttack = {15, 25, 35, 50, 65}, .evade = {5, 10, 15, 20, 25},
      .resistance = {{Element::WIND, long50}, {Element::BIO, long50}, {Status::LIGHT_HEAVY, long100}},
      .element = Element::WIND, .statusEffect = Status::LIGHT, .statusChance = {40, 55, 70, 85, 100},
@@ -186,7 +186,7 @@ Equip eagleeye{
      .specials = {boosts(Element::WIND), none, perk(BOOST_CATCH), none, counters(Spells::piercingshot)}},
 };
 Equip thestinger{
-    Equip::BOW, {.key = "thestinger", .icon = 305, .skin = 14},
+    Equip::BOW, {.key = "thestinger", .icon = 305, .skin = 13},
     {.attack = {15, 25, 35, 50, 65}, .magicAttack = {10, 15, 20, 25, 35}, .evade = {5, 10, 15, 20, 25},
      .resistance = {{Element::BIO, long50}, {Status::POISON_VIRUS, long100}},
      .element = Element::BIO, .statusEffect = Status::POISON, .statusChance = {60, 80, 105, 125, 150},
@@ -201,7 +201,7 @@ Equip thestinger{
      .materials = {{}, {}, {}, {{"CreepThorny"}, {scales, 1}}}},
 };
 Equip chiefshorns{
-    Equip::BOW, {.key = "chiefshorns", .SID = "chieftainshorns", .icon = 307, .skin = 15},
+    Equip::BOW, {.key = "chiefshorns", .SID = "chieftainshorns", .icon = 307, .skin = 9},
     {.HP = {5, 10, 10, 15, 20}, .attack = {15, 30, 40, 55, 70}, .magicAttack = {10, 15, 20, 25, 35},
      .resistance = {{Element::EARTH, long50}, {Element::WIND, long50}, {Status::STAGGER_CONFUSE, long100}},
      .buffEffect = Stats::ATTACK, .buffChance = {60, 70, 80, 90, 100}, .buffDegree = {-10, -15, -20, -25, -30},
@@ -214,7 +214,7 @@ Equip chiefshorns{
      .specials = {boosts(Element::EARTH), none, perk(BOOST_BUFFS), none, summons("BearBrown", 0.25)}},
 };
 Equip regalturtle{
-    Equip::BOW, {.key = "regalturtle", .icon = 308, .skin = 16},
+    Equip::BOW, {.key = "regalturtle", .icon = 308, .skin = 22},
     {.attack = {10, 20, 25, 35, 45}, .defence = {10, 15, 20, 30, 40}, .magicAttack = {10, 15, 20, 30, 40},
      .magicDefence = {5, 10, 15, 25, 30}, .evade = {-20},
      .resistance = {{Element::WATER, long50}, {Element::EARTH, long50}, {Status::DISPEL, long100}},
@@ -230,7 +230,7 @@ Equip regalturtle{
      .specials = {boosts(Element::WATER), none, onDefend(Status::TARGET, 2), none, counters(Spells::bowwhack)}},
 };
 Equip alchemistsbow{
-    Equip::BOW, {.key = "alchemistsbow", .icon = 310, .skin = 17},
+    Equip::BOW, {.key = "alchemistsbow", .icon = 310, .skin = 19},
     {.attack = {10, 20, 25, 40, 50}, .magicAttack = {15, 25, 35, 45, 60}, .accuracy = {5, 5, 10, 10, 15},
      .resistance = {{Status::POISON_VIRUS, long100}, {Status::BURN_SCORCH, long100}, {Status::FREEZE_CHILL, long100}},
      .statusEffect = Status::RANDOM, .statusChance = {40, 55, 70, 85, 100}, .statusDegree = {2, 2, 2, 3, 3},
@@ -243,7 +243,7 @@ Equip alchemistsbow{
      .specials = {perk(BOOST_DEBUFFS), none, perk(BOOST_THROWS), none, unleashes(Spells::spectrum, 0.35)}},
 };
 Equip blackwidow{
-    Equip::BOW, {.key = "blackwidow", .icon = 311, .skin = 18},
+    Equip::BOW, {.key = "blackwidow", .icon = 311, .skin = 15},
     {.attack = {15, 25, 35, 50, 65}, .magicAttack = {10, 20, 25, 40, 50}, .evade = {5, 10, 10, 15, 20},
      .resistance = {{Element::DARK, long50}, {Element::BIO, long50}, {Status::POISON_VIRUS, long100}},
      .element = Element::DARK, .statusEffect = Status::VIRUS, .statusChance = {15, 20, 30, 35, 40},
@@ -258,7 +258,7 @@ Equip blackwidow{
      .materials = {{}, {}, {{"WormScaly"}, {silk, 4}}}},
 };
 Equip angelwing{
-    Equip::BOW, {.key = "angelwing", .icon = 312, .skin = 19},
+    Equip::BOW, {.key = "angelwing", .icon = 312, .skin = 20},
     {.attack = {10, 20, 25, 35, 45}, .magicAttack = {15, 25, 35, 50, 65}, .magicDefence = {5, 10, 15, 20, 25},
      .resistance = {{Element::HOLY, long50}, {Element::WIND, long50}, {Status::CURSE_BAD_LUCK, long100}},
      .element = Element::HOLY,
@@ -273,7 +273,7 @@ Equip angelwing{
      .materials = {{}, {}, {}, {{"BitHoly"}, {grail, 1}}}},
 };
 Equip sharanga{
-    Equip::BOW, {.key = "sharanga", .icon = 313, .skin = 20},
+    Equip::BOW, {.key = "sharanga", .icon = 313, .skin = 16},
     {.attack = {20, 30, 45, 60, 80}, .magicAttack = {15, 25, 35, 45, 60},
      .resistance = {{Element::HOLY, long50}, {Element::FIRE, long50}, {Status::DISPEL, long100}},
      .statusEffect = Status::DISPEL, .statusChance = {20, 25, 35, 40, 50}, .statusDegree = {1},
@@ -302,7 +302,7 @@ Equip earthswhisper{
      .specials = {boosts(Element::EARTH), none, counters(Spells::log), none, casts(Spells::highgravity, 0.5)}},
 };
 Equip heavensvoice{
-    Equip::BOW, {.key = "heavensvoice", .icon = 315, .skin = 22},
+    Equip::BOW, {.key = "heavensvoice", .icon = 315, .skin = 17},
     {.attack = {10, 15, 20, 25, 35}, .magicAttack = {15, 30, 40, 55, 70}, .magicDefence = {5, 10, 10, 15, 20},
      .evade = {0, 5, 5, 10, 10},
      .resistance = {{Element::HOLY, long50}, {Element::WIND, long50}, {Status::SYPHON_DISABLE, long100}},

@@ -39,7 +39,7 @@ Equip nursehat{
      .specials = {none, none, perk(BOOST_FOOD), none, casts(Spells::purify, 0.4)}},
 };
 Equip furhat{
-    Equip::HAT_FEMALE, {.key = "furhat", .icon = 397, .skin = 4, .map = {25}},
+    Equip::HAT_FEMALE, {.key = "furhat", .icon = 397, .skin = 8, .map = {25}},
     {.HP = {0, 5, 5, 10, 10}, .defence = {5, 10, 10, 15, 20}, .magicDefence = {5, 5, 10, 10, 15},
      .resistance = {{Element::ICE, long100}, {Status::FREEZE_CHILL, long100}, {Element::FIRE, down30}},
      .specials = {none, none, perk(BOOST_BUFFS), none, casts(Spells::snowbunny, 0.7)},
@@ -82,7 +82,7 @@ Equip cowhorns{
      .specials = {none, none, perk(BOOST_FOOD), none, gives(Status::BRAVE, 2, 0.2)}},
 };
 Equip catears{
-    Equip::HAT_FEMALE, {.key = "catears", .SID = "kittyears", .icon = 401, .skin = 8, .map = {29}},
+    Equip::HAT_FEMALE, {.key = "catears", .SID = "kittyears", .icon = 401, .skin = 4, .map = {29}},
     {.attack = {0, 5, 5, 10, 10}, .accuracy = {0, 5, 5, 10, 10}, .evade = {5, 10, 15, 20, 25},
      .resistance = {{Element::DARK, long50}, {Status::STUN, long100}, {Status::CURSE_BAD_LUCK, long100}},
      .specials = {none, none, summons("CatNinja", 0.3), none, gives(Status::GOOD_LUCK, 2, 0.2)},

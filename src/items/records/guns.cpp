@@ -4,7 +4,7 @@
 namespace vm::Equips {
 
 Equip nitrobomber{
-    Equip::GUN, {.key = "nitrobomber", .icon = 270, .skin = 2},
+    Equip::GUN, {.key = "nitrobomber", .icon = 270, .skin = 16},
     {.attack = {15, 20, 30, 40, 55}, .magicAttack = {15, 25, 35, 50, 65},
      .resistance = {{Element::BOMB, long50}, {Status::STAGGER_CONFUSE, long100}},
      .element = Element::BOMB, .statusEffect = Status::STAGGER, .statusChance = {25, 35, 40, 50, 60},
@@ -18,7 +18,7 @@ Equip nitrobomber{
      .specials = {boosts(Element::BOMB), none, perk(BOOST_THROWS), none, unleashes(Spells::bigblast, 0.35)}},
 };
 Equip hellfireshotgun{
-    Equip::GUN, {.key = "hellfireshotgun", .icon = 271, .skin = 3},
+    Equip::GUN, {.key = "hellfireshotgun", .icon = 271, .skin = 7},
     {.attack = {20, 30, 40, 55, 75}, .magicAttack = {15, 20, 30, 40, 55}, .accuracy = {-10},
      .resistance = {{Element::FIRE, long50}, {Status::STAGGER_CONFUSE, long100}, {Status::BURN_SCORCH, long100}},
      .element = Element::FIRE, .statusEffect = Status::BURN, .statusChance = {40, 55, 70, 85, 100},
@@ -33,7 +33,7 @@ Equip hellfireshotgun{
      .materials = {{}, {}, {}, {{"WraithFire"}, {ruby, 6}}}},
 };
 Equip thundercore{
-    Equip::GUN, {.key = "thundercore", .icon = 272, .skin = 4},
+    Equip::GUN, {.key = "thundercore", .icon = 272, .skin = 11},
     {.attack = {10, 15, 20, 30, 40}, .magicAttack = {20, 30, 40, 55, 75}, .magicDefence = {0, 5, 5, 10, 10},
      .resistance = {{Element::THUNDER, long50}, {Status::STUN, long100}},
      .element = Element::THUNDER, .statusEffect = Status::STUN, .statusChance = {15, 20, 25, 30, 35},
@@ -47,7 +47,7 @@ Equip thundercore{
      .specials = {boosts(Element::THUNDER), none, casts(Spells::plasmawave, 0.6), none, gives(Status::CHARGE, 1, 0.1)}},
 };
 Equip deepblue{
-    Equip::GUN, {.key = "deepblue", .icon = 273, .skin = 5},
+    Equip::GUN, {.key = "deepblue", .icon = 273, .skin = 12},
     {.HP = {5, 5, 10, 10, 15}, .attack = {15, 20, 30, 40, 55}, .magicAttack = {15, 25, 35, 45, 60},
      .resistance = {{Element::WATER, long50}, {Status::LIGHT_HEAVY, long100}, {Status::DRY_WET, long100}},
      .element = Element::WATER, .statusEffect = Status::WET, .statusChance = {50, 65, 85, 100, 120},
@@ -64,7 +64,7 @@ Equip deepblue{
      .materials = {{}, {}, {{sapphire, 2}, {pipe, 15}}, {{moonpearl, 2}, {pipe, 20}}}},
 };
 Equip chainsawgun{
-    Equip::GUN, {.key = "chainsawgun", .icon = 274, .skin = 6},
+    Equip::GUN, {.key = "chainsawgun", .icon = 274, .skin = 15},
     {.attack = {25, 40, 50, 70, 95}, .defence = {0, 5, 5, 10, 10}, .magicAttack = {0, 5, 5, 10, 10},
      .resistance = {{Element::BIO, long50}, {Status::WEAKENED_TIRED, long100}},
      .statusEffect = Status::DEATH, .statusChance = {5, 10, 10, 15, 15}, .statusDegree = {1},
@@ -77,7 +77,7 @@ Equip chainsawgun{
      .materials = {{}, {}, {}, {{"ChomperLeafy"}, {titanium, 1}}}},
 };
 Equip vortexcannon{
-    Equip::GUN, {.key = "vortexcannon", .icon = 275, .skin = 7},
+    Equip::GUN, {.key = "vortexcannon", .icon = 275, .skin = 14},
     {.attack = {10, 15, 20, 30, 40}, .magicAttack = {15, 30, 40, 55, 70}, .evade = {5, 10, 10, 15, 20},
      .resistance = {{Element::WIND, long50}, {Element::WATER, long50}, {Status::LIGHT_HEAVY, long100}},
      .element = Element::WIND, .statusEffect = Status::LIGHT, .statusChance = {40, 55, 70, 85, 100},
@@ -91,7 +91,7 @@ Equip vortexcannon{
      .specials = {boosts(Element::WIND), none, casts(Spells::lowgravity, 0.5), none, unleashes(Spells::tempest, 0.2)}},
 };
 Equip subzero{
-    Equip::GUN, {.key = "subzero", .icon = 276, .skin = 8},
+    Equip::GUN, {.key = "subzero", .icon = 276, .skin = 13},
     {.attack = {10, 20, 25, 40, 50}, .defence = {0, 5, 5, 10, 10}, .magicAttack = {15, 25, 35, 50, 65},
      .resistance = {{Element::ICE, long50}, {Element::WATER, long50}, {Status::FREEZE_CHILL, long100}},
      .element = Element::ICE, .statusEffect = Status::FREEZE, .statusChance = {15, 20, 30, 35, 40},
@@ -120,7 +120,7 @@ Equip shadowblaster{
      .materials = {{}, {}, {{rune, 1}, {bomb, 15}}}},
 };
 Equip biohazardblaster{
-    Equip::GUN, {.key = "biohazardblaster", .icon = 277, .skin = 9},
+    Equip::GUN, {.key = "biohazardblaster", .icon = 277, .skin = 2},
     {.HP = {-5}, .attack = {10, 20, 25, 35, 45}, .magicAttack = {15, 30, 40, 55, 70},
      .resistance = {{Element::BIO, long50}, {Element::FIRE, long50}, {Status::POISON_VIRUS, long100}},
      .element = Element::BIO, .statusEffect = Status::VIRUS, .statusChance = {20, 25, 35, 40, 50},
@@ -135,7 +135,7 @@ Equip biohazardblaster{
      .materials = {{}, {}, {}, {{"BitPoison"}, {plutonium, 1}}}},
 };
 Equip crystalwing{
-    Equip::GUN, {.key = "crystalwing", .icon = 279, .skin = 10},
+    Equip::GUN, {.key = "crystalwing", .icon = 279, .skin = 8},
     {.attack = {10, 15, 20, 25, 35}, .magicAttack = {15, 30, 40, 55, 70}, .magicDefence = {5, 10, 15, 20, 25},
      .evade = {0, 5, 5, 10, 10},
      .resistance = {{Element::HOLY, long50}, {Element::WIND, long50}, {Status::DISPEL, long100}},
@@ -149,7 +149,7 @@ Equip crystalwing{
      .specials = {boosts(Element::WIND), none, boosts(Element::HOLY), none, casts(Spells::medipack, 0.5)}},
 };
 Equip heavyclaw{
-    Equip::GUN, {.key = "heavyclaw", .icon = 280, .skin = 11},
+    Equip::GUN, {.key = "heavyclaw", .icon = 280, .skin = 6},
     {.attack = {20, 35, 45, 65, 85}, .defence = {5, 10, 15, 20, 25}, .evade = {-15},
      .resistance = {{Element::EARTH, long50}, {Status::LIGHT_HEAVY, long100}},
      .statusEffect = Status::HEAVY, .statusChance = {40, 55, 70, 85, 100}, .statusDegree = {2, 2, 2, 3, 3},
@@ -163,7 +163,7 @@ Equip heavyclaw{
      .specials = {boosts(Element::EARTH), none, perk(BOOST_CATCH), none, unleashes(Spells::stonefist, 0.4)}},
 };
 Equip soulpistol{
-    Equip::GUN, {.key = "soulpistol", .icon = 281, .skin = 12},
+    Equip::GUN, {.key = "soulpistol", .icon = 281, .skin = 10},
     {.attack = {10, 20, 25, 40, 50}, .magicAttack = {15, 25, 35, 45, 60}, .evade = {5, 5, 10, 10, 15},
      .resistance = {{Element::HOLY, long50}, {Element::DARK, long50}, {Status::DOOM_DEATH, long100}},
      .element = Element::HOLY, .statusEffect = Status::WEAKEN, .statusChance = {30, 45, 55, 70, 80},
@@ -178,7 +178,7 @@ Equip soulpistol{
      .materials = {{}, {}, {}, {{"WraithSteel"}, {grail, 1}}}},
 };
 Equip supersnipe{
-    Equip::GUN, {.key = "supersnipe", .icon = 282, .skin = 13},
+    Equip::GUN, {.key = "supersnipe", .icon = 282, .skin = 19},
     {.attack = {20, 30, 45, 60, 80}, .magicAttack = {5, 10, 10, 15, 20}, .accuracy = {15, 25, 35, 45, 60},
      .resistance = {{Status::STAGGER_CONFUSE, long100}, {Status::CURSE_BAD_LUCK, long100}, {Element::WIND, long50}},
      .statusEffect = Status::DEATH, .statusChance = {5, 10, 10, 15, 15}, .statusDegree = {1},
@@ -192,7 +192,7 @@ Equip supersnipe{
      .materials = {{}, {}, {{cpu, 1}, {glass, 10}}}},
 };
 Equip coconutshooter{
-    Equip::GUN, {.key = "coconutshooter", .icon = 283, .skin = 14},
+    Equip::GUN, {.key = "coconutshooter", .icon = 283, .skin = 3},
     {.HP = {5, 10, 15, 20, 25}, .attack = {15, 25, 35, 45, 60}, .magicAttack = {10, 15, 20, 25, 35},
      .resistance = {{Element::EARTH, long50}, {Element::WATER, long50}, {Status::STUN, long100}},
      .element = Element::EARTH, .statusEffect = Status::STUN, .statusChance = {10, 15, 20, 25, 30},
@@ -208,7 +208,7 @@ Equip coconutshooter{
      .specials = {boosts(Element::BIO), none, perk(BOOST_FOOD), none, unleashes(Spells::bamboo2, 0.25)}},
 };
 Equip flametitan{
-    Equip::GUN, {.key = "flametitan", .icon = 284, .skin = 15},
+    Equip::GUN, {.key = "flametitan", .icon = 284, .skin = 21},
     {.attack = {15, 25, 35, 45, 60}, .defence = {5, 5, 10, 10, 15}, .magicAttack = {20, 30, 40, 55, 75},
      .evade = {-20},
      .resistance = {{Element::FIRE, long100}, {Status::BURN_SCORCH, long100}, {Element::ICE, down30}},
@@ -223,7 +223,7 @@ Equip flametitan{
      .specials = {boosts(Element::FIRE), none, casts(Spells::eruption, 0.3), none, counters(Spells::flameshot)}},
 };
 Equip heartstopper{
-    Equip::GUN, {.key = "heartstopper", .icon = 285, .skin = 16},
+    Equip::GUN, {.key = "heartstopper", .icon = 285, .skin = 5},
     {.attack = {15, 30, 40, 55, 70}, .magicAttack = {10, 15, 20, 25, 30}, .accuracy = {5, 5, 10, 10, 15},
      .resistance = {{Status::STUN, long100}, {Element::BOMB, long50}, {Element::THUNDER, long50}},
      .element = Element::THUNDER, .statusEffect = Status::DOOM, .statusChance = {30, 35, 40, 45, 50},
@@ -238,7 +238,7 @@ Equip heartstopper{
      .materials = {{}, {}, {}, {{"GolemTopaz"}}}},
 };
 Equip gungnir{
-    Equip::GUN, {.key = "gungnir", .icon = 286, .skin = 17},
+    Equip::GUN, {.key = "gungnir", .icon = 286, .skin = 4},
     {.attack = {20, 30, 45, 60, 80}, .magicAttack = {10, 20, 25, 40, 50}, .accuracy = {5, 10, 15, 20, 25},
      .resistance = {{Element::HOLY, long50}, {Element::THUNDER, long50}, {Status::DISPEL, long100}},
      .element = Element::HOLY,
@@ -253,7 +253,7 @@ Equip gungnir{
      .materials = {{}, {}, {}, {{"MonolithViking"}, {mythril, 1}}}},
 };
 Equip spinesnapper{
-    Equip::GUN, {.key = "spinesnapper", .icon = 287, .skin = 18},
+    Equip::GUN, {.key = "spinesnapper", .icon = 287, .skin = 9},
     {.attack = {20, 30, 45, 60, 80}, .defence = {-10}, .magicAttack = {10, 15, 20, 25, 35},
      .resistance = {{Element::DARK, long50}, {Element::EARTH, long50}, {Status::WEAKENED_TIRED, long100}},
      .element = Element::DARK, .statusEffect = Status::TIRED, .statusChance = {30, 45, 55, 70, 80},
@@ -267,7 +267,7 @@ Equip spinesnapper{
      .materials = {{}, {}, {{spike, 5}, {claw, 3}}}},
 };
 Equip desertscorpion{
-    Equip::GUN, {.key = "desertscorpion", .icon = 288, .skin = 19},
+    Equip::GUN, {.key = "desertscorpion", .icon = 288, .skin = 17},
     {.attack = {15, 25, 35, 50, 65}, .magicAttack = {10, 20, 25, 35, 45}, .evade = {5, 5, 10, 10, 15},
      .resistance = {{Element::EARTH, long50}, {Element::FIRE, long50}, {Status::POISON_VIRUS, long100}},
      .element = Element::EARTH, .statusEffect = Status::POISON, .statusChance = {40, 55, 70, 85, 100},
@@ -283,7 +283,7 @@ Equip desertscorpion{
      .specials = {boosts(Element::EARTH), none, unleashes(Spells::cactus, 0.5), none, perk(BOOST_STATUS)}},
 };
 Equip accelerator{
-    Equip::GUN, {.key = "accelerator", .icon = 289, .skin = 20},
+    Equip::GUN, {.key = "accelerator", .icon = 289, .skin = 18},
     {.attack = {10, 20, 25, 35, 45}, .magicAttack = {15, 25, 35, 50, 65}, .evade = {5, 10, 15, 25, 30},
      .resistance = {{Element::THUNDER, long50}, {Status::LIGHT_HEAVY, long100}, {Status::STUN, long100}},
      .buffEffect = Stats::EVADE, .buffChance = {60, 70, 80, 90, 100}, .buffDegree = {-15, -20, -25, -30, -35},
@@ -298,7 +298,7 @@ Equip accelerator{
      .materials = {{}, {{gear, 1}, {floppy, 1}}, {}, {{plutonium, 1}, {cpu, 2}}}},
 };
 Equip greengoliath{
-    Equip::GUN, {.key = "greengoliath", .icon = 290, .skin = 21},
+    Equip::GUN, {.key = "greengoliath", .icon = 290, .skin = 20},
     {.HP = {5, 10, 10, 15, 20}, .attack = {20, 30, 40, 55, 75}, .magicAttack = {15, 20, 30, 40, 55}, .evade = {-20},
      .resistance = {{Element::BOMB, long50}, {Element::BIO, long50}, {Status::LIGHT_HEAVY, long100}},
      .element = Element::BOMB,

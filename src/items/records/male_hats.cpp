@@ -28,7 +28,7 @@ Equip knighthelmet{
      .specials = {none, none, onDefend(Stats::DEFENCE, 40), none, summons("CatWarrior", 0.5)}},
 };
 Equip hornedhelmet{
-    Equip::HAT_MALE, {.key = "hornedhelmet", .icon = 348, .skin = 3, .map = {4}},
+    Equip::HAT_MALE, {.key = "hornedhelmet", .icon = 348, .skin = 18, .map = {4}},
     {.attack = {5, 10, 10, 15, 20}, .defence = {5, 10, 10, 15, 20}, .magicDefence = {0, 0, 5, 5, 5},
      .resistance = {{Element::ICE, long50}, {Status::STAGGER_CONFUSE, long100}},
      .specials = {none, none, onDefend(Status::BRAVE, 3), none, gives(Status::BERSERK, 1, 0.08)},
@@ -38,7 +38,7 @@ Equip hornedhelmet{
      .specials = {boosts(Element::ICE), none, perk(INTIMIDATE)}},
 };
 Equip spartanhelmet{
-    Equip::HAT_MALE, {.key = "spartanhelmet", .icon = 349, .skin = 4, .map = {5}},
+    Equip::HAT_MALE, {.key = "spartanhelmet", .icon = 349, .skin = 21, .map = {5}},
     {.attack = {5, 5, 10, 10, 15}, .defence = {5, 10, 15, 20, 25}, .magicDefence = {0, 5, 5, 10, 10},
      .accuracy = {0, 5, 5, 10, 10},
      .resistance = {{Element::FIRE, long50}, {Status::STUN, long100}, {Status::WEAKENED_TIRED, long100}},
@@ -72,7 +72,7 @@ Equip baskethat{
      .specials = {none, none, onDefend(Status::INVISIBLE, 1), none, perk(BOOST_CATCH)}},
 };
 Equip dragonhelm{
-    Equip::HAT_MALE, {.key = "dragonhelm", .icon = 352, .skin = 10, .map = {9}},
+    Equip::HAT_MALE, {.key = "dragonhelm", .icon = 352, .skin = 3, .map = {9}},
     {.attack = {0, 5, 5, 10, 10}, .defence = {5, 10, 15, 20, 25}, .magicAttack = {0, 5, 5, 10, 10},
      .magicDefence = {5, 10, 10, 15, 20},
      .resistance = {{Element::FIRE, long100}, {Status::BURN_SCORCH, long100}, {Element::ICE, down30}},
@@ -84,7 +84,7 @@ Equip dragonhelm{
      .specials = {none, none, perk(INTIMIDATE), none, casts(Spells::firespin, 0.5)}},
 };
 Equip armyhelmet{
-    Equip::HAT_MALE, {.key = "armyhelmet", .icon = 353, .skin = 12, .map = {10}},
+    Equip::HAT_MALE, {.key = "armyhelmet", .icon = 353, .skin = 10, .map = {10}},
     {.HP = {0, 5, 5, 10, 10}, .defence = {5, 10, 15, 20, 25}, .magicDefence = {0, 5, 5, 10, 10},
      .accuracy = {0, 5, 5, 10, 10},
      .resistance = {{Element::BOMB, long50}, {Element::EARTH, long50}},
@@ -151,7 +151,7 @@ Equip wizardhat{
      .materials = {{}, {}, {{"CatWizard"}, {satin, 2}}}},
 };
 Equip headband{
-    Equip::HAT_MALE, {.key = "headband", .icon = 358, .skin = 18, .map = {15}},
+    Equip::HAT_MALE, {.key = "headband", .icon = 358, .skin = 4, .map = {15}},
     {.attack = {5, 10, 10, 15, 20}, .accuracy = {5, 5, 10, 10, 15}, .evade = {5, 5, 10, 10, 15},
      .resistance = {{Status::WEAKENED_TIRED, long100}, {Status::STAGGER_CONFUSE, long100}},
      .specials = {none, none, gives(Status::BRAVE, 2, 0.25), none, onDefend(Stats::ATTACK, 40)},
@@ -161,7 +161,7 @@ Equip headband{
      .specials = {none, none, gives(Status::MORALE, 1, 0.3), none, boosts(Element::NONE)}},
 };
 Equip skullhelmet{
-    Equip::HAT_MALE, {.key = "skullhelmet", .SID = "necromandershelmet", .icon = 359, .skin = 19, .map = {16}},
+    Equip::HAT_MALE, {.key = "skullhelmet", .SID = "necromandershelmet", .icon = 359, .skin = 22, .map = {16}},
     {.defence = {5, 5, 10, 10, 15}, .magicAttack = {5, 10, 10, 15, 20}, .magicDefence = {5, 5, 10, 10, 15},
      .resistance = {{Element::DARK, long100}, {Status::DOOM_DEATH, long100}, {Element::HOLY, down30}},
      .specials = {boosts(Element::DARK), none, summons("HandSkeleton", 0.3)},
@@ -203,7 +203,7 @@ Equip deathmask{
      .specials = {boosts(Element::DARK), none, gives(Status::BAD_LUCK, 1, 0.15)}},
 };
 Equip puppyhat{
-    Equip::HAT_MALE, {.key = "puppyhat", .icon = 363, .skin = 21, .map = {21}},
+    Equip::HAT_MALE, {.key = "puppyhat", .icon = 363, .skin = 12, .map = {21}},
     {.HP = {5, 10, 10, 15, 20}, .defence = {0, 5, 5, 10, 10}, .magicDefence = {0, 5, 5, 10, 10},
      .evade = {0, 5, 5, 10, 10},
      .resistance = {{Element::ICE, long50}, {Element::EARTH, long50}, {Status::WEAKENED_TIRED, long100}},
@@ -226,7 +226,7 @@ Equip pumpkinhead{
      .specials = {none, none, perk(BOOST_FOOD), none, boosts(Element::FIRE)}},
 };
 Equip santahat{
-    Equip::HAT_MALE, {.key = "santahat", .icon = 365, .skin = 22, .map = {23}},
+    Equip::HAT_MALE, {.key = "santahat", .icon = 365, .skin = 19, .map = {23}},
     {.HP = {5, 5, 10, 10, 15}, .defence = {0, 5, 5, 10, 10}, .magicDefence = {5, 10, 10, 15, 20},
      .resistance = {{Element::ICE, long100}, {Status::FREEZE_CHILL, long100}},
      .specials = {none, none, casts(Spells::present, 0.6), none, casts(Spells::candycane, 0.5)},

@@ -19,7 +19,7 @@ Equip solspear{
      .materials = {{}, {}, {{"SpriteFire"}, {topaz, 1}}}},
 };
 Equip arctictrident{
-    Equip::STAFF, {.key = "arctictrident", .icon = 247, .skin = 3},
+    Equip::STAFF, {.key = "arctictrident", .icon = 247, .skin = 4},
     {.attack = {10, 20, 25, 35, 45}, .defence = {0, 5, 5, 10, 10}, .magicAttack = {15, 30, 40, 55, 70},
      .resistance = {{Element::ICE, long50}, {Element::WATER, long50}, {Status::FREEZE_CHILL, long100}},
      .element = Element::ICE, .statusEffect = Status::CHILL, .statusChance = {40, 55, 70, 85, 100},
@@ -35,7 +35,7 @@ Equip arctictrident{
      .materials = {{}, {}, {}, {{"SquidPurple"}, {moonpearl, 1}}}},
 };
 Equip zeuswrath{
-    Equip::STAFF, {.key = "zeuswrath", .SID = "wrathofzeus", .icon = 248, .skin = 4},
+    Equip::STAFF, {.key = "zeuswrath", .SID = "wrathofzeus", .icon = 248, .skin = 5},
     {.attack = {5, 10, 15, 25, 30}, .magicAttack = {20, 35, 45, 65, 85}, .accuracy = {0, 5, 5, 10, 10},
      .resistance = {{Element::THUNDER, long50}, {Status::STUN, long100}},
      .element = Element::THUNDER, .statusEffect = Status::STUN, .statusChance = {15, 20, 25, 30, 35},
@@ -50,7 +50,7 @@ Equip zeuswrath{
      .specials = {boosts(Element::THUNDER), none, casts(Spells::thunderbolt, 0.8), none, perk(INTIMIDATE)}},
 };
 Equip druidstaff{
-    Equip::STAFF, {.key = "druidstaff", .icon = 249, .skin = 5},
+    Equip::STAFF, {.key = "druidstaff", .icon = 249, .skin = 3},
     {.HP = {5, 5, 10, 10, 15}, .attack = {5, 10, 10, 15, 20}, .magicAttack = {15, 20, 30, 40, 55},
      .magicDefence = {5, 5, 10, 10, 15},
      .resistance = {{Element::BIO, long50}, {Element::EARTH, long50}, {Status::POISON_VIRUS, long100}},
@@ -65,7 +65,7 @@ Equip druidstaff{
      .specials = {boosts(Element::EARTH), none, unleashes(Spells::gaiabloom, 0.3), none, onDefend(Status::REGEN, 3)}},
 };
 Equip nimbusrod{
-    Equip::STAFF, {.key = "nimbusrod", .icon = 251, .skin = 6},
+    Equip::STAFF, {.key = "nimbusrod", .icon = 251, .skin = 7},
     {.attack = {5, 10, 10, 15, 20}, .magicAttack = {15, 25, 35, 50, 65}, .evade = {5, 10, 15, 20, 25},
      .resistance = {{Element::WIND, long50}, {Element::WATER, long50}, {Status::LIGHT_HEAVY, long100}},
      .element = Element::WIND, .statusEffect = Status::LIGHT, .statusChance = {40, 55, 70, 85, 100},
@@ -79,7 +79,7 @@ Equip nimbusrod{
      .specials = {boosts(Element::WATER), none, boosts(Element::THUNDER), none, counters(Spells::thunder)}},
 };
 Equip dragonwings{
-    Equip::STAFF, {.key = "dragonwings", .icon = 252, .skin = 7},
+    Equip::STAFF, {.key = "dragonwings", .icon = 252, .skin = 6},
     {.attack = {10, 20, 25, 40, 50}, .magicAttack = {15, 30, 40, 55, 70}, .evade = {5, 5, 10, 10, 15},
      .resistance = {{Element::FIRE, long50}, {Status::STAGGER_CONFUSE, long100}},
      .element = Element::WIND, .statusEffect = Status::BURN, .statusChance = {30, 45, 55, 70, 80},
@@ -95,7 +95,7 @@ Equip dragonwings{
      .materials = {{}, {}, {}, {{"DragonEarth"}, {scales, 1}}}},
 };
 Equip gigavolt{
-    Equip::STAFF, {.key = "gigavolt", .icon = 254, .skin = 9},
+    Equip::STAFF, {.key = "gigavolt", .icon = 254, .skin = 17},
     {.attack = {0, 5, 5, 10, 10}, .defence = {-10}, .magicAttack = {25, 40, 50, 70, 95},
      .resistance = {{Element::THUNDER, long100}, {Status::STUN, long100}, {Status::DRY_WET, down30}},
      .element = Element::THUNDER, .statusEffect = Status::SYPHON, .statusChance = {20, 25, 35, 40, 50},
@@ -125,7 +125,7 @@ Equip alchemyset{
      .specials = {perk(BOOST_STATUS), none, perk(BOOST_FOOD), none, unleashes(Spells::acid, 0.4)}},
 };
 Equip kaladanda{
-    Equip::STAFF, {.key = "kaladanda", .icon = 255, .skin = 10},
+    Equip::STAFF, {.key = "kaladanda", .icon = 255, .skin = 9},
     {.attack = {15, 20, 30, 40, 55}, .magicAttack = {15, 30, 40, 55, 70}, .magicDefence = {-10},
      .resistance = {{Element::DARK, long50}, {Status::CURSE_BAD_LUCK, long100}, {Status::DOOM_DEATH, long100}},
      .element = Element::DARK, .statusEffect = Status::DOOM, .statusChance = {15, 20, 25, 30, 35}, .statusDegree = {3},
@@ -139,7 +139,7 @@ Equip kaladanda{
      .materials = {{}, {}, {}, {{darkmatter, 1}, {rune, 2}}}},
 };
 Equip wreckingrod{
-    Equip::STAFF, {.key = "wreckingrod", .icon = 256, .skin = 11},
+    Equip::STAFF, {.key = "wreckingrod", .icon = 256, .skin = 14},
     {.attack = {20, 35, 50, 70, 90}, .defence = {5, 10, 10, 15, 20}, .magicAttack = {5, 10, 15, 25, 30},
      .evade = {-15},
      .resistance = {{Element::BOMB, long50}, {Status::STAGGER_CONFUSE, long100}},
@@ -155,7 +155,7 @@ Equip wreckingrod{
      .specials = {boosts(Element::EARTH), none, perk(IGNORE_BUFFS), none, unleashes(Spells::rockfall, 0.5)}},
 };
 Equip elderswisdom{
-    Equip::STAFF, {.key = "elderswisdom", .icon = 257, .skin = 12},
+    Equip::STAFF, {.key = "elderswisdom", .icon = 257, .skin = 16},
     {.HP = {0, 5, 5, 10, 10}, .magicAttack = {15, 30, 40, 55, 70}, .magicDefence = {5, 10, 15, 25, 30},
      .resistance = {{Element::HOLY, long50}, {Element::DARK, long50}, {Status::SYPHON_DISABLE, long100}},
      .statusEffect = Status::SYPHON, .statusChance = {25, 35, 40, 50, 60}, .statusDegree = {2},
@@ -168,7 +168,7 @@ Equip elderswisdom{
      .materials = {{}, {}, {{rune, 1}, {satin, 2}}}},
 };
 Equip obsidianstaff{
-    Equip::STAFF, {.key = "obsidianstaff", .icon = 258, .skin = 13},
+    Equip::STAFF, {.key = "obsidianstaff", .icon = 258, .skin = 12},
     {.attack = {10, 15, 20, 25, 35}, .defence = {5, 10, 15, 20, 25}, .magicAttack = {15, 30, 40, 55, 70},
      .resistance = {{Element::FIRE, long50}, {Element::EARTH, long50}, {Status::BURN_SCORCH, long100}},
      .element = Element::EARTH, .statusEffect = Status::BURN, .statusChance = {30, 45, 55, 70, 80},
@@ -184,7 +184,7 @@ Equip obsidianstaff{
      .materials = {{}, {}, {}, {{"BoulderObsidian"}, {diamond, 1}}}},
 };
 Equip celticcross{
-    Equip::STAFF, {.key = "celticcross", .icon = 259, .skin = 14},
+    Equip::STAFF, {.key = "celticcross", .icon = 259, .skin = 11},
     {.attack = {5, 10, 15, 20, 25}, .defence = {5, 5, 10, 10, 15}, .magicAttack = {15, 25, 35, 45, 60},
      .magicDefence = {5, 10, 15, 20, 25},
      .resistance = {{Element::HOLY, long50}, {Element::DARK, long50}, {Status::CURSE_BAD_LUCK, long100}},
@@ -213,7 +213,7 @@ Equip darktooth{
      .specials = {boosts(Element::DARK), none, perk(DRAIN_HP), none, unleashes(Spells::geometry3, 0.2)}},
 };
 Equip knife{
-    Equip::STAFF, {.key = "knife", .icon = 260, .skin = 15},
+    Equip::STAFF, {.key = "knife", .icon = 260, .skin = 10},
     {.attack = {20, 35, 45, 65, 85}, .magicAttack = {5, 10, 10, 15, 20}, .accuracy = {5, 5, 10, 10, 15},
      .evade = {5, 10, 15, 20, 25},
      .resistance = {{Status::STUN, long100}, {Status::WEAKENED_TIRED, long100}},
@@ -227,7 +227,7 @@ Equip knife{
      .specials = {boosts(Element::BIO), none, perk(BOOST_THROWS), none, counters(Spells::toxic)}},
 };
 Equip paperfan{
-    Equip::STAFF, {.key = "paperfan", .icon = 261, .skin = 16},
+    Equip::STAFF, {.key = "paperfan", .icon = 261, .skin = 13},
     {.attack = {5, 10, 15, 20, 25}, .magicAttack = {15, 25, 35, 45, 60}, .evade = {5, 10, 15, 25, 30},
      .resistance = {{Element::WIND, long50}, {Status::BURN_SCORCH, down30}, {Status::STAGGER_CONFUSE, long100}},
      .element = Element::WIND,
@@ -259,7 +259,7 @@ Equip oakstaff{
      .materials = {{}, {}, {{root, 15}, {emerald, 1}}, {{emerald, 9}, {opal, 1}}}},
 };
 Equip beholdingeye{
-    Equip::STAFF, {.key = "beholdingeye", .icon = 262, .skin = 17},
+    Equip::STAFF, {.key = "beholdingeye", .icon = 262, .skin = 21},
     {.magicAttack = {20, 30, 45, 60, 80}, .accuracy = {10, 15, 20, 30, 40},
      .resistance = {{Element::DARK, long50}, {Status::STAGGER_CONFUSE, long100}, {Status::SYPHON_DISABLE, long100}},
      .statusEffect = Status::RANDOM, .statusChance = {35, 50, 65, 75, 90}, .statusDegree = {2, 2, 2, 3, 3},
@@ -300,7 +300,7 @@ Equip shootingstar{
      .materials = {{}, {}, {{"MonolithAncient"}, {gems, 9}}}},
 };
 Equip slimestaff{
-    Equip::STAFF, {.key = "slimestaff", .icon = 265, .skin = 21},
+    Equip::STAFF, {.key = "slimestaff", .icon = 265, .skin = 15},
     {.HP = {10, 15, 20, 25, 35}, .magicAttack = {15, 20, 30, 40, 55}, .magicDefence = {5, 5, 10, 10, 15},
      .resistance = {{Element::WATER, long50}, {Element::BIO, long50}, {Status::DRY_WET, long100}},
      .element = Element::WATER, .statusEffect = Status::WET, .statusChance = {40, 55, 70, 85, 100},

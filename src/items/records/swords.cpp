@@ -19,7 +19,7 @@ Equip heavensgate{
      .materials = {{}, {}, {}, {{mythril, 1}, {gold, 2}}}},
 };
 Equip berzerker{
-    Equip::SWORD, {.key = "berzerker", .icon = 220, .skin = 2},
+    Equip::SWORD, {.key = "berzerker", .icon = 220, .skin = 10},
     {.HP = {0, 5, 5, 10, 10}, .attack = {25, 40, 55, 75, 100}, .defence = {-15}, .magicDefence = {-15},
      .resistance = {{Status::STUN, long100}, {Status::STAGGER_CONFUSE, long100}, {Status::CURSE_BAD_LUCK, down30}},
      .statusEffect = Status::STAGGER, .statusChance = {20, 25, 35, 40, 50}, .statusDegree = {1},
@@ -31,7 +31,7 @@ Equip berzerker{
      .specials = {onDefend(Status::BRAVE, 3), none, counters(Spells::slicingcyclone), none, perk(DRAIN_HP)}},
 };
 Equip inferno{
-    Equip::SWORD, {.key = "inferno", .icon = 221, .skin = 3},
+    Equip::SWORD, {.key = "inferno", .icon = 221, .skin = 2},
     {.attack = {15, 30, 40, 55, 70}, .magicAttack = {10, 15, 20, 30, 40}, .magicDefence = {0, 5, 5, 10, 10},
      .resistance = {{Element::FIRE, long50}, {Status::BURN_SCORCH, long100}, {Status::FREEZE_CHILL, long100}},
      .element = Element::FIRE, .statusEffect = Status::BURN, .statusChance = {40, 55, 70, 85, 100},
@@ -45,7 +45,7 @@ Equip inferno{
      .specials = {boosts(Element::FIRE), none, unleashes(Spells::eruption, 0.2), none, casts(Spells::fireblast, 0.6)}},
 };
 Equip iceneedle{
-    Equip::SWORD, {.key = "iceneedle", .icon = 222, .skin = 4},
+    Equip::SWORD, {.key = "iceneedle", .icon = 222, .skin = 6},
     {.attack = {15, 25, 35, 45, 60}, .magicAttack = {10, 20, 25, 35, 45}, .accuracy = {5, 10, 10, 15, 20},
      .resistance = {{Element::ICE, long50}, {Element::FIRE, long50}, {Status::BURN_SCORCH, long100}},
      .element = Element::ICE, .statusEffect = Status::FREEZE, .statusChance = {15, 20, 30, 35, 40},
@@ -61,7 +61,7 @@ Equip iceneedle{
                   unleashes(Spells::glacialglaive, 0.2)}},
 };
 Equip lightningbolt{
-    Equip::SWORD, {.key = "lightningbolt", .icon = 223, .skin = 5},
+    Equip::SWORD, {.key = "lightningbolt", .icon = 223, .skin = 15},
     {.attack = {15, 25, 35, 45, 60}, .magicAttack = {10, 20, 25, 40, 50}, .evade = {5, 10, 10, 15, 20},
      .resistance = {{Element::THUNDER, long50}, {Status::STUN, long100}},
      .element = Element::THUNDER, .statusEffect = Status::STUN, .statusChance = {15, 20, 25, 30, 35},
@@ -79,7 +79,7 @@ Equip lightningbolt{
      .materials = {{}, {}, {}, {{"SpriteThunder"}, {topaz, 5}}}},
 };
 Equip sapphiresaint{
-    Equip::SWORD, {.key = "sapphiresaint", .icon = 224, .skin = 6},
+    Equip::SWORD, {.key = "sapphiresaint", .icon = 224, .skin = 4},
     {.attack = {15, 20, 30, 40, 55}, .magicAttack = {15, 20, 30, 40, 55}, .magicDefence = {5, 10, 15, 20, 25},
      .resistance = {{Element::WATER, long50}, {Status::DRY_WET, long100}, {Status::BURN_SCORCH, long100}},
      .element = Element::WATER, .statusEffect = Status::WET, .statusChance = {40, 55, 70, 85, 100},
@@ -93,7 +93,7 @@ Equip sapphiresaint{
      .specials = {boosts(Element::WATER), none, casts(Spells::rain, 0.6), none, perk(BOOST_BUFFS)}},
 };
 Equip poisonfang{
-    Equip::SWORD, {.key = "poisonfang", .icon = 228, .skin = 7},
+    Equip::SWORD, {.key = "poisonfang", .icon = 228, .skin = 14},
     {.attack = {15, 25, 35, 45, 60}, .magicAttack = {10, 15, 20, 25, 35}, .evade = {0, 5, 5, 10, 10},
      .resistance = {{Element::BIO, long50}, {Status::POISON_VIRUS, long100}},
      .element = Element::BIO, .statusEffect = Status::POISON, .statusChance = {50, 65, 85, 100, 120},
@@ -108,7 +108,7 @@ Equip poisonfang{
      .materials = {{}, {{virus, 1}, {herb, 3}}}},
 };
 Equip chopper{
-    Equip::SWORD, {.key = "chopper", .SID = "thechopper", .icon = 229, .skin = 8},
+    Equip::SWORD, {.key = "chopper", .SID = "thechopper", .icon = 229, .skin = 3},
     {.HP = {0, 5, 5, 10, 10}, .attack = {20, 30, 40, 55, 75}, .accuracy = {-10},
      .resistance = {{Element::EARTH, long50}, {Status::LIGHT_HEAVY, long100}},
      .element = Element::EARTH,
@@ -120,7 +120,7 @@ Equip chopper{
      .specials = {scares("trees"), boosts(Element::NONE), counters(Spells::legend), unleashes(Spells::sawblade, 0.33)}},
 };
 Equip giantslayer{
-    Equip::SWORD, {.key = "giantslayer", .icon = 230, .skin = 9},
+    Equip::SWORD, {.key = "giantslayer", .icon = 230, .skin = 5},
     {.attack = {25, 40, 50, 70, 95}, .defence = {5, 5, 10, 10, 15}, .evade = {-25},
      .resistance = {{Element::EARTH, long50}, {Status::STAGGER_CONFUSE, long100}},
      .buffEffect = Stats::DEFENCE, .buffChance = {60, 70, 80, 90, 100}, .buffDegree = {-15, -20, -25, -30, -35},
@@ -133,7 +133,7 @@ Equip giantslayer{
      .materials = {{}, {{brick, 10}, {iron, 6}}}},
 };
 Equip hyperdrill{
-    Equip::SWORD, {.key = "hyperdrill", .SID = "hypderdrill", .icon = 231, .skin = 10},
+    Equip::SWORD, {.key = "hyperdrill", .SID = "hypderdrill", .icon = 231, .skin = 7},
     {.attack = {15, 30, 40, 55, 70}, .defence = {5, 10, 10, 15, 20}, .accuracy = {0, 5, 5, 10, 10},
      .resistance = {{Element::EARTH, long50}, {Status::LIGHT_HEAVY, long100}},
      .element = Element::EARTH,
@@ -149,7 +149,7 @@ Equip hyperdrill{
      .materials = {{}, {}, {}, {{"BoulderMarble"}, {diamond, 1}}}},
 };
 Equip emeraldsmasher{
-    Equip::SWORD, {.key = "emeraldsmasher", .icon = 232, .skin = 12},
+    Equip::SWORD, {.key = "emeraldsmasher", .icon = 232, .skin = 8},
     {.HP = {5, 5, 10, 10, 15}, .attack = {15, 30, 40, 55, 70}, .defence = {0, 5, 5, 10, 10},
      .magicAttack = {5, 10, 15, 25, 30},
      .resistance = {{Element::EARTH, long50}, {Element::BIO, long50}, {Status::POISON_VIRUS, long100}},
@@ -164,7 +164,7 @@ Equip emeraldsmasher{
      .specials = {boosts(Element::EARTH), none, casts(Spells::earthquake, 0.5), none, counters(Spells::quakespikes)}},
 };
 Equip devilsfork{
-    Equip::SWORD, {.key = "devilsfork", .icon = 233, .skin = 13},
+    Equip::SWORD, {.key = "devilsfork", .icon = 233, .skin = 9},
     {.attack = {15, 30, 40, 55, 70}, .magicAttack = {15, 20, 30, 40, 55}, .magicDefence = {-10},
      .resistance = {{Element::DARK, long50}, {Element::FIRE, long50}, {Element::HOLY, down30}},
      .element = Element::FIRE, .statusEffect = Status::CURSE, .statusChance = {30, 45, 55, 70, 80},
@@ -195,7 +195,7 @@ Equip ultrapro9000{
                   unleashes(Spells::snowcat, 0.2)}},
 };
 Equip clubofwithering{
-    Equip::SWORD, {.key = "clubofwithering", .icon = 234, .skin = 14},
+    Equip::SWORD, {.key = "clubofwithering", .icon = 234, .skin = 21},
     {.HP = {5, 10, 10, 15, 20}, .attack = {15, 25, 35, 45, 60}, .magicAttack = {5, 10, 10, 15, 20},
      .resistance = {{Element::DARK, long50}, {Element::BIO, long50}, {Status::WEAKENED_TIRED, long100}},
      .element = Element::DARK, .statusEffect = Status::WEAKEN, .statusChance = {40, 55, 70, 85, 100},
@@ -212,7 +212,7 @@ Equip clubofwithering{
      .materials = {{}, {}, {}, {{"BushDark"}, {darkmatter, 1}}}},
 };
 Equip crimsonrazorback{
-    Equip::SWORD, {.key = "crimsonrazorback", .icon = 235, .skin = 15},
+    Equip::SWORD, {.key = "crimsonrazorback", .icon = 235, .skin = 16},
     {.attack = {20, 30, 40, 55, 75}, .accuracy = {5, 5, 10, 10, 15}, .evade = {0, 5, 5, 10, 10},
      .resistance = {{Element::FIRE, long50}, {Element::EARTH, long50}, {Status::WEAKENED_TIRED, long100}},
      .statusEffect = Status::TIRED, .statusChance = {25, 35, 40, 50, 60}, .statusDegree = {2},
@@ -225,7 +225,7 @@ Equip crimsonrazorback{
      .specials = {scares("beasts"), none, boosts(Element::FIRE), none, counters(Spells::slash)}},
 };
 Equip dragonfeather{
-    Equip::SWORD, {.key = "dragonfeather", .SID = "dragonsfeather", .icon = 236, .skin = 16},
+    Equip::SWORD, {.key = "dragonfeather", .SID = "dragonsfeather", .icon = 236, .skin = 12},
     {.attack = {15, 20, 30, 40, 55}, .magicAttack = {10, 20, 25, 35, 45}, .evade = {5, 10, 15, 25, 30},
      .resistance = {{Element::WIND, long50}, {Status::LIGHT_HEAVY, long100}},
      .element = Element::WIND, .statusEffect = Status::LIGHT, .statusChance = {40, 55, 70, 85, 100},
@@ -240,7 +240,7 @@ Equip dragonfeather{
      .specials = {boosts(Element::WIND), none, counters(Spells::gale), none, gives(Status::HASTE, 1, 0.1)}},
 };
 Equip goldenaxe{
-    Equip::SWORD, {.key = "goldenaxe", .icon = 237, .skin = 17},
+    Equip::SWORD, {.key = "goldenaxe", .icon = 237, .skin = 18},
     {.attack = {15, 30, 40, 55, 70}, .defence = {5, 5, 10, 10, 15}, .magicAttack = {5, 10, 15, 25, 30},
      .magicDefence = {5, 5, 10, 10, 15},
      .resistance = {{Element::HOLY, long50}, {Element::THUNDER, long50}, {Status::DISPEL, long100}},
@@ -270,7 +270,7 @@ Equip darkstalker{
      .specials = {boosts(Element::DARK), none, onDefend(Status::INVISIBLE, 1), none, unleashes(Spells::death, 0.15)}},
 };
 Equip fusionblade{
-    Equip::SWORD, {.key = "fusionblade", .icon = 238, .skin = 18},
+    Equip::SWORD, {.key = "fusionblade", .icon = 238, .skin = 17},
     {.attack = {15, 25, 35, 50, 65}, .magicAttack = {15, 25, 35, 50, 65},
      .resistance = {{Element::BOMB, long50}, {Element::THUNDER, long50}, {Status::DISPEL, long100}},
      .element = Element::BOMB, .statusEffect = Status::DISPEL, .statusChance = {20, 25, 35, 40, 50},
@@ -286,7 +286,7 @@ Equip fusionblade{
      .materials = {{}, {}, {}, {{"FlybotYellow"}, {plutonium, 1}}}},
 };
 Equip souleater{
-    Equip::SWORD, {.key = "souleater", .SID = "souleather", .icon = 239, .skin = 20},
+    Equip::SWORD, {.key = "souleater", .SID = "souleather", .icon = 239, .skin = 13},
     {.attack = {25, 45, 60, 85, 110}, .defence = {-25}, .magicAttack = {15, 25, 35, 45, 60}, .magicDefence = {-25},
      .resistance = {{Element::DARK, long50}, {Element::HOLY, down30}, {Status::DOOM_DEATH, long100}},
      .specials = {perk(DRAIN_HP), none, gives(Status::CURSE, 2, 0.3)},
@@ -298,7 +298,7 @@ Equip souleater{
      .materials = {{}, {}, {}, {{darkmatter, 1}, {rune, 2}}}},
 };
 Equip loveblade{
-    Equip::SWORD, {.key = "loveblade", .icon = 240, .skin = 21},
+    Equip::SWORD, {.key = "loveblade", .icon = 240, .skin = 20},
     {.HP = {5, 10, 10, 15, 20}, .attack = {10, 20, 25, 35, 45}, .magicAttack = {15, 20, 30, 40, 55},
      .magicDefence = {5, 5, 10, 10, 15},
      .resistance = {{Element::HOLY, long50}, {Status::STAGGER_CONFUSE, long100}, {Status::CURSE_BAD_LUCK, long100}},

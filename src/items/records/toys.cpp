@@ -18,7 +18,7 @@ Equip steelbuckler{
                   gives(Status::DEFEND, 1, 0.15)}},
 };
 Equip banditblade{
-    Equip::TOYS, {.key = "banditblade", .icon = 320, .skin = 2},
+    Equip::TOYS, {.key = "banditblade", .icon = 320, .skin = 18},
     {.attack = {15, 25, 35, 50, 65}, .magicAttack = {5, 10, 10, 15, 20}, .evade = {5, 10, 15, 25, 30},
      .resistance = {{Element::DARK, long50}, {Status::STUN, long100}},
      .statusEffect = Status::BAD_LUCK, .statusChance = {30, 45, 55, 70, 80}, .statusDegree = {2, 2, 2, 3, 3},
@@ -32,7 +32,7 @@ Equip banditblade{
      .materials = {{}, {}, {{"DogTanuki"}, {silver, 2}}}},
 };
 Equip neonlightbulb{
-    Equip::TOYS, {.key = "neonlightbulb", .icon = 321, .skin = 3},
+    Equip::TOYS, {.key = "neonlightbulb", .icon = 321, .skin = 16},
     {.attack = {10, 20, 25, 35, 45}, .magicAttack = {15, 30, 40, 55, 70}, .accuracy = {5, 5, 10, 10, 15},
      .resistance = {{Element::THUNDER, long50}, {Element::HOLY, long50}, {Status::STUN, long100}},
      .element = Element::THUNDER, .statusEffect = Status::STUN, .statusChance = {15, 20, 25, 30, 35},
@@ -47,7 +47,7 @@ Equip neonlightbulb{
      .specials = {boosts(Element::HOLY), none, boosts(Element::THUNDER), none, casts(Spells::flare, 0.7)}},
 };
 Equip masamune{
-    Equip::TOYS, {.key = "masamune", .icon = 322, .skin = 4},
+    Equip::TOYS, {.key = "masamune", .icon = 322, .skin = 9},
     {.attack = {25, 40, 50, 70, 95}, .defence = {-10}, .accuracy = {5, 10, 10, 15, 20},
      .resistance = {{Element::WIND, long50}, {Status::STAGGER_CONFUSE, long100}},
      .statusEffect = Status::DEATH, .statusChance = {5, 10, 10, 15, 15}, .statusDegree = {1},
@@ -61,7 +61,7 @@ Equip masamune{
      .materials = {{{shuriken, 3}}}},
 };
 Equip riotshield{
-    Equip::TOYS, {.key = "riotshield", .icon = 324, .skin = 5},
+    Equip::TOYS, {.key = "riotshield", .icon = 324, .skin = 17},
     {.HP = {5, 10, 10, 15, 20}, .attack = {10, 15, 20, 25, 35}, .defence = {10, 20, 25, 35, 45},
      .magicDefence = {5, 10, 15, 20, 25}, .evade = {-15},
      .resistance = {{Element::BOMB, long50}, {Element::FIRE, long50}, {Status::STAGGER_CONFUSE, long100}},
@@ -74,7 +74,7 @@ Equip riotshield{
      .specials = {boosts(Element::BOMB), none, counters(Spells::backstab), none, onDefend(Stats::HP, 30)}},
 };
 Equip leafshield{
-    Equip::TOYS, {.key = "leafshield", .icon = 325, .skin = 6},
+    Equip::TOYS, {.key = "leafshield", .icon = 325, .skin = 10},
     {.attack = {10, 15, 20, 30, 40}, .defence = {5, 10, 10, 15, 20}, .magicAttack = {10, 20, 25, 40, 50},
      .magicDefence = {5, 10, 15, 20, 25},
      .resistance = {{Element::BIO, long50}, {Element::WIND, long50}, {Element::FIRE, down30}},
@@ -90,7 +90,7 @@ Equip leafshield{
      .specials = {boosts(Element::WIND), none, boosts(Element::BIO), none, casts(Spells::razorleaf, 0.8)}},
 };
 Equip starhammer{
-    Equip::TOYS, {.key = "starhammer", .icon = 326, .skin = 7},
+    Equip::TOYS, {.key = "starhammer", .icon = 326, .skin = 20},
     {.attack = {20, 30, 45, 60, 80}, .magicAttack = {10, 20, 25, 35, 45}, .evade = {-10},
      .resistance = {{Element::HOLY, long50}, {Element::EARTH, long50}, {Status::STUN, long100}},
      .element = Element::HOLY, .statusEffect = Status::STUN, .statusChance = {10, 15, 20, 25, 30}, .statusDegree = {1},
@@ -103,7 +103,7 @@ Equip starhammer{
                   gives(Status::GOOD_LUCK, 2, 0.25)}},
 };
 Equip dogsausage{
-    Equip::TOYS, {.key = "dogsausage", .icon = 327, .skin = 8},
+    Equip::TOYS, {.key = "dogsausage", .icon = 327, .skin = 11},
     {.HP = {10, 15, 20, 30, 40}, .attack = {10, 20, 25, 40, 50}, .magicAttack = {5, 10, 15, 25, 30},
      .resistance = {{Element::BIO, long50}, {Element::FIRE, long50}, {Status::WEAKENED_TIRED, long100}},
      .statusEffect = Status::TIRED, .statusChance = {30, 40, 50, 60, 70}, .statusDegree = {2},
@@ -117,7 +117,7 @@ Equip dogsausage{
      .materials = {{}, {}, {}, {{burger, 9}, {chips, 4}}}},
 };
 Equip icecreamsandwich{
-    Equip::TOYS, {.key = "icecreamsandwich", .icon = 328, .skin = 9},
+    Equip::TOYS, {.key = "icecreamsandwich", .icon = 328, .skin = 15},
     {.HP = {5, 10, 15, 20, 25}, .attack = {10, 15, 20, 30, 40}, .magicAttack = {15, 20, 30, 40, 55},
      .resistance = {{Element::ICE, long50}, {Element::FIRE, long50}, {Status::BURN_SCORCH, long100}},
      .element = Element::ICE, .statusEffect = Status::CHILL, .statusChance = {40, 55, 70, 85, 100},
@@ -133,7 +133,7 @@ Equip icecreamsandwich{
      .materials = {{}, {}, {{cupcake, 15}, {ice, 8}}, {{cloudberries, 11}, {diamond, 1}}}},
 };
 Equip godlybook{
-    Equip::TOYS, {.key = "godlybook", .icon = 329, .skin = 10},
+    Equip::TOYS, {.key = "godlybook", .icon = 329, .skin = 5},
     {.attack = {5, 10, 10, 15, 20}, .magicAttack = {20, 30, 40, 55, 75}, .magicDefence = {5, 10, 15, 25, 30},
      .resistance = {{Element::HOLY, long50}, {Element::DARK, long50}, {Status::CURSE_BAD_LUCK, long100}},
      .element = Element::HOLY, .statusEffect = Status::WEAKEN, .statusChance = {30, 45, 55, 70, 80},
@@ -148,7 +148,7 @@ Equip godlybook{
      .materials = {{}, {}, {}, {{"GloopCrystal"}, {grail, 1}}}},
 };
 Equip humanskull{
-    Equip::TOYS, {.key = "humanskull", .icon = 330, .skin = 11},
+    Equip::TOYS, {.key = "humanskull", .icon = 330, .skin = 6},
     {.attack = {15, 25, 35, 45, 60}, .magicAttack = {15, 25, 35, 45, 60}, .magicDefence = {-10},
      .resistance = {{Element::DARK, long50}, {Element::BIO, long50}, {Status::DOOM_DEATH, long100}},
      .element = Element::DARK, .statusEffect = Status::CURSE, .statusChance = {30, 45, 55, 70, 80},
@@ -176,7 +176,7 @@ Equip bloodbank{
      .materials = {{}, {}, {{ruby, 3}, {water, 8}}, {{ruby, 13}, {moonpearl, 1}}}},
 };
 Equip vikingbuckler{
-    Equip::TOYS, {.key = "vikingbuckler", .icon = 332, .skin = 13},
+    Equip::TOYS, {.key = "vikingbuckler", .icon = 332, .skin = 3},
     {.attack = {20, 30, 40, 55, 75}, .defence = {5, 10, 15, 25, 30}, .magicDefence = {5, 5, 10, 10, 15},
      .resistance = {{Element::ICE, long50}, {Element::THUNDER, long50}, {Status::FREEZE_CHILL, long100}},
      .element = Element::ICE, .statusEffect = Status::STAGGER, .statusChance = {20, 25, 35, 40, 50},
@@ -205,7 +205,7 @@ Equip turtleshell{
      .specials = {boosts(Element::WATER), none, onDefend(Status::REGEN, 3), none, unleashes(Spells::bubblering, 0.4)}},
 };
 Equip elvenshield{
-    Equip::TOYS, {.key = "elvenshield", .icon = 334, .skin = 15},
+    Equip::TOYS, {.key = "elvenshield", .icon = 334, .skin = 2},
     {.attack = {10, 20, 25, 40, 50}, .defence = {5, 10, 10, 15, 20}, .magicAttack = {10, 20, 25, 40, 50},
      .magicDefence = {10, 15, 20, 25, 35},
      .resistance = {{Element::HOLY, long50}, {Element::WIND, long50}, {Status::DISPEL, long100}},
@@ -221,7 +221,7 @@ Equip elvenshield{
      .materials = {{}, {}, {}, {{"WraithLeaf"}, {mythril, 1}}}},
 };
 Equip pixelpopper{
-    Equip::TOYS, {.key = "pixelpopper", .icon = 335, .skin = 16},
+    Equip::TOYS, {.key = "pixelpopper", .icon = 335, .skin = 4},
     {.attack = {15, 25, 35, 45, 60}, .magicAttack = {15, 25, 35, 45, 60}, .accuracy = {0, 5, 5, 10, 10},
      .resistance = {{Element::BOMB, long50}, {Element::THUNDER, long50}, {Status::SYPHON_DISABLE, long100}},
      .element = Element::BOMB, .statusEffect = Status::DISABLE, .statusChance = {15, 20, 25, 30, 35},
@@ -237,7 +237,7 @@ Equip pixelpopper{
                   casts(Spells::pixelriceball, 0.6)}},
 };
 Equip bookofspells{
-    Equip::TOYS, {.key = "bookofspells", .icon = 336, .skin = 17},
+    Equip::TOYS, {.key = "bookofspells", .icon = 336, .skin = 13},
     {.attack = {5, 5, 10, 10, 15}, .magicAttack = {20, 35, 50, 70, 90}, .magicDefence = {5, 10, 10, 15, 20},
      .resistance = {{Element::FIRE, long50}, {Element::ICE, long50}, {Element::THUNDER, long50}},
      .statusEffect = Status::SYPHON, .statusChance = {20, 25, 35, 40, 50}, .statusDegree = {2},
@@ -250,7 +250,7 @@ Equip bookofspells{
                   onDefend(Stats::MAGIC_ATTACK, 50)}},
 };
 Equip powerpaw{
-    Equip::TOYS, {.key = "powerpaw", .icon = 337, .skin = 18},
+    Equip::TOYS, {.key = "powerpaw", .icon = 337, .skin = 19},
     {.HP = {5, 5, 10, 10, 15}, .attack = {20, 35, 45, 65, 85}, .evade = {5, 5, 10, 10, 15},
      .resistance = {{Element::EARTH, long50}, {Status::WEAKENED_TIRED, long100}},
      .element = Element::EARTH, .statusEffect = Status::STAGGER, .statusChance = {25, 35, 40, 50, 60},
@@ -263,7 +263,7 @@ Equip powerpaw{
      .specials = {boosts(Element::NONE), none, gives(Status::BRAVE, 2, 0.2), none, counters(Spells::rapidslash2)}},
 };
 Equip devilssunrise{
-    Equip::TOYS, {.key = "devilssunrise", .icon = 338, .skin = 19},
+    Equip::TOYS, {.key = "devilssunrise", .icon = 338, .skin = 7},
     {.attack = {15, 30, 40, 55, 70}, .defence = {-10}, .magicAttack = {15, 30, 40, 55, 70},
      .resistance = {{Element::FIRE, long50}, {Element::DARK, long50}, {Element::HOLY, down30}},
      .element = Element::FIRE, .statusEffect = Status::BURN, .statusChance = {40, 55, 70, 85, 100},
@@ -278,7 +278,7 @@ Equip devilssunrise{
      .materials = {{}, {{magma, 2}, {claw, 1}}, {}, {{"FallenBurned"}, {darkmatter, 1}}}},
 };
 Equip kingsguard{
-    Equip::TOYS, {.key = "kingsguard", .icon = 339, .skin = 20},
+    Equip::TOYS, {.key = "kingsguard", .icon = 339, .skin = 8},
     {.HP = {5, 10, 10, 15, 20}, .attack = {15, 20, 30, 40, 55}, .defence = {10, 15, 20, 25, 35},
      .magicDefence = {10, 15, 20, 25, 35},
      .resistance = {{Element::HOLY, long50}, {Element::BOMB, long50}, {Status::DOOM_DEATH, long100}},
