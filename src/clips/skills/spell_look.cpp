@@ -49,27 +49,10 @@ void addPlaces(EffectScene& scene, const char* bodies, const char* feet, const F
 }
 
 // The weather has no figure, and casts from beyond the edge of the stage.
-Point casterPlace(const SpellMC& clip) {
+Point casterPlace(const TargetMC& clip) {
     if (clip.isSummon && Battle::summonController) return markerOf(*Battle::summonController, script::kBody);
     if (Skills::user && Skills::user->graphic) return markerOf(*Skills::user->graphic, script::kBody);
     return {castByFoe() ? kWidestStage.right() : kWidestStage.x, 200};
-}
-
-void describePlaces(EffectScene& scene, const SpellMC& clip) {
-    const Fighters heroes = standing(Battle::players), foes = standing(Battle::foes);
-    const Fighters& allies = castByFoe() ? foes : heroes;
-    const Fighters& opponents = castByFoe() ? heroes : foes;
-    const bool onOpponents =
-        Battle::targetType != TargetKind::ALL_ALLY && Battle::selectedSkill.target() == TargetKind::ALL_ENEMY;
-
-    scene.mirrored = clip.flip < 0;
-    scene.places["caster"] = {casterPlace(clip)};
-    addPlaces(scene, "body", "feet", {clip.selectedTarget ? clip.selectedTarget : Battle::selectedTarget});
-    addPlaces(scene, "foes", "foefeet", opponents);
-    addPlaces(scene, "allies", "allyfeet", allies);
-    addPlaces(scene, "chosen", "chosenfeet", onOpponents ? opponents : allies);
-    addPlaces(scene, "all", "allfeet", heroes);
-    addPlaces(scene, "all", "allfeet", foes);
 }
 
 // A hero of the party, dressed as now. Few effects call for one, so the figure is made when first drawn.
@@ -97,6 +80,22 @@ const ClipDresser kSpellDresser{ClipKind::SPELL, [](TargetMC& clip) -> std::uniq
 
 }  // namespace
 
+void describePlaces(EffectScene& scene, const TargetMC& clip, const Target* target) {
+    const Fighters heroes = standing(Battle::players), foes = standing(Battle::foes);
+    const Fighters& allies = castByFoe() ? foes : heroes;
+    const Fighters& opponents = castByFoe() ? heroes : foes;
+    const bool onOpponents =
+        Battle::targetType != TargetKind::ALL_ALLY && Battle::selectedSkill.target() == TargetKind::ALL_ENEMY;
+
+    scene.places = {{"caster", {casterPlace(clip)}}};
+    addPlaces(scene, "body", "feet", {target});
+    addPlaces(scene, "foes", "foefeet", opponents);
+    addPlaces(scene, "allies", "allyfeet", allies);
+    addPlaces(scene, "chosen", "chosenfeet", onOpponents ? opponents : allies);
+    addPlaces(scene, "all", "allfeet", heroes);
+    addPlaces(scene, "all", "allfeet", foes);
+}
+
 void describeAction(EffectScene& scene) {
     const std::string element(Global::element.key());
     const std::string palette = isPalette(element) ? element : "none";
@@ -112,7 +111,8 @@ void describeAction(EffectScene& scene) {
 
 SpellLook::SpellLook(SpellMC& spell) : clip(spell), view(spell.add<EffectView>(spell.script().name)) {
     EffectScene& scene = view.scene;
-    describePlaces(scene, clip);
+    scene.mirrored = clip.flip < 0;
+    describePlaces(scene, clip, clip.selectedTarget ? clip.selectedTarget : Battle::selectedTarget);
     describeParty(scene);
     scene.variables["skin"] = std::to_string(clip.skin);
     scene.variables["variant"] = std::to_string(clip.variant);

@@ -1,0 +1,110 @@
+#pragma once
+
+// All that a family's file needs: the words for records, moves, turns and clips. docs/content/foes.md walks through one.
+
+#include <initializer_list>
+#include <string_view>
+
+#include "battle/battle.h"
+#include "battle/foe.h"
+#include "battle/foe_ai.h"
+#include "battle/foe_moves.h"
+#include "battle/graphic_controller.h"
+#include "battle/player.h"
+#include "capture/catch_rates.h"
+#include "clips/foe_mc.h"
+#include "clips/script.h"
+#include "foes/foe_look.h"
+#include "items/items.h"
+#include "runtime/random.h"
+#include "shell/flags.h"
+#include "shell/global.h"
+#include "shell/options.h"
+#include "skills/skills.h"
+#include "skills/spells.h"
+
+namespace vm::family {
+
+using namespace moves;
+using namespace script;
+
+// ---- Turns
+
+// The name of a clip of the foe's figure, such as "attack1".
+using Action = std::string_view;
+
+// A fresh draw that comes true with this probability.
+inline bool chance(double probability) { return random01() < probability; }
+
+// One of these, each as likely; list one twice to double its odds.
+Action anyOf(std::initializer_list<Action> actions);
+
+// True when every hero who could be struck is loved, so that the turn began without a target.
+inline bool noTarget() { return !Battle::selectedTarget; }
+
+// Berserk or syphoned: the two statuses that keep most foes from anything clever.
+inline bool keptToBlows(const Foe& foe) { return foe.has(Status::BERSERK) || foe.has(Status::SYPHON); }
+
+// Gives up, to leave at the start of the next turn. Foe::giveUp() does the same and flinches.
+inline void surrender(Foe& foe) { foe.gain(Status::SURRENDER, 99); }
+
+// Gives up and leaves at once.
+void bolt(Foe& foe);
+
+// ---- Moves
+
+// Runs the move on the hard difficulties only.
+Move onHard(Move move);
+
+// One of these moves, each as likely.
+Move anyMove(std::vector<Move> choices);
+
+// Turns to the hero that the picker gives, then runs the move: `aimedAt(Battle::extraRandomPlayer, strike(12))`.
+Move aimedAt(Ptr<Player> (*picker)(), Move move);
+
+// The usual picker: any living hero, loved or not.
+inline Ptr<Player> anyHero() { return Battle::randomPlayer(); }
+
+// Casts a skill's clip on each living hero in turn.
+Move castOnEach(Spell& skill);
+
+// A hit that is written out in full, on whomever the foe aims at, or on every hero of the active row.
+inline void send(const HitStats& hit) { Skills::customFoeAttack(hit); }
+void sendToAll(const HitStats& hit);
+
+// Raises one of the foe's own stats, or that stat of the whole wave.
+Move raise(Stats stat, Amount degree);
+Move raiseWave(Stats stat, Amount degree);
+
+// Lowers a stat of every hero of the active row, without damage.
+Move lowerHeroes(Stats stat, Amount degree, int chance = 100, double accuracy = 100);
+
+// A counter that aims at the last attacker and plays one of these actions, unless the foe is dead.
+Move retaliateWithAny(std::vector<Action> actions);
+
+// Adds a quest's item to the drops: certain when the foe is beaten, and likely enough to be stolen.
+void addQuestDrop(Foe& foe, Item& item);
+
+// ---- Clips
+
+template <class... Steps>
+Step foeOnly(Steps... steps) { return unless(isSummon(), steps...); }
+
+template <class... Steps>
+Step summonOnly(Steps... steps) { return when(isSummon(), steps...); }
+
+// A foe that its formation has stood on its head.
+Condition upsideDown();
+
+// What the heroes say as the foe enters: these steps, unless it stands on its head, which is all they talk about then.
+Step greetingOr(Step usual);
+template <class... Steps>
+Step greeting(Steps... steps) { return greetingOr(all(steps...)); }
+
+// Plays the sound at the skin's place in the list; skins count from 1.
+Step soundOfSkin(std::initializer_list<std::string_view> sounds);
+
+// Ends the action by coming back in through the entrance clip, from its start or from "intro2".
+inline Step reenter(Action from = "intro2") { return animate(from); }
+
+}  // namespace vm::family
