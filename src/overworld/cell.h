@@ -3,6 +3,7 @@
 #include <array>
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "shell/constants.h"
@@ -22,6 +23,13 @@ inline constexpr std::array kDirections{Dir::LEFT, Dir::RIGHT, Dir::UP, Dir::DOW
 constexpr std::string_view nameOf(Dir dir) {
     constexpr std::string_view kNames[] = {"", "left", "right", "up", "down"};
     return kNames[static_cast<int>(dir)];
+}
+
+constexpr std::optional<Dir> directionNamed(std::string_view name) {
+    for (Dir dir : kDirections) {
+        if (nameOf(dir) == name) return dir;
+    }
+    return std::nullopt;
 }
 
 constexpr Dir opposite(Dir dir) {

@@ -54,13 +54,12 @@ struct Shop {
     const std::vector<Equip*>* equips = nullptr;
 };
 
-// One slide number for each page of a cut-scene, or none.
-using Slides = std::vector<int>;
-
 // The set-up of one screen. Define one beside the others of its area; docs/content/maps.md shows how.
 struct MapScript {
     MapScript(int map, std::function<void()> setUp);
 };
+
+std::map<int, std::function<void()>>& mapScripts();
 
 // What the map scripts work with, and what they leave behind for the battle and the save.
 namespace MapData {
@@ -100,9 +99,11 @@ inline std::map<int, DoorLink> doorLinks;
 // Gives the battle of a foe marker; null if it has none.
 const MapBattle* battle(int marker);
 
+// Gives the link of a door tile; null if it has none or leads to a screen that is still pending.
+const DoorLink* doorLink(int door);
+
 // Resets the tables and runs the script of `mapNo`.
 void init(Maps& screen);
-bool hasScript(int map);
 
 // Turns on the switches, and fills the pedestals, that a new game starts with.
 void initMapVars();
@@ -159,6 +160,10 @@ void setDoors(bool open, std::initializer_list<int> gates);
 void hideChest(int chest);
 void dropChest(int chest);
 
+// Takes a chest off the screen until it is released, while the treasure finder still counts it.
+void concealChest(int chest);
+void makeSecret(int chest);
+
 // Drops a chest once the hero has rested on land for half a minute and then takes to the water.
 void dropChestAfterRest(int chest);
 
@@ -169,6 +174,9 @@ void release(std::initializer_list<std::string_view> names);
 // Gives the scenery named "special" and this number.
 Scenery& special(int number);
 
+// Shows or hides every piece of scenery with that name.
+void showSpecial(int number, bool shown);
+
 // Write walk codes. What the layout puts on the same cell replaces them, unless the screen is already built.
 void blockTheseOff(std::initializer_list<Cell> cells);
 void setFloor(std::initializer_list<Cell> cells);
@@ -177,11 +185,11 @@ void setFloor(std::initializer_list<Cell> cells);
 Cell heroCell();
 
 // Plays a cut-scene now, once per map and id, if its speakers are in the party and the gate has one of the values.
-void initScene(std::string_view key, int id, Slides slides = {}, Gate gate = {}, int value = 1, int value2 = -1);
+// A story scene brings its slides by its key.
+void initScene(std::string_view key, int id, Gate gate = {}, int value = 1, int value2 = -1);
 
 // Plays a cut-scene when the hero steps on one of the scene markers.
-void initScenes(std::initializer_list<int> markers, std::string_view key, int id, Slides slides = {}, Gate gate = {},
-                int value = 1);
+void initScenes(std::initializer_list<int> markers, std::string_view key, int id, Gate gate = {}, int value = 1);
 void disableCutscene(int id);
 
 // The size of the party at this moment, as a gate.
@@ -194,8 +202,16 @@ void glitchScene();
 void setPaths(int up, int down, int left, int right);
 void setDecor(int a = 1, int b = 1, int c = 2, int d = 3, int e = 1);
 
-// Hears of every text key that a script names, whether or not it is shown; the map checker listens.
-inline std::function<void(std::string_view key, int slideCount)> onTextNamed;
+// Shows a maze room's clutter ("barrels", "coffins") on a special, and walls off the cells under it.
+void setClutter(int number, std::string_view label);
+
+// Gives a maze room's rock pile the tools that its place in the maze calls for.
+void setRockPile(int number);
+
+// The map checker listens to these: every sign and cut-scene that a script names, whether or not it is shown, and
+// every switch that it asks about.
+inline std::function<void(std::string_view key)> onTextNamed;
+inline std::function<void(int id)> onSwitchRead;
 
 }  // namespace MapData
 }  // namespace vm

@@ -44,7 +44,7 @@ public:
     // Feeds and revives the whole party at the healing bunny.
     void getHeal();
 
-    // Spins away and then runs `gone`; spins back in on another cell.
+    // Spins away and then runs `gone`, if it is set; spins back in on another cell.
     void warpOut(std::function<void()> gone);
     void warpIn(Cell at);
 
@@ -55,26 +55,29 @@ private:
     void updateSkin();
     void stand(Dir dir);
     void step(Dir dir, bool sliding = false);
-    bool forceStep(Dir dir, bool sliding = false);
     void perform(int ticks, std::function<void(double)> show, std::function<void()> then);
     void done();
     void setWatered(bool afloat);
-    void place(double footX, double footY);
+    void place(Point foot);
+    void arrive();
     void interact();
     void feelGround();
     void followGround(bool entered);
     void burnParty(bool acid);
     void showTreasureBubble();
     void ripple();
+    void hideBubble();
+    void showWarp(double gone);
 
     Maps& maps_;
-    Ref<Clip> raft_, shadow_, bubble_;
+    Ref<Clip> raft_, bubble_;
     Ref<MapFigure> figure_;
     Task action_;
     Cell previous_{-2, -2};
     Dir pose_ = Dir::NONE;  // the way he is seen standing; NONE during an action
     bool doneDue_ = false;
     bool skinDirty_ = false;
+    bool leaving_ = false;
     int healCount_ = 0;
 };
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "overworld/layout/layout.h"
 #include "overworld/map_data.h"
 #include "overworld/path_finder.h"
 #include "overworld/world_state.h"
@@ -18,7 +20,6 @@ class MapMenu;
 class MapObject;
 class MapPlayer;
 class Swisher;
-struct Layout;
 
 // One screen of the overworld, built from its layout and its script. It lives until the hero leaves it or fights.
 class Maps : public Clip, public WorldState, public Errand {
@@ -37,6 +38,9 @@ public:
 
     // Plays a sound at once, even if it has been played in this frame already.
     static void playSound(std::string_view label);
+
+    // Plays one of the three sounds that are this label and a digit.
+    static void playVariant(std::string_view label);
 
     // Saves, unless the game has asked for this one autosave to be skipped.
     static void autosave();
@@ -63,6 +67,18 @@ public:
     // Null if the layout has no object of that name.
     MapObject* object(std::string_view objectName) const;
 
+    template <class Kind>
+    std::vector<Kind*> objectsOf() const {
+        std::vector<Kind*> found;
+        for (const Ref<MapObject>& each : objects_) {
+            if (const Ref<Kind> match = each.template as<Kind>()) found.push_back(match.get());
+        }
+        return found;
+    }
+
+    // The scenery named "special" and a number. Several pieces may share a name.
+    std::vector<Scenery*> specials(int number) const;
+
     // True until the script has run and every object has taken its cell.
     bool settingUp() const { return settingUp_; }
 
@@ -84,6 +100,7 @@ public:
 
     void checkBlocks();
     void checkSwitches();
+    void solveGlowTiles();
     void addLight();
     void showDarkness();
     void centerDarkness(Point on);
@@ -111,6 +128,9 @@ public:
 
     // ---- Leaving
 
+    // Gives the screen beyond an edge; nothing if there is none, or it is still pending.
+    std::optional<int> mapBeyond(Dir edge) const;
+
     // Fades out and then fights the battle of a foe marker; false, and nothing happens, if it has none.
     bool startBattle(int marker);
 
@@ -129,15 +149,19 @@ protected:
 
 private:
     void init();
+    void placeHero();
     void layTerrain();
     void placeObjects();
     void countSeconds();
     Cell cellUnderPointer() const;
-    Dir openExit(Dir edge) const;
+    void leaveByEdge();
 
+    std::deque<Placement> glowTiles_;  // these have no line of their own in the layout
     std::vector<Ref<MapObject>> objects_;
+    std::vector<Ref<Scenery>> scenery_;
     Ref<Clip> content_, floor_, rows_, sky_, darkness_, gridOverlay_;
     Ref<MapCursor> cursor_;
+    Dir arrivalFacing_ = Dir::NONE;
     int secondTimer_ = 0;
     bool settingUp_ = true;
     bool hideCursor_ = true;

@@ -112,6 +112,9 @@ public:
     // "Back": a right click, or a swipe downwards.
     void onRightClick();
 
+    // Brings the buttons of the bar up to date with what is open.
+    void refreshBar();
+
     // Draws the bar again, after a change of skin or language.
     void reskinGUI();
 

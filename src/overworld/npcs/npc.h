@@ -10,17 +10,15 @@
 
 namespace vm {
 
-// The picture numbers that dress a map figure; content/art/map/figure/parts.txt says what each one is.
+// The picture numbers that dress a map figure; content/maps/figure_parts.txt says what each one is.
 using FigureLook = std::array<int, 12>;
 
 // Someone who stands on a map screen and can be talked to.
 struct NPC {
     enum Slot { SKIN, DYE, HAIR, FACE, SPECS, BEARD, HAT, BODY, BACK, SHOES, ITEM1, ITEM2 };
 
+    std::string_view key;     // its name in `NPCs`, and its line in content/maps/people.txt
     std::string_view nameID;  // empty: a figure that cannot be talked to
-    std::string_view sound;
-    FigureLook skin{};
-    Dir facing = Dir::DOWN;
     std::string_view dialogueID;
     std::string_view dialogue2ID;
     Gate event;  // while it is not 0 the second dialogue is spoken, and the rewards are given once
@@ -29,6 +27,11 @@ struct NPC {
     Gate event2;  // the NPC is present while this equals flag3
     int flag3 = -1;
     std::string_view areaKey;  // where a quest giver waits
+
+    // Read from that line.
+    std::string sound;
+    FigureLook skin{};
+    Dir facing = Dir::DOWN;
 
     bool flag = true;    // the quest or the event's gift is still open
     bool flag2 = false;  // the quest has been asked

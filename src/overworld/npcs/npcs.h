@@ -35,6 +35,9 @@ extern const std::array<NPC*, 301> ALL_NPCS;
 // The quest givers, in the order of the minimap's stars and in that of the quests page.
 extern const std::array<NPC*, 42> questList, questListForDisplay;
 
+// Null if there is no record of that name.
+NPC* find(std::string_view key);
+
 // Forgets every quest.
 void init();
 

@@ -1,0 +1,265 @@
+#include "overworld/hub/map_menu.h"
+
+#include <algorithm>
+
+#include "capture/summons.h"
+#include "front_end/medals.h"
+#include "front_end/save_data.h"
+#include "items/equips.h"
+#include "items/items.h"
+#include "overworld/hub/gallery.h"
+#include "overworld/hub/map_text.h"
+#include "overworld/hub/menu_bar.h"
+#include "overworld/hub/splash_alert.h"
+#include "overworld/hub/treasure_menu.h"
+#include "overworld/map_player.h"
+#include "overworld/maps.h"
+#include "runtime/stage.h"
+#include "shell/aspect_ratios.h"
+#include "shell/game.h"
+#include "shell/main.h"
+#include "shell/options.h"
+#include "widgets/gui.h"
+#include "widgets/label.h"
+
+namespace vm {
+
+namespace {
+
+constexpr Color kBackdrop{0x1b1226};
+
+std::map<std::string, std::function<void(MapMenu&)>, std::less<>>& menuBuilders() {
+    static std::map<std::string, std::function<void(MapMenu&)>, std::less<>> builders;
+    return builders;
+}
+
+// Asking for a menu shows that the player has found it, whether that opens or closes it.
+void noteAskedFor(std::string_view menuKey) {
+    constexpr int kFoesForInfo = 30;
+    if (menuKey == "summons" && !Summons::OWNED_SUMMONS.empty()) MapMenu::tipCompleteFlag[Tip::SUMMONS] = true;
+    if (menuKey == "minimap" && Items::shovel.quantity != 0) MapMenu::tipCompleteFlag[Tip::MAP] = true;
+    if (menuKey == "goals" && SaveData::foesDefeated > kFoesForInfo) MapMenu::tipCompleteFlag[Tip::INFO] = true;
+    if (menuKey == "options") MapMenu::tipCompleteFlag[Tip::OPTIONS] = true;
+    if (menuKey == "equips" && std::ranges::count(Equips::ALL_EQUIPS, true, &Equip::owned) >= Medals::unlimitedBladeWorks.value) {
+        Medals::unlock(Medals::unlimitedBladeWorks);
+    }
+}
+
+}  // namespace
+
+MenuBuilder::MenuBuilder(std::string menuKey, std::function<void(MapMenu&)> build) {
+    menuBuilders()[std::move(menuKey)] = std::move(build);
+}
+
+MapMenu& MenuPage::hub() const {
+    for (Clip* above = parent(); above; above = above->parent()) {
+        if (auto* found = dynamic_cast<MapMenu*>(above)) return *found;
+    }
+    return *Game::mapMenu;
+}
+
+MapMenu::MapMenu() {
+    name = "mapMenu";
+    y = kMapHeight;
+    picture = solidPicture({kWidestStage.x, -kMapHeight, kWidestStage.width, kWidestStage.height}, kBackdrop);
+}
+
+MapMenu::~MapMenu() = default;
+
+void MapMenu::runFrame(int) {
+    AspectRatios::measureWindow();
+    Game::mode = Game::MAP;
+    Game::mapMenu = this;
+    bar_ = &add<MenuBar>(*this);
+    splash = &add<SplashAlert>();
+    onStageEvent(Event::RightClick, [this](const PointerEvent&) { onRightClick(); });
+    onStageEvent(Event::Swipe, [this](const PointerEvent& swipe) {
+        if (swipe.offset.y > 0 && !dragging) onRightClick();
+    });
+
+    const bool starting = std::exchange(Main::newGameFlag, false) || Main::newGamePlusFlag;
+    if (starting) Game::tempSave.reset();
+    tempMapVars.reset();
+    faderFrame = 0;
+    makeMap(Game::tempSave ? Game::tempSave->mapNo : World::mapAt({Constants::MAP_X, Constants::MAP_Y}));
+    GUI::updateBorderFrame();
+    if (AspectRatios::isLong && !AspectRatios::disabled) {
+        bar_->setFolded(true, true);
+    } else {
+        startTips();
+    }
+    clearMenus();
+}
+
+void MapMenu::makeMap(int number) {
+    const Layout* layout = findLayout(number);
+    if (!layout) throw Fault("map " + std::to_string(number) + " has no layout");
+    if (maps) {
+        tempMapVars = KeptHero{maps->heroCell(), maps->player->facing, MapPlayer::watered};
+        maps->remove();
+        // A box that opened as the hero left would release a screen that it never held.
+        closeDialogue();
+    }
+    MapData::mapNo = number;
+    maps = make<Maps>(*this, *layout);
+    addChildAt(maps, 0);
+    maps->y = -kMapHeight;
+    AspectRatios::scaleMap(*maps);
+    if (faderFrame != 0) ++maps->busy;
+}
+
+void MapMenu::minimize() {
+    if (AspectRatios::disabled || AspectRatios::horizontalExtraPixels == 0 || bar_->folded()) return;
+    if (tipBubble_) std::exchange(tipBubble_, nullptr)->remove();
+    bar_->setFolded(true);
+    refreshBar();
+}
+
+void MapMenu::teardown(bool toTitle) {
+    GUI::removeTooltip();
+    GUI::clearDragIcon();
+    Game::maps = nullptr;
+    MapData::map = nullptr;
+    remove();
+    if (toTitle) Game::returnToTitle();
+}
+
+void MapMenu::quit(bool yes) {
+    if (yes) return teardown();
+    currentMenu.clear();
+    clearMenus();
+}
+
+// ---- Menus and pages
+
+bool MapMenu::openMenu(std::string_view menuKey) {
+    noteAskedFor(menuKey);
+    if (tipBubble_) std::exchange(tipBubble_, nullptr)->remove();
+    maps->hideCursors();
+    clearMenus();
+    currentMenu = currentMenu == menuKey ? "" : std::string(menuKey);
+    if (currentMenu.empty()) return false;
+    build(currentMenu);
+    return true;
+}
+
+void MapMenu::build(std::string_view menuKey) {
+    if (const auto builder = menuBuilders().find(menuKey); builder != menuBuilders().end()) builder->second(*this);
+}
+
+void MapMenu::addPage(std::string pageKey, const Ref<MenuPage>& made) {
+    teardownMenu(pageKey);
+    if (made->name.empty()) made->name = pageKey;
+    pages_[std::move(pageKey)] = made;
+    addChild(made);
+    refreshBar();
+}
+
+void MapMenu::teardownMenu(std::string_view pageKey) {
+    const auto found = pages_.find(pageKey);
+    if (found == pages_.end()) return;
+    found->second->remove();
+    pages_.erase(found);
+    refreshBar();
+}
+
+void MapMenu::clearMenus() {
+    if (treasurebox && !treasurebox->fadingIn()) {
+        Maps::playSound("unequip");
+        closeTreasure();
+    }
+    for (const auto& [key, each] : std::exchange(pages_, {})) each->remove();
+    GUI::removeIcons();
+    GUI::clearDragIcon();
+    splash->clear();
+    dragging = false;
+    refreshBar();
+}
+
+void MapMenu::clearGoalMenus() {
+    for (std::string_view pageKey : {"cheatsMenu", "cardMenu", "questsMenu", "bestiaryMenu", "foestatsMenu", "gamestatsMenu", "medalsMenu"}) {
+        teardownMenu(pageKey);
+    }
+}
+
+void MapMenu::closeMenus() {
+    currentMenu.clear();
+    clearMenus();
+    if (Options::stylus) maps->highlight();
+}
+
+void MapMenu::onRightClick() {
+    // The topmost page that has a step to go back takes it.
+    const std::vector<Ref<Clip>> backToFront = children();
+    const bool steppedBack = std::any_of(backToFront.rbegin(), backToFront.rend(), [](const Ref<Clip>& each) {
+        const Ref<MenuPage> shown = each.as<MenuPage>();
+        return shown && shown->back();
+    });
+    if (!steppedBack) closeMenus();
+    maps->clearText();
+}
+
+void MapMenu::refreshBar() {
+    bar_->refresh(currentMenu, !pages_.empty(), static_cast<bool>(textbox));
+}
+
+void MapMenu::reskinGUI() {
+    retranslate(*bar_);
+}
+
+void MapMenu::updatePlayerBars() {
+    for (const auto& [key, each] : std::map(pages_)) each->partyHealed();
+}
+
+// ---- Boxes
+
+MapText& MapMenu::dialogue() {
+    if (!textbox) textbox = &add<MapText>(*this);
+    if (tipBubble_) std::exchange(tipBubble_, nullptr)->remove();
+    refreshBar();
+    return *textbox;
+}
+
+void MapMenu::closeDialogue() {
+    if (textbox) std::exchange(textbox, nullptr)->remove();
+    refreshBar();
+}
+
+void MapMenu::showTreasure(const Things& things, const Things& handedOver) {
+    openTreasure(TreasureMenu::grant(*this, things, handedOver));
+}
+
+void MapMenu::showWants(const Things& wants) {
+    openTreasure(TreasureMenu::ask(*this, wants));
+}
+
+void MapMenu::openTreasure(const Ref<TreasureMenu>& box) {
+    clearMenus();
+    closeTreasure();
+    addChild(treasurebox = box);
+    maps->hideCursors();
+}
+
+void MapMenu::closeTreasure() {
+    if (treasurebox) std::exchange(treasurebox, nullptr)->remove();
+}
+
+void MapMenu::showShop(const Shop& counter) {
+    clearMenus();
+    shop = counter;
+    build("shop");
+}
+
+void MapMenu::showPainting(int number) {
+    if (gallery) return;
+    gallery = &add<Gallery>(*this, number);
+    Medals::unlock(Medals::artConnoisseur);
+    Maps::playSound("painting");
+    gallery->comment();
+}
+
+void MapMenu::closePainting() {
+    if (gallery) std::exchange(gallery, nullptr)->remove();
+}
+
+}  // namespace vm

@@ -1,0 +1,193 @@
+#include "overworld/hub/map_text.h"
+
+#include "overworld/hub/map_menu.h"
+#include "overworld/maps.h"
+#include "overworld/npcs/npcs.h"
+#include "overworld/objects/map_sprite.h"
+#include "runtime/stage.h"
+#include "shell/links.h"
+#include "shell/options.h"
+#include "text/set_strings.h"
+#include "text/text.h"
+#include "widgets/button.h"
+#include "widgets/emoticon.h"
+#include "widgets/typewriter.h"
+
+namespace vm {
+
+namespace {
+
+constexpr Rect kBox{3, -17, 994, 97};
+constexpr double kTextLeft = 28, kTextLeftOfFace = 132, kTextRight = 946;
+constexpr int kSkipDelayTicks = 28;
+constexpr int kLinksSlide = 37;
+constexpr int kNpcOtherPortrait = 151;
+constexpr char kMissingText[] = "no text here for some reason. index out of bounds probably, or no translation available.";
+
+Page pageOf(const Pages& pages, std::size_t index) {
+    return index < pages.size() ? pages[index] : Page{};
+}
+
+}  // namespace
+
+MapText::MapText(MapMenu& hub) : hub_(hub) {
+    name = "textbox";
+    slide_ = &add<Sprite>();
+    slide_->y = -kMapHeight;
+
+    outside_ = &add();
+    outside_->name = "hey";
+    outside_->hitArea = Rect{kWidestStage.x, -kMapHeight, kWidestStage.width, kWidestStage.height};
+    outside_->on(Event::Press, [this] { clickOutside(); });
+
+    box_ = &add<Panel>(kBox);
+    box_->name = "close";
+    box_->handCursor = true;
+    box_->on(Event::Press, [this] { moreText(); });
+    words_ = &box_->add<Typewriter>(Rect{kTextLeft, 10, kTextRight - kTextLeft, kBox.height - 20}, lettering(19));
+    mark_ = &box_->add().setPosition(966, 72);
+}
+
+MapText::~MapText() = default;
+
+void MapText::showText(Page page, bool more) {
+    if (page.text.empty()) page.text = kMissingText;
+    shown_ = page;
+    more_ = more;
+    mark_->picture = markPicture(more ? "more" : "last");
+
+    if (portrait_) std::exchange(portrait_, nullptr)->remove();
+    if (page.portrait > 0 && page.portrait != kNarration) {
+        const Ref<Emoticon> face = Emoticon::makeEmoticon(page.portrait - 1);
+        if (const int hero = Text::getPlayerNumberFromEmoticon(page.portrait)) face->playerNo = hero;
+        if (NpcData && (page.portrait == Emoticon::kNpcPortrait || page.portrait == kNpcOtherPortrait)) face->skinNPC(*NpcData);
+        face->setPosition(64, 38).setScale(1.08);
+        box_->addChild(portrait_ = face);
+    }
+    words_->x = portrait_ ? kTextLeftOfFace : kTextLeft;
+    words_->width = kTextRight - words_->x;
+    words_->style.italic = page.portrait == kNarration && !Options::isCJK();
+    words_->typeOut(page.text);
+    if (page.portrait <= 0) words_->skip();
+    if (hub_.maps) hub_.maps->hideCursors();
+}
+
+void MapText::showSign(std::string_view key) {
+    if (scenes_.empty()) showText(pageOf(SetStrings::getDialogue(key), 0), false);
+}
+
+void MapText::showBunny() {
+    bunny_ = true;
+    showText({SetStrings::menuText("bunny2"), 0}, false);
+}
+
+void MapText::talkTo(NPC& npc) {
+    if (!scenes_.empty()) return;
+    NpcData = &npc;
+    page_ = 0;
+    showTalk();
+}
+
+// The case is chosen anew for every page. A quest giver's second dialogue is the request, the thanks and the afterword.
+void MapText::showTalk() {
+    NPC& npc = *NpcData;
+    const Pages* pages = &npc.dialogue;
+    if (!npc.quest.empty() && npc.flag && !npc.flag2) {
+        npc.flag2 = true;
+        hub_.showWants(npc.quest);
+    } else if (npc.flag2) {
+        pages = &npc.dialogue2;
+        if (!npc.flag) {
+            page_ = 2;
+        } else if (npc.checkQuest()) {
+            giveRewards();
+            NPCs::countQuests();
+            page_ = 1;
+        } else {
+            hub_.showWants(npc.quest);
+            page_ = 0;
+        }
+    } else if (npc.event.quantity() != 0) {
+        pages = &npc.dialogue2;
+        if (npc.flag && !npc.rewards.empty()) giveRewards();
+        npc.flag = false;
+    }
+    Page page = pageOf(*pages, page_++);
+    if (page.portrait == 0) page.portrait = Emoticon::kNpcPortrait;
+    if (page.portrait == -1) page.portrait = kNpcOtherPortrait;
+    showText(page, page_ < pages->size() && (!npc.flag2 || npc.quest.empty()));
+}
+
+void MapText::giveRewards() {
+    hub_.showTreasure(NpcData->rewards, NpcData->quest);
+    NpcData->flag = false;
+}
+
+void MapText::playScene(Cutscene scene) {
+    ++hub_.maps->busy;
+    scenes_.push_back(std::move(scene));
+    if (scenes_.size() > 1) return;
+    NpcData = nullptr;
+    bunny_ = false;
+    page_ = 0;
+    showScenePage();
+}
+
+void MapText::showScenePage() {
+    const Cutscene& scene = scenes_.front();
+    if (page_ == 0) skippableFrom_ = stage().ticks() + kSkipDelayTicks;
+    showSlide(page_ < scene.slides.size() ? scene.slides[page_] : 0);
+    const Page page = pageOf(scene.pages, page_++);
+    showText(page, page_ < scene.pages.size());
+}
+
+void MapText::showSlide(int number) {
+    if (std::exchange(slideNumber_, number) == number) return;
+    slide_->show(number == 0 ? "" : "slides/slide" + std::to_string(number));
+    // It covers the map, however that is stretched.
+    slide_->setPosition(hub_.maps->x, hub_.maps->y);
+    slide_->scaleX = hub_.maps->scaleX;
+    slide_->scaleY = hub_.maps->scaleY;
+    // A new picture is not to be clicked away by accident.
+    if (number != 0) outside_->visible = false;
+    if (number == kLinksSlide) showLinks();
+}
+
+void MapText::showLinks() {
+    const std::pair<const char*, const std::string&> links[] = {
+        {"moreGamesFull", Links::moreGames}, {"discordLink", Links::discord}, {"harrowinLink", Links::mysite},
+        {"youtubeLink", Links::youtube},     {"musicLink", Links::music},
+    };
+    if (child("ad")) return;
+    Panel& panel = add<Panel>(Rect{740, -330, 240, 276});
+    panel.name = "ad";
+    double top = 16;
+    for (const auto& [key, address] : links) {
+        Button& button = addButton(panel, key, {16, top, 208, 44}, key, [link = address] { Links::openLink(link); });
+        button.setEnabled(!address.empty()).actsOnPress = true;
+        top += 50;
+    }
+}
+
+void MapText::clickOutside() {
+    if (stage().ticks() >= skippableFrom_) return moreText();
+    shakeForAttention(*box_, kBox.y);
+}
+
+void MapText::moreText() {
+    if (!words_->done) return words_->skip();
+    outside_->visible = true;
+    hub_.closeTreasure();
+    if (more_) return NpcData ? showTalk() : showScenePage();
+
+    if (!NpcData && !bunny_ && hub_.maps->busy > 0) --hub_.maps->busy;
+    if (!scenes_.empty()) scenes_.pop_front();
+    if (!scenes_.empty()) {
+        page_ = 0;
+        return showScenePage();
+    }
+    RateApplication::showRatingIfBossBeaten();
+    hub_.closeDialogue();
+}
+
+}  // namespace vm

@@ -1,0 +1,71 @@
+#include "overworld/hub/splash_alert.h"
+
+#include <algorithm>
+
+#include "overworld/maps.h"
+#include "overworld/objects/map_sprite.h"
+#include "runtime/services.h"
+#include "shell/options.h"
+#include "text/set_strings.h"
+#include "widgets/label.h"
+
+namespace vm {
+
+namespace {
+
+struct Alert {
+    std::string_view label;
+    std::string_view key;  // of its words in the menus table
+    std::string_view sound;
+    Color color;
+    int vibration;
+    int ticks;
+    int sparkles = 0;
+};
+
+constexpr Alert kAlerts[] = {
+    {"newskill", "splashNewSkill", "upgrade2", Palette::kGold, 30, 46, 14},
+    {"skillup", "splashSkillUp", "upgrade1", Palette::kGold, 30, 46, 10},
+    {"equipup", "splashEquipUp", "upgrade2", Palette::kGold, 30, 37, 14},
+    {"statup", "splashStatUp", "upgrade1", Palette::kGood, 25, 50, 10},
+    {"eat", "splashEat", "eat", Palette::kGood, 15, 38},
+    {"buy", "splashBuy", "coins", Palette::kGold, 20, 40, 4},
+    {"sell", "splashSell", "coins", Palette::kGold, 20, 37, 4},
+    {"saved", "splashSaved", "equip", Palette::kGood, 10, 38, 6},
+    {"deleted", "splashDeleted", "unequip", Palette::kMuted, 10, 38},
+    {"noAP", "splashNoAP", "nope", Palette::kBad, 10, 38},
+    {"noitems", "splashNoItems", "nope", Palette::kBad, 10, 38},
+    {"noeffect", "splashNoEffect", "equipfail", Palette::kMuted, 10, 38},
+};
+
+}  // namespace
+
+SplashAlert::SplashAlert() {
+    name = "splash";
+    mouseChildren = false;
+}
+
+void SplashAlert::show(std::string_view label, Point at, std::string words) {
+    constexpr double kWidth = 340;
+    const Alert* alert = std::ranges::find(kAlerts, label, &Alert::label);
+    if (alert == std::end(kAlerts)) throw Fault("there is no alert \"" + std::string(label) + "\"");
+    clear();
+    moveToTop();
+    setPosition(std::clamp(at.x, 90.0, kMapWidth - 90.0), at.y);
+    Maps::playSound(alert->sound);
+    if (Options::vibration) platform().desktop->vibrate(alert->vibration);
+
+    burst(*this, {}, mapPicture("sparkle"), alert->sparkles);
+    Clip& word = add();
+    TextStyle style = lettering(28, Align::Center, alert->color);
+    style.outline = 3.5;
+    addText(word, {-kWidth / 2, -22, kWidth, 44}, words.empty() ? SetStrings::menuText(alert->key) : words, style);
+    word.tween(word.y, -26, 9, Ease::backOut);
+    word.tween(word.alpha, 0, alert->ticks, Ease::strongIn).then([&word] { word.remove(); });
+}
+
+void SplashAlert::clear() {
+    removeChildren();
+}
+
+}  // namespace vm

@@ -1,0 +1,197 @@
+#include "overworld/layout/layout.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "overworld/layout/story_condition.h"
+#include "overworld/world_matrix.h"
+#include "runtime/numbers.h"
+
+namespace vm {
+
+namespace {
+
+constexpr Marking kMarkings[] = {
+    {Layout::kUnderScenery, Tile::WALL, "", ""},
+    {'+', Tile::FLOOR, "", ""},
+    {'_', Tile::PUSH_SPACE, "push-space", ""},
+    {Layout::kGoal, Tile::PUSH_SPACE, "goal", ""},
+    {Layout::kGlowTile, Tile::GLOW, "", ""},
+    {'L', Tile::LILY, "lily", ""},
+    {'M', Tile::METAL, "metal", ""},
+    {'^', Tile::BOOST_UP, "booster", "up"},
+    {'v', Tile::BOOST_DOWN, "booster", "down"},
+    {'<', Tile::BOOST_LEFT, "booster", "left"},
+    {'>', Tile::BOOST_RIGHT, "booster", "right"},
+    {'-', Tile::WALL_ABOVE, "rail-up", ""},
+    {'=', Tile::WALL_BELOW, "rail-down", ""},
+    {'[', Tile::WALL_LEFT, "rail-left", ""},
+    {']', Tile::WALL_RIGHT, "rail-right", ""},
+    {'!', Tile::NPC_HEAD_SOLID, "", ""},
+    {'?', Tile::FOE_HEAD_SOLID, "", ""},
+};
+
+// On water the arrows are rapids, which the screen draws itself: the story may calm them.
+constexpr Marking kRapids[] = {
+    {'^', Tile::RAPIDS_UP, "", "up"},
+    {'v', Tile::RAPIDS_DOWN, "", "down"},
+    {'<', Tile::RAPIDS_LEFT, "", "left"},
+    {'>', Tile::RAPIDS_RIGHT, "", "right"},
+};
+
+// The kinds of object, and the options that each takes.
+const std::map<std::string, std::string_view> kObjectKinds{
+    {"chest", "secret"}, {"foe", "hidden"}, {"npc", "facing"}, {"sign", "look"},     {"shop", "look"},
+    {"painting", "look"}, {"scene", ""},    {"door", "look"},  {"gate", "look"},     {"spikes", "look"},
+    {"switch", ""},      {"ped", "look"},   {"key", ""},       {"torch", ""},        {"rock", ""},
+    {"crystal", ""},     {"dirt", ""},      {"snow", ""},      {"tree", ""},         {"ladder", ""},
+    {"push", "ice"},     {"cat", ""},       {"bunny", ""},     {"animal", "look"},   {"teleporter", ""},
+    {"destination", ""},
+};
+constexpr std::string_view kSceneryOptions = "floor sky row flip scale tags when frame2 frame frames motion still";
+
+Point readPoint(const ContentLine& line, std::string_view word) {
+    const std::vector<std::string> halves = split(word, ',');
+    if (halves.size() != 2) line.fail(fmt::format("expected column,row and found \"{}\"", word));
+    return {line.real(halves[0]), line.real(halves[1])};
+}
+
+Cell readCell(const ContentLine& line, std::string_view word) {
+    const Point point = readPoint(line, word);
+    const Cell cell{toInt(point.x), toInt(point.y)};
+    if (!cell.onGrid() || cell.x != point.x || cell.y != point.y) line.fail(fmt::format("{} is no cell", word));
+    return cell;
+}
+
+void readRow(Layout& layout, const ContentLine& line, const std::vector<std::string>& words) {
+    const int row = static_cast<int>(layout.groundRows.size());
+    if (!layout.theme) line.fail("the theme must come before the rows");
+    if (line.integer(words[0]) != row || row == Constants::gridHeight) line.fail(fmt::format("expected row {}", row));
+    if (words.size() != 3 || words[1].size() != Constants::gridWidth || words[2].size() != Constants::gridWidth) {
+        line.fail("a row is its number, 20 grounds and 20 terrains");
+    }
+    layout.groundRows.push_back(words[1]);
+    layout.terrainRows.push_back(words[2]);
+    for (int column = 0; column < Constants::gridWidth; ++column) {
+        const char ground = words[1][column], terrain = words[2][column];
+        if (!layout.theme->ground(ground)) line.fail(fmt::format("the theme has no ground '{}'", ground));
+        const bool known = terrain == Layout::kBare || layout.theme->wall(terrain) || layout.theme->prop(terrain) ||
+                           std::ranges::count(kMarkings, terrain, &Marking::symbol);
+        if (!known) line.fail(fmt::format("the theme has no terrain '{}'", terrain));
+    }
+}
+
+Placement namedBy(const ContentLine& line, const std::string& word) {
+    Placement placed;
+    placed.name = word;
+    placed.kind = word.substr(0, word.find_first_of("0123456789"));
+    if (placed.kind == "scenery" && placed.kind == word) return placed;
+    if (placed.kind != "special" && !kObjectKinds.contains(placed.kind)) line.fail(fmt::format("unknown line \"{}\"", word));
+    if (placed.kind == word) line.fail(fmt::format("\"{}\" needs a number", word));
+    placed.index = line.integer(word.substr(placed.kind.size()));
+    return placed;
+}
+
+void readScenery(Layout& layout, Placement placed, const ContentLine& line, std::span<const std::string> words) {
+    if (words.size() < 3) line.fail("expected a drawing and a place");
+    placed.look = words[1];
+    const Point at = readPoint(line, words[2]);
+    placed.foot = {Cell{}.footX() + at.x * kCellWidth, Cell{}.footY() + at.y * kCellHeight};
+    placed.options = {line, words.subspan(3), kSceneryOptions};
+    for (const char* option : {"when", "frame2", "frame"}) {
+        if (placed.options.has(option) && !isStoryCondition(placed.options.text(option))) {
+            line.fail(fmt::format("cannot read the condition \"{}\"", placed.options.text(option)));
+        }
+    }
+    layout.scenery.push_back(std::move(placed));
+}
+
+void readObject(Layout& layout, Placement placed, const ContentLine& line, std::span<const std::string> words) {
+    if (words.size() < 2) line.fail("expected a cell");
+    if (std::ranges::count(layout.objects, placed.name, &Placement::name)) line.fail(placed.name + " stands twice");
+    placed.cell = readCell(line, words[1]);
+    placed.foot = {placed.cell.footX(), placed.cell.footY()};
+    placed.options = {line, words.subspan(2), kObjectKinds.at(placed.kind)};
+    placed.look = placed.options.text("look");
+    layout.objects.push_back(std::move(placed));
+}
+
+char symbolAt(const std::vector<std::string>& rows, Cell cell) {
+    return rows.at(std::clamp(cell.y, 0, Constants::gridHeight - 1))[std::clamp(cell.x, 0, Constants::gridWidth - 1)];
+}
+
+}  // namespace
+
+Layout Layout::parse(int map, const std::vector<ContentLine>& lines) {
+    Layout layout;
+    layout.map = map;
+    for (const ContentLine& line : lines) {
+        layout.file = line.file;
+        const std::vector<std::string> words = line.words();
+        const std::string& first = words[0];
+        if (first == "theme" && words.size() == 2) {
+            layout.theme = &Theme::named(words[1]);
+        } else if (line.text == "dark") {
+            layout.dark = true;
+        } else if (first == "behind") {
+            layout.behind.insert(layout.behind.end(), words.begin() + 1, words.end());
+        } else if (first == "entrance" && words.size() == 2) {
+            layout.entrances.push_back(readCell(line, words[1]));
+        } else if (first[0] >= '0' && first[0] <= '9') {
+            readRow(layout, line, words);
+        } else {
+            const Placement placed = namedBy(line, first);
+            (kObjectKinds.contains(placed.kind) ? readObject : readScenery)(layout, placed, line, words);
+        }
+    }
+    if (layout.groundRows.size() != Constants::gridHeight) throw ContentError(layout.file, 0, "a layout has 12 rows");
+    return layout;
+}
+
+char Layout::groundAt(Cell cell) const {
+    return symbolAt(groundRows, cell);
+}
+
+char Layout::terrainAt(Cell cell) const {
+    return symbolAt(terrainRows, cell);
+}
+
+const Marking* Layout::markingAt(Cell cell) const {
+    const char symbol = terrainAt(cell);
+    const Marking* rapids = std::ranges::find(kRapids, symbol, &Marking::symbol);
+    if (rapids != std::end(kRapids) && theme->ground(groundAt(cell))->code == Tile::WATER) return rapids;
+    const Marking* marking = std::ranges::find(kMarkings, symbol, &Marking::symbol);
+    return marking == std::end(kMarkings) ? nullptr : marking;
+}
+
+Tile::Code Layout::codeAt(Cell cell) const {
+    if (terrainAt(cell) == kBare) return theme->ground(groundAt(cell))->code;
+    const Marking* marking = markingAt(cell);
+    return marking ? marking->code : Tile::WALL;
+}
+
+std::map<int, Layout>& layouts() {
+    static std::map<int, Layout> all = [] {
+        std::map<int, Layout> read;
+        for (const std::string& file : contentFiles("maps", ".map")) {
+            // One bad file must not take the whole world with it.
+            guarded([&] {
+                const int map = std::atoi(std::filesystem::path(file).filename().c_str());
+                if (!World::isMap(map)) throw ContentError(file, 0, "its name must begin with a map number");
+                if (read.contains(map)) throw ContentError(file, 0, "this map has a layout already");
+                read.emplace(map, Layout::parse(map, readContentLines(file)));
+            });
+        }
+        return read;
+    }();
+    return all;
+}
+
+const Layout* findLayout(int map) {
+    const auto found = layouts().find(map);
+    return found == layouts().end() ? nullptr : &found->second;
+}
+
+}  // namespace vm

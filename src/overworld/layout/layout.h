@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "overworld/layout/line_options.h"
+#include "overworld/layout/theme.h"
+#include "runtime/geometry.h"
+
+namespace vm {
+
+// An object or a piece of scenery, as one line of a layout puts it down.
+struct Placement {
+    std::string name;  // "chest3"
+    std::string kind;  // "chest"
+    int index = 0;
+    Cell cell;
+    Point foot;        // scenery may stand between cells
+    std::string look;  // the drawing, if the line names one
+    LineOptions options;
+};
+
+// A terrain symbol that means the same in every theme.
+struct Marking {
+    char symbol;
+    Tile::Code code;
+    std::string_view picture;  // painted on the ground
+    std::string_view tag;
+};
+
+// The cells and objects of one map screen; docs/content/maps.md describes the file.
+struct Layout {
+    static constexpr char kBare = '.', kUnderScenery = 'x', kGoal = 'O', kGlowTile = '*';
+
+    static Layout parse(int map, const std::vector<ContentLine>& lines);
+
+    int map = 0;
+    std::string file;
+    const Theme* theme = nullptr;
+    bool dark = false;
+    std::vector<std::string> groundRows, terrainRows;
+    std::vector<Placement> objects, scenery;
+
+    // For the checker: what the story must have given before the screen is reached, and where a hero arrives from a
+    // screen that is still pending.
+    std::vector<std::string> behind;
+    std::vector<Cell> entrances;
+
+    // Off the grid, both go on as they are at its edge.
+    char groundAt(Cell cell) const;
+    char terrainAt(Cell cell) const;
+
+    // Null for bare ground, walls and props.
+    const Marking* markingAt(Cell cell) const;
+
+    // The walk code of a cell before any object takes it.
+    Tile::Code codeAt(Cell cell) const;
+};
+
+// Every layout under content/maps by map number, read on first use.
+std::map<int, Layout>& layouts();
+
+// Null while the screen is pending.
+const Layout* findLayout(int map);
+
+}  // namespace vm

@@ -1,0 +1,245 @@
+// How the hero walks and is drawn; map_player_ground.cpp has what the ground and the objects do to him.
+#include "overworld/map_player.h"
+
+#include "battle/players.h"
+#include "front_end/save_data.h"
+#include "items/items.h"
+#include "overworld/hub/map_menu.h"
+#include "overworld/hub/map_text.h"
+#include "overworld/maps.h"
+#include "overworld/npcs/map_figure.h"
+#include "overworld/objects/map_object.h"
+#include "overworld/swisher.h"
+#include "runtime/stage.h"
+#include "shell/debug.h"
+#include "shell/game.h"
+#include "shell/options.h"
+
+namespace vm {
+
+namespace {
+
+constexpr int kStepTicks = 6, kReachTicks = 10, kHealTicks = 20, kWarpOutTicks = 14, kWarpInTicks = 10;
+constexpr double kRaftLift = 8;
+constexpr std::array kSpin{Dir::DOWN, Dir::LEFT, Dir::UP, Dir::RIGHT};
+
+Point footOf(Cell cell) {
+    return {cell.footX(), cell.footY()};
+}
+
+}  // namespace
+
+MapPlayer::MapPlayer(Maps& screen) : maps_(screen), raft_(&addPicture(mapPicture("raft"))), figure_(&add<MapFigure>(FigureLook{})) {
+    name = "hero";
+    visible = !Debug::mappingMode && !Debug::mappingMode2;
+}
+
+MapPlayer::~MapPlayer() = default;
+
+void MapPlayer::init(Dir kept) {
+    setWatered(Tile::isAfloat(maps_.tileUnderPlayer()));
+    skin();
+    if (kept != Dir::NONE) face(kept);
+    updatePosition();
+}
+
+void MapPlayer::skin() {
+    skinDirty_ = true;
+    if (!busy) updateSkin();
+}
+
+void MapPlayer::updateSkin() {
+    skinDirty_ = false;
+    if (!Game::party.empty()) figure_->dressAs(*Game::party.front());
+    pose_ = Dir::NONE;
+    stand(Dir::DOWN);
+    facing = Dir::RIGHT;
+}
+
+void MapPlayer::face(Dir dir) {
+    facing = dir;
+    stand(dir);
+}
+
+// Being sent to a standing pose ends a step like any other, but only once the running event is over, and not if he has
+// started something else by then.
+void MapPlayer::stand(Dir dir) {
+    if (std::exchange(pose_, dir) == dir) return;
+    figure_->face(dir);
+    figure_->act(MapFigure::STAND);
+    doneDue_ = true;
+    stage().defer([self = Weak<MapPlayer>(this)] {
+        if (self && std::exchange(self->doneDue_, false)) self->done();
+    });
+}
+
+void MapPlayer::perform(int ticks, std::function<void(double)> show, std::function<void()> then) {
+    busy = true;
+    pose_ = Dir::NONE;
+    doneDue_ = false;
+    hideBubble();
+    action_.cancel();
+    action_ = animate(ticks, std::move(show)).then(std::move(then));
+}
+
+void MapPlayer::move() {
+    if (busy || maps_.busy > 0) return;
+    if (!maps_.path.empty()) {
+        const Cell next = maps_.path.back();
+        maps_.path.pop_back();
+        for (Dir dir : kDirections) {
+            if (cell + dir == next && maps_.grid.allowsStep(cell, dir, Footwear::held())) return step(dir);
+        }
+        // Something has risen across the way since it was planned.
+        static_cast<Errand&>(maps_) = {};
+    } else if (maps_.moveMap != Dir::NONE) {
+        step(maps_.moveMap);
+    } else {
+        if (maps_.interact != Dir::NONE) face(maps_.interact);
+        interact();
+    }
+}
+
+void MapPlayer::step(Dir dir, bool sliding) {
+    const Point from = footOf(cell);
+    facing = dir;
+    cell = cell + dir;
+    if (cell.onGrid() && watered != Tile::isAfloat(maps_.tileUnderPlayer())) {
+        setWatered(!watered);
+        Maps::playSound(watered ? "waterOn" : "waterOff");
+    }
+    if (cell.footY() > depth) {
+        depth = cell.footY() + 0.5;
+        maps_.sortRows();
+    }
+    figure_->face(dir);
+    figure_->act(sliding ? MapFigure::SLIDE : watered ? MapFigure::STAND : MapFigure::WALK);
+    perform(kStepTicks, [this, from](double share) { place(from + (footOf(cell) - from) * share); }, [this] { arrive(); });
+}
+
+void MapPlayer::arrive() {
+    if (!Game::party.empty()) figure_->showHealthOf(*Game::party.front());
+    if (maps_.tileUnderPlayer() == Tile::WATER) ripple();
+    pose_ = facing;
+    done();
+    if (pose_ == Dir::NONE) return;
+    figure_->act(MapFigure::STAND);
+    showTreasureBubble();
+}
+
+void MapPlayer::done() {
+    busy = false;
+    const bool idle = maps_.path.empty() && maps_.interact == Dir::NONE && maps_.moveMap == Dir::NONE && !boosting;
+    // Dressing turns him to the right, which would send a slide the wrong way.
+    if (skinDirty_ && idle && maps_.tileUnderPlayer() != Tile::ICE) updateSkin();
+    if (!onStage()) return;
+    updatePosition();
+    move();
+}
+
+void MapPlayer::updatePosition() {
+    place(footOf(cell));
+    const bool entered = std::exchange(previous_, cell) != cell;
+    depth = cell.footY() + 0.5;
+    maps_.sortRows();
+    if (entered) feelGround();
+    followGround(entered);
+    ++SaveData::stepsWalked;
+    if (Debug::showCutscenes || Debug::showMinorCutscenes) {
+        for (const Ref<MapObject>& object : maps_.objects()) {
+            if (object->active() && object->cell == cell) object->stepOnIt();
+        }
+    }
+    if (!cell.onGrid() && maps_.moveMap != Dir::NONE && !std::exchange(leaving_, true)) {
+        maps_.fader->gotoAndPlay(nameOf(maps_.moveMap));
+    }
+    maps_.hub.showTipBubbles();
+}
+
+void MapPlayer::place(Point foot) {
+    setPosition(foot.x, foot.y);
+    maps_.centerDarkness(foot - Point{0, 28});
+}
+
+void MapPlayer::setWatered(bool afloat) {
+    watered = raft_->visible = afloat;
+    figure_->y = afloat ? -kRaftLift : 0;
+}
+
+void MapPlayer::reachOut() {
+    maps_.interact = Dir::NONE;
+    figure_->act(MapFigure::REACH);
+    perform(kReachTicks, [](double) {}, [this, dir = facing] {
+        maps_.highlight();
+        stand(dir);
+    });
+}
+
+void MapPlayer::getHeal() {
+    maps_.hub.dialogue().showBunny();
+    for (Player* hero : Players::PLAYERS) {
+        hero->eatItem(&Items::burger);
+        hero->reduceCooldowns(99);
+        hero->dead = false;
+    }
+    maps_.hub.updatePlayerBars();
+    Maps::playSound("heal");
+    burst(maps_.skyLayer(), {x, y - 40}, mapPicture("sparkle"), 12);
+    figure_->face(Dir::DOWN);
+    figure_->act(MapFigure::CHEER);
+    if (!Game::party.empty()) figure_->showHealthOf(*Game::party.front());
+    perform(kHealTicks, [](double) {}, [this] { face(Dir::DOWN); });
+}
+
+void MapPlayer::warpOut(std::function<void()> gone) {
+    Maps::playSound("teleport");
+    burst(maps_.skyLayer(), {x, y - 20}, mapPicture("sparkle"), 8);
+    facing = Dir::DOWN;
+    perform(kWarpOutTicks, [this](double share) { showWarp(share); }, std::move(gone));
+}
+
+void MapPlayer::warpIn(Cell at) {
+    cell = at;
+    updatePosition();
+    perform(kWarpInTicks, [this](double share) { showWarp(1 - share); }, [this] {
+        static_cast<Errand&>(maps_) = {};
+        face(Dir::DOWN);
+    });
+}
+
+void MapPlayer::showWarp(double gone) {
+    figure_->face(kSpin[toInt(gone * 8) % kSpin.size()]);
+    figure_->y = -60 * Ease::in(gone);
+    figure_->alpha = 1 - Ease::in(gone);
+}
+
+void MapPlayer::passiveHeal() {
+    constexpr int kSecondsToFull = 15, kSecondsPerCooldown = 4;
+    ++healCount_;
+    for (Player* hero : Players::PLAYERS) {
+        hero->realHP = hero->dead ? 0 : std::min(hero->maxHP, hero->realHP + ceilToInt(1.0 * hero->maxHP / kSecondsToFull));
+        if (!hero->dead && healCount_ % kSecondsPerCooldown == 0) hero->reduceCooldowns(1);
+    }
+    maps_.hub.updatePlayerBars();
+}
+
+void MapPlayer::showTreasureBubble() {
+    if (Maps::treasures > 0 && Options::treasureFinder && !bubble_ && !maps_.hub.textbox) {
+        bubble_ = &popBubble(*this, markPicture("treasure"), -MapFigure::kHeight);
+    }
+}
+
+void MapPlayer::hideBubble() {
+    if (bubble_) std::exchange(bubble_, nullptr)->remove();
+}
+
+void MapPlayer::ripple() {
+    constexpr int kTicks = 35;
+    Clip& ring = maps_.floorLayer().addPicture(mapPicture("ripple"), x, y - 4);
+    ring.animate(kTicks, [&ring](double share) {
+            ring.setScale(1 + share * 0.7);
+            ring.alpha = 1 - share;
+        }).then([&ring] { ring.remove(); });
+}
+
+}  // namespace vm

@@ -1,0 +1,259 @@
+// Building a map screen, and the pointer on it.
+#include "overworld/maps.h"
+
+#include <algorithm>
+
+#include "front_end/save_data.h"
+#include "overworld/hub/map_menu.h"
+#include "overworld/hub/map_text.h"
+#include "overworld/map_overlays.h"
+#include "overworld/map_player.h"
+#include "overworld/objects/map_object.h"
+#include "overworld/objects/scenery.h"
+#include "overworld/painter/terrain_painter.h"
+#include "overworld/swisher.h"
+#include "runtime/random.h"
+#include "runtime/services.h"
+#include "runtime/stage.h"
+#include "shell/flags.h"
+#include "shell/game.h"
+#include "shell/main.h"
+#include "shell/options.h"
+
+namespace vm {
+
+namespace {
+
+constexpr Rect kScreen{0, 0, kMapWidth, kMapHeight};
+constexpr Cell kRescueCell{14, 9};  // for a hero whom a save puts off the grid
+constexpr int kRiverRow = 6;        // its rapids calm down once the golem is beaten
+
+// Late in the story, building one of these screens may set a glitch timer going.
+struct GlitchRoll {
+    int map;
+    double chance;
+    Flag& timer;
+    int screens;
+};
+const GlitchRoll kGlitchRolls[] = {
+    {34, 0.2, Flags::GLITCHINESS, 1},
+    {107, 0.2, Flags::GLITCHINESS_2, 2},
+    {110, 0.2, Flags::GLITCHINESS, 2},
+    {185, 0.25, Flags::GLITCHINESS_2, 1},
+};
+
+void rollGlitches(int map) {
+    for (const GlitchRoll& roll : kGlitchRolls) {
+        if (roll.map == map && Flags::EVIL_REACHED.quantity != 0 && random01() < roll.chance) {
+            roll.timer.quantity = roll.screens;
+        }
+    }
+}
+
+}  // namespace
+
+void Maps::playSound(std::string_view label) {
+    if (!label.empty() && label != "none") platform().audio->playSound(label, 1);
+}
+
+void Maps::playVariant(std::string_view label) {
+    playSound(std::string(label) + std::to_string(1 + looksRandom().below(3)));
+}
+
+void Maps::autosave() {
+    if (!std::exchange(Game::skipAutosave, false)) SaveData::saveGame();
+}
+
+Maps::Maps(MapMenu& owner, const Layout& plan)
+    : hub(owner), layout(plan), content_(&add()), floor_(&content_->add()), rows_(&content_->add()), sky_(&content_->add()) {
+    name = "map";
+    clipBox = hitArea = kScreen;
+    mouseChildren = false;
+    handCursor = true;
+    player = &rows_->add<MapPlayer>(*this);
+    cursor_ = &add<MapCursor>();
+    fader = &add<Swisher>(*this);
+}
+
+Maps::~Maps() = default;
+
+// The screen waits for its first frame because whoever builds it may still be setting flags.
+void Maps::runFrame(int) {
+    init();
+    guarded([this] { MapData::init(*this); });
+    layTerrain();
+    for (bool figures : {false, true}) {
+        for (const Ref<MapObject>& each : objects_) {
+            if (each->isFigure() == figures) guarded([&] { each->enter(); });
+        }
+    }
+    settingUp_ = false;
+    player->init(arrivalFacing_);
+    // Last, because its first frame may be the one that saves.
+    fader->carryOn();
+}
+
+void Maps::init() {
+    rollGlitches(layout.map);
+    treasures = 0;
+    doorDetails.reset();
+    if (Main::newGamePlusFlag) Main::newGamePlus();
+    if (Main::newGamePlusFlag || (!Game::tempSave && !MapMenu::tempMapVars)) {
+        resetWorld();
+    } else {
+        placeHero();
+    }
+    Game::tempSave.reset();
+    MapMenu::tempMapVars.reset();
+    Main::newGamePlusFlag = false;
+
+    Game::mode = Game::MAP;
+    Game::maps = this;
+    instance = this;
+    placeObjects();
+    on(Event::Move, [this] { highlight(); });
+    on(Event::Press, [this] {
+        hideCursor_ = false;
+        highlight();
+        hub.minimize();
+        select(cellUnderPointer());
+    });
+    onEnterFrame([this] { countSeconds(); });
+}
+
+void Maps::placeHero() {
+    if (const auto& kept = MapMenu::tempMapVars) {
+        player->cell = kept->cell;
+        arrivalFacing_ = kept->facing;
+    } else {
+        player->cell = {Game::tempSave->x, Game::tempSave->y};
+        if (World::mapAt({Game::tempSave->mapX, Game::tempSave->mapY}) >= 0) {
+            mapX = Game::tempSave->mapX;
+            mapY = Game::tempSave->mapY;
+        }
+        setMapXY(layout.map);
+    }
+    if (!player->cell.onGrid()) player->cell = kRescueCell;
+}
+
+void Maps::placeObjects() {
+    floor_->picture = groundPicture(layout);
+    for (const PlantedProp& planted : plantProps(layout)) {
+        MapSprite& prop = rows_->add<MapSprite>();
+        prop.picture = planted.picture;
+        prop.setPosition(planted.foot.x, planted.foot.y);
+        prop.depth = planted.foot.y - 0.25;
+    }
+    for (const Placement& placed : layout.scenery) {
+        Clip& layer = placed.options.has("floor") ? *floor_ : placed.options.has("sky") ? *sky_ : *rows_;
+        guarded([&] { scenery_.push_back(&layer.add<Scenery>(*this, placed)); });
+    }
+    const auto place = [this](const Placement& placed) {
+        objects_.push_back(makeMapObject(*this, placed));
+        (objects_.back()->isFlat() ? floor_ : rows_)->addChild(objects_.back());
+    };
+    for (int index = 0; index < Constants::gridSquares; ++index) {
+        const Cell cell = Cell::ofIndex(index);
+        if (layout.terrainAt(cell) == Layout::kGlowTile) place(glowTiles_.emplace_back(Placement{.name = "glow", .kind = "glow", .cell = cell}));
+    }
+    for (const Placement& placed : layout.objects) place(placed);
+    if (layout.dark) darkness_ = &content_->add<Darkness>();
+}
+
+void Maps::layTerrain() {
+    const bool calm = Flags::GOLEM_DEFEATED.quantity != 0 && mapY == kRiverRow;
+    for (int index = 0; index < Constants::gridSquares; ++index) {
+        const Cell cell = Cell::ofIndex(index);
+        Tile::Code code = layout.codeAt(cell);
+        const Dir flow = Tile::flowOf(code);
+        if (flow != Dir::NONE && calm) code = Tile::WATER;
+        if (flow != Dir::NONE && !calm) {
+            floor_->add<Moving>(mapPicture("rapids", {std::string(nameOf(flow))}), Motion::PULSE).setPosition(cell.footX(), cell.footY());
+        }
+        if (layout.terrainAt(cell) == Layout::kGoal) blockPuzzle.push_back(cell);
+        // These four give way to what the script has written.
+        const bool yields = code == Tile::FLOOR || code == Tile::WATER || code == Tile::PIER || code == Tile::PUSH_SPACE;
+        if (!yields || grid.at(cell) == Tile::FLOOR) grid.put(cell, code);
+    }
+}
+
+MapObject* Maps::object(std::string_view objectName) const {
+    const auto found = std::ranges::find_if(objects_, [&](const Ref<MapObject>& each) { return each->name == objectName; });
+    return found == objects_.end() ? nullptr : found->get();
+}
+
+std::vector<Scenery*> Maps::specials(int number) const {
+    std::vector<Scenery*> found;
+    for (const Ref<Scenery>& piece : scenery_) {
+        if (piece->name == "special" + std::to_string(number)) found.push_back(piece.get());
+    }
+    return found;
+}
+
+void Maps::sortRows() {
+    if (!settingUp_) rows_->sortChildren([](const Clip& each) { return static_cast<const MapSprite&>(each).depth; });
+}
+
+void Maps::countSeconds() {
+    if (++secondTimer_ < kTicksPerSecond) return;
+    secondTimer_ = 0;
+    player->passiveHeal();
+}
+
+Cell Maps::heroCell() const {
+    return player->cell;
+}
+
+bool Maps::canSaveHere() const {
+    const Tile::Code code = tileUnderPlayer();
+    return !player->boosting && Tile::flowOf(code) == Dir::NONE && Tile::boostOf(code) == Dir::NONE &&
+           code != Tile::OFF_GRID && !(code == Tile::ICE && player->busy);
+}
+
+Cell Maps::cellUnderPointer() const {
+    const Point at = globalToLocal(stage().pointer());
+    return {toInt(at.x / kCellWidth), toInt(at.y / kCellHeight)};
+}
+
+void Maps::select(Cell clicked) {
+    if (player->boosting || busy > 0 || (player->busy && path.empty()) || !heroCell().onGrid()) return;
+    const std::optional<Errand> errand = planErrand(grid, heroCell(), clicked, Footwear::held());
+    if (!errand) return;
+    hub.clearMenus();
+    static_cast<Errand&>(*this) = *errand;
+    if (!mapBeyond(moveMap)) moveMap = Dir::NONE;
+    if (!path.empty() || interact != Dir::NONE || moveMap != Dir::NONE) player->move();
+}
+
+void Maps::highlight() {
+    const Cell cell = cellUnderPointer();
+    cursor_->visible = (!hideCursor_ || Options::stylus) && cell.onGrid() && !hub.textbox && !settingUp_ &&
+                       &stage().listenerAt(stage().pointer()) == this;
+    if (!cursor_->visible) return;
+    const Footwear feet = Footwear::held();
+    const Dir edge = grid.exitAt(cell, feet);
+    PointerLook look = grid.pointerAt(cell, feet);
+    if (look == PointerLook::LEAVE && !mapBeyond(edge)) look = PointerLook::WALK;
+    cursor_->show(globalToLocal(stage().pointer()), cell, look, edge);
+}
+
+void Maps::hideCursors() {
+    cursor_->visible = false;
+}
+
+void Maps::clearText() {
+    hub.closePainting();
+    hub.closeTreasure();
+    if (hub.textbox) hub.textbox->moreText();
+}
+
+void Maps::showGrid(bool shown) {
+    if (shown && !gridOverlay_) gridOverlay_ = &content_->addPicture(gridPicture());
+    if (!shown && gridOverlay_) std::exchange(gridOverlay_, nullptr)->remove();
+}
+
+void Maps::setShift(Point shift) {
+    content_->setPosition(shift.x, shift.y);
+}
+
+}  // namespace vm

@@ -1,0 +1,45 @@
+#include "overworld/objects/map_sprite.h"
+
+#include <fmt/format.h>
+
+#include "runtime/random.h"
+
+namespace vm {
+
+PicturePtr findMapPicture(std::string_view id, const Tags& tags) {
+    for (std::string_view folder : {"objects", "props", "scenery"}) {
+        if (PicturePtr found = findPicture(fmt::format("map/{}#{}", folder, id), tags)) return found;
+    }
+    return nullptr;
+}
+
+PicturePtr mapPicture(std::string_view id, const Tags& tags) {
+    PicturePtr found = findMapPicture(id, tags);
+    if (!found) throw Fault(fmt::format("there is no map drawing \"{}\"", id));
+    return found;
+}
+
+PicturePtr markPicture(std::string_view id, const Tags& tags) {
+    return picture(fmt::format("map/ui#{}", id), tags);
+}
+
+Clip& popBubble(Clip& holder, PicturePtr symbol, double tipY) {
+    Clip& bubble = holder.addPicture(markPicture("bubble"), 0, tipY);
+    bubble.addPicture(std::move(symbol));
+    bubble.setScale(0.3);
+    bubble.animate(7, [&bubble](double share) { bubble.setScale(mix(0.3, 1, share)); }, Ease::backOut);
+    return bubble;
+}
+
+void burst(Clip& layer, Point from, const PicturePtr& piece, int count) {
+    for (int i = 0; i < count; ++i) {
+        Clip& bit = layer.addPicture(piece, from.x, from.y);
+        const double reach = looksRandom().between(-38, 38), height = looksRandom().between(18, 46);
+        bit.animate(12 + looksRandom().below(6), [&bit, from, reach, height](double share) {
+               bit.setPosition(from.x + reach * share, from.y + 16 * share - 4 * height * share * (1 - share));
+               bit.alpha = std::min(1.0, 3 * (1 - share));
+           }).then([&bit] { bit.remove(); });
+    }
+}
+
+}  // namespace vm

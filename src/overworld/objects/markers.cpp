@@ -1,0 +1,96 @@
+#include "overworld/objects/markers.h"
+
+#include <algorithm>
+
+#include "front_end/medals.h"
+#include "front_end/save_data.h"
+#include "overworld/hub/map_menu.h"
+#include "overworld/hub/map_text.h"
+#include "overworld/map_player.h"
+#include "overworld/maps.h"
+
+namespace vm {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kConsoleSigns{"dravikConsole", "N64", "N642", "mirethPS", "NGC"};
+constexpr std::string_view kBookPrefix = "library";
+constexpr std::size_t kBookCount = 31;
+
+void countReading(std::string_view key) {
+    if (const auto* console = std::ranges::find(kConsoleSigns, key); console != kConsoleSigns.end()) {
+        SaveData::consoles.at(console - kConsoleSigns.begin()) = true;
+        if (std::ranges::count(SaveData::consoles, false) == 0) Medals::unlock(Medals::videoGames);
+    }
+    if (key.starts_with(kBookPrefix) && key.find_first_of("0123456789") == kBookPrefix.size()) {
+        SaveData::books.insert(std::stoi(std::string(key.substr(kBookPrefix.size()))));
+        if (SaveData::books.size() >= kBookCount) Medals::unlock(Medals::bookWorm);
+    }
+}
+
+}  // namespace
+
+bool Sign::settle() {
+    show(lookOr("sign"));
+    occupy(key.empty() ? Tile::WALL : fromAnySide ? Tile::SIGN2 : Tile::SIGN);
+    return true;
+}
+
+void Sign::use() {
+    if (!fromAnySide) return;
+    maps_.interact = Dir::NONE;
+    showText();
+}
+
+void Sign::read() {
+    if (!fromAnySide && !key.empty()) showText();
+}
+
+void Sign::showText() const {
+    countReading(key);
+    maps_.hub.dialogue().showSign(key);
+}
+
+bool ShopCounter::settle() {
+    show(lookOr("counter"));
+    occupy(shop.kind.empty() ? Tile::WALL : Tile::SHOP);
+    return true;
+}
+
+void ShopCounter::use() {
+    hero().reachOut();
+    maps_.hub.showShop(shop);
+}
+
+bool Painting::settle() {
+    show(lookOr("painting"));
+    occupy(number == 0 ? Tile::WALL : Tile::PAINTING);
+    return true;
+}
+
+void Painting::read() {
+    if (number != 0) maps_.hub.showPainting(number);
+}
+
+bool SceneTrigger::settle() {
+    occupy(Tile::SCENE);
+    return true;
+}
+
+void SceneTrigger::stepOnIt() {
+    for (const auto& [id, scene] : scenes) {
+        if (!std::exchange(Maps::sceneData[mapNo()][id], true)) maps_.hub.dialogue().playScene(scene);
+    }
+}
+
+bool DoorTile::settle() {
+    show(lookOr("none"));
+    occupy(MapData::doorLink(plan.index) ? Tile::DOOR : Tile::FLOOR);
+    return true;
+}
+
+void DoorTile::standOnIt() {
+    if (maps_.grid.at(cell) == Tile::DOOR) maps_.takeDoor(*MapData::doorLink(plan.index));
+}
+
+}  // namespace vm

@@ -1,0 +1,238 @@
+#include "overworld/painter/terrain_painter.h"
+
+#include <algorithm>
+
+#include "overworld/objects/map_sprite.h"
+#include "overworld/painter/outline.h"
+#include "overworld/painter/patterns.h"
+
+namespace vm {
+
+namespace {
+
+constexpr Rect kScreen{0, 0, kMapWidth, kMapHeight};
+const Color kShadow{0x1c1230, 0.2};
+
+using CellTest = std::function<bool(Cell)>;
+
+Rect boxOf(Cell cell) {
+    return {1.0 * cell.x * kCellWidth, 1.0 * cell.y * kCellHeight, kCellWidth, kCellHeight};
+}
+
+std::vector<Cell> cellsWhere(const CellTest& test) {
+    std::vector<Cell> cells;
+    for (int index = 0; index < Constants::gridSquares; ++index) {
+        if (test(Cell::ofIndex(index))) cells.push_back(Cell::ofIndex(index));
+    }
+    return cells;
+}
+
+Rect boxAround(std::span<const Cell> cells) {
+    Rect box;
+    for (Cell cell : cells) box = box.united(boxOf(cell));
+    return box;
+}
+
+// Paints one screen. Its scatter comes from the map number, so a screen looks the same on every visit.
+class GroundPainter {
+public:
+    GroundPainter(const Layout& layout, Pen& pen) : layout_(layout), theme_(*layout.theme), pen_(pen), random_(layout.map) {}
+
+    void paint() {
+        bool first = true;
+        for (const Theme::Material& ground : theme_.grounds) {
+            const std::vector<Cell> cells = cellsWhere([&](Cell cell) { return layout_.groundAt(cell) == ground.symbol; });
+            if (!cells.empty()) paintGround(ground, cells, std::exchange(first, false));
+        }
+        paintMarkings();
+        for (const Theme::Material& wall : theme_.walls) {
+            const std::vector<Cell> cells = cellsWhere([&](Cell cell) { return layout_.terrainAt(cell) == wall.symbol; });
+            if (!cells.empty()) paintWall(wall, cells);
+        }
+    }
+
+private:
+    // A soft ground runs on under the later ones that it touches, so nothing older peeps out between them.
+    bool liesOn(const Theme::Material& ground, Cell cell) const {
+        const Theme::Material* here = theme_.ground(layout_.groundAt(cell));
+        if (here == &ground) return true;
+        return !ground.square && here > &ground &&
+               std::ranges::any_of(kDirections, [&](Dir dir) { return layout_.groundAt(cell + dir) == ground.symbol; });
+    }
+
+    void paintGround(const Theme::Material& ground, std::vector<Cell> cells, bool everywhere) {
+        const Outline outline([&](Cell cell) { return everywhere || liesOn(ground, cell); }, ground.square);
+        if (ground.code == Tile::PIER) outline.trace(pen_, {3, 10}).fill(kShadow.withAlpha(0.32));
+        paintRims(ground, outline);
+        outline.trace(pen_).fill(ground.fill);
+        pen_.save();
+        if (!everywhere) outline.trace(pen_).clip();
+        paintPatches(ground, cells);
+        paintPattern(pen_, ground.pattern, boxAround(cells), ground.line, random_);
+        paintBands(ground, outline);
+        pen_.restore();
+        std::erase_if(cells, [&](Cell cell) { return layout_.terrainAt(cell) != Layout::kBare; });
+        scatter(ground, cells);
+    }
+
+    // The top of a wall is what is left of its shape when that is slid up by the height of its front.
+    void paintWall(const Theme::Material& wall, std::vector<Cell> cells) {
+        const Outline outline([&](Cell cell) { return layout_.terrainAt(cell) == wall.symbol; }, wall.square);
+        outline.trace(pen_, {6, 8}).fill(kShadow);
+        paintRims(wall, outline);
+        pen_.save();
+        outline.trace(pen_).clip();
+        double height = 0;
+        for (const Theme::Band& face : wall.faces) {
+            outline.trace(pen_, {0, -height}).fill(face.color);
+            if (&face == &wall.faces.back()) paintFronts(wall, cells);
+            if (height > 0) outline.trace(pen_, {0, -height}).stroke(kInk.withAlpha(0.35), 2);
+            while (height < face.width) {
+                height = std::min(height + kCellHeight, face.width);
+                if (height == wall.faces.back().width) outline.trace(pen_, {0, 5 - height}).fill(kShadow);
+                outline.trace(pen_, {0, -height}).clip();
+            }
+        }
+        outline.trace(pen_, {0, -height}).fill(wall.fill);
+        paintPatches(wall, cells);
+        paintBands(wall, outline, {0, -height});
+        paintBands(wall, outline);
+        pen_.restore();
+        std::erase_if(cells, [&](Cell cell) { return showsFront(wall, cell); });
+        scatter(wall, cells);
+    }
+
+    bool showsFront(const Theme::Material& wall, Cell cell) const {
+        const int rows = wall.faces.empty() ? 0 : ceilToInt(wall.faces.back().width / kCellHeight);
+        for (int below = 1; below <= rows; ++below) {
+            if (layout_.terrainAt(cell + Cell{0, below}) != wall.symbol) return true;
+        }
+        return false;
+    }
+
+    void paintFronts(const Theme::Material& wall, std::vector<Cell> cells) {
+        std::erase_if(cells, [&](Cell cell) { return !showsFront(wall, cell); });
+        for (int row = 0; row < Constants::gridHeight; ++row) {
+            Rect strip;
+            for (Cell cell : cells) strip = cell.y == row ? strip.united(boxOf(cell)) : strip;
+            if (!strip.empty()) paintPattern(pen_, wall.pattern, strip, wall.line, random_);
+        }
+    }
+
+    void paintRims(const Theme::Material& material, const Outline& outline) {
+        for (const Theme::Band& rim : material.rims) outline.trace(pen_).stroke(rim.color, rim.width * 2);
+    }
+
+    void paintBands(const Theme::Material& material, const Outline& outline, Point shift = {}) {
+        for (const Theme::Band& band : material.bands) outline.trace(pen_, shift).stroke(band.color, band.width * 2);
+    }
+
+    void paintPatches(const Theme::Material& material, const std::vector<Cell>& cells) {
+        for (std::size_t count = material.patches.empty() ? 0 : cells.size() / 7; count > 0; --count) {
+            const Point centre = boxOf(random_.pick(cells)).center();
+            for (int lobe = 0; lobe < 3; ++lobe) {
+                const double width = random_.between(20, 46);
+                pen_.ellipse(centre + Point{random_.between(-30, 30), random_.between(-11, 11)}, width, width * 0.36);
+            }
+            pen_.fill(random_.pick(material.patches));
+        }
+    }
+
+    void scatter(const Theme::Material& material, const std::vector<Cell>& cells) {
+        for (const Theme::Scatter& kind : material.scatter) {
+            const PicturePtr piece = mapPicture(kind.picture, theme_.tags);
+            for (Cell cell : cells) {
+                const Point at = boxOf(cell).center() + Point{random_.between(-13, 13), random_.between(-6, 12)};
+                if (random_.real() * 100 < kind.percent) pen_.stamp(*piece, Matrix::translation(at.x, at.y));
+            }
+        }
+    }
+
+    void paintMarkings() {
+        const Outline pushSpace([&](Cell cell) { return cell.onGrid() && layout_.codeAt(cell) == Tile::PUSH_SPACE; }, true);
+        if (!pushSpace.empty()) pushSpace.trace(pen_).stroke(kShadow, 3);
+        for (Cell cell : cellsWhere([&](Cell each) { return layout_.markingAt(each); })) {
+            const Marking& marking = *layout_.markingAt(cell);
+            if (marking.picture.empty()) continue;
+            Tags tags = theme_.tags;
+            tags.emplace_back(marking.tag);
+            pen_.stamp(*mapPicture(marking.picture, tags), Matrix::translation(cell.footX(), cell.footY()));
+        }
+    }
+
+    const Layout& layout_;
+    const Theme& theme_;
+    Pen& pen_;
+    Random random_;
+};
+
+}  // namespace
+
+PicturePtr groundPicture(const Layout& layout) {
+    return paintedPicture(kScreen, [&layout](Pen& pen) { GroundPainter(layout, pen).paint(); });
+}
+
+std::vector<PlantedProp> plantProps(const Layout& layout) {
+    std::vector<PlantedProp> planted;
+    Random random(layout.map);
+    // One row beyond the lower edge too: its crowns reach up into the screen.
+    for (int index = 0; index < Constants::gridSquares + Constants::gridWidth; ++index) {
+        const Cell cell = Cell::ofIndex(index);
+        const Theme::Prop* prop = layout.theme->prop(layout.terrainAt(cell));
+        if (!prop || (!cell.onGrid() && prop->low.empty())) continue;
+        const bool low = !prop->low.empty() && layout.terrainAt(cell + Dir::UP) != prop->symbol &&
+                         layout.codeAt(cell + Dir::UP) != Tile::WALL;
+        const Point jitter{std::round(random.between(-1, 1) * prop->jitter), std::round(random.between(-0.7, 0.7) * prop->jitter)};
+        planted.push_back({mapPicture(random.pick(low ? prop->low : prop->pictures), layout.theme->tags),
+                           Point{cell.footX(), cell.footY()} + jitter});
+    }
+    return planted;
+}
+
+void paintThumbnail(Pen& pen, const Layout& layout, const Rect& box) {
+    const Point size{box.width / Constants::gridWidth, box.height / Constants::gridHeight};
+    for (int index = 0; index < Constants::gridSquares; ++index) {
+        const Cell cell = Cell::ofIndex(index);
+        const char terrain = layout.terrainAt(cell);
+        Color color = layout.theme->ground(layout.groundAt(cell))->fill;
+        if (const Theme::Material* wall = layout.theme->wall(terrain)) color = wall->fill.mixed(kInk, 0.25);
+        if (layout.theme->prop(terrain)) color = color.mixed(0x0f3d30, 0.5);
+        if (terrain == Layout::kUnderScenery) color = 0xb5593c;
+        const Rect dot{box.x + cell.x * size.x, box.y + cell.y * size.y, size.x + 0.6, size.y + 0.6};
+        pen.rect(dot.intersected(box)).fill(color);
+    }
+}
+
+PicturePtr blockPicture(std::span<const Cell> shape, bool wooden) {
+    constexpr double kHeight = 15;
+    const Point origin{-Cell{}.footX(), -Cell{}.footY()};
+    const Rect area = boxAround(shape);
+    const Outline outline([&](Cell cell) { return std::ranges::count(shape, cell) > 0; }, true);
+    const Rect bounds = Rect{origin.x, origin.y - kHeight, area.width, area.height + kHeight}.grown(6);
+    return paintedPicture(bounds, [=](Pen& pen) {
+        const Color top = wooden ? 0xd9a866 : 0xc9c2b4, side = wooden ? 0x96603a : 0x857d8a;
+        const Point lid{0, -kHeight};
+        Random random(7);
+        // A little smaller than its cells, so that neighbours read as two blocks.
+        pen.transform(Matrix::translation(origin.x + 2, origin.y + 1) *
+                      Matrix::scaling(1 - 4 / area.width, 1 - 3 / area.height));
+        outline.trace(pen, {4, 3}).fill(kShadow);
+        for (Point shift : {Point{}, lid}) outline.trace(pen, shift).stroke(kInk, 4);
+        outline.trace(pen).fill(side);
+        outline.trace(pen, lid).stroke(kInk, 2.5).fill(top);
+        pen.save();
+        outline.trace(pen, lid).clip();
+        paintPattern(pen, wooden ? Theme::Pattern::PLANKS : Theme::Pattern::NONE, {0, -kHeight, area.width, area.height},
+                     kInk.withAlpha(0.3), random);
+        outline.trace(pen, lid).stroke(side.withAlpha(0.55), 13).stroke(top.mixed(0xffffff, 0.3), 9);
+        pen.restore();
+        for (double y = kCellHeight / 2.0; y < area.height; y += kCellHeight) {
+            for (double x = kCellWidth / 2.0; x < area.width; x += kCellWidth) {
+                if (std::ranges::count(shape, Cell{toInt(x / kCellWidth), toInt(y / kCellHeight)}) == 0) continue;
+                pen.draw(*mapPicture(wooden ? "block-brand" : "block-carving"), Matrix::translation(x, y - kHeight));
+            }
+        }
+    });
+}
+
+}  // namespace vm
