@@ -10,7 +10,7 @@
 
 namespace vm {
 
-// The picture numbers that dress a map figure; content/maps/figure_parts.txt says what each one is.
+// The picture numbers that dress a map figure, by `NPC::Slot`; figure_parts.cpp says what each one is.
 using FigureLook = std::array<int, 12>;
 
 // Someone who stands on a map screen and can be talked to.

@@ -1,6 +1,6 @@
 #include "overworld/objects/creatures.h"
 
-#include "foes/foe_icon.h"
+#include "foes/foe_look.h"
 #include "front_end/medals.h"
 #include "overworld/hub/map_menu.h"
 #include "overworld/hub/map_text.h"

@@ -1,0 +1,89 @@
+#include "harness/maps/story.h"
+
+#include "battle/players.h"
+#include "harness/game_session.h"
+#include "items/items.h"
+#include "overworld/hub/map_menu.h"
+#include "overworld/hub/map_text.h"
+#include "overworld/map_player.h"
+#include "overworld/maps.h"
+#include "overworld/npcs/npcs.h"
+#include "overworld/swisher.h"
+#include "shell/debug.h"
+#include "shell/flags.h"
+#include "shell/game.h"
+#include "shell/main.h"
+
+namespace vm::dev {
+
+namespace {
+
+// By formation. Add a row with each story battle whose outcome a map script reads.
+const std::map<std::string_view, void (*)()> kVictories{
+    {"pier4", Players::getWhiskett},
+    {"lirien", [] {
+         Players::getLirien();
+         for (int marker = 2; marker <= 5; ++marker) Game::clearBossBattle(marker);
+     }},
+    {"dog", [] { Flags::DOG_GET.quantity = 2; }},
+    {"boss1", [] { Flags::CYCLOPS_DEFEATED.quantity = 1; }},
+};
+
+}  // namespace
+
+void winStoryBattle(std::string_view formation) {
+    if (const auto victory = kVictories.find(formation); victory != kVictories.end()) victory->second();
+}
+
+const std::vector<Item*>& wayOpeners() {
+    using namespace Items;
+    static const std::vector<Item*> items{&shovel,      &hammer,       &bighammer,   &axe,         &stepladder,
+                                          &candle,      &raft,         &leafyboots,  &spikedboots, &thermalboots,
+                                          &rubberboots, &wingedboots,  &magneticboots};
+    return items;
+}
+
+void grantEverything() {
+    using namespace Flags;
+    for (Item* item : wayOpeners()) item->quantity = 1;
+    for (Flag* boss : {&CYCLOPS_DEFEATED, &TANK_DEFEATED, &NEST_DEFEATED, &GOLEM_DEFEATED}) boss->quantity = 1;
+    for (NPC* giver : NPCs::questList) giver->flag = false;
+    setFlagsOnMapChange();
+}
+
+Cell standingCell(const Layout& layout) {
+    for (int step = 0; step < Constants::gridSquares; ++step) {
+        const Cell cell = Cell::ofIndex((Cell{9, 6}.index() + step) % Constants::gridSquares);
+        if (layout.codeAt(cell) == Tile::FLOOR && std::ranges::count(layout.objects, cell, &Placement::cell) == 0) return cell;
+    }
+    return {};
+}
+
+Maps& showScreen(GameSession& session, int map, std::optional<Cell> hero) {
+    Debug::showCutscenes = Debug::showMinorCutscenes = false;
+    const Cell cell = hero.value_or(standingCell(layouts().at(map)));
+    stage().run([&] {
+        if (Game::mapMenu && Game::mapMenu->onStage()) Game::mapMenu->teardown(false);
+        Main::newGameFlag = false;
+        MapData::doorLinks.clear();
+        Game::tempSave = Game::Position{Maps::mapX, Maps::mapY, cell.x, cell.y, map};
+        Game::skipAutosave = true;
+        Game::root->add<MapMenu>();
+    });
+    Maps& screen = *Game::maps;
+    screen.fader->visible = false;
+    settleScreen(session);
+    return screen;
+}
+
+void settleScreen(GameSession& session) {
+    constexpr int kMostTicks = 600;
+    const bool rested = session.stepUntil([] {
+        const Maps& screen = *Game::maps;
+        if (screen.hub.textbox) stage().run([&] { screen.hub.textbox->moreText(); });
+        return screen.busy == 0 && !screen.player->busy && !screen.hub.textbox;
+    }, kMostTicks);
+    if (!rested) reportFault("map " + std::to_string(MapData::mapNo) + " never comes to rest");
+}
+
+}  // namespace vm::dev

@@ -1,0 +1,107 @@
+// Pictures of the map screens and of the people on them, and the cost of changing screen.
+#include <fmt/format.h>
+
+#include <chrono>
+
+#include "harness/contact_sheet.h"
+#include "harness/game_session.h"
+#include "harness/maps/story.h"
+#include "overworld/hub/map_menu.h"
+#include "overworld/map_player.h"
+#include "overworld/maps.h"
+#include "overworld/npcs/map_figure.h"
+#include "overworld/npcs/npcs.h"
+#include "registry.h"
+#include "widgets/label.h"
+
+namespace vm::dev {
+namespace {
+
+constexpr Rect kMapArea{0, 0, kMapWidth, kMapHeight};
+
+bool asks(const Run& run, std::string_view word) {
+    return std::ranges::count(run.args.words, word) > 0;
+}
+
+void addWalkCodes(Maps& screen) {
+    screen.showGrid(true);
+    for (int index = 0; index < Constants::gridSquares; ++index) {
+        const Cell cell = Cell::ofIndex(index);
+        const Rect box{1.0 * cell.x * kCellWidth, 1.0 * cell.y * kCellHeight, kCellWidth, kCellHeight};
+        const Tile::Code code = screen.grid.at(cell);
+        if (!screen.grid.hasStandingRoom(cell)) screen.addPicture(solidPicture(box, Color(code == Tile::WALL ? 0xff2040 : 0x2060ff, 0.3)));
+        if (code > Tile::WALL) addText(screen, box, std::to_string(code), lettering(14, Align::Center));
+        if (cell.x == 0 || cell.y == 0) addText(screen, {box.x + 2, box.y, 30, 14}, std::to_string(cell.x + cell.y), lettering(12));
+    }
+}
+
+void drawMaps(Run& run) {
+    const bool one = !run.args.only.empty();
+    ContactSheet sheet(one ? ContactSheet::Layout{1500, 720, 1, 1} : ContactSheet::Layout{625, 300, 3, 4});
+    GameSession session;
+    if (asks(run, "late")) grantEverything();
+    for (const auto& [number, layout] : layouts()) {
+        if (!run.wants(std::to_string(number))) continue;
+        Maps& screen = showScreen(session, number);
+        screen.player->visible = false;
+        if (asks(run, "codes")) addWalkCodes(screen);
+        screen.y = 0;
+        sheet.add(layout.file, screen, kMapArea);
+        run.reportFaults(layout.file);
+        run.count("maps");
+    }
+    sheet.save(run.args.out / (one ? "map-" + run.args.only : "maps"));
+}
+
+void drawPeople(Run& run) {
+    constexpr Rect kView{-45, -95, 90, 105};
+    const GameSession session;
+    ContactSheet sheet({.cellWidth = 108, .cellHeight = 126, .columns = 16, .rowsPerPage = 7, .backdrop = 0x7cc35e});
+    const auto addTurns = [&](const std::string& label, MapFigure& figure) {
+        for (Dir dir : {Dir::DOWN, Dir::RIGHT, Dir::UP}) {
+            figure.face(dir);
+            sheet.add(label, figure, kView);
+        }
+    };
+    for (int hero = 1; hero <= 5 && run.args.only.empty(); ++hero) addTurns("hero", *MapFigure::ofHero(hero));
+    sheet.endRow();
+    for (const NPC* npc : NPCs::ALL_NPCS) {
+        if (!run.wants(std::string(npc->key))) continue;
+        const Ref<MapFigure> figure = make<MapFigure>(npc->skin);
+        figure->face(npc->facing);
+        run.args.only.empty() ? sheet.add(std::string(npc->key), *figure, kView) : addTurns(run.args.only, *figure);
+        run.count("people");
+    }
+    sheet.save(run.args.out / "people");
+}
+
+// Goes from each screen to the next through a door, drawing every frame.
+void timeScreenChanges(Run& run) {
+    using Clock = std::chrono::steady_clock;
+    GameSession session;
+    double slowest = 0, total = 0;
+    int frames = 0;
+    showScreen(session, layouts().begin()->first);
+    session.draw();
+    for (const auto& [number, layout] : layouts()) {
+        stage().run([&] { Maps::instance->takeDoor({number, standingCell(layout)}); });
+        for (int frame = 0; frame < 20; ++frame, ++frames) {
+            const Clock::time_point start = Clock::now();
+            session.step();
+            session.draw();
+            const double taken = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            slowest = std::max(slowest, taken);
+            total += taken;
+        }
+        run.count("screen changes");
+    }
+    run.figure("slowest frame of a screen change", slowest, "ms", 100);
+    run.figure("mean frame of a screen change", total / frames, "ms");
+}
+
+const Step kMapSheet{"sheet", "maps", drawMaps};
+const Step kPeopleSheet{"sheet", "people", drawPeople};
+const Step kScreenChanges{"bench", "maps", timeScreenChanges};
+
+}  // namespace
+}  // namespace vm::dev
