@@ -15,7 +15,7 @@
 namespace vm::dev {
 namespace {
 
-constexpr Rect kStandingView{-140, -300, 300, 320};
+constexpr Rect kStandingView{-155, -310, 320, 330};
 constexpr Rect kActionView{-190, -350, 420, 380};
 
 void addWearing(ContactSheet& sheet, const std::string& label, int hero, const Players::Appearance& looks) {

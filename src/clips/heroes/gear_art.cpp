@@ -72,7 +72,8 @@ Rect viewOf(const Clip& art, const Equip& piece) {
     const Clip& weapon = *art.children().front();
     Rect own = weapon.bounds();
     if (piece.type == Equip::STAFF) own.height = std::min(own.height, 104.0);
-    const double side = 0.72 * std::max(own.width, own.height) + 0.16 * std::min(own.width, own.height);
+    const double girth = piece.type == Equip::STAFF ? 0.3 : 0.16;
+    const double side = 0.72 * std::max(own.width, own.height) + girth * std::min(own.width, own.height);
     const Point middle = weapon.matrix().apply(own.center());
     return {middle.x - side / 2, middle.y - side / 2, side, side};
 }

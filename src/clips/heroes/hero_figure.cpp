@@ -165,7 +165,7 @@ void HeroFigure::addProps(Look& worn, const Tags& poseTags) const {
 
     for (const std::string& tag : poseTags) {
         if (tag == "item") add("item", itemPicture(itemIcon));
-        if (tag == "moth") add("item", prop("moth"));
+        if (tag.starts_with("loose-")) add("item", prop(std::string_view(tag).substr(6)));
         if (tag == "ouch" && !isFoe) add("bubble", prop(fmt::format("ouch{}", 1 + luck_ / 7 % kHitBubbles)));
         if (tag == "plan")
             add("bubble", prop(isFoe || evil ? "plan-foe" : fmt::format("plan{}", 1 + luck_ % kPlanBubbles)));
