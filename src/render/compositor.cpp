@@ -50,7 +50,7 @@ std::vector<PixelBox> Compositor::draw(const DrawList& list, const Target& targe
     rasterCache().configure(whole.area(), target.quality);
     const Matrix toPixels = fitView(target.view, target.width, target.height);
     const PixelBox view = pixelsNearest(toPixels.apply(target.view)).intersected(whole);
-    std::vector<Sprite> sprites;
+    std::vector<ScreenSprite> sprites;
     sprites.reserve(list.items.size());
     for (const DrawItem& item : list.items) {
         guarded([&] {
@@ -71,15 +71,15 @@ std::vector<PixelBox> Compositor::draw(const DrawList& list, const Target& targe
     return changed;
 }
 
-std::optional<Sprite> Compositor::resolve(const DrawItem& item, const Matrix& toPixels, const PixelBox& view) {
+std::optional<ScreenSprite> Compositor::resolve(const DrawItem& item, const Matrix& toPixels, const PixelBox& view) {
     const DrawState& state = item.state;
     const PixelBox room = state.clipBox ? pixelsNearest(toPixels.apply(*state.clipBox)).intersected(view) : view;
     if (pixelsTouching(toPixels.apply(item.bounds())).intersected(room).empty()) return {};
 
-    Sprite sprite{.image = place(*item.picture, toPixels * state.matrix, state.smooth),
-                  .opacity = std::clamp(roundToInt(state.alpha * pixels::kOpaque), 0, pixels::kOpaque),
-                  .color = state.color,
-                  .blend = state.blend};
+    ScreenSprite sprite{.image = place(*item.picture, toPixels * state.matrix, state.smooth),
+                        .opacity = std::clamp(roundToInt(state.alpha * pixels::kOpaque), 0, pixels::kOpaque),
+                        .color = state.color,
+                        .blend = state.blend};
     sprite.box = sprite.image.box.intersected(room);
     if (state.mask) {
         sprite.mask = place(*state.mask, toPixels * state.maskMatrix, state.smooth);
@@ -132,7 +132,7 @@ void Compositor::redraw(const PixelBox& area) {
     } else {
         for (int y = area.top; y < area.bottom; ++y) std::fill_n(frame_.row(y) + area.left, area.width(), backdrop_);
     }
-    std::for_each(first, sprites_.end(), [&](const Sprite& sprite) { sprite.draw(frame_, area); });
+    std::for_each(first, sprites_.end(), [&](const ScreenSprite& sprite) { sprite.draw(frame_, area); });
 }
 
 }  // namespace vm

@@ -39,14 +39,14 @@ private:
         auto operator<=>(const Request&) const = default;
     };
 
-    std::optional<Sprite> resolve(const DrawItem& item, const Matrix& toPixels, const PixelBox& view);
+    std::optional<ScreenSprite> resolve(const DrawItem& item, const Matrix& toPixels, const PixelBox& view);
     Placed place(const Picture& picture, const Matrix& toPixels, bool smooth);
     bool holdsItsScale(const Request& request) const;
     void redraw(const PixelBox& area);
 
     Bitmap frame_;
     pixels::Pixel backdrop_ = 0;
-    std::vector<Sprite> sprites_;
+    std::vector<ScreenSprite> sprites_;
     std::vector<Request> requests_, lastRequests_;
     std::vector<PixelBox> outlined_;
 };

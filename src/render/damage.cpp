@@ -11,7 +11,7 @@ int tilesFor(int pixelCount) {
     return (pixelCount + kTile - 1) / kTile;
 }
 
-std::size_t hashOf(const Sprite& sprite) {
+std::size_t hashOf(const ScreenSprite& sprite) {
     return std::hash<RasterPtr>{}(sprite.image.raster) * 31 + sprite.box.left * 8191u + sprite.box.top;
 }
 
@@ -29,14 +29,14 @@ void Damage::add(const PixelBox& box) {
     }
 }
 
-void Damage::addDifference(const std::vector<Sprite>& before, const std::vector<Sprite>& after) {
+void Damage::addDifference(const std::vector<ScreenSprite>& before, const std::vector<ScreenSprite>& after) {
     std::vector<std::pair<std::size_t, std::size_t>> byHash;
     for (std::size_t index = 0; index < before.size(); ++index) byHash.emplace_back(hashOf(before[index]), index);
     std::ranges::sort(byHash);
 
     // Sprites are matched in order, so those that are left alone also lie on each other as they did.
     std::size_t next = 0;
-    for (const Sprite& sprite : after) {
+    for (const ScreenSprite& sprite : after) {
         const std::size_t hash = hashOf(sprite);
         const auto match = std::ranges::lower_bound(byHash, std::pair(hash, next));
         if (match == byHash.end() || match->first != hash || before[match->second] != sprite) {

@@ -14,7 +14,7 @@ public:
     void add(const PixelBox& box);
 
     // Adds every sprite that came, went, changed or changed places with another.
-    void addDifference(const std::vector<Sprite>& before, const std::vector<Sprite>& after);
+    void addDifference(const std::vector<ScreenSprite>& before, const std::vector<ScreenSprite>& after);
 
     // Few boxes that cover it and do not overlap.
     std::vector<PixelBox> boxes() const;

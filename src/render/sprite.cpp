@@ -68,7 +68,7 @@ Span masked(const Span& span, const Span& stencil, Pixel* scratch) {
 
 }  // namespace
 
-void Sprite::draw(Bitmap& frame, const PixelBox& area) const {
+void ScreenSprite::draw(Bitmap& frame, const PixelBox& area) const {
     const PixelBox part = box.intersected(area);
     if (part.empty()) return;
     static std::vector<Pixel> scratch, stencilScratch;
@@ -106,7 +106,7 @@ void Sprite::draw(Bitmap& frame, const PixelBox& area) const {
     }
 }
 
-bool Sprite::hides(const PixelBox& area) const {
+bool ScreenSprite::hides(const PixelBox& area) const {
     if (box.intersected(area) != area || mask || image.resampled || opacity < pixels::kOpaque ||
         blend != Blend::Normal) {
         return false;

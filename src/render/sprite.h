@@ -19,7 +19,7 @@ struct Placed {
 };
 
 // All that decides the pixels which one item of a draw list leaves. Equal sprites need no redrawing.
-struct Sprite {
+struct ScreenSprite {
     Placed image;
     std::optional<Placed> mask;
     PixelBox box;
@@ -27,7 +27,7 @@ struct Sprite {
     ColorTransform color;
     Blend blend = Blend::Normal;
 
-    bool operator==(const Sprite&) const = default;
+    bool operator==(const ScreenSprite&) const = default;
 
     // Draws the part of it that lies in `area`.
     void draw(Bitmap& frame, const PixelBox& area) const;
