@@ -113,6 +113,8 @@ struct Footwear {
 
     // False for lily pads, lava, acid and clouds without their boots.
     bool suits(Tile::Code code) const;
+
+    auto operator<=>(const Footwear&) const = default;
 };
 
 // The look of the pointer over a cell.

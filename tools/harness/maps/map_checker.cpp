@@ -1,0 +1,189 @@
+#include "harness/maps/map_checker.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "foes/foe_look.h"
+#include "formations/formation.h"
+#include "harness/maps/explorer.h"
+#include "harness/maps/story.h"
+#include "items/items.h"
+#include "overworld/hub/story_scenes.h"
+#include "overworld/maps.h"
+#include "overworld/npcs/npc.h"
+#include "overworld/objects/creatures.h"
+#include "overworld/objects/markers.h"
+#include "shell/pending.h"
+
+namespace vm::dev {
+
+namespace {
+
+class ScreenCheck {
+public:
+    ScreenCheck(MapFindings& findings, const Layout& layout) : findings_(findings), layout_(layout) {}
+
+    void run(GameSession& session) {
+        if (!mapScripts().contains(layout_.map)) problem("it has no script");
+        MapData::onTextNamed = [this](std::string_view key) { checkText(key); };
+        const Maps& screen = showScreen(session, layout_.map);
+        MapData::onTextNamed = nullptr;
+        for (const Ref<MapObject>& object : screen.objects()) checkObject(*object);
+        for (const auto& [marker, battle] : MapData::battles) checkBattle(screen, marker, battle);
+        for (const auto& [door, link] : MapData::doorLinks) {
+            if (!World::isMap(link.map) || !link.cell.onGrid() || link.fade < 1 || link.fade > 4) problem(fmt::format("door link {} is unsound", door));
+        }
+        checkHiddenWalls();
+        for (const std::string& fault : takeFaults()) findings_.problems.insert(fault);
+    }
+
+private:
+    void problem(const std::string& what) { findings_.problems.insert(fmt::format("{}: {}", layout_.file, what)); }
+
+    void checkText(std::string_view key) {
+        constexpr int kLastHeroPortrait = 150;
+        if (isPending("scene", key)) return;
+        const Cutscene scene = storyScene(key);
+        if (scene.pages.empty()) return problem(fmt::format("\"{}\" is not written", key));
+        if (!scene.slides.empty() && scene.slides.size() != scene.pages.size()) {
+            problem(fmt::format("\"{}\" needs {} pages for its slides", key, scene.slides.size()));
+        }
+        for (const Page& page : scene.pages) {
+            if (page.portrait < 0 || (page.portrait > kLastHeroPortrait && page.portrait != kNarration)) {
+                problem(fmt::format("\"{}\" has a speaker who is never in the party", key));
+            }
+        }
+        for (int slide : scene.slides) {
+            const bool drawn = findPicture(fmt::format("slides/slide{}", slide)) != nullptr;
+            if (drawn == isPending("slide", std::to_string(slide))) problem(fmt::format("slide {} is {}", slide, drawn ? "listed as pending" : "not drawn"));
+        }
+    }
+
+    void checkObject(const MapObject& object) {
+        if (object.withheld) return;
+        if (!object.lacks().empty()) return problem(fmt::format("{} lacks {}", object.name, object.lacks()));
+        if (object.plan.kind == "door" && !MapData::doorLinks.contains(object.plan.index)) problem(object.name + " lacks a link");
+        if (const auto* painting = dynamic_cast<const Painting*>(&object)) {
+            if (!findPicture(fmt::format("paintings/painting{}", painting->number))) problem(object.name + " is not drawn");
+        }
+        const auto* marker = dynamic_cast<const NpcMarker*>(&object);
+        if (!marker || marker->data->nameID.empty()) return;
+        const NPC& npc = *marker->data;
+        const std::size_t secondPages = !npc.quest.empty() ? 3 : !npc.dialogue2ID.empty();
+        if (npc.name.empty()) problem(fmt::format("{} has no name under \"{}\"", npc.key, npc.nameID));
+        if (npc.dialogue.empty() && !npc.dialogueID.empty()) problem(fmt::format("\"{}\" is not written", npc.dialogueID));
+        if (npc.dialogue2.size() < secondPages) problem(fmt::format("\"{}\" needs {} or more pages", npc.dialogue2ID, secondPages));
+    }
+
+    void checkBattle(const Maps& screen, int number, const MapBattle& battle) {
+        const auto* marker = dynamic_cast<const FoeMarker*>(screen.object(fmt::format("foe{}", number)));
+        if (!marker) return problem(fmt::format("battle {} has no marker", number));
+        if (!battle.formation.empty() && !Battles::find(battle.formation)) problem(fmt::format("there is no formation \"{}\"", battle.formation));
+        // The hero comes back from the battle onto the trigger, and it would start again.
+        if (marker->isTrigger() && battle.respawn) problem(marker->name + " is an unseen trigger and must not respawn");
+        for (std::string_view icon : {battle.icon, battle.altIcon}) {
+            if (marker->isTrigger() || icon == "empty" || isPending("foe", icon)) continue;
+            if (makeFoeIcon(icon)->bounds().empty()) problem(fmt::format("{} shows nothing as \"{}\"", marker->name, icon));
+        }
+    }
+
+    void checkHiddenWalls() {
+        std::vector<Rect> drawn;
+        for (const Placement& piece : layout_.scenery) {
+            const PicturePtr art = findMapPicture(piece.look, piece.options.list("tags"));
+            const double scale = piece.options.number("scale", 1);
+            const Matrix placed{piece.options.has("flip") ? -scale : scale, 0, 0, scale, piece.foot.x, piece.foot.y};
+            drawn.push_back(placed.apply(art ? art->bounds() : Rect{-20, -60, 40, 60}));
+        }
+        for (int index = 0; index < Constants::gridSquares; ++index) {
+            const Cell cell = Cell::ofIndex(index);
+            if (layout_.terrainAt(cell) != Layout::kUnderScenery || std::ranges::count(layout_.objects, cell, &Placement::cell)) continue;
+            const Rect middle{cell.footX() - 12, cell.footY() - 22, 24, 20};
+            if (std::ranges::none_of(drawn, [&](const Rect& box) { return !box.intersected(middle).empty(); })) {
+                problem(fmt::format("nothing is drawn on the wall at {},{}", cell.x, cell.y));
+            }
+        }
+    }
+
+    MapFindings& findings_;
+    const Layout& layout_;
+};
+
+bool hasPuzzle(const Layout& layout) {
+    const auto hasTile = [&](char symbol) {
+        return std::ranges::any_of(layout.terrainRows, [symbol](const std::string& row) { return row.find(symbol) != std::string::npos; });
+    };
+    return hasTile(Layout::kGoal) || hasTile(Layout::kGlowTile) || std::ranges::count(layout.objects, "torch", &Placement::kind) > 0;
+}
+
+// First what the pending parts would give, then what they would change: some people leave when the story moves on.
+void exploreBeyondThePending(Explorer& explorer) {
+    constexpr int kPlentyOfKeys = 20;
+    using namespace Items;
+    for (Item* item : wayOpeners()) item->quantity = 1;
+    for (Item* key : {&woodenkey, &coralkey, &topazkey, &copperkey, &goldkey, &diamondkey}) key->quantity = kPlentyOfKeys;
+    for (const auto& [map, layout] : layouts()) {
+        for (Cell cell : layout.entrances) explorer.addEntrance({map, cell});
+    }
+    explorer.explore();
+    grantEverything();
+    explorer.explore();
+}
+
+void checkReach(MapFindings& findings, World::Spot start, bool whole) {
+    Explorer explorer(start);
+    explorer.explore();
+    if (!whole) exploreBeyondThePending(explorer);
+    findings.problems.merge(explorer.problems);
+    for (const auto& [map, name] : explorer.seen) {
+        if (!explorer.reached.contains({map, name})) findings.problems.insert(fmt::format("{}: {} cannot be reached", layouts().at(map).file, name));
+    }
+    for (const auto& [map, layout] : layouts()) {
+        if (!explorer.screensReached.contains(map)) {
+            findings.problems.insert(layout.file + ": the screen cannot be reached");
+        } else if (hasPuzzle(layout) && !explorer.puzzlesSolved.contains(map)) {
+            findings.problems.insert(layout.file + ": its puzzle cannot be solved");
+        }
+    }
+    findings.objects = static_cast<int>(explorer.reached.size());
+    findings.puzzles = static_cast<int>(explorer.puzzlesSolved.size());
+}
+
+void checkGates(MapFindings& findings, World::Spot start) {
+    std::map<std::string, std::vector<const Layout*>> guarded;
+    for (const auto& [map, layout] : layouts()) {
+        for (const std::string& gate : layout.behind) guarded[gate].push_back(&layout);
+    }
+    for (const auto& [gate, screens] : guarded) {
+        Explorer explorer(start, gate);
+        explorer.explore();
+        for (const Layout* layout : screens) {
+            if (!Items::find(gate) && !Battles::find(gate)) {
+                findings.problems.insert(fmt::format("{}: \"{}\" is neither an item nor a formation", layout->file, gate));
+            } else if (explorer.screensReached.contains(layout->map)) {
+                findings.problems.insert(fmt::format("{}: the screen can be reached without \"{}\"", layout->file, gate));
+            }
+        }
+        ++findings.gates;
+    }
+}
+
+}  // namespace
+
+void checkScreens(MapFindings& findings) {
+    GameSession session;
+    for (bool late : {false, true}) {
+        if (late) grantEverything();
+        for (const auto& [map, layout] : layouts()) ScreenCheck(findings, layout).run(session);
+    }
+    findings.screens = static_cast<int>(layouts().size());
+}
+
+void checkWorld(MapFindings& findings, World::Spot start, bool whole) {
+    checkReach(findings, start, whole);
+    checkGates(findings, start);
+    for (const std::string& fault : takeFaults()) findings.problems.insert(fault);
+}
+
+}  // namespace vm::dev

@@ -1,0 +1,222 @@
+#include "harness/maps/survey.h"
+
+#include <algorithm>
+#include <bitset>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace vm::dev {
+
+namespace {
+
+constexpr std::size_t kMostBlockPositions = 40'000, kMostGlowPositions = 400'000;
+
+using Cells = std::bitset<Constants::gridSquares>;
+
+// A door or an unseen foe takes the hero off the screen as he steps on it.
+bool endsWalk(Tile::Code code) {
+    return code == Tile::DOOR || code == Tile::HIDDEN_FOE;
+}
+
+std::string keyOf(const Cells& cells, Cell cell) {
+    return std::string(reinterpret_cast<const char*>(&cells), sizeof cells) + static_cast<char>(cell.index());
+}
+
+class Surveyor {
+public:
+    explicit Surveyor(const ScreenModel& screen) : screen_(screen) {}
+
+    Survey run(Cell start) {
+        std::vector<Cell> home;
+        for (const Block& block : screen_.blocks) home.push_back(block.cell);
+        discover(screen_.grid, home, start);
+        for (std::size_t index = 0; index < positions_.size() && !found_.tooManyPositions; ++index) expand(index);
+        if (!found_.tooManyPositions) findShutIn();
+        found_.glowSolvable = glowSolvable(start);
+        return found_;
+    }
+
+private:
+    // One arrangement of the blocks, with all the cells that the hero can walk to in it.
+    struct Position {
+        WalkGrid grid;
+        std::vector<Cell> blocks;
+        Cell hero;
+        Cells reach;
+        std::vector<std::size_t> cameFrom;
+        Cells waysOn;  // where he can leave, push a block or work a switch
+        bool wayOut = false;
+    };
+
+    // Takes one step and lets the ground carry the hero on. Gives the cell where he stops.
+    std::optional<Cell> step(const WalkGrid& grid, Cell from, Dir dir, std::vector<Cell>* passed = nullptr) {
+        if (!grid.allowsStep(from, dir, screen_.feet)) return std::nullopt;
+        Cell at = from;
+        bool boosting = false;
+        for (int steps = 0; steps < 4 * Constants::gridSquares; ++steps) {
+            at = at + dir;
+            if (passed) passed->push_back(at);
+            const ForcedStep forced = grid.forcedAt(at, dir, boosting, screen_.feet);
+            if (forced.kind == ForcedStep::NONE) return at;
+            if (!(at + forced.dir).onGrid()) found_.slideOffGrid = at;
+            if (!grid.allowsStep(at, forced.dir, screen_.feet)) return at;
+            dir = forced.dir;
+            boosting = forced.kind == ForcedStep::BOOST;
+        }
+        found_.endlessSlide = from + dir;
+        return std::nullopt;
+    }
+
+    Cells walk(const WalkGrid& grid, Cell start) {
+        Cells reach;
+        std::vector<Cell> open;
+        const auto arrive = [&](Cell cell) {
+            if (!reach[cell.index()]) open.push_back(cell);
+            reach.set(cell.index());
+        };
+        for (arrive(start); !open.empty();) {
+            const Cell cell = open.back();
+            open.pop_back();
+            if (endsWalk(grid.at(cell))) continue;
+            // A pad acts only on a hero who stops on it; he may also walk across.
+            if (grid.at(cell) == Tile::TELEPORTER) arrive(screen_.teleports.at(cell));
+            for (Dir dir : kDirections) {
+                if (const std::optional<Cell> next = step(grid, cell, dir)) arrive(*next);
+            }
+        }
+        return reach;
+    }
+
+    std::size_t discover(const WalkGrid& grid, const std::vector<Cell>& blocks, Cell hero) {
+        const Cells reach = walk(grid, hero);
+        // Blocks of one shape are as good as each other.
+        std::vector<std::tuple<const Cell*, bool, int>> places;
+        for (std::size_t i = 0; i < blocks.size(); ++i) places.emplace_back(screen_.blocks[i].shape.data(), screen_.blocks[i].ice, blocks[i].index());
+        std::ranges::sort(places);
+        std::string key = keyOf(reach, {});
+        for (const auto& place : places) key += static_cast<char>(std::get<int>(place));
+        const auto [entry, isNew] = known_.emplace(key, positions_.size());
+        if (isNew) positions_.push_back({grid, blocks, hero, reach});
+        found_.tooManyPositions = positions_.size() > kMostBlockPositions;
+        return entry->second;
+    }
+
+    void expand(std::size_t index) {
+        const Position here = positions_[index];
+        if (!found_.blockSolution && goalsCovered(here.grid, screen_.goals)) found_.blockSolution = here.blocks;
+        for (int place = 0; place < Constants::gridSquares; ++place) {
+            if (!here.reach[place]) continue;
+            const Cell cell = Cell::ofIndex(place);
+            const Tile::Code code = here.grid.at(cell);
+            const Dir edge = here.grid.exitAt(cell, screen_.feet);
+            if (edge != Dir::NONE) found_.exits.emplace(cell, edge);
+            if (code == Tile::DOOR || code == Tile::SUPER_TELEPORTER) found_.doors.insert(cell);
+            if (code == Tile::HIDDEN_FOE) found_.triggers.insert(cell);
+            if (edge != Dir::NONE || endsWalk(code) || code == Tile::SUPER_TELEPORTER) markWayOut(index, cell);
+            if (endsWalk(code) || Tile::isAfloat(code) || code == Tile::TELEPORTER || code == Tile::SUPER_TELEPORTER) continue;
+            for (Dir dir : kDirections) reachFor(index, here, cell, dir);
+        }
+    }
+
+    void markWayOut(std::size_t index, Cell cell) {
+        positions_[index].wayOut = true;
+        positions_[index].waysOn.set(cell.index());
+    }
+
+    void reachFor(std::size_t index, const Position& here, Cell hero, Dir dir) {
+        const Cell front = hero + dir;
+        const Tile::Code code = here.grid.at(front);
+        if (!Tile::usedFromBeside(code) && !(Tile::usedFromBelow(code) && dir == Dir::UP)) return;
+        found_.usable.emplace(front, Survey::Approach{hero, dir});
+        if (code == Tile::SWITCH || code == Tile::HELPER) markWayOut(index, hero);
+        if (code != Tile::PUSH_BLOCK && code != Tile::ICE_BLOCK) return;
+
+        for (std::size_t i = 0; i < here.blocks.size(); ++i) {
+            Block block = screen_.blocks[i];
+            block.cell = here.blocks[i];
+            if (!block.covers(front) || !block.canMove(here.grid, dir)) continue;
+            WalkGrid grid = here.grid;
+            block.lift(grid);
+            do {
+                block.cell = block.cell + dir;
+            } while (block.ice && block.canMove(grid, dir));
+            block.putDown(grid);
+            std::vector<Cell> blocks = here.blocks;
+            blocks[i] = block.cell;
+            const std::size_t next = discover(grid, blocks, hero);
+            positions_[next].cameFrom.push_back(index);
+            positions_[index].waysOn.set(hero.index());
+        }
+    }
+
+    void findShutIn() {
+        std::vector<std::size_t> open;
+        for (std::size_t index = 0; index < positions_.size(); ++index) {
+            if (positions_[index].wayOut) open.push_back(index);
+        }
+        while (!open.empty()) {
+            const std::size_t index = open.back();
+            open.pop_back();
+            for (std::size_t before : positions_[index].cameFrom) {
+                if (!std::exchange(positions_[before].wayOut, true)) open.push_back(before);
+            }
+        }
+        const auto closed = std::ranges::find(positions_, false, &Position::wayOut);
+        if (closed != positions_.end()) found_.shutIn = closed->hero;
+
+        // Slides and pads lead one way only, so he may be shut in without pushing anything.
+        const Position& first = positions_.front();
+        for (int place = 0; place < Constants::gridSquares && !found_.shutIn; ++place) {
+            if (first.reach[place] && (walk(first.grid, Cell::ofIndex(place)) & first.waysOn).none()) found_.shutIn = Cell::ofIndex(place);
+        }
+    }
+
+    bool glowSolvable(Cell start) {
+        const WalkGrid& grid = screen_.grid;
+        Cells tiles;
+        for (int place = 0; place < Constants::gridSquares; ++place) tiles[place] = grid.at(Cell::ofIndex(place)) == Tile::GLOW;
+        if (tiles.none()) return false;
+
+        std::vector<std::pair<Cells, Cell>> open{{{}, start}};
+        std::unordered_set<std::string> seen;
+        while (!open.empty() && seen.size() < kMostGlowPositions) {
+            const auto [lit, cell] = open.back();
+            open.pop_back();
+            if (lit == tiles) return true;
+            if (endsWalk(grid.at(cell))) continue;
+            for (Dir dir : kDirections) {
+                std::vector<Cell> passed;
+                const std::optional<Cell> next = step(grid, cell, dir, &passed);
+                Cells now = lit;
+                const bool clean = std::ranges::none_of(passed, [&](Cell tile) {
+                    const bool again = now[tile.index()];
+                    now[tile.index()] = tiles[tile.index()];
+                    return again;
+                });
+                if (next && clean && seen.insert(keyOf(now, *next)).second) open.emplace_back(now, *next);
+            }
+        }
+        found_.tooManyPositions |= !open.empty();
+        return false;
+    }
+
+    const ScreenModel& screen_;
+    Survey found_;
+    std::vector<Position> positions_;
+    std::unordered_map<std::string, std::size_t> known_;
+};
+
+}  // namespace
+
+const Survey& surveyFrom(const ScreenModel& screen, Cell start) {
+    std::vector<std::tuple<Cell, const Cell*>> blocks;
+    for (const Block& block : screen.blocks) blocks.emplace_back(block.cell, block.shape.data());
+    auto key = std::tuple(screen.grid, screen.feet, blocks, screen.goals, screen.teleports, start);
+    static std::map<decltype(key), Survey> answers;
+    auto answer = answers.find(key);
+    if (answer == answers.end()) answer = answers.emplace(std::move(key), Surveyor(screen).run(start)).first;
+    return answer->second;
+}
+
+}  // namespace vm::dev

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "overworld/blocks.h"
+
+namespace vm::dev {
+
+// A screen as it stands at one moment, as far as walking and pushing go.
+struct ScreenModel {
+    WalkGrid grid;
+    Footwear feet;
+    std::vector<Block> blocks;  // those that can be moved
+    std::vector<Cell> goals;
+    std::map<Cell, Cell> teleports;
+};
+
+// All that a hero can do from one cell without changing anything but where the blocks stand. It is worked out with the
+// game's own rules for steps, slides and pushes.
+struct Survey {
+    // Where he stands, and which way he faces, to use a cell.
+    struct Approach {
+        Cell from;
+        Dir facing;
+    };
+
+    std::map<Cell, Approach> usable;
+    std::map<Cell, Dir> exits;
+    std::set<Cell> doors, triggers;
+
+    // Where the blocks stand once every goal is covered.
+    std::optional<std::vector<Cell>> blockSolution;
+    bool glowSolvable = false;
+
+    // Cells at which something is wrong.
+    std::optional<Cell> slideOffGrid, endlessSlide, shutIn;
+    bool tooManyPositions = false;
+};
+
+// Remembers its answers: the checker comes back to an unchanged screen many times.
+const Survey& surveyFrom(const ScreenModel& screen, Cell start);
+
+}  // namespace vm::dev
