@@ -1,0 +1,106 @@
+#include "fixture_world.h"
+#include "harness/maps/map_checker.h"
+
+namespace vm {
+namespace {
+
+using namespace MapData;
+using Problems = std::set<std::string>;
+
+constexpr std::string_view kCorridor = "#...................";
+
+class Checker : public FixtureWorld {
+protected:
+    static Problems check() {
+        dev::MapFindings findings;
+        dev::checkScreens(findings);
+        dev::checkWorld(findings, {kHome, {1, 1}}, true);
+        return findings.problems;
+    }
+
+    static void oneChest() { initChest(0, {Items::wood}); }
+
+    static void chestForThePuzzle() {
+        oneChest();
+        hideChest(0);
+        onSuccess([] { dropChest(0); });
+    }
+};
+
+TEST_F(Checker, PassesASoundWorldOfKeysToolsSwitchesAndPuzzles) {
+    sketch(kHome, {"", kCorridor, "#.#..**#.", "#._O#**"}, "ped0 1,3; key0 10,1; dirt0 12,1; spikes0 14,1; switch0 8,2; foe0 16,1; chest0 3,2", [] {
+        initPed(0, 0, Items::shovel, false);
+        initKey(0, Items::goldkey);
+        initSwitch(0, 2);
+        onSwitch([] { setSpikes(switchOn(2), {0}); });
+        battles[0] = {.formation = "pier1", .icon = "IdolStone"};
+        initChest(0, {Items::goldkey});
+        hideChest(0);
+        onSuccess([] { dropChest(0); });
+    });
+    sketch(kEast, {"", "..._O", "...#."}, "behind shovel goldkey pier1; push0 2,1; chest0 0,2", chestForThePuzzle);
+    // The first screen's goal has no block, so its glow tiles are what drops the chest.
+    EXPECT_EQ(check(), Problems{});
+}
+
+TEST_F(Checker, CatchesAWalledInChest) {
+    sketch(kHome, {"", "#..#.."}, "chest0 5,1", oneChest);
+    EXPECT_EQ(check(), Problems{"map22: chest0 cannot be reached"});
+}
+
+TEST_F(Checker, CatchesAMismatchedExit) {
+    sketch(kHome, {"", kCorridor, kCorridor});
+    sketch(kEast, {"", "..", "#."});
+    EXPECT_EQ(check(), Problems{"map22: the exit at 19,2 does not meet 0,2 of map 23"});
+}
+
+TEST_F(Checker, CatchesUnsolvablePuzzles) {
+    sketch(kHome, {"", "#.._.O", "#....."}, "push0 2,1; chest0 1,2", chestForThePuzzle);
+    EXPECT_EQ(check(), Problems{"map22: its puzzle cannot be solved"});
+    sketch(kHome, {"", "#.***", "#.#*#"}, "chest0 1,2", chestForThePuzzle);
+    EXPECT_EQ(check(), Problems{"map22: its puzzle cannot be solved"});
+}
+
+TEST_F(Checker, CatchesABypassedGate) {
+    const auto script = [] { initPed(0, 0, Items::shovel, false); };
+    sketch(kEast, {"", ".."}, "behind shovel");
+    sketch(kHome, {"", kCorridor, "#."}, "ped0 1,2; dirt0 5,1", script);
+    EXPECT_EQ(check(), Problems{});
+    sketch(kHome, {"", kCorridor, "#.##..."}, "ped0 1,2; dirt0 5,1", script);
+    EXPECT_EQ(check(), Problems{"map23: the screen can be reached without \"shovel\""});
+}
+
+TEST_F(Checker, CatchesAHeroWhoCannotGetBack) {
+    sketch(kHome, {"", "#..."}, "door0 3,1", [] { doorLinks = {{0, {150, {1, 1}}}}; });
+    sketch(150, {"", "#.."});
+    EXPECT_EQ(check(), Problems{"map150: a hero who arrives on 1,1 is stranded"});
+}
+
+TEST_F(Checker, CatchesAPushThatShutsTheHeroIn) {
+    sketch(kHome, {"", "....", "#_#.", "#..."}, "push0 1,3; push1 3,2", {});
+    EXPECT_EQ(check(), Problems{});
+    sketch(kHome, {"", "._..", "#.#.", "#..."}, "push0 1,2");
+    EXPECT_EQ(check(), Problems{"map22: the hero can be shut in at 1,3"});
+}
+
+TEST_F(Checker, CatchesBadArrivalsAndRunawaySlides) {
+    sketch(kHome, {"", "#...", "/.##"}, "door0 3,1", [] { doorLinks = {{0, {kHome, {5, 5}}}}; });
+    const Problems found = check();
+    EXPECT_TRUE(found.contains("map22: a hero arrives on 5,5, where he cannot stand"));
+    EXPECT_TRUE(found.contains("map22: a slide runs into the open border at 0,2"));
+}
+
+TEST_F(Checker, CatchesNamesAndRecordsThatDoNotMatch) {
+    sketch(kHome, {"", "#....", "#...x"}, "chest1 2,2; sign0 3,2", [] {
+        initSign2(0, "noSuchText");
+        initChest(2, {Items::wood});
+    });
+    dev::MapFindings findings;
+    dev::checkScreens(findings);
+    EXPECT_EQ(findings.problems, (Problems{"map22: \"noSuchText\" is not written", "map22: chest1 lacks contents",
+                                           "map22: its script names \"chest2\", which is not there",
+                                           "map22: nothing is drawn on the wall at 4,2"}));
+}
+
+}  // namespace
+}  // namespace vm

@@ -1,0 +1,207 @@
+#include "fixture_world.h"
+#include "overworld/objects/treasure.h"
+
+namespace vm {
+namespace {
+
+using namespace MapData;
+
+class Objects : public Walking {
+protected:
+    // Presses on something and leaves the screen as soon as the hero can, before the thing has finished.
+    void useAndRun(Cell cell) {
+        press(cell);
+        session.stepUntil([] { return !screen().player->busy; });
+        stage().run([] { screen().takeDoor({kHome, hero()}); });
+        rest();
+    }
+};
+
+TEST_F(Objects, AChestGivesItsFirstThreeThingsOnceEvenIfTheHeroRuns) {
+    sketch(kHome, {"", "#...", "#..."}, "chest1 2,1; chest5 3,2 secret", [] {
+        initChest(1, {{Items::wood, 2}, {Cards::card3, 4}, Equips::inferno, Items::iron});
+        initChest(5, {Items::wool});
+    });
+    Options::treasureFinder = true;
+    enter({1, 1});
+    EXPECT_EQ(Maps::treasures, 2);
+    EXPECT_TRUE(heard("treasure"));
+    useAndRun({2, 1});
+    go({3, 2});
+    expectToLast([&] {
+        go({2, 1});
+        EXPECT_EQ(at({2, 1}), Tile::WALL);
+        EXPECT_EQ(std::tuple(Items::wood.quantity, Cards::card3.quantity, Equips::inferno.owned, Items::iron.quantity), std::tuple(2, 1, true, 0));
+        EXPECT_EQ(std::tuple(SaveData::chestsOpened, SaveData::secretsFound, Maps::treasures), std::tuple(1, 1, 0));
+    });
+}
+
+TEST_F(Objects, EachObstacleWantsItsToolAndStaysCleared) {
+    const std::pair<Item*, int> tools[] = {{&Items::hammer, 1}, {&Items::bighammer, 2}, {&Items::shovel, 3},
+                                           {&Items::shovel, 4}, {&Items::axe, 5},       {&Items::stepladder, 6}};
+    sketch(kHome, {"", "#.......", "#......."}, "rock0 1,1; crystal1 2,1; dirt2 3,1; snow0 4,1; tree3 5,1; ladder0 6,1; tree4 7,1");
+    enter({1, 2});
+    for (auto [tool, column] : tools) {
+        go({column, 1});
+        EXPECT_NE(at({column, 1}), Tile::FLOOR) << column;
+        tool->quantity = 1;
+        go({column, 1});
+        tool->quantity = 0;
+    }
+    expectToLast([&] {
+        for (auto [tool, column] : tools) EXPECT_EQ(at({column, 1}), Tile::FLOOR) << column;
+        EXPECT_EQ(at({7, 1}), Tile::TREE);
+    });
+}
+
+TEST_F(Objects, AKeyBlockIsOpenFromTheMomentItsKeyIsSpent) {
+    sketch(kHome, {"", "#..."}, "key2 2,1", [] { initKey(2, Items::coralkey); });
+    Items::goldkey.quantity = 1;
+    enter({1, 1});
+    go({2, 1});
+    EXPECT_EQ(at({2, 1}), Tile::KEY_BLOCK);
+    Items::coralkey.quantity = 2;
+    useAndRun({2, 1});
+    expectToLast([] {
+        EXPECT_EQ(at({2, 1}), Tile::FLOOR);
+        EXPECT_EQ(Items::coralkey.quantity, 1);
+    });
+}
+
+TEST_F(Objects, BlocksOnTheirGoalsDropTheChestAndStayThere) {
+    sketch(kHome, {"", "#..O..", "#..__O_#", "#....."}, "push0 2,1; push14 2,2 ice; rock0 6,2; chest0 5,3", [] {
+        initChest(0, {Items::wood});
+        hideChest(0);
+        onSuccess([] { dropChest(0); });
+    });
+    enter({1, 1});
+    go({2, 1});
+    go({1, 2});
+    EXPECT_EQ(at({5, 3}), Tile::FLOOR);
+    go({2, 2});
+    expectToLast([&] {
+        EXPECT_EQ(at({5, 2}), Tile::ICE_BLOCK);
+        EXPECT_EQ(at({5, 3}), Tile::CHEST);
+        go({4, 1});
+        go({3, 1});
+        EXPECT_EQ(at({3, 1}), Tile::PUSH_BLOCK) << "it has no way back";
+    });
+}
+
+TEST_F(Objects, AShapedBlockNeedsRoomForEveryCellAndOnlyASaveKeepsItMoved) {
+    sketch(kHome, {"", "#..._.", "#..._.", "#.___."}, "push0 2,1", [] { skinBlocks({{0, 13}}); });
+    enter({1, 1});
+    go({2, 1});
+    EXPECT_EQ(screen().blockCells().at(0), (Cell{3, 1}));
+    go({3, 1});
+    EXPECT_EQ(screen().blockCells().at(0), (Cell{3, 1})) << "plain floor is no push space";
+    saveAndLoad();
+    EXPECT_EQ(at({4, 2}), Tile::PUSH_BLOCK);
+    EXPECT_EQ(at({2, 1}), Tile::PUSH_SPACE);
+    stage().run([] { screen().takeDoor({kHome, {1, 1}}); });
+    rest();
+    EXPECT_EQ(screen().blockCells().at(0), (Cell{2, 1}));
+}
+
+TEST_F(Objects, SwitchesAndPedestalsDriveSpikesAndGates) {
+    int calls = 0;
+    sketch(kHome, {"", "#.....", "#....."}, "switch0 1,1; ped0 2,1; ped1 3,1; spikes0 4,1; gate0 5,1", [&] {
+        initSwitch(0, 1303);
+        initPed(0, 2, Items::coffee, true);
+        initPed(1, 36, Items::coffee, false);
+        onSwitch([&] {
+            ++calls;
+            setSpikes(switchOn(1303), {0});
+            setDoors(switchOn(2), {0});
+        });
+    });
+    enter({1, 2});
+    EXPECT_EQ(calls, 1) << "a switch reports as the screen is built, a pedestal does not";
+    go({2, 1});
+    EXPECT_EQ(at({5, 1}), Tile::WALL);
+    for (Cell cell : {Cell{1, 1}, {3, 1}, {2, 1}}) go(cell);
+    expectToLast([] {
+        EXPECT_EQ(std::tuple(at({3, 1}), at({4, 1}), at({5, 1})), std::tuple(Tile::WALL, Tile::FLOOR, Tile::FLOOR));
+        EXPECT_EQ(Items::coffee.quantity, 0);
+    });
+    for (Cell cell : {Cell{1, 1}, {2, 1}}) go(cell);
+    EXPECT_EQ(std::tuple(at({4, 1}), at({5, 1}), Items::coffee.quantity), std::tuple(Tile::WALL, Tile::WALL, 1));
+    EXPECT_TRUE(heard("spikes"));
+    EXPECT_EQ(screen().busy, 0);
+}
+
+TEST_F(Objects, TorchesLiftTheDarkAndSolveTheRoomAtEveryVisit) {
+    sketch(kHome, {"", "#...", "#..."}, "dark; torch0 1,1; torch1 2,1; spikes0 3,1", [] {
+        setDarkLevel(2);
+        onSuccess([] { setSpikes(true, {0}); });
+    });
+    enter({1, 2});
+    go({1, 1});
+    EXPECT_EQ(screen().lightness, 0);
+    Items::candle.quantity = 1;
+    go({1, 1});
+    EXPECT_EQ(at({3, 1}), Tile::WALL);
+    go({2, 1});
+    expectToLast([] { EXPECT_EQ(std::tuple(screen().lightness, at({3, 1})), std::tuple(2, Tile::FLOOR)); });
+}
+
+TEST_F(Objects, GlowTilesMustEachBeTroddenOnce) {
+    int solved = 0;
+    sketch(kHome, {"", "#.**", "#.**"}, "", [&] { onSuccess([&] { ++solved; }); });
+    enter({1, 1});
+    for (Cell cell : {Cell{3, 1}, {2, 1}}) go(cell);
+    EXPECT_TRUE(heard("puzzlefail"));
+    for (Cell cell : {Cell{3, 1}, {3, 2}, {2, 2}, {2, 1}}) go(cell);
+    EXPECT_EQ(solved, 0) << "they sulk until he has stood on plain floor";
+    for (Cell cell : {Cell{1, 1}, {3, 1}, {3, 2}, {2, 2}}) go(cell);
+    expectToLast([&] { EXPECT_EQ(std::tuple(solved, glowTilesSolved()), std::tuple(1, true)); });
+}
+
+TEST_F(Objects, AFoeStartsItsBattleAndIsGoneOnceBeaten) {
+    sketch(kHome, {"", "#....", "#...."}, "foe0 1,1; foe2 3,2", [] {
+        battles[0] = {.icon = "mimic"};
+        battles[2] = {.formation = "pier1", .icon = "IdolStone", .background = Backgrounds::JUNGLE, .respawn = true};
+    });
+    enter({1, 2});
+    go({1, 1});
+    EXPECT_EQ(Game::mode, Game::MAP) << "a marker without a formation starts no battle";
+    press({3, 1});
+    ASSERT_TRUE(session.stepUntil([] { return Game::mode == Game::BATTLE; }, 60)) << "a click on its head counts";
+    EXPECT_EQ(Game::battleNo, 2);
+    stage().run([] {
+        Game::clearBattle();
+        Game::endBattle();
+    });
+    rest();
+    EXPECT_EQ(hero(), (Cell{2, 2}));
+    expectToLast([] { EXPECT_EQ(at({3, 2}), Tile::FLOOR); });
+}
+
+TEST_F(Objects, AnAmbushStopsTheHeroAndATriggerCatchesHim) {
+    sketch(kHome, {"", "#..........", "#.........."}, "foe0 7,1; foe1 9,2 hidden", [] {
+        battles[0] = {.formation = "pier1", .icon = "IdolStone", .ambush = "jump"};
+        battles[1] = {.formation = "pier2", .background = Backgrounds::JUNGLE};
+    });
+    enter({1, 2});
+    EXPECT_EQ(at({7, 1}), Tile::FLOOR);
+    go({10, 2});
+    EXPECT_EQ(hero(), (Cell{4, 2}));
+    EXPECT_EQ(at({7, 1}), Tile::FOE);
+    press({10, 2});
+    ASSERT_TRUE(session.stepUntil([] { return Game::mode == Game::BATTLE; }, 90));
+    EXPECT_EQ(std::tuple(Game::battleNo, Game::tempSave->x), std::tuple(1, 9));
+}
+
+TEST_F(Objects, SceneryFollowsTheStory) {
+    sketch(kHome, {"", "#."}, "special0 oak 1,1 when=party:1+shovel|HOUSE_BUILT; special1 oak 2,1 frame=UNDERLEGS_DEFEATED");
+    enter({1, 1});
+    EXPECT_FALSE(special(0).visible);
+    Items::shovel.quantity = 1;
+    Flags::UNDERLEGS_DEFEATED.quantity = 2;
+    enter({1, 1});
+    EXPECT_TRUE(special(0).visible);
+    EXPECT_EQ(special(1).shownFrame(), 3);
+}
+
+}  // namespace
+}  // namespace vm

@@ -1,0 +1,170 @@
+#include "fixture_world.h"
+#include "capture/summons.h"
+#include "overworld/hub/minimap.h"
+#include "overworld/hub/treasure_menu.h"
+#include "text/set_strings.h"
+
+namespace vm {
+namespace {
+
+using namespace MapData;
+using Talking = Walking;
+using Hub = Walking;
+
+// Texts of the first screen, borrowed: three pages, one page and one page.
+constexpr char kScene[] = "hiddenRoom", kSign[] = "dravikConsole", kShortScene[] = "dravikPC";
+
+TEST_F(Talking, AQuestIsAskedRecalledHandedInAndRemembered) {
+    NPCs::indy.dialogue = {{"ask", 0}, {"never shown", 0}};
+    NPCs::indy.dialogue2 = {{"remind", 0}, {"thanks", -1}, {"after", 3}};
+    sketch(kHome, {"", "#...", "#..."}, "npc0 2,2; npc1 2,2", [] {
+        initNPC(0, NPCs::indy);
+        initNPC(1, NPCs::indyB);
+    });
+    enter({1, 2});
+    const auto talk = [&] {
+        go({2, 1});
+        const bool boxShown = static_cast<bool>(hub().treasurebox);
+        return std::pair(readAll(), boxShown);
+    };
+    Items::bomb.quantity = 12;
+    Items::powder.quantity = 9;
+    EXPECT_EQ(talk(), std::pair(Pages{{"ask", 152}}, true));
+    EXPECT_EQ(talk(), std::pair(Pages{{"remind", 152}}, true));
+    EXPECT_EQ(Items::bomb.quantity, 12) << "all or nothing";
+    Items::powder.quantity = 10;
+    EXPECT_EQ(talk(), std::pair(Pages{{"thanks", 151}}, true));
+    EXPECT_EQ(talk(), std::pair(Pages{{"after", 3}}, false));
+    EXPECT_EQ(std::tuple(Items::bomb.quantity, Items::turd.quantity, NPCs::countQuests()), std::tuple(2, 10, 1));
+    EXPECT_EQ(NPCs::indy.dialogue[0].portrait, 0) << "the table is left alone";
+
+    saveAndLoad();
+    EXPECT_FALSE(NPCs::indy.flag);
+    stage().run([] { screen().takeDoor({kHome, hero()}); });
+    rest();
+    EXPECT_TRUE(heard("pushbig"));
+    EXPECT_EQ(std::pair(NPCs::indy.isPresent(), NPCs::indyB.isPresent()), std::pair(false, true));
+}
+
+TEST_F(Talking, AGiftComesOnceWithTheFirstOfAllItsPages) {
+    NPCs::karenB.dialogue2 = {{"one", 0}, {"two", 0}};
+    sketch(kHome, {"", "#..."}, "npc0 2,1", [] { initNPC(0, NPCs::karenB); });
+    enter({1, 1});
+    for (int visit = 0; visit < 2; ++visit) {
+        go({2, 1});
+        EXPECT_EQ(readAll().size(), 2u);
+        EXPECT_EQ(Items::cake.quantity, 1);
+    }
+}
+
+TEST_F(Talking, TheCatalogueKeepsItsSaveOrderAndItsLaggingGates) {
+    using namespace NPCs;
+    EXPECT_EQ(std::set(ALL_NPCS.begin(), ALL_NPCS.end()).size(), 298u);
+    EXPECT_EQ(std::tuple(ALL_NPCS[33], ALL_NPCS[78], ALL_NPCS[249], ALL_NPCS[300]), std::tuple(&cultist5, &cultist5, &infernus, &walker));
+    for (const NPC* giver : questList) {
+        for (const Thing& want : giver->quest) EXPECT_TRUE(want.item || Summons::find(want.summon)) << giver->key;
+    }
+    wohehiv.flag = false;
+    Flags::setFlagsOnMapChange();
+    EXPECT_FALSE(wohehivB.isPresent());
+    Flags::setFlagsOnMapChange();
+    EXPECT_TRUE(wohehivB.isPresent());
+    Items::raft.quantity = 2;
+    EXPECT_FALSE(weeb.isPresent()) << "gates test for equality";
+}
+
+TEST_F(Talking, TwoScenesDueAtOnceBothPlayAndFreeTheHero) {
+    sketch(kHome, {"", "#..."}, "", [] {
+        initScene(kScene, 0);
+        initScene(kShortScene, 1);
+        initScene(kScene, 2, partySize(), 2);
+    });
+    enter({1, 1});
+    EXPECT_EQ(readAll().size(), 4u);
+    go({3, 1});
+    EXPECT_EQ(hero(), (Cell{3, 1}));
+    expectToLast([] { EXPECT_FALSE(hub().textbox); });
+}
+
+TEST_F(Talking, ASceneWaitsForItsSpeakersAndIsNotClickedAwayAtOnce) {
+    sketch(kHome, {"", "#...."}, "scene0 2,1; scene1 3,1", [] { initScenes({0, 1}, kScene, 0); });
+    session.setParty({2});
+    enter({1, 1});
+    go({4, 1});
+    EXPECT_EQ(hero(), (Cell{4, 1}));
+
+    session.setParty({2, 1});
+    enter({1, 1});
+    press({4, 1});
+    ASSERT_TRUE(session.stepUntil([] { return static_cast<bool>(hub().textbox); }, 10));
+    const Page first = hub().textbox->shownPage();
+    press({9, 5});
+    EXPECT_EQ(hub().textbox->shownPage(), first);
+    session.step(28);
+    press({9, 5});
+    EXPECT_EQ(readAll().size(), 2u);
+    go({4, 1});
+    EXPECT_EQ(hero(), (Cell{4, 1})) << "the second marker has the same id";
+}
+
+TEST_F(Talking, ATallSignIsReadFromBelowAndAPaintingOpensItsViewer) {
+    sketch(kHome, {"", "#...", "#..."}, "sign0 2,1; painting0 3,1", [] {
+        initSign(0, kSign);
+        initPainting(0, 4);
+    });
+    enter({1, 1});
+    go({2, 1});
+    EXPECT_EQ(hero(), (Cell{2, 2}));
+    EXPECT_EQ(readAll(), SetStrings::getDialogue(kSign));
+    EXPECT_TRUE(SaveData::consoles[0]);
+    go({3, 1});
+    EXPECT_TRUE(Medals::artConnoisseur.unlocked);
+    session.click("gallery/ok");
+    EXPECT_FALSE(hub().gallery);
+    EXPECT_EQ(screen().busy, 0);
+}
+
+TEST_F(Hub, AButtonTogglesItsMenuAndNeedsTwoPressesAfterAMapClick) {
+    sketch(kHome, {"", "#..."});
+    SaveData::foesDefeated = 10;
+    enter({1, 1});
+    EXPECT_TRUE(session.find("tipBubble"));
+    const auto pressOptions = [&] {
+        session.click("playerBars/options");
+        return hub().page("optionsMenu") != nullptr;
+    };
+    EXPECT_TRUE(pressOptions());
+    EXPECT_FALSE(pressOptions());
+    EXPECT_TRUE(pressOptions());
+    stage().run([] { screen().select({2, 1}); });
+    EXPECT_FALSE(session.find("playerBars/back"));
+    EXPECT_FALSE(pressOptions());
+    EXPECT_TRUE(pressOptions());
+    session.rightClick();
+    EXPECT_TRUE(pressOptions());
+    session.click("playerBars/back");
+    go({3, 1});
+    EXPECT_FALSE(session.find("tipBubble")) << "the tip is complete";
+}
+
+TEST_F(Hub, MinimapPinsCycleAndALongPressZooms) {
+    sketch(kHome, {"", "#..."});
+    enter({1, 1});
+    NPCs::molly.flag2 = true;
+    Items::earthenware.quantity = 5;
+    Ref<Minimap> chart;
+    stage().run([&] { chart = &stage().root().add<Minimap>(); });
+    EXPECT_TRUE(session.find("minimap/star") && session.find("minimap/here"));
+    for (int style = 1; style <= 4; ++style) {
+        session.click(Point{300, 200});
+        ASSERT_EQ(SaveData::markerData.size(), 1u);
+        EXPECT_EQ(SaveData::markerData[0].style, style);
+    }
+    EXPECT_EQ(SaveData::markerData[0].x, 372);
+    session.longPress({500, 300});
+    EXPECT_TRUE(chart->zoomed());
+    EXPECT_EQ(SaveData::markerData.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vm

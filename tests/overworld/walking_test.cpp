@@ -1,0 +1,254 @@
+#include "fixture_world.h"
+#include "front_end/save/save_slots.h"
+#include "overworld/path_finder.h"
+#include "overworld/swisher.h"
+
+namespace vm {
+namespace {
+
+using namespace MapData;
+
+TEST(StepRule, FollowsTheGroundAndTheBoots) {
+    using namespace Tile;
+    const struct {
+        Code from, to;
+        Dir dir;
+        Footwear feet;
+        bool allowed;
+    } steps[] = {
+        {FLOOR, WATER, Dir::UP, {.raft = true}, false},   {PIER, WATER, Dir::UP, {.raft = true}, true},
+        {PIER, WATER, Dir::UP, {}, false},                {PIER, RAPIDS_UP, Dir::UP, {}, true},
+        {WATER, FLOOR, Dir::UP, {.raft = true}, false},   {WATER, PIER, Dir::UP, {.raft = true}, true},
+        {FLOOR, LAVA, Dir::UP, {}, false},                {FLOOR, LAVA, Dir::UP, {.thermal = true}, true},
+        {WALL_BELOW, FLOOR, Dir::DOWN, {}, false},        {FLOOR, WALL_BELOW, Dir::UP, {}, false},
+        {FLOOR, WALL_BELOW, Dir::DOWN, {}, true},         {FLOOR, RESTRICTED, Dir::UP, {}, false},
+        {RESTRICTED_ENTRY, RESTRICTED, Dir::UP, {}, true}, {FLOOR, WALL, Dir::UP, {.throughWalls = true}, true},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(WalkGrid::tryNode(step.to, step.from, step.dir, step.feet), step.allowed) << int{step.from} << " to " << int{step.to};
+    }
+}
+
+TEST(PathFinder, BreaksTiesTheSameWayAndKeepsOffIce) {
+    WalkGrid grid;
+    const auto route = [&](Cell from, Cell to, Footwear feet = {}) {
+        const Path path = PathFinder(grid, from, feet).pathTo(to).value();
+        return Path(path.rbegin(), path.rend());
+    };
+    EXPECT_EQ(route({5, 5}, {3, 7}), (Path{{5, 6}, {5, 7}, {4, 7}, {3, 7}}));
+    EXPECT_EQ(route({5, 5}, {7, 3}), (Path{{6, 5}, {7, 5}, {7, 4}, {7, 3}}));
+    for (int x : {3, 4, 5}) grid.put({x, 5}, Tile::ICE);
+    EXPECT_EQ(route({2, 5}, {6, 5}), (Path{{2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}, {6, 5}}));
+    EXPECT_EQ(route({2, 5}, {6, 5}, {.spiked = true}).size(), 4u);
+}
+
+TEST(LayoutFile, NamesTheLineOfAMistake) {
+    const std::pair<std::string, std::string> mistakes[] = {
+        {"chest 1,1", "needs a number"},          {"chest1 20,1", "is no cell"},
+        {"chest1 1,1 hidden", "unknown option"},  {"wardrobe1 1,1", "unknown line"},
+        {"0 .... ....", "20 grounds"},            {"scenery oak 1,1 when=NO_SUCH_FLAG", "condition"},
+    };
+    for (const auto& [line, complaint] : mistakes) {
+        EXPECT_FALSE(guarded([&] { Layout::parse(22, splitContentLines("a.map", "theme cave\n" + line)); }));
+        const std::string fault = takeFaults().at(0);
+        EXPECT_TRUE(fault.starts_with("a.map:2:") && fault.find(complaint) != std::string::npos) << fault;
+    }
+}
+
+TEST(NewGame, OpensAtHomeWithTheIntroAndThenLetsTheHeroWalk) {
+    dev::GameSession session(dev::GameSession::Start::NewGame);
+    EXPECT_EQ(mapNo, 152);
+    EXPECT_EQ(SaveData::stepsWalked, 0);
+    std::vector<int> slides;
+    while (Game::mapMenu->textbox) {
+        slides.push_back(Game::mapMenu->textbox->shownSlide());
+        EXPECT_EQ(session.overflowingTexts(), std::vector<std::string>{});
+        session.click("textbox/close");
+    }
+    EXPECT_EQ(slides, (std::vector{1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4}));
+    session.click(Point{Cell{3, 3}.footX(), Cell{3, 3}.footY() - 10});
+    EXPECT_TRUE(session.stepUntil([] { return Equips::bandage.owned; }, 90));
+}
+
+TEST_F(Walking, TakesSixTicksAStepAndChangesCourseOnANewClick) {
+    sketch(kHome, {"", "#........", "#........"});
+    enter({1, 1});
+    press({8, 1});
+    session.step(11);
+    EXPECT_EQ(hero(), (Cell{4, 1})) << "the third step has begun";
+    go({2, 2});
+    EXPECT_EQ(hero(), (Cell{2, 2}));
+}
+
+TEST_F(Walking, CrossesAnEdgeAutosavesAndLeavesAPendingOneShut) {
+    sketch(kHome, {"", "...................."});
+    sketch(kEast, {"", "...."}, "", [] { setArea(WILD_TROPICS); });
+    Maps::foeData[kHome] = {{0, Maps::kRespawns}, {1, Maps::kDone}};
+    enter({2, 1});
+    go({0, 1});
+    EXPECT_EQ(mapNo, kHome);
+    EXPECT_EQ(hero(), (Cell{0, 1}));
+
+    SaveData::playTime = 500;
+    Flags::soundFlag = "drill";
+    go({19, 1});
+    EXPECT_EQ(mapNo, kEast);
+    EXPECT_EQ(hero(), (Cell{0, 1}));
+    EXPECT_EQ(screen().busy, 0);
+    EXPECT_TRUE(Maps::wasVisited({2, 5}));
+    EXPECT_TRUE(heard("drill"));
+    EXPECT_TRUE(SaveSlots::at(SaveSlots::kAutosave));
+    EXPECT_EQ(Maps::foeData[kHome], (std::map<int, int>{{1, Maps::kDone}})) << "a new area brings foes back";
+}
+
+TEST_F(Walking, TheMazeMovesItsRoomAndTheSeaItsCurrents) {
+    sketch(World::kMaze, {"", "...................."});
+    MX = 0;
+    enter({1, 1}, World::kMaze);
+    go({0, 1});
+    EXPECT_EQ(MX, 8);
+    EXPECT_EQ(hero(), (Cell{19, 1}));
+    for (auto [from, edge, to] : {std::tuple{304, Dir::RIGHT, 302}, {300, Dir::LEFT, 300}, {147, Dir::UP, 148}, {146, Dir::UP, 146}}) {
+        EXPECT_EQ(World::mapAt(World::placeBeyond(*World::placeOf(from), edge)), to);
+    }
+}
+
+TEST_F(Walking, ADoorInMidPathIsTakenAndOneWithoutALinkIsFloor) {
+    sketch(kHome, {"", "#......."}, "door1 2,1; door0 4,1", [] { doorLinks = {{0, {150, {3, 1}, 3, "ladder"}}}; });
+    sketch(150, {"", "#...."});
+    enter({1, 1});
+    go({2, 1});
+    EXPECT_EQ(hero(), (Cell{2, 1}));
+    go({7, 1});
+    EXPECT_EQ(mapNo, 150);
+    EXPECT_EQ(hero(), (Cell{3, 1}));
+    EXPECT_EQ(screen().player->facing, Dir::DOWN);
+    EXPECT_TRUE(heard("ladder"));
+    EXPECT_EQ(screen().busy, 0);
+}
+
+TEST_F(Walking, TeleportersAndWarpCatsCarryTheHero) {
+    sketch(kHome, {"", "#..#...", "#..#..."}, "teleporter3 2,1; destination3 4,1; cat1 6,1; cat2 6,2");
+    sketch(World::kWarpHub, {"", "", "", "", "#........", "#........"}, "gate0 2,5 look=super", [] {
+        doorLinks = {{0, {kHome, {1, 2}, 2, "none"}}};
+        setDoors(true, {0});
+    });
+    Maps::warpData[1] = true;
+    enter({1, 1});
+    EXPECT_EQ(at({6, 2}), Tile::WALL) << "a locked cat";
+    go({2, 1});
+    EXPECT_EQ(hero(), (Cell{4, 1}));
+    go({6, 1});
+    EXPECT_EQ(mapNo, World::kWarpHub);
+    EXPECT_EQ(hero(), (Cell{6, 5}));
+    go({2, 5});
+    EXPECT_EQ(mapNo, kHome);
+    EXPECT_EQ(hero(), (Cell{1, 2}));
+    EXPECT_EQ(screen().busy, 0);
+}
+
+TEST_F(Walking, ForcedStepsEndWhereTheGroundLetsGo) {
+    const struct {
+        const char* what;
+        std::string_view row;
+        Item* boots;
+        int stopsAt;
+    } rides[] = {
+        {"ice", "#.///..", nullptr, 5},
+        {"ice with spikes", "#.///..", &Items::spikedboots, 2},
+        {"ice up to the border", "#.//////////////////", nullptr, 19},
+        {"a boost up to a wall", "#.>..M..", nullptr, 7},
+        {"a boost and a magnet", "#.>..M..", &Items::magneticboots, 5},
+        {"a boost onto ground that does not carry it", "#.>.._..", nullptr, 5},
+        {"a boost up to the border", "#.>.................", nullptr, 19},
+        {"rapids, even without a raft", "#HEEEH.", nullptr, 5},
+    };
+    for (const auto& ride : rides) {
+        SCOPED_TRACE(ride.what);
+        sketch(kHome, {"", ride.row});
+        if (ride.boots) ride.boots->quantity = 1;
+        enter({1, 1});
+        go({2, 1});
+        EXPECT_EQ(hero(), (Cell{ride.stopsAt, 1}));
+        EXPECT_TRUE(screen().canSaveHere());
+        if (ride.boots) ride.boots->quantity = 0;
+    }
+}
+
+TEST_F(Walking, BootsOpenGroundAndLavaCostsAFiftieth) {
+    sketch(kHome, {"", "#.L@%."});
+    enter({1, 1});
+    int reach = 1;
+    for (Item* boots : {&Items::leafyboots, &Items::wingedboots, &Items::thermalboots}) {
+        go({reach + 1, 1});
+        EXPECT_EQ(hero().x, reach) << boots->key;
+        boots->quantity = 1;
+        if (boots != &Items::thermalboots) go({++reach, 1});
+    }
+    EXPECT_TRUE(heard("lily") && heard("cloud"));
+    Player& second = *Players::player2;
+    second.maxHP = 120;
+    press({4, 1});
+    ASSERT_TRUE(session.stepUntil([&] { return heard("lava") || (second.realHP = 100, false); }, 10));
+    EXPECT_EQ(second.realHP, 97);
+}
+
+TEST_F(Walking, TheRaftIsBoardedAtAPierAndKeptAcrossScreensAndSaves) {
+    sketch(kHome, {"", "~~~H.", "~~~~."}, "chest0 0,2", [] { initChest(0, {Items::wood}); });
+    sketch(kWest, {"", "#################~~~"});
+    enter({4, 1});
+    go({1, 1});
+    EXPECT_EQ(hero(), (Cell{4, 1}));
+    Items::raft.quantity = 1;
+    go({1, 2});
+    go({0, 2});
+    EXPECT_EQ(Items::wood.quantity, 0) << "nothing is used from the raft";
+    go({0, 1});
+    EXPECT_EQ(mapNo, kWest);
+    saveAndLoad();
+    EXPECT_TRUE(MapPlayer::watered);
+    go({19, 1});
+    go({4, 2});
+    EXPECT_FALSE(MapPlayer::watered);
+}
+
+TEST_F(Walking, AHeroUnderAWallOrOffTheGridCanWalkOn) {
+    sketch(kHome, {"", "#...", "", "", "", "", "", "", "", "#############..."}, "spikes0 1,1; push0 3,1");
+    enter({1, 1});
+    go({2, 1});
+    EXPECT_EQ(hero(), (Cell{2, 1}));
+    Maps::blockDataLoad[0] = {40, -2};
+    enter({77, 3});
+    EXPECT_EQ(hero(), (Cell{14, 9}));
+    EXPECT_EQ(at({3, 1}), Tile::PUSH_BLOCK);
+}
+
+TEST_F(Walking, TheLivingHealEverySecondAndTheBunnyRaisesTheDead) {
+    sketch(kHome, {"", "#..."}, "bunny0 3,1");
+    enter({1, 1});
+    Player &living = *Players::player1, &fallen = *Players::player2;
+    living.realHP = 1;
+    fallen.dead = true;
+    session.step(2 * kTicksPerSecond);
+    EXPECT_EQ(living.realHP, 1 + 2 * ((living.maxHP + 14) / 15));
+    EXPECT_EQ(fallen.realHP, 0);
+    go({3, 1});
+    session.step(60);
+    EXPECT_EQ(readAll().size(), 1u);
+    EXPECT_FALSE(fallen.dead);
+    EXPECT_EQ(fallen.realHP, fallen.maxHP);
+    EXPECT_EQ(screen().busy, 0);
+}
+
+TEST_F(Walking, AStalledTransitionIsLoggedAndCarriedOn) {
+    sketch(kHome, {"", "#..."});
+    enter({1, 1});
+    stage().run([] { screen().takeDoor({150, {1, 1}}); });
+    rest();
+    EXPECT_EQ(takeFaults().size(), 1u) << "map 150 has no layout here";
+    go({3, 1});
+    EXPECT_EQ(hero(), (Cell{3, 1}));
+}
+
+}  // namespace
+}  // namespace vm
