@@ -1,0 +1,11 @@
+#pragma once
+
+#include <functional>
+
+namespace vm {
+
+// Opens the window, calls `start` to put something on the stage, and runs until the player quits. With `timings` it
+// prints when the first frame was shown, and at the end how many were. Throws a `Fault` if it cannot start.
+void runInWindow(const std::function<void()>& start, bool timings);
+
+}  // namespace vm
