@@ -5,6 +5,7 @@
 #include "runtime/object.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -65,16 +66,17 @@ inline int turnPhase = 0;      // 0 heroes, 1 foes, 2 round end
 inline int standbySwitch = 0;  // 1 or 2: swap with that standby hero; 3 and 4: the drag-in after the row fell
 inline int afterTurns = 0;
 inline int autoSpellState = 0;
-inline bool counter = false;
-inline bool foeCounter = false;
 inline bool foeTurnOver = false;
-inline bool autoSpellFlag = false;
 inline bool weatherFlag = true;
 
 // Set-up, waves and the ways out.
 void reset();
 void calculateSP();
 void init(int background = 1);
+// Sets the stage and brings on the first wave.
+void begin(const Formation& formation, int background);
+// Whether a battle is on screen. The game's mode alone does not tell: it is BATTLE before the title too.
+bool running();
 void nextWave();
 // Builds a foe that lives until this battle is over; the caller gives it its slot.
 Foe& makeFoe(std::string_view foeClass, int level, int x, int y, int scale);
@@ -98,6 +100,8 @@ void extremeMedal();
 
 // The active row followed by the standby heroes that are present.
 std::vector<Player*> allPlayers();
+// How many heroes the mode or the battle event lets fight, if it limits them.
+std::optional<int> heroLimit();
 // The fighter in a slot; empty if there is no such slot.
 Ptr<Player> player(int slot);
 Ptr<Foe> foe(int slot);

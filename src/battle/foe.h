@@ -52,6 +52,8 @@ public:
     explicit Foe(const FoeRecord& foeRecord);
     // A foe scaled to its level and, in battle, on stage. `level` is a bonus unless spawnedFoe is raised.
     static std::unique_ptr<Foe> create(const FoeRecord& record, int level, int x = 0, int y = 0, int scale = 0);
+    // What create() does to a foe that has just been constructed.
+    void setUp(int level, int x, int y, int scale);
     // A foe with its class's name and look, but no figure, level or options.
     static std::unique_ptr<Foe> sample(const FoeRecord& record);
     // The weather's off-stage caster.
@@ -72,6 +74,8 @@ public:
     double getResistance(Status key) const override;
     double getResistance(Stats stat) const override;
 
+    // The key of a class in the foes table.
+    static std::string textKey(std::string_view foeClass);
     void setStrings();
     void init(int level, int x = 0, int y = 0, int scale = 0);
     void levelUp();
@@ -118,6 +122,7 @@ private:
     void decideLevel(int given);
     void applyOptions();
     void installHooks();
+    void applyResistances(const Resistances& given);
 
     std::any familyState;
 };

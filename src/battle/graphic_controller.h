@@ -61,6 +61,8 @@ public:
 private:
     bool flashInstead(std::string_view action);
     Ref<TargetMC> buildClip(std::string_view clipAction);
+    void place(TargetMC& clip);
+    bool thaws(std::string_view action) const;
     void settle(TargetMC& clip, std::string_view action);
     void advanceSummon();
 

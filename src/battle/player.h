@@ -81,6 +81,8 @@ public:
     // Actions. The use functions start a clip, whose frames call the rest.
     void startTurn();
     void useSkill(Spell& skill, bool afterJump = false);
+    // A haste stack is spent in place of the turn.
+    void spendTurn();
     void useItem(Item& item);
     // Applies an item (in battle: the selected one). Returns false if it was of no use.
     bool eatItem(Item* item = nullptr);
@@ -94,6 +96,8 @@ public:
     static void stealItem(int level, bool mark = true);
 
     void revive(int percent = 33, bool espresso = false);
+    // Spends the autorevive status.
+    void autoRevive();
     void outsideHeal(int amount);
     void getHealMP(const HitStats& heal);
     void outsideHealMP(int amount);

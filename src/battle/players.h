@@ -28,6 +28,8 @@ inline Appearance &P1equips = equips[1], &P2equips = equips[2], &P3equips = equi
 void init();
 // Hero 1 to 5; empty for any other number.
 Ptr<Player> byNumber(int heroNumber);
+// The hero whose figure has this clip prefix; 0 for any other figure.
+int numberOfFigure(std::string_view graphicType);
 // The party's average level, rounded up.
 double getAverageLevel();
 // Whether one of that hero's flairs has this look code.

@@ -16,6 +16,7 @@ class Foe;
 class GraphicController;
 class Player;
 class StatusDisplay;
+class TargetMC;
 
 // The base of every fighter: its stats, statuses and buffs, and the rules by which it hits, is hit and heals.
 class Target {
@@ -117,6 +118,14 @@ public:
     void animate(std::string_view label);
     // Redraws the status row, if there is one.
     void refreshStatusDisplay();
+    void showStatusDisplay();
+    void hideStatusDisplay();
+    // The clip that the figure is playing; empty off stage.
+    Ref<TargetMC> clip() const;
+    // Redraws the bars of this fighter's side.
+    void updateBars() const;
+    // Tints the figure by its statuses.
+    void refreshTint();
 
     // Scales the hit in place and hands it to everyone that Battle::targetType names. Returns the damage dealt.
     int sendHit(DamageObject& hit);
@@ -137,6 +146,8 @@ public:
     void takeHeal(int amount);
     // Sets a buff to 100 + degree unless a stronger one holds, or adds the degree to it.
     void buff(Stats stat, int degree, bool additive = false, bool popup = true);
+    // The least that a drain can bring a buff to.
+    double buffFloor(Stats stat) const;
     virtual void defend();
     void applyGi();
     virtual void addLimit(int /*amount*/, bool /*direct*/ = false) {}
@@ -169,10 +180,12 @@ public:
 
     // Recomputes the maximum HP and fills up.
     void setHP();
-    // Recomputes the maximum HP and keeps the current HP within it.
+    // Recomputes the maximum HP, at least 1, and keeps the current HP within it; buffHP() also redraws the bars.
+    void capHP();
     void buffHP();
     // 1 at no HP and 101 at full HP.
     double getHpPercent() const;
+    bool isLowOnHP() const { return getHpPercent() < 33; }
     std::string getHp() const;
 };
 

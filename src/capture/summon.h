@@ -34,6 +34,10 @@ struct Summon : Spell {
     // The player's name for it if there is one, else the foe's.
     std::string displayName() const;
     void updateName();
+    // False while its foe is not built yet.
+    bool exists() const { return !MC.empty(); }
+    // The wanted skin if its foe can wear it, else the record's own.
+    int skinOr(int wanted) const;
 };
 
 }  // namespace vm

@@ -20,6 +20,9 @@ public:
     // Ends a big hit: the hero gets up again, or is pushed out for a standby hero.
     void getHit2();
     void changeEquips();
+
+    // Whether one of that hero's flairs covers the mouth.
+    static bool wearsMask(int heroNumber);
 };
 
 }  // namespace vm

@@ -52,6 +52,9 @@ public:
 
 protected:
     Point contactPoint() const override { return spellcenter; }
+
+private:
+    void centreOnTarget();
 };
 
 }  // namespace vm

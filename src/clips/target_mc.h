@@ -125,6 +125,9 @@ protected:
     // The point that a move towards a target brings onto it.
     virtual Point contactPoint() const { return points[2]; }
 
+    // Lets the next move go to a marker of a fighter.
+    void aimAt(const Target& target, int marker);
+
     bool moveOut = false;  // moves go to the target rather than to (X, Y)
 
 private:
@@ -134,6 +137,7 @@ private:
     const ClipScript* playing;
     std::unique_ptr<ClipLook> look;
     bool dressed = false;
+    bool blank = false;
 };
 
 }  // namespace vm

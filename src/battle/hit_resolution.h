@@ -1,0 +1,59 @@
+#pragma once
+
+#include "battle/target.h"
+
+namespace vm {
+
+// One hit on its way through one fighter. The record is shared by every target, so what differs is kept here.
+class HitResolution {
+public:
+    HitResolution(Target& hitFighter, DamageObject& record);
+
+    // Returns the damage dealt, or the amount healed.
+    int resolve();
+
+private:
+    // What the hit is worth.
+    bool lands() const;
+    void rollCritical();
+    void applyDefence();
+    void applyElement();
+    void applyImmunities();
+
+    // What it leaves behind.
+    void rollStatus();
+    void inflictStatus();
+    void wearStatusesDown();
+    void rollDebuff();
+
+    // What it does to the fighter's HP.
+    void settle();
+    void takeDamage();
+    void fall();
+    void react();
+    void show();
+
+    bool carriesOnlyStatus() const { return hit.statusOnly && status != Status::DEATH; }
+    // The factor for the target's good or bad luck, or 1.
+    double luck(double good, double bad) const;
+    // Spends a stack of a status, if this is the last hit of its action.
+    void useStack(Status key);
+
+    Target& target;
+    DamageObject& hit;
+    const bool onStandby;
+    const bool cannotFall;  // stays up at 0 HP
+
+    Element element;
+    Status status;
+    double statusChance = 0;
+    int statusDegree = 0;
+    double damage = 0;
+    double capReference = 0;  // the damage without buffs and luck
+    bool capWaived = false;
+    int style = 0;
+    bool statusLanded = false;
+    bool showStatus = false;
+};
+
+}  // namespace vm
