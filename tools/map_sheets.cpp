@@ -4,14 +4,23 @@
 #include <chrono>
 
 #include "harness/contact_sheet.h"
+#include "harness/film_strip.h"
 #include "harness/game_session.h"
 #include "harness/maps/story.h"
+#include "items/cards.h"
+#include "items/equips.h"
+#include "items/items.h"
 #include "overworld/hub/map_menu.h"
+#include "overworld/hub/map_text.h"
+#include "overworld/hub/minimap.h"
+#include "overworld/hub/splash_alert.h"
 #include "overworld/map_player.h"
 #include "overworld/maps.h"
 #include "overworld/npcs/map_figure.h"
 #include "overworld/npcs/npcs.h"
+#include "overworld/swisher.h"
 #include "registry.h"
+#include "shell/game.h"
 #include "widgets/label.h"
 
 namespace vm::dev {
@@ -29,9 +38,11 @@ void addWalkCodes(Maps& screen) {
         const Cell cell = Cell::ofIndex(index);
         const Rect box{1.0 * cell.x * kCellWidth, 1.0 * cell.y * kCellHeight, kCellWidth, kCellHeight};
         const Tile::Code code = screen.grid.at(cell);
-        if (!screen.grid.hasStandingRoom(cell)) screen.addPicture(solidPicture(box, Color(code == Tile::WALL ? 0xff2040 : 0x2060ff, 0.3)));
+        if (!screen.grid.hasStandingRoom(cell))
+            screen.addPicture(solidPicture(box, Color(code == Tile::WALL ? 0xff2040 : 0x2060ff, 0.3)));
         if (code > Tile::WALL) addText(screen, box, std::to_string(code), lettering(14, Align::Center));
-        if (cell.x == 0 || cell.y == 0) addText(screen, {box.x + 2, box.y, 30, 14}, std::to_string(cell.x + cell.y), lettering(12));
+        if (cell.x == 0 || cell.y == 0)
+            addText(screen, {box.x + 2, box.y, 30, 14}, std::to_string(cell.x + cell.y), lettering(12));
     }
 }
 
@@ -44,6 +55,7 @@ void drawMaps(Run& run) {
         if (!run.wants(std::to_string(number))) continue;
         Maps& screen = showScreen(session, number);
         screen.player->visible = false;
+        if (const Ref<Clip> darkness = screen.find("darkness")) darkness->alpha *= 0.3;
         if (asks(run, "codes")) addWalkCodes(screen);
         screen.y = 0;
         sheet.add(layout.file, screen, kMapArea);
@@ -73,6 +85,60 @@ void drawPeople(Run& run) {
         run.count("people");
     }
     sheet.save(run.args.out / "people");
+
+    ContactSheet film(kFilmLayout);
+    const Ref<MapFigure> walker = MapFigure::ofHero(1);
+    for (Dir dir : {Dir::RIGHT, Dir::DOWN}) {
+        walker->face(dir);
+        for (const char* pose : {"walk", "reach", dir == Dir::RIGHT ? "slide" : "cheer"})
+            addFilmStrip(film, *walker, pose);
+    }
+    film.save(run.args.out / "people-moving");
+}
+
+// The boxes of the overworld, over the first screen.
+void drawBoxes(Run& run) {
+    if (!run.wants("overworld")) return;
+    GameSession session(GameSession::Start::NewGame, {.width = run.args.wide ? 1600 : 1280}, run.args.language);
+    ContactSheet sheet({.cellWidth = run.args.wide ? 960 : 768, .cellHeight = 432, .columns = 2, .rowsPerPage = 4});
+    MapMenu& hub = *Game::mapMenu;
+    const auto shoot = [&](const std::string& label, int frames, const std::function<void()>& action) {
+        stage().run(action);
+        session.step(frames);
+        sheet.addStage(label);
+        for (const std::string& text : session.overflowingTexts()) run.problem(label + ": does not fit: " + text);
+        run.count("screens");
+    };
+    shoot("opening", 10, [] {});
+    settleScreen(session);
+    shoot("banner and tip", 20, [&] {
+        MapMenu::tipStartFlag[Tip::MAP] = true;
+        hub.showTipBubbles();
+        hub.maps->fader->announce(MapData::HOPE_HARBOR);
+    });
+    session.step(90);
+    shoot("talk", 2, [&] {
+        hub.dialogue().talkTo(NPCs::chadB);
+        hub.showWants(NPCs::erika.quest);
+    });
+    shoot("quest", 2, [&] {
+        hub.textbox->moreText();
+        hub.showTreasure(NPCs::jerryB.rewards, NPCs::jerryB.quest);
+    });
+    settleScreen(session);
+    shoot("treasure", 8, [&] {
+        hub.showTreasure({Equips::bandage, Cards::card1, {Items::wool, 2}});
+        hub.splash->show("saved", {820, -200});
+    });
+    hub.closeTreasure();
+    shoot("door", 4, [&] { hub.maps->takeDoor({MapData::mapNo, {6, 9}}); });
+    session.step(20);
+    for (const auto& [number, layout] : layouts()) {
+        Maps::setMapXY(number);
+        Maps::markVisited();
+    }
+    shoot("minimap", 1, [&] { hub.add<Minimap>().setPosition(10, -500); });
+    sheet.save(run.args.out / "screens-overworld");
 }
 
 // Goes from each screen to the next through a door, drawing every frame.
@@ -101,6 +167,7 @@ void timeScreenChanges(Run& run) {
 
 const Step kMapSheet{"sheet", "maps", drawMaps};
 const Step kPeopleSheet{"sheet", "people", drawPeople};
+const Step kBoxSheet{"sheet", "screens", drawBoxes};
 const Step kScreenChanges{"bench", "maps", timeScreenChanges};
 
 }  // namespace

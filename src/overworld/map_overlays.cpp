@@ -23,6 +23,7 @@ void MapCursor::show(Point pointer, Cell cell, PointerLook look, Dir edge) {
 Darkness::Darkness() {
     static constexpr double kPool = 150;
     static constexpr Rect kAll{-kMapWidth - 100, -kMapHeight - 100, 2 * kMapWidth + 200, 2 * kMapHeight + 200};
+    name = "darkness";
     // One picture without a seam, painted once and kept while dark screens follow one another.
     picture = paintedPicture("map darkness", kAll, [](Pen& pen) {
         const Color dark{0x0d0816, 0.93};

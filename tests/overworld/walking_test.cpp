@@ -16,16 +16,24 @@ TEST(StepRule, FollowsTheGroundAndTheBoots) {
         Footwear feet;
         bool allowed;
     } steps[] = {
-        {FLOOR, WATER, Dir::UP, {.raft = true}, false},   {PIER, WATER, Dir::UP, {.raft = true}, true},
-        {PIER, WATER, Dir::UP, {}, false},                {PIER, RAPIDS_UP, Dir::UP, {}, true},
-        {WATER, FLOOR, Dir::UP, {.raft = true}, false},   {WATER, PIER, Dir::UP, {.raft = true}, true},
-        {FLOOR, LAVA, Dir::UP, {}, false},                {FLOOR, LAVA, Dir::UP, {.thermal = true}, true},
-        {WALL_BELOW, FLOOR, Dir::DOWN, {}, false},        {FLOOR, WALL_BELOW, Dir::UP, {}, false},
-        {FLOOR, WALL_BELOW, Dir::DOWN, {}, true},         {FLOOR, RESTRICTED, Dir::UP, {}, false},
-        {RESTRICTED_ENTRY, RESTRICTED, Dir::UP, {}, true}, {FLOOR, WALL, Dir::UP, {.throughWalls = true}, true},
+        {FLOOR, WATER, Dir::UP, {.raft = true}, false},
+        {PIER, WATER, Dir::UP, {.raft = true}, true},
+        {PIER, WATER, Dir::UP, {}, false},
+        {PIER, RAPIDS_UP, Dir::UP, {}, true},
+        {WATER, FLOOR, Dir::UP, {.raft = true}, false},
+        {WATER, PIER, Dir::UP, {.raft = true}, true},
+        {FLOOR, LAVA, Dir::UP, {}, false},
+        {FLOOR, LAVA, Dir::UP, {.thermal = true}, true},
+        {WALL_BELOW, FLOOR, Dir::DOWN, {}, false},
+        {FLOOR, WALL_BELOW, Dir::UP, {}, false},
+        {FLOOR, WALL_BELOW, Dir::DOWN, {}, true},
+        {FLOOR, RESTRICTED, Dir::UP, {}, false},
+        {RESTRICTED_ENTRY, RESTRICTED, Dir::UP, {}, true},
+        {FLOOR, WALL, Dir::UP, {.throughWalls = true}, true},
     };
     for (const auto& step : steps) {
-        EXPECT_EQ(WalkGrid::tryNode(step.to, step.from, step.dir, step.feet), step.allowed) << int{step.from} << " to " << int{step.to};
+        EXPECT_EQ(WalkGrid::tryNode(step.to, step.from, step.dir, step.feet), step.allowed)
+            << int{step.from} << " to " << int{step.to};
     }
 }
 
@@ -44,9 +52,9 @@ TEST(PathFinder, BreaksTiesTheSameWayAndKeepsOffIce) {
 
 TEST(LayoutFile, NamesTheLineOfAMistake) {
     const std::pair<std::string, std::string> mistakes[] = {
-        {"chest 1,1", "needs a number"},          {"chest1 20,1", "is no cell"},
-        {"chest1 1,1 hidden", "unknown option"},  {"wardrobe1 1,1", "unknown line"},
-        {"0 .... ....", "20 grounds"},            {"scenery oak 1,1 when=NO_SUCH_FLAG", "condition"},
+        {"chest 1,1", "needs a number"},         {"chest1 20,1", "is no cell"},
+        {"chest1 1,1 hidden", "unknown option"}, {"wardrobe1 1,1", "unknown line"},
+        {"0 .... ....", "20 grounds"},           {"scenery oak 1,1 when=NO_SUCH_FLAG", "condition"},
     };
     for (const auto& [line, complaint] : mistakes) {
         EXPECT_FALSE(guarded([&] { Layout::parse(22, splitContentLines("a.map", "theme cave\n" + line)); }));
@@ -108,7 +116,8 @@ TEST_F(Walking, TheMazeMovesItsRoomAndTheSeaItsCurrents) {
     go({0, 1});
     EXPECT_EQ(MX, 8);
     EXPECT_EQ(hero(), (Cell{19, 1}));
-    for (auto [from, edge, to] : {std::tuple{304, Dir::RIGHT, 302}, {300, Dir::LEFT, 300}, {147, Dir::UP, 148}, {146, Dir::UP, 146}}) {
+    for (auto [from, edge, to] :
+         {std::tuple{304, Dir::RIGHT, 302}, {300, Dir::LEFT, 300}, {147, Dir::UP, 148}, {146, Dir::UP, 146}}) {
         EXPECT_EQ(World::mapAt(World::placeBeyond(*World::placeOf(from), edge)), to);
     }
 }
@@ -186,11 +195,11 @@ TEST_F(Walking, BootsOpenGroundAndLavaCostsAFiftieth) {
         if (boots != &Items::thermalboots) go({++reach, 1});
     }
     EXPECT_TRUE(heard("lily") && heard("cloud"));
-    Player& second = *Players::player2;
-    second.maxHP = 120;
+    Player& walker = *Players::player4;
+    walker.maxHP = 120;
     press({4, 1});
-    ASSERT_TRUE(session.stepUntil([&] { return heard("lava") || (second.realHP = 100, false); }, 10));
-    EXPECT_EQ(second.realHP, 97);
+    ASSERT_TRUE(session.stepUntil([&] { return heard("lava") || (walker.realHP = 100, false); }, 10));
+    EXPECT_EQ(walker.realHP, 97);
 }
 
 TEST_F(Walking, TheRaftIsBoardedAtAPierAndKeptAcrossScreensAndSaves) {

@@ -11,12 +11,12 @@
 #include "items/cards.h"
 #include "items/equips.h"
 #include "items/items.h"
+#include "overworld/layout/layout.h"
 #include "overworld/npcs/npcs.h"
 #include "overworld/world_matrix.h"
 #include "runtime/numbers.h"
 #include "shell/flags.h"
 #include "shell/options.h"
-#include "shell/pending.h"
 #include "skills/spells.h"
 #include "text/banter_lists.h"
 
@@ -162,7 +162,7 @@ Game::Position positionOf(Field mapData) {
     Cell cell{coordinate(mapData[2]), coordinate(mapData[3])};
     if (!cell.onGrid()) cell = kSafeCell;
     const int map = mapData[22].whole(0, kLongestList);
-    if (!World::isMap(map) || isPending("map", std::to_string(map))) mapData[22].refuse("is no map");
+    if (!findLayout(map)) mapData[22].refuse("is no map");
     const auto carried = [&](Field field) { return field ? std::clamp(coordinate(field), -1, 99) : 0; };
     return {carried(mapData[0]), carried(mapData[1]), cell.x, cell.y, map, mapData[23].flag()};
 }

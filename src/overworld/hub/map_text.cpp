@@ -22,7 +22,8 @@ constexpr double kTextLeft = 28, kTextLeftOfFace = 132, kTextRight = 946;
 constexpr int kSkipDelayTicks = 28;
 constexpr int kLinksSlide = 37;
 constexpr int kNpcOtherPortrait = 151;
-constexpr char kMissingText[] = "no text here for some reason. index out of bounds probably, or no translation available.";
+constexpr char kMissingText[] =
+    "no text here for some reason. index out of bounds probably, or no translation available.";
 
 Page pageOf(const Pages& pages, std::size_t index) {
     return index < pages.size() ? pages[index] : Page{};
@@ -60,8 +61,9 @@ void MapText::showText(Page page, bool more) {
     if (page.portrait > 0 && page.portrait != kNarration) {
         const Ref<Emoticon> face = Emoticon::makeEmoticon(page.portrait - 1);
         if (const int hero = Text::getPlayerNumberFromEmoticon(page.portrait)) face->playerNo = hero;
-        if (NpcData && (page.portrait == Emoticon::kNpcPortrait || page.portrait == kNpcOtherPortrait)) face->skinNPC(*NpcData);
-        face->setPosition(64, 38).setScale(1.08);
+        if (NpcData && (page.portrait == Emoticon::kNpcPortrait || page.portrait == kNpcOtherPortrait))
+            face->skinNPC(*NpcData);
+        face->setPosition(64, 31).setScale(1.08);
         box_->addChild(portrait_ = face);
     }
     words_->x = portrait_ ? kTextLeftOfFace : kTextLeft;

@@ -22,9 +22,9 @@ struct BarButton {
     const char* icon;
 };
 constexpr BarButton kButtons[] = {
-    {"items", "items", "hud1", "icons/ui#item"},         {"party", "players", "party", "map/ui#party"},
-    {"skills", "skills", "hud3", "icons/ui#skill"},      {"equips", "equips", "hud5", "icons/ui#equip"},
-    {"collectibles", "goals", "hud8", "map/ui#goals"},   {"options", "options", "hud9", "map/ui#options"},
+    {"items", "items", "hud1", "icons/ui#item"},       {"party", "players", "party", "map/ui#party"},
+    {"skills", "skills", "hud3", "icons/ui#skill"},    {"equips", "equips", "hud5", "icons/ui#equip"},
+    {"collectibles", "goals", "hud8", "map/ui#goals"}, {"options", "options", "hud9", "map/ui#options"},
     {"save", "save", "hud10", "map/ui#save"},
 };
 
@@ -37,6 +37,7 @@ MenuBar::MenuBar(MapMenu& hub) : row_(&add<Panel>(Rect{0, 0, kStageWidth, kHeigh
         Button& button = addButton(*row_, each.name, {left, kButtonTop, kButtonPitch - 5, kButtonHeight}, each.caption,
                                    [&hub, &each] { hub.openMenu(each.menuKey); });
         button.setIcon(each.icon).actsOnPress = true;
+        button.label().style.size = 17;
         left += kButtonPitch;
     }
     crest_ = &addSprite(*row_, "map/ui#compass", {62, kHeight / 2}, 62);
@@ -44,11 +45,12 @@ MenuBar::MenuBar(MapMenu& hub) : row_(&add<Panel>(Rect{0, 0, kStageWidth, kHeigh
     back.setIcon("icons/ui#back").actsOnPress = true;
     back_ = &back;
 
-    Button& minimenu = addButton(*this, "minimenu", {GUI::screenArea().x + 8, kHeight - 54, 104, 46}, "miniMenu", [this, &hub] {
-        setFolded(false);
-        MapMenu::startTips();
-        hub.refreshBar();
-    });
+    Button& minimenu =
+        addButton(*this, "minimenu", {GUI::screenArea().x + 8, kHeight - 54, 104, 46}, "miniMenu", [this, &hub] {
+            setFolded(false);
+            MapMenu::startTips();
+            hub.refreshBar();
+        });
     minimenu.actsOnPress = true;
     minimenu_ = &minimenu;
 }
@@ -66,7 +68,8 @@ void MenuBar::setFolded(bool folded, bool atOnce) {
 }
 
 void MenuBar::refresh(std::string_view openMenu, bool pageShown, bool dialogueShown) {
-    for (const BarButton& each : kButtons) row_->child(each.name).as<Button>()->selected = pageShown && each.menuKey == openMenu;
+    for (const BarButton& each : kButtons)
+        row_->child(each.name).as<Button>()->selected = pageShown && each.menuKey == openMenu;
     back_->visible = pageShown;
     crest_->visible = !pageShown;
     row_->visible = !dialogueShown;
@@ -78,7 +81,7 @@ TipBubble::TipBubble(std::string key, double pointX) {
     name = "tipBubble";
     mouseChildren = false;
     const double left = std::clamp(pointX - kWidth / 2, 6.0, kStageWidth - kWidth - 6);
-    Panel& plate = add<Panel>(Rect{left, -kBubbleHeight - 16, kWidth, kBubbleHeight}, Surface::Tooltip);
+    Panel& plate = add<Panel>(Rect{left, -kBubbleHeight - 12, kWidth, kBubbleHeight}, Surface::Tooltip);
     addLabel(plate, {12, 6, kWidth - 24, kBubbleHeight - 12}, std::move(key), lettering(15, Align::Center));
     addPicture(markPicture("more"), pointX, -5).setScale(1.3);
     tween(y = 24, 0, 13, Ease::backOut);

@@ -18,32 +18,40 @@ constexpr int kFirstPicture = 2;
 // The drawings of each slot, from picture 2 on. An empty word shows nothing.
 const std::map<NPC::Slot, Words> kPictures{
     {NPC::SKIN, {"fair", "peach", "sand", "tan", "olive", "brown", "deep", "pale", "green", "steel", "cat"}},
-    {NPC::HAIR, {"bald", "cropped", "parted", "spiky", "curly", "quiff", "mohawk", "tonsure", "bob", "long", "braids", "bun", "ponytail", "pigtails", "streaked"}},
-    {NPC::FACE, {"smile", "sweet", "grin", "merry", "calm", "sly", "stern", "worried", "weary", "hurt", "startled", "wrinkled", "masked"}},
+    {NPC::HAIR,
+     {"bald", "cropped", "parted", "spiky", "curly", "quiff", "mohawk", "tonsure", "bob", "long", "braids", "bun",
+      "ponytail", "pigtails", "streaked"}},
+    {NPC::FACE,
+     {"smile", "sweet", "grin", "merry", "calm", "sly", "stern", "worried", "weary", "hurt", "startled", "wrinkled",
+      "masked"}},
     {NPC::SPECS, {"", "spectacles", "shades", "goggles", "eyepatch"}},
     {NPC::BEARD, {"", "moustache", "beard", "longbeard", "goatee"}},
-    {NPC::HAT, {"", "strawhat", "cap", "beanie", "kerchief", "tophat", "toque", "helmet", "hardhat", "crown", "beret", "pointy", "garland", "turban", "ears", "blackhood", "redhood", "furhood"}},
+    {NPC::HAT,
+     {"", "strawhat", "cap", "beanie", "kerchief", "tophat", "toque", "helmet", "hardhat", "crown", "beret", "pointy",
+      "garland", "turban", "ears", "blackhood", "redhood", "furhood"}},
     {NPC::BACK, {"", "satchel", "bedroll", "wings"}},
     {NPC::SHOES, {"boots", "shoes", "sandals", "stockings"}},
-    {NPC::ITEM1, {"", "staff", "spear", "rod", "fork", "pick", "mallet", "book", "mug", "basket", "lantern", "pot", "lute", "flower", "sack", "brush"}},
+    {NPC::ITEM1,
+     {"", "staff", "spear", "rod", "fork", "pick", "mallet", "book", "mug", "basket", "lantern", "pot", "lute",
+      "flower", "sack", "brush"}},
 };
 
 // A body is a cut in a cloth: its number counts through all cloths of the first cut, then of the second, and so on.
 const Words kCuts{"tunic", "jersey", "waistcoat", "overalls", "coat", "dress", "apron", "robe", "poncho", "mail"};
 const Colors kCloths{
-    {"red", 0xd0493f},  {"orange", 0xee8f3c}, {"ochre", 0xd6a53e}, {"green", 0x5aa552}, {"teal", 0x2f9a9a},
-    {"blue", 0x4a86d0}, {"navy", 0x3f4a80},   {"violet", 0x8558c0}, {"pink", 0xf08fb0}, {"brown", 0x96653f},
+    {"red", 0xd0493f},  {"orange", 0xee8f3c}, {"ochre", 0xd6a53e},  {"green", 0x5aa552}, {"teal", 0x2f9a9a},
+    {"blue", 0x4a86d0}, {"navy", 0x3f4a80},   {"violet", 0x8558c0}, {"pink", 0xf08fb0},  {"brown", 0x96653f},
     {"grey", 0x8d93a6}, {"black", 0x453c58},  {"white", 0xf6f1e4},
 };
 
 // The dyes of hair and beards, from 0. The last two are the heroes' own.
 const Colors kDyes{
-    {"silver", 0xCCCCCC},  {"grey", 0x878787},   {"ash", 0x706E6E},     {"black", 0x444444},  {"flaxen", 0xFFCC99},
-    {"gold", 0xFFCC33},    {"amber", 0xFF9900},  {"scarlet", 0xFF3300}, {"ginger", 0xFF6600}, {"hazel", 0xAA723B},
-    {"brown", 0x85502E},   {"oxblood", 0x631414}, {"wine", 0x8E0202},   {"coral", 0xEF4B4B},  {"rose", 0xFF8585},
-    {"pink", 0xDE639F},    {"red", 0xCC0000},    {"lime", 0x6CCB2C},    {"green", 0x63B64B},  {"moss", 0x7C933C},
-    {"mint", 0xCCFFCC},    {"teal", 0x2ED2D2},   {"sky", 0x00CCFF},     {"slate", 0x3D6480},  {"blue", 0x0099FF},
-    {"indigo", 0x444B88},  {"plum", 0x663366},   {"blond", 0xFEDF9A},   {"auburn", 0xB84830}, {"moonlit", 0xE8ECFF},
+    {"silver", 0xCCCCCC}, {"grey", 0x878787},    {"ash", 0x706E6E},     {"black", 0x444444},  {"flaxen", 0xFFCC99},
+    {"gold", 0xFFCC33},   {"amber", 0xFF9900},   {"scarlet", 0xFF3300}, {"ginger", 0xFF6600}, {"hazel", 0xAA723B},
+    {"brown", 0x85502E},  {"oxblood", 0x631414}, {"wine", 0x8E0202},    {"coral", 0xEF4B4B},  {"rose", 0xFF8585},
+    {"pink", 0xDE639F},   {"red", 0xCC0000},     {"lime", 0x6CCB2C},    {"green", 0x63B64B},  {"moss", 0x7C933C},
+    {"mint", 0xCCFFCC},   {"teal", 0x2ED2D2},    {"sky", 0x00CCFF},     {"slate", 0x3D6480},  {"blue", 0x0099FF},
+    {"indigo", 0x444B88}, {"plum", 0x663366},    {"blond", 0xFEDF9A},   {"auburn", 0xB84830}, {"moonlit", 0xE8ECFF},
 };
 
 template <class List, class Name = std::identity>
@@ -74,13 +82,22 @@ Appearance readAppearance(const ContentLine& line, const std::vector<std::string
     look[NPC::DYE] = placeIn(kDyes, words[4], line, kName);
     look[NPC::HAIR] += placeIn(kPictures.at(NPC::HAIR), words[5], line);
     look[NPC::FACE] += placeIn(kPictures.at(NPC::FACE), words[6], line);
-    look[NPC::BODY] += placeIn(kCloths, words[7], line, kName) + placeIn(kCuts, words[8], line) * static_cast<int>(kCloths.size());
+    look[NPC::BODY] +=
+        placeIn(kCloths, words[7], line, kName) + placeIn(kCuts, words[8], line) * static_cast<int>(kCloths.size());
     for (std::size_t i = kFirstExtra; i < words.size(); ++i) readExtra(look, words[i], line);
     return read;
 }
 
 std::string wordOf(const FigureLook& look, NPC::Slot slot) {
     return std::string(kPictures.at(slot == NPC::ITEM2 ? NPC::ITEM1 : slot).at(look[slot] - kFirstPicture));
+}
+
+// A hat flattens whatever would stick up through it.
+std::string hairOf(const FigureLook& look) {
+    const std::string hair = wordOf(look, NPC::HAIR), hat = wordOf(look, NPC::HAT);
+    if (hat.empty() || hat == "garland" || hat == "ears" || hat == "crown") return hair;
+    if (hair == "mohawk") return "bald";
+    return hair == "cropped" || hair == "spiky" || hair == "quiff" || hair == "bun" ? "parted" : hair;
 }
 
 }  // namespace
@@ -105,14 +122,15 @@ int faceNumber(std::string_view face) {
 }
 
 Look piecesOf(const FigureLook& look, const std::string& view) {
-    const std::string skin = wordOf(look, NPC::SKIN), hair = wordOf(look, NPC::HAIR);
+    const std::string skin = wordOf(look, NPC::SKIN), hair = hairOf(look);
     const int body = look[NPC::BODY] - kFirstPicture, cloths = static_cast<int>(kCloths.size());
     const std::string cut(kCuts.at(body / cloths));
     const ColorTransform dye = ColorTransform::multiply(kDyes.at(look[NPC::DYE]).second);
     const ColorTransform cloth = ColorTransform::multiply(kCloths.at(body % cloths).second);
 
     Look dressed{{view}};
-    const auto wear = [&](std::string slot, std::string_view sheet, std::string_view id, const ColorTransform& color = {}) {
+    const auto wear = [&](std::string slot, std::string_view sheet, std::string_view id,
+                          const ColorTransform& color = {}) {
         if (id.empty()) return;
         PicturePtr piece = findPicture(fmt::format("map/figure/{}#{}", sheet, id), {view, skin});
         if (piece) dressed.pieces.push_back({std::move(slot), std::move(piece), color});

@@ -7,6 +7,7 @@
 #include "overworld/npcs/figure_parts.h"
 #include "runtime/random.h"
 #include "shell/debug.h"
+#include "shell/flags.h"
 #include "widgets/record_art.h"
 
 namespace vm {
@@ -68,6 +69,8 @@ Look MapFigure::lookWith(const Tags&) const {
     if (!dressed_) {
         dressed_ = piecesOf(parts_, look.tags[0]);
         if (gear_) wearGear(*dressed_);
+        if (!gear_ && Flags::GLITCHINESS.quantity != 0)
+            dressed_->pieces.push_back({"glitch", vm::picture("map/figure/faces#glitched")});
     }
     return *dressed_;
 }
@@ -91,11 +94,11 @@ void MapFigure::wearGear(Look& dressed) const {
 }
 
 Ref<Clip> npcFaceArt(const NPC& npc) {
-    constexpr double kScale = 1.85;
+    constexpr double kScale = 1.45;
     const Ref<Clip> frame = make<Clip>();
     frame->clipBox = Rect{-50, -50, 100, 100};
     MapFigure& figure = frame->add<MapFigure>(npc.skin);
-    figure.setScale(kScale).setPosition(-2, 88);
+    figure.setScale(kScale).setPosition(-2, 66);
     figure.face(Dir::RIGHT);
     figure.hold("stand");
     figure.withShadow = false;

@@ -1,5 +1,7 @@
 #include "overworld/objects/map_object.h"
 
+#include <set>
+
 #include "items/item.h"
 #include "overworld/map_player.h"
 #include "overworld/maps.h"
@@ -10,6 +12,7 @@
 #include "overworld/objects/puzzle_tiles.h"
 #include "overworld/objects/teleporters.h"
 #include "overworld/objects/treasure.h"
+#include "shell/debug.h"
 #include "widgets/panel.h"
 
 namespace vm {
@@ -24,34 +27,20 @@ Ref<MapObject> makeOne(Maps& screen, const Placement& placed) {
 }
 
 const std::map<std::string_view, Maker> kMakers{
-    {"chest", makeOne<Chest>},
-    {"ped", makeOne<Pedestal>},
-    {"foe", makeOne<FoeMarker>},
-    {"npc", makeOne<NpcMarker>},
-    {"animal", makeOne<Animal>},
-    {"bunny", makeOne<HealingBunny>},
-    {"sign", makeOne<Sign>},
-    {"shop", makeOne<ShopCounter>},
-    {"painting", makeOne<Painting>},
-    {"scene", makeOne<SceneTrigger>},
-    {"door", makeOne<DoorTile>},
-    {"gate", makeOne<Barrier>},
-    {"spikes", makeOne<Barrier>},
-    {"switch", makeOne<Switch>},
-    {"torch", makeOne<Torch>},
-    {"glow", makeOne<GlowTile>},
-    {"key", makeOne<KeyBlock>},
-    {"rock", makeOne<Obstacle>},
-    {"crystal", makeOne<Obstacle>},
-    {"dirt", makeOne<Obstacle>},
-    {"snow", makeOne<Obstacle>},
-    {"tree", makeOne<Obstacle>},
-    {"ladder", makeOne<Obstacle>},
-    {"push", makeOne<Pushblock>},
-    {"cat", makeOne<WarpCat>},
-    {"teleporter", makeOne<Teleporter>},
-    {"destination", makeOne<Teleporter>},
+    {"chest", makeOne<Chest>},        {"ped", makeOne<Pedestal>},          {"foe", makeOne<FoeMarker>},
+    {"npc", makeOne<NpcMarker>},      {"animal", makeOne<Animal>},         {"bunny", makeOne<HealingBunny>},
+    {"sign", makeOne<Sign>},          {"shop", makeOne<ShopCounter>},      {"painting", makeOne<Painting>},
+    {"scene", makeOne<SceneTrigger>}, {"door", makeOne<DoorTile>},         {"gate", makeOne<Barrier>},
+    {"spikes", makeOne<Barrier>},     {"switch", makeOne<Switch>},         {"torch", makeOne<Torch>},
+    {"glow", makeOne<GlowTile>},      {"key", makeOne<KeyBlock>},          {"rock", makeOne<Obstacle>},
+    {"crystal", makeOne<Obstacle>},   {"dirt", makeOne<Obstacle>},         {"snow", makeOne<Obstacle>},
+    {"tree", makeOne<Obstacle>},      {"ladder", makeOne<Obstacle>},       {"push", makeOne<Pushblock>},
+    {"cat", makeOne<WarpCat>},        {"teleporter", makeOne<Teleporter>}, {"destination", makeOne<Teleporter>},
 };
+
+// What the developers' mode for charting the bare world leaves out.
+const std::set<std::string_view> kLeftOffCharts{"chest", "ped",     "foe",  "animal", "key", "cat",
+                                                "rock",  "crystal", "dirt", "snow",   "tree"};
 
 }  // namespace
 
@@ -70,7 +59,7 @@ MapObject::MapObject(Maps& screen, const Placement& placed) : plan(placed), cell
 }
 
 void MapObject::enter() {
-    if (withheld || active_) return;
+    if (withheld || active_ || (Debug::mappingMode2 && kLeftOffCharts.contains(plan.kind))) return;
     visible = active_ = settle();
 }
 

@@ -36,17 +36,20 @@ Rect boxAround(std::span<const Cell> cells) {
 // Paints one screen. Its scatter comes from the map number, so a screen looks the same on every visit.
 class GroundPainter {
 public:
-    GroundPainter(const Layout& layout, Pen& pen) : layout_(layout), theme_(*layout.theme), pen_(pen), random_(layout.map) {}
+    GroundPainter(const Layout& layout, Pen& pen)
+        : layout_(layout), theme_(*layout.theme), pen_(pen), random_(layout.map) {}
 
     void paint() {
         bool first = true;
         for (const Theme::Material& ground : theme_.grounds) {
-            const std::vector<Cell> cells = cellsWhere([&](Cell cell) { return layout_.groundAt(cell) == ground.symbol; });
+            const std::vector<Cell> cells =
+                cellsWhere([&](Cell cell) { return layout_.groundAt(cell) == ground.symbol; });
             if (!cells.empty()) paintGround(ground, cells, std::exchange(first, false));
         }
         paintMarkings();
         for (const Theme::Material& wall : theme_.walls) {
-            const std::vector<Cell> cells = cellsWhere([&](Cell cell) { return layout_.terrainAt(cell) == wall.symbol; });
+            const std::vector<Cell> cells =
+                cellsWhere([&](Cell cell) { return layout_.terrainAt(cell) == wall.symbol; });
             if (!cells.empty()) paintWall(wall, cells);
         }
     }
@@ -62,7 +65,7 @@ private:
 
     void paintGround(const Theme::Material& ground, std::vector<Cell> cells, bool everywhere) {
         const Outline outline([&](Cell cell) { return everywhere || liesOn(ground, cell); }, ground.square);
-        if (ground.code == Tile::PIER) outline.trace(pen_, {3, 10}).fill(kShadow.withAlpha(0.32));
+        if (ground.code == Tile::PIER) paintPierFooting(ground, outline, cells);
         paintRims(ground, outline);
         outline.trace(pen_).fill(ground.fill);
         pen_.save();
@@ -73,6 +76,18 @@ private:
         pen_.restore();
         std::erase_if(cells, [&](Cell cell) { return layout_.terrainAt(cell) != Layout::kBare; });
         scatter(ground, cells);
+    }
+
+    void paintPierFooting(const Theme::Material& pier, const Outline& outline, const std::vector<Cell>& cells) {
+        const Color timber = pier.fill.mixed(kInk, 0.4);
+        outline.trace(pen_, {5, 14}).fill(kShadow);
+        for (Cell cell : cells) {
+            if (layout_.groundAt(cell + Dir::DOWN) == pier.symbol) continue;
+            const Rect box = boxOf(cell);
+            for (double x : {box.x + 5, box.right() - 13})
+                pen_.roundedRect({x, box.bottom(), 8, 17}, 3).fill(timber).stroke(kInk, 1.5);
+        }
+        outline.trace(pen_, {0, 6}).stroke(kInk, 3).fill(timber);
     }
 
     // The top of a wall is what is left of its shape when that is slid up by the height of its front.
@@ -95,8 +110,7 @@ private:
         }
         outline.trace(pen_, {0, -height}).fill(wall.fill);
         paintPatches(wall, cells);
-        paintBands(wall, outline, {0, -height});
-        paintBands(wall, outline);
+        paintBands(wall, outline, {{}, {0, -height}});
         pen_.restore();
         std::erase_if(cells, [&](Cell cell) { return showsFront(wall, cell); });
         scatter(wall, cells);
@@ -123,8 +137,10 @@ private:
         for (const Theme::Band& rim : material.rims) outline.trace(pen_).stroke(rim.color, rim.width * 2);
     }
 
-    void paintBands(const Theme::Material& material, const Outline& outline, Point shift = {}) {
-        for (const Theme::Band& band : material.bands) outline.trace(pen_, shift).stroke(band.color, band.width * 2);
+    void paintBands(const Theme::Material& material, const Outline& outline, std::vector<Point> shifts = {{}}) {
+        for (const Theme::Band& band : material.bands) {
+            for (Point shift : shifts) outline.trace(pen_, shift).stroke(band.color, band.width * 2);
+        }
     }
 
     void paintPatches(const Theme::Material& material, const std::vector<Cell>& cells) {
@@ -149,7 +165,8 @@ private:
     }
 
     void paintMarkings() {
-        const Outline pushSpace([&](Cell cell) { return cell.onGrid() && layout_.codeAt(cell) == Tile::PUSH_SPACE; }, true);
+        const Outline pushSpace([&](Cell cell) { return cell.onGrid() && layout_.codeAt(cell) == Tile::PUSH_SPACE; },
+                                true);
         if (!pushSpace.empty()) pushSpace.trace(pen_).stroke(kShadow, 3);
         for (Cell cell : cellsWhere([&](Cell each) { return layout_.markingAt(each); })) {
             const Marking& marking = *layout_.markingAt(cell);
@@ -182,7 +199,8 @@ std::vector<PlantedProp> plantProps(const Layout& layout) {
         if (!prop || (!cell.onGrid() && prop->low.empty())) continue;
         const bool low = !prop->low.empty() && layout.terrainAt(cell + Dir::UP) != prop->symbol &&
                          layout.codeAt(cell + Dir::UP) != Tile::WALL;
-        const Point jitter{std::round(random.between(-1, 1) * prop->jitter), std::round(random.between(-0.7, 0.7) * prop->jitter)};
+        const Point jitter{std::round(random.between(-1, 1) * prop->jitter),
+                           std::round(random.between(-0.7, 0.7) * prop->jitter)};
         planted.push_back({mapPicture(random.pick(low ? prop->low : prop->pictures), layout.theme->tags),
                            Point{cell.footX(), cell.footY()} + jitter});
     }
@@ -222,8 +240,8 @@ PicturePtr blockPicture(std::span<const Cell> shape, bool wooden) {
         outline.trace(pen, lid).stroke(kInk, 2.5).fill(top);
         pen.save();
         outline.trace(pen, lid).clip();
-        paintPattern(pen, wooden ? Theme::Pattern::PLANKS : Theme::Pattern::NONE, {0, -kHeight, area.width, area.height},
-                     kInk.withAlpha(0.3), random);
+        paintPattern(pen, wooden ? Theme::Pattern::PLANKS : Theme::Pattern::NONE,
+                     {0, -kHeight, area.width, area.height}, kInk.withAlpha(0.3), random);
         outline.trace(pen, lid).stroke(side.withAlpha(0.55), 13).stroke(top.mixed(0xffffff, 0.3), 9);
         pen.restore();
         for (double y = kCellHeight / 2.0; y < area.height; y += kCellHeight) {
