@@ -66,6 +66,7 @@ inline int turnPhase = 0;      // 0 heroes, 1 foes, 2 round end
 inline int standbySwitch = 0;  // 1 or 2: swap with that standby hero; 3 and 4: the drag-in after the row fell
 inline int afterTurns = 0;
 inline int autoSpellState = 0;
+inline bool autoSpellFlag = false;  // a piece of equipment is casting its skill in this step
 inline bool foeTurnOver = false;
 inline bool weatherFlag = true;
 

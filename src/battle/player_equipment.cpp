@@ -27,9 +27,10 @@ constexpr double kFullLimit = 100;
 // In the order of SaveData::limitsList.
 const std::array<const Spell*, 20>& limitBreaks() {
     using namespace Spells;
-    static const std::array<const Spell*, 20> kList{
-        &cleaver, &ragnarok,  &kyun,      &genesis, &oblivion,   &nuke,       &mightyoak, &motherearth, &thedestroyer, &thecreator,
-        &ion,     &supernova, &blackhole, &tsunami, &deathmetal, &annihilate, &abzero,    &rapture,     &sevenswords,  &artattack};
+    static const std::array<const Spell*, 20> kList{&cleaver,    &ragnarok,  &kyun,        &genesis,      &oblivion,
+                                                    &nuke,       &mightyoak, &motherearth, &thedestroyer, &thecreator,
+                                                    &ion,        &supernova, &blackhole,   &tsunami,      &deathmetal,
+                                                    &annihilate, &abzero,    &rapture,     &sevenswords,  &artattack};
     return kList;
 }
 
@@ -65,8 +66,8 @@ bool Player::hasLimit() const {
 }
 
 bool Player::hasLimitSkill() const {
-    return hasLimit() &&
-           std::any_of(skillsLimit.begin() + 1, skillsLimit.end(), [](const Spell* skill) { return skill && skill->level > 0; });
+    return hasLimit() && std::any_of(skillsLimit.begin() + 1, skillsLimit.end(),
+                                     [](const Spell* skill) { return skill && skill->level > 0; });
 }
 
 void Player::resetLimit() {
@@ -104,10 +105,11 @@ bool Player::autoSpell() {
         if (!skill || (summon && !summon->exists())) continue;
         const TargetKind kind = skill.target();
         const bool hostile = kind == ONE_ENEMY || kind == ALL_ENEMY || kind == CENTER_ENEMY;
-        const Ptr<Target> target = hostile ? Ptr<Target>(Battle::randomFoeNotSurrendered()) : Ptr<Target>(Battle::mostDamagedPlayer());
+        const Ptr<Target> target =
+            hostile ? Ptr<Target>(Battle::randomFoeNotSurrendered()) : Ptr<Target>(Battle::mostDamagedPlayer());
         if (!target) continue;
 
-        Battle::bonusSpellFlag = true;
+        Battle::bonusSpellFlag = Battle::autoSpellFlag = true;
         Battle::selectedSkill = skill;
         Battle::selectedTarget = target;
         Battle::targetType = kind;

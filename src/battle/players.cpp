@@ -187,15 +187,11 @@ void getLirienAgain() {
 namespace vm {
 
 void Game::init() {
-    static const std::vector<std::vector<int>> kParties{{1},          {1, 5},          {1, 2, 5},    {1, 2, 4, 5},
-                                                        {1, 2, 3, 4, 5}, {1, 5, 4, 2}, {1, 5, 4}, {1, 3, 5, 2, 4}};
+    static const std::vector<std::vector<int>> kParties{
+        {1}, {1, 5}, {1, 2, 5}, {1, 2, 4, 5}, {1, 2, 3, 4, 5}, {1, 5, 4, 2}, {1, 5, 4}, {1, 3, 5, 2, 4}};
     if (Debug::players < 1 || Debug::players > std::ssize(kParties)) return;
     party.clear();
     for (int number : kParties[Debug::players - 1]) party.push_back(&*Players::byNumber(number));
-}
-
-void SetStrings::setPlayerNames() {
-    for (Player* hero : Players::PLAYERS) hero->name = getPlayerName(hero->playerNo - 1);
 }
 
 }  // namespace vm

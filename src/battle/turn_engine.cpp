@@ -74,6 +74,7 @@ bool rollAutoSkills() {
     while (autoSpellState < std::ssize(players)) {
         Player* const hero = players[autoSpellState++];
         if (!hero->autoSpell()) continue;
+        autoSpellFlag = false;
         Skills::user = selectedSkill.summon() ? Weather::weatherPlayer.get() : hero;
         currentPlayer = hero;
         multiSpell = -1;
@@ -84,11 +85,11 @@ bool rollAutoSkills() {
 
 void eatAnything(Player& hero) {
     using namespace Items;
-    static Item* const kLarder[] = {
-        &pizza,       &burger,      &chips,       &crisps,       &chili,       &orangejuice, &watermelon, &pineapple,
-        &dragonfruit, &apple,       &cloudberries, &blueberries, &cola,        &beer,        &bru,        &energy,
-        &garlic,      &garlic,      &pumpkin,     &pumpkin,      &pumpkin,     &banana,      &banana,     &banana,
-        &banana,      &raspberries, &raspberries, &raspberries,  &raspberries, &raspberries};
+    static Item* const kLarder[] = {&pizza,      &burger,      &chips,       &crisps,      &chili,        &orangejuice,
+                                    &watermelon, &pineapple,   &dragonfruit, &apple,       &cloudberries, &blueberries,
+                                    &cola,       &beer,        &bru,         &energy,      &garlic,       &garlic,
+                                    &pumpkin,    &pumpkin,     &pumpkin,     &banana,      &banana,       &banana,
+                                    &banana,     &raspberries, &raspberries, &raspberries, &raspberries,  &raspberries};
     selectedTarget = &hero;
     hero.useItem(*kLarder[randomInt(std::size(kLarder))]);
 }
@@ -139,7 +140,8 @@ void heroActs(Player& hero) {
 bool thawHero() {
     for (Player* hero : players) {
         const Ref<GraphicController> figure = hero->graphic;
-        if (hero->dead || hero->has(Status::FREEZE) || !figure || !figure->freeze || figure->lastAnim == "stand") continue;
+        if (hero->dead || hero->has(Status::FREEZE) || !figure || !figure->freeze || figure->lastAnim == "stand")
+            continue;
         currentPlayer = hero;
         figure->k();
         return true;
@@ -179,7 +181,8 @@ void endFoesPhase() {
     }
     for (Player* hero : allPlayers()) hero->positiveEffects();
     for (Foe* foe : std::vector(foes)) {
-        if (foe->graphic && foe->graphic->lastAnim == "freeze" && foe->status[Status::FREEZE] == 1) foe->animate("stand");
+        if (foe->graphic && foe->graphic->lastAnim == "freeze" && foe->status[Status::FREEZE] == 1)
+            foe->animate("stand");
         foe->negativeEffects();
         foe->turnTaken = true;
     }
