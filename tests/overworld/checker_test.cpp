@@ -28,17 +28,18 @@ protected:
 };
 
 TEST_F(Checker, PassesASoundWorldOfKeysToolsSwitchesAndPuzzles) {
-    sketch(kHome, {"", kCorridor, "#.#..**#.", "#._O#**"}, "ped0 1,3; key0 10,1; dirt0 12,1; spikes0 14,1; switch0 8,2; foe0 16,1; chest0 3,2", [] {
-        initPed(0, 0, Items::shovel, false);
-        initKey(0, Items::goldkey);
-        initSwitch(0, 2);
-        onSwitch([] { setSpikes(switchOn(2), {0}); });
-        battles[0] = {.formation = "pier1", .icon = "IdolStone"};
-        initChest(0, {Items::goldkey});
-        hideChest(0);
-        onSuccess([] { dropChest(0); });
-    });
-    sketch(kEast, {"", "..._O", "...#."}, "behind shovel goldkey pier1; push0 2,1; chest0 0,2", chestForThePuzzle);
+    sketch(kHome, {"", kCorridor, "#.#..**#.", "#._O#**"},
+           "ped0 1,3; key0 10,1; dirt0 12,1; spikes0 14,1; switch0 8,2; foe0 16,1; chest0 3,2", [] {
+               initPed(0, 0, Items::shovel, false);
+               initKey(0, Items::goldkey);
+               initSwitch(0, 2);
+               onSwitch([] { setSpikes(switchOn(2), {0}); });
+               battles[0] = {.formation = "lirien", .icon = "lirz"};
+               initChest(0, {Items::goldkey});
+               hideChest(0);
+               onSuccess([] { dropChest(0); });
+           });
+    sketch(kEast, {"", "..._O", "...#."}, "behind shovel goldkey lirien; push0 2,1; chest0 0,2", chestForThePuzzle);
     // The first screen's goal has no block, so its glow tiles are what drops the chest.
     EXPECT_EQ(check(), Problems{});
 }
