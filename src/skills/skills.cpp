@@ -4,6 +4,7 @@
 
 #include "battle/graphic_controller.h"
 #include "battle/players.h"
+#include "battle/specials.h"
 #include "battle_screen/damage_number.h"
 #include "items/equip.h"
 #include "runtime/fault.h"
@@ -26,12 +27,6 @@ const std::map<std::string_view, HitFunction>& hitFunctions() {
         return functions;
     }();
     return byName;
-}
-
-int countWorn(const Player& hero, SpecialCode code) {
-    int count = 0;
-    for (const Equip* piece : hero.equips()) count += piece->countActive(code);
-    return count;
 }
 
 void clearExcluded(Target& target, Status given) {
@@ -119,11 +114,11 @@ void undeadEffect(DamageObject& heal) {
 }
 
 int buffBoost() {
-    return user && user->isPlayer ? 10 * countWorn(*user->asPlayer(), Equip::BOOST_BUFFS) : 0;
+    return user && user->isPlayer ? 10 * countSpecials(*user->asPlayer(), Equip::BOOST_BUFFS) : 0;
 }
 
 double throwBoost(double value) {
-    return byHero() && Battle::currentPlayer ? value * (1 + countWorn(*Battle::currentPlayer, Equip::BOOST_THROWS))
+    return byHero() && Battle::currentPlayer ? value * (1 + countSpecials(*Battle::currentPlayer, Equip::BOOST_THROWS))
                                              : value;
 }
 
