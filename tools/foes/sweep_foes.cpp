@@ -1,0 +1,182 @@
+// `sweep --part foes` puts every class through all that can happen to it; `sweep --part formations` fights every line-up.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "battle/battle.h"
+#include "battle/foe.h"
+#include "battle/player.h"
+#include "clips/clip_script.h"
+#include "formations/catalogue.h"
+#include "harness/foe_bout.h"
+#include "registry.h"
+#include "shell/options.h"
+#include "skills/skills.h"
+
+namespace vm::dev {
+namespace {
+
+// Enough for any foe that gets up again or is replaced by its friends.
+constexpr int kMostKillingBlows = 40;
+
+struct Rules {
+    bool hard, multihits, idle;
+
+    void apply() const {
+        Options::difficulty = hard ? Options::HARD : Options::NORMAL;
+        Options::multihits = multihits;
+        Options::idleFoes = Options::idlePlayers = idle;
+        Options::counterAttacks = true;
+    }
+    std::string describe() const {
+        return fmt::format("{}, multi-hits {}, idling {}", hard ? "hard" : "normal", multihits ? "on" : "off",
+                           idle ? "on" : "off");
+    }
+};
+
+std::vector<Rules> rulesToTry(bool quick) {
+    if (quick) return {{true, true, false}};
+    std::vector<Rules> rules;
+    for (int bits = 0; bits < 8; ++bits) rules.push_back({(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0});
+    return rules;
+}
+
+enum class Row { WHOLE, ONE_FALLEN, ALL_LOVED };
+
+void kill(FoeBout& bout, Foe& foe) {
+    for (int blow = 0; !foe.dead && !bout.over(); ++blow) {
+        if (blow == kMostKillingBlows) throw Fault(fmt::format("{} will not die", foe.className()));
+        bout.strike(foe, 10);
+    }
+}
+
+// One class under one set of rules.
+class Ordeal {
+public:
+    Ordeal(Run& run, FoeBout& bout, const FoeRecord& record, const Wave& company, const Rules& rules)
+        : run_(run), bout_(bout), record_(record), company_(company), rules_(rules) {}
+
+    void undergo() {
+        for (const Row row : {Row::WHOLE, Row::ONE_FALLEN, Row::ALL_LOVED}) {
+            trial("taking turns", row, [&](Foe& foe) { takeTurns(foe, row); });
+        }
+        for (const ClipScript* clip : moveClipsOf(record_)) {
+            trial(clip->action, rules_.multihits ? Row::ONE_FALLEN : Row::WHOLE, [&](Foe& foe) {
+                bout_.start(foe, clip->action);
+                bout_.settle();
+                run_.count("moves");
+            });
+        }
+        trial("countering, freezing and dying", Row::WHOLE, [&](Foe& foe) { suffer(foe); });
+        trial("fleeing", Row::WHOLE, [&](Foe& foe) { flee(foe); });
+    }
+
+private:
+    void trial(const std::string& what, Row row, const std::function<void(Foe&)>& play) {
+        guarded([&] {
+            bout_.fight(company_);
+            if (row == Row::ONE_FALLEN) fell(*Battle::players.at(1));
+            play(**std::ranges::find(Battle::foes, record_.name, &Foe::className));
+        });
+        run_.reportFaults(fmt::format("{} {} ({})", record_.name, what, rules_.describe()));
+        run_.count("bouts");
+    }
+
+    void fell(Player& hero) {
+        stage().run([&] { hero.takeHit(HitStats{.damage = 1e12, .accuracy = 1e9, .sender = Battle::foes.at(0)}); });
+        bout_.settle();
+        if (!hero.dead) throw Fault("the hero has not fallen");
+    }
+
+    // Turn logic goes by health and by statuses, so both change from round to round.
+    void takeTurns(Foe& foe, Row row) {
+        constexpr Status kMoods[] = {Status::NONE, Status::NONE, Status::BERSERK, Status::SYPHON};
+        for (const double health : {1.0, 0.6, 0.3, 0.03}) {
+            for (const Status mood : kMoods) {
+                if (bout_.over() || foe.dead) return;
+                foe.realHP = std::max(1, toInt(health * foe.maxHP));
+                foe.status[Status::BERSERK] = mood == Status::BERSERK ? 2 : 0;
+                foe.status[Status::SYPHON] = mood == Status::SYPHON ? 2 : 0;
+                for (Player* hero : Battle::players) hero->status[Status::LOVED] = row == Row::ALL_LOVED ? 3 : 0;
+                bout_.passRound();
+                run_.count("rounds");
+            }
+        }
+    }
+
+    void suffer(Foe& foe) {
+        bout_.strike(foe, 0.03);
+        bout_.strike(foe, -0.03);
+        if (Battle::counterStackEmpty()) Battle::counterStack.push_back(&foe);
+        bout_.passRound();
+        if (bout_.over() || foe.dead) return;
+        bout_.strike(foe, 0.01, {.statusEffect = Status::FREEZE, .statusChance = 100000, .statusDegree = 2});
+        for (int round = 0; round < 3; ++round) bout_.passRound();
+        if (bout_.over() || foe.dead) return;
+        bout_.strike(foe, 0.55);
+        kill(bout_, foe);
+        bout_.passRound();
+    }
+
+    void flee(Foe& foe) {
+        // Bosses are never asked to.
+        if (!findClipScript(foe.graphicType + "flee")) return;
+        foe.status[Status::SURRENDER] = Status::MAX_STACKS;
+        for (int round = 0; round < 2 && !foe.gone; ++round) bout_.passRound();
+        if (!foe.gone) throw Fault("it has surrendered, but is still there");
+    }
+
+    Run& run_;
+    FoeBout& bout_;
+    const FoeRecord& record_;
+    const Wave& company_;
+    const Rules& rules_;
+};
+
+void sweepFoes(Run& run) {
+    for (const FoeRecord* record : allFoeRecords()) {
+        if (!record->takeTurn || !record->name.starts_with(run.args.only)) continue;
+        FoeBout bout(run.args.seed);
+        const Wave company = companyOf(*record);
+        for (const Rules& rules : rulesToTry(run.args.quick)) {
+            rules.apply();
+            Ordeal(run, bout, *record, company, rules).undergo();
+        }
+        run.count("foes");
+    }
+}
+
+// Every wave gets a round to act in, and is then cut down.
+void fightThrough(FoeBout& bout, const Formation& formation) {
+    bout.fight(formation);
+    const int mostRounds = kMostKillingBlows * static_cast<int>(formation.waves.size());
+    for (int round = 0; !bout.over(); ++round) {
+        if (round > mostRounds) throw Fault("the battle does not end");
+        bout.passRound();
+        for (Foe* foe : std::vector(Battle::foes)) kill(bout, *foe);
+        bout.passRound();
+    }
+}
+
+void sweepFormations(Run& run) {
+    const std::vector<Rules> rules = rulesToTry(false);
+    std::size_t number = run.args.seed;
+    for (const Formation* formation : FormationCatalogue::ofGame().all()) {
+        const bool playable = std::ranges::all_of(formation->waves, [](const Wave& wave) { return !wave.empty() && isBuilt(wave); });
+        if (!playable || !formation->name.starts_with(run.args.only)) continue;
+        if (++number % 10 != 0 && run.args.quick) continue;
+        FoeBout bout(run.args.seed + number);
+        const Rules& chosen = rules[number % rules.size()];
+        chosen.apply();
+        Options::altFoes = formation->alternative;
+        guarded([&] { fightThrough(bout, *formation); });
+        run.reportFaults(fmt::format("{}{} ({})", formation->name, formation->alternative ? ", alternative" : "", chosen.describe()));
+        run.count("formations");
+    }
+}
+
+const Step kSweepFoes{"sweep", "foes", sweepFoes};
+const Step kSweepFormations{"sweep", "formations", sweepFormations};
+
+}  // namespace
+}  // namespace vm::dev
