@@ -72,7 +72,6 @@ FoeRecord FoeRecord::inheriting(const FoeRecord& family) const {
     own.cantFlee |= family.cantFlee;
     own.zombieMode |= family.zombieMode;
     inherit(own.skins, family.skins, &SkinRange::first, &SkinRange::last);
-    inherit(own.iconInfo, family.iconInfo, &IconInfo::frame, &IconInfo::skin);
     inherit(own.stats, family.stats, &FoeStats::HP, &FoeStats::attack, &FoeStats::magicAttack, &FoeStats::defence,
             &FoeStats::magicDefence, &FoeStats::accuracy, &FoeStats::evade);
     inherit(own.rewards, family.rewards, &FoeRewards::EXP, &FoeRewards::AP, &FoeRewards::SP, &FoeRewards::gold);

@@ -75,12 +75,6 @@ struct SkinRange {
     constexpr SkinRange(int from, int to) : first(from), last(to) {}
 };
 
-// The frame and skin with which the class is drawn as an icon or on the map.
-struct IconInfo {
-    int frame = 0;
-    int skin = 0;
-};
-
 // Something a foe does: any callable taking `(Foe&)`, or `(Foe&, int)` if its clip passes a number.
 class Move {
 public:
@@ -111,7 +105,6 @@ struct FoeRecord {
     int graphicScale = 0;
     SkinRange skins;
     int icon = 0;
-    IconInfo iconInfo;
     Given catchRate;
     int boxSize = 0;
     bool cantFlee = false;

@@ -153,7 +153,7 @@ const ClipFamily kBatClips{"Bat", {
 
 const FoeLook kBatLook{"Bat", {
     .rig = "foes/bat",
-    .species = {"bone", "snow", "blood", "thunder"},
+    .species = {"bone", "snow", "claret", "thunder"},
     .palettes = {"dark", "ice", "red", "thunder"},
     .skinsEach = 3,
 }};

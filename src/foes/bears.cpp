@@ -47,7 +47,8 @@ bool targetShrugsOff(Element element) {
 void brownTurn(Foe& foe) {
     if (!wakeUp(foe)) return;
     Bear& bear = foe.state<Bear>();
-    Action action = takeStock(foe, 50) ? anyOf({"attack3", "attack4", kRude}) : anyOf({"attack1", "attack2", "attack3"});
+    Action action = takeStock(foe, 50) ? anyOf({"attack3", "attack4", kRude})
+                                       : anyOf({"attack1", "attack2", "attack3"});
     if (action == kRude && !mayBeRude(foe)) action = "attack3";
     if (givesUp(foe)) return;
     if (bear.roll || noTarget()) action = kRoll;

@@ -115,7 +115,8 @@ const ClipFamily kBushClips{"Bush", {
     {"evade", at(19, k())},
     {"heal", at(2, sound("heal")), at(25, k())},
     {"freeze", at(2, freezeSound()), at(15, frozen())},
-    {"die", at(2, sound("252")), at(22, randomDelay(20)), at(47, dropItems()), at(52, say("bushes", 4)), at(69, dead())},
+    {"die", at(2, sound("252")), at(22, randomDelay(20)), at(47, dropItems()), at(52, say("bushes", 4)),
+            at(69, dead())},
     {"flee", at(37, flee())},
 }};
 

@@ -263,10 +263,12 @@ const Step kKnockShieldOff = when([](TargetMC& clip) { return clip.shieldUp; },
 const Step kCharge = all(setXY(), summonOnly([](TargetMC& clip) { clip.Y += 10; }),
                          either(skinIs(kSkeleton), move(90, 22, Ease::inOut),
                                 either(isSummon(), move(-50, 22, Ease::inOut), move(50, 22, Ease::inOut))));
-const Step kChargeOnOrHome = all(resetXY(), summonOnly([](TargetMC& clip) { clip.X = 1500; }), move(0, 24, Ease::inOut));
+const Step kChargeOnOrHome =
+    all(resetXY(), summonOnly([](TargetMC& clip) { clip.X = 1500; }), move(0, 24, Ease::inOut));
 
 const Step kAppearBehind = all(setXY(), swapLayer(),
-                               either(isSummon(), move(130, 1), either(skinIs(kSkeleton), move(-130, 1), move(-90, 1))));
+                               either(isSummon(), move(130, 1),
+                                      either(skinIs(kSkeleton), move(-130, 1), move(-90, 1))));
 const Step kTrotHome = goHome(24, Ease::inOut);
 const Step kVanishHome = all(goHome(1), resetLayer());
 

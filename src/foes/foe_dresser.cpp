@@ -1,4 +1,5 @@
-// Gives every foe clip its figure, and the effect of its own name if there is one, and keeps both in step with the clip's fields.
+// Gives every foe clip its figure, and the effect of its own name if there is one, and keeps both in step with the
+// clip's fields.
 #include <map>
 
 #include "battle/battle.h"

@@ -100,6 +100,7 @@ Ref<Clip> foeIcon(const FoeRecord& foe) {
     const Ref<Clip> icon = make<Clip>();
     const Ref<Figure> figure = foeFigure(foe);
     figure->withShadow = false;
+    figure->hold("icon", 1);
     icon->addChild(figure);
     const Rect box = icon->bounds();
     if (box.empty()) return icon;

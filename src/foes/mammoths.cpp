@@ -21,7 +21,8 @@ bool wakeUp(Foe& foe) {
 bool cryCowsHeroes(const Foe& foe) { return foe.getHpPercent() < 50; }
 
 bool cryWouldBeWasted(const Foe& foe) {
-    return cryCowsHeroes(foe) ? anyHero()->buffs[Stats::ATTACK] <= 90 : Battle::randomFoe()->buffs[Stats::ATTACK] >= 110;
+    return cryCowsHeroes(foe) ? anyHero()->buffs[Stats::ATTACK] <= 90
+                              : Battle::randomFoe()->buffs[Stats::ATTACK] >= 110;
 }
 
 void woolyTurn(Foe& foe) {
@@ -149,13 +150,15 @@ const FoeFamily kMammoths{kMammoth, {
     {.name = "MammothCamel", .graphicScale = 89, .skins = kCamel, .icon = 1042,
      .stats = {.HP = 1055},
      .elements = {.thunder = 1.5, .water = 0.5, .dark = 1.5},
-     .extraResistance = {.elements = {.earth = 0.5, .dark = 1}, .buffs = {.attack = 1.8, .defence = 1.8, .accuracy = 1.5}},
+     .extraResistance = {.elements = {.earth = 0.5, .dark = 1},
+                         .buffs = {.attack = 1.8, .defence = 1.8, .accuracy = 1.5}},
      .rewards = {.EXP = 222, .AP = 20, .SP = 20, .gold = 180},
      .drops = {{Items::ice, 100}, {Items::fur, 100}, {Items::fur, 100}, {Items::claw, 100}, {Items::milk, 2}},
      .takeTurn = camelTurn, .counter = retaliateWithAny({kCharge, "special4"}), .counterChance = 0.2,
      .moves = {{"attack2", stomp(30)}, {"magic2", aftershock("Cactus", "Geyser")},
                {"attack3", strike(170).element(Element::NONE, 100).status(Status::DISABLE, 2, hard(33, 100))},
-               {"special3", aimedAt(anyHero, magic(50).element(Element::WATER, 100).status(Status::WET, 2, hard(25, 50)))},
+               {"special3", aimedAt(anyHero, magic(50).element(Element::WATER, 100)
+                                                .status(Status::WET, 2, hard(25, 50)))},
                {"special4", strike(200).element(Element::WATER, 50).status(Status::STAGGER, 1, hard(33, 66))},
                {"magic1", sequence({lowerHeroes(Stats::MAGIC_DEFENCE, -40, 100, 200), onHard(gain(Status::BRAVE, 3))})},
                {"maybeRevive", maybeRevive({hard(0, 1), hard(0, 0.5), 8, 2})}}},

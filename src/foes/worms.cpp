@@ -88,7 +88,8 @@ Strike whip(Element element, int degree, Status carried, Amount stacks) {
 
 Move nip(double power, int degree, int virusChance) {
     return [=](Foe& foe) {
-        Skills::basicFoeAttack(power, Element::NONE, degree, foe.isHard ? Status::VIRUS : Status::NONE, 3, virusChance, 66);
+        const Status virus = foe.isHard ? Status::VIRUS : Status::NONE;
+        Skills::basicFoeAttack(power, Element::NONE, degree, virus, 3, virusChance, 66);
     };
 }
 

@@ -27,7 +27,7 @@ Ref<Clip> portraitOf(const FoeRecord& foe, int skin) {
     portrait->addChild(figure);
     if (skin != foe.skins.first) return portrait;
     const Rect box = portrait->bounds();
-    portrait->addChild(&foeIcon(foe)->setPosition(box.right() + 34, box.y + 24));
+    portrait->addChild(&foeIcon(foe)->setPosition(box.right() + 44, box.bottom() - 125));
     portrait->addChild(&foeMapFigure(foe.name)->setPosition(box.right() + 44, box.bottom() - 6));
     return portrait;
 }

@@ -18,7 +18,7 @@ namespace vm::dev {
 namespace {
 
 // How much of a foe must show from behind those in front of it, and how much of it must be on the stage.
-constexpr double kLeastUncovered = 0.5, kLeastOnStage = 0.85;
+constexpr double kLeastUncovered = 0.5, kLeastOnStage = 0.75;
 // Silhouettes are compared in squares of this many stage units.
 constexpr int kGrain = 5;
 

@@ -30,7 +30,7 @@ effect Bushintro $own
   use Foliage 60 at=0,-50 size=.6
 
 effect Bushhit2 $own
-  burst leaf 2 at=0,-45 n=8 reach=50~100 gravity=50 spin=-22~22 out=17
+  burst leaf 2 at=0,-45 n=8 size=.55 reach=50~100 gravity=50 spin=-22~22 out=17
 
 effect Bushdie $own
-  use Foliage 2,47 at=0,-35
+  use Foliage 2,47 at=0,-35 size=.65

@@ -15,7 +15,7 @@ effect Catattack5 none
   sound fxWhoosh 17
 
 effect Catattack6 steel
-  use Smoke 12,43 at=0,-40 look=smoke size=.8
+  burst puff 9,39 at=0,-45 n=8 reach=25~65 look=smoke out=9 fade=1,5
   use Cut 31 on=body
 
 effect Catmagic1 holy

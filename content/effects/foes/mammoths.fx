@@ -3,7 +3,7 @@ effect Mammothattack1 none
 
 effect Mammothattack2 $own
   use Rubble 27 at=30,0 size=1.8
-  ring ripple 27 size=7 out=14
+  use Dust 27 look=sand size=2
 
 effect Mammothattack3 none
   use Dust 11,17 look=sand size=1.4
@@ -33,7 +33,7 @@ effect Mammothmagic1 $own
   sound fxFanfare 22
 
 effect Mammothintro sand
-  use Dust 50,58,69 size=1.3
+  use Dust 69 size=1.3
   sound fxThud 41,50,58,68
 
 effect Mammothdie sand

@@ -44,7 +44,8 @@ effect Slimespecial4 wood
   sound fxWood 54,59
 
 effect Slimeintro $own
-  use Goo 32 at=0,-8 size=.5
+  spray blob 32 at=0,-6 n=6 size=.35~.55 reach=60~110
+  sound fxSquelch 32
 
 effect Slimedie $own
   use Goo 52 at=0,-10 size=.7
@@ -56,11 +57,11 @@ effect BigSlimeattack4 fire
   use Flames 29,35 on=body size=1.3
 
 effect BigSlimeattack2 $own
-  ring ripple 25 size=5 out=14
+  use Dust 25 look=sand size=1.5
   use Rubble 26 on=foefeet look=earth size=.7
 
 effect BigSlimeattack3 $own
-  ring ripple 25,46 size=5 out=14
+  use Dust 25,46 look=sand size=1.5
   use Rubble 26,47 on=foefeet look=earth size=.7
 
 effect BigSlimeattack5 choc
@@ -68,7 +69,7 @@ effect BigSlimeattack5 choc
   sound fxWhoosh 25
 
 effect BigSlimeattack6 sand
-  ring ripple 25,65 size=6 out=14
+  use Dust 25 size=1.6
   use Rubble 26 on=foefeet size=.7
   use Rubble 65 size=2.2
   sound fxFall 54

@@ -21,7 +21,7 @@ effect Wormmagic2 bone
   aura rune1,rune2,rune3 8-34 at=40,-50 n=7 life=14 by=0,-70 size=.6
 
 effect Wormdefend $own
-  show dome 22-56 size=.6 alpha=.6
+  show dome 22-56 at=0,-40 size=.7 alpha=.6
 
 effect Wormintro earth
   use Soil 42
