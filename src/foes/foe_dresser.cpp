@@ -1,6 +1,7 @@
 // Gives every foe clip its figure, and the effect of its own name if there is one, and keeps both in step with the
 // clip's fields.
 #include <map>
+#include <utility>
 
 #include "battle/battle.h"
 #include "battle/foe.h"
@@ -48,7 +49,9 @@ private:
     void addEffect() {
         effect_ = &clip_.add<EffectView>(clip_.script().name);
         effect_->endFrame = clip_.script().length;
-        effect_->onEnterFrame([&clip = clip_, &view = *effect_] {
+        effect_->onEnterFrame([&clip = clip_, &view = *effect_, placed = false]() mutable {
+            // A clip is dressed before it is put in its place, so the effect must ask again where everyone stands.
+            if (!std::exchange(placed, true)) clip.refreshLook();
             if (!clip.Clip::playing()) return;
             for (const std::string& sound : view.soundsNow()) SFX::playSound(sound);
         });

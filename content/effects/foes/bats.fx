@@ -22,7 +22,7 @@ effect Batmagic2 thunder
   use Zaps 27 at=0,-220
 
 effect Batspecial1 dark
-  ring void 33,38,43,48 at=0,-62 size=4 out=14
+  ring ring 33,38,43,48 at=0,-62 size=3 out=14
   sound fxScream 33
 
 effect Batspecial2 dark

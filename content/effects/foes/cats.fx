@@ -15,7 +15,8 @@ effect Catattack5 none
   sound fxWhoosh 17
 
 effect Catattack6 steel
-  burst puff 9,39 at=0,-45 n=8 reach=25~65 look=smoke out=9 fade=1,5
+  burst puff 9 at=0,-45 n=8 reach=25~65 look=smoke out=9 fade=1,5
+  burst puff 39 at=45,-120 n=8 reach=25~65 look=smoke out=8 fade=1,5
   use Cut 31 on=body
 
 effect Catmagic1 holy
