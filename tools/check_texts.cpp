@@ -157,6 +157,7 @@ std::string portraitFlaw(const BanterList& list, int index, bool heroesOnly) {
     const int speaker = speakerOf(line.text->portrait), standIn = speakerOf(line.text->altPortrait);
     if (line.text->portrait < 1 || line.text->portrait > 191) return "has no portrait";
     if (!speaker && (heroesOnly || line.boss)) return "must be said by a hero";
+    if (speaker && line.style && &list != &Text::glitch) return "is in a foe's voice, and needs a foe's face";
     if (line.text->altPortrait && (speaker < 1 || speaker > 4 || standIn < 1 || standIn > 4 || standIn == speaker)) {
         return "may have a stand-in only among two different heroes who can talk";
     }

@@ -105,7 +105,7 @@ void IntroMovie::writeScript() {
 }
 
 void IntroMovie::stageScene() {
-    scene_->add<Sprite>("title/coast");
+    scene_->addPicture(vm::picture("title/coast", {"quiet"}));
     sky_ = &scene_->add();
     caption_ = &addText(*scene_, {150, 70, 700, 80}, {}, lettering(30, Align::Center, 0xfff1d6));
     addButton(*scene_, "skip", {864, 504, 120, 42}, "introSkip", [this] { gotoAndPlay("skip"); });

@@ -20,6 +20,7 @@ public:
     int pixelHeight() const override;
     void setSize(int width, int height) override;
     void setFullscreen(bool fullscreen) override;
+    void setFullscreenSize(int width, int height) override;
     void quit() override { quitting_ = true; }
 
     bool quitting() const { return quitting_; }
@@ -35,6 +36,7 @@ public:
     bool present();
 
 private:
+    std::optional<SDL_DisplayMode> fullscreenMode_;  // none: the desktop's own
     void followStage();
 
     SDL_Window* window_ = nullptr;

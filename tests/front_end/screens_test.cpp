@@ -90,8 +90,8 @@ TEST(Title, CustomModesGoWithCancelAndStayWithStart) {
 TEST(Title, OptionsActAtOnceAndReachTheFile) {
     GameSession game(Start::Title);
     press(game, {"options", "high", "epic", "players", "res3", "blue"});
-    const Rect slider = game.find("optionsPanel/sound")->stageBounds();
-    game.click(Point{slider.right() - 4, slider.center().y});
+    const Point slider = game.find("optionsPanel/sound")->stageBounds().center();
+    game.drag(slider, slider + Point{200, 0});
     EXPECT_EQ(stage().quality, Quality::High);
     EXPECT_EQ(game.window.width, 1600);
     EXPECT_EQ(game.audio.soundVolume, 1);

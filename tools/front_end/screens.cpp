@@ -12,6 +12,7 @@
 #include "overworld/hub/map_menu.h"
 #include "registry.h"
 #include "runtime/files.h"
+#include "shell/debug.h"
 #include "shell/main.h"
 #include "shell/options.h"
 #include "text/set_strings.h"
@@ -26,6 +27,7 @@ public:
 
     Tour(int language, bool wide, Look look)
         : game_(GameSession::Start::Launch, {.width = wide ? 1680 : 1280}, language), look_(std::move(look)) {
+        Debug::showCutscenes = Debug::showMinorCutscenes = false;
         opening(language);
         title();
         onTheMap();

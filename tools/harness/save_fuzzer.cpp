@@ -30,13 +30,14 @@ namespace {
 
 constexpr std::size_t kMostProblems = 10;
 
-// Accepted saves get a few frames on their map; one in this many gets a walk and a look at the menus.
+// Accepted saves get a few frames on their map; one in this many also gets the menus, a walk and a fight.
 constexpr int kLongPlayEvery = 50;
 
 class Fuzzer {
 public:
     explicit Fuzzer(std::uint64_t seed) : game_(Headless::Setup{.seed = seed}), random_(seed) {
         Debug::showCutscenes = Debug::showMinorCutscenes = false;
+        Debug::dialogueEnabled = false;
         stage().run(makeWellPlayedGame);
         code_ = SaveSlots::makeSaveCode();
         if (!Storage::dataToObject(code_, object_)) throw Fault("the fuzzer's own game cannot be saved");
@@ -164,6 +165,18 @@ private:
         stage().run([] { Game::mapMenu->closeMenus(); });
         game_.click(Point{random_.between(100, 900), random_.between(80, 400)});
         game_.step(40);
+        if (Game::mode == Game::MAP) fight();
+    }
+
+    // Confused heroes pick their own skills, so nobody has to play them.
+    void fight() {
+        stage().run([] {
+            Game::battleNo = 0;
+            MapData::battles[0] = {.formation = "endlessMarathon", .background = 1};
+            Game::startBattle();
+            for (Player* hero : Battle::players) hero->status[Status::CONFUSE] = Status::MAX_STACKS;
+        });
+        game_.stepUntil([] { return Battle::end; }, 400);
     }
 
     void leaveGame() {

@@ -32,7 +32,7 @@ MedalsPanel::MedalsPanel(const Rect& box, std::function<void()> deleted) : Panel
             return true;
         });
     }).setIcon("title/icons#bin");
-    addLabel(*this, {30, height() - kFooter + 6, width() - 60, 44}, "medals2",
+    addLabel(*this, {130, height() - kFooter + 6, width() - 260, 44}, "medals2",
              prose(15, Align::Center, Palette::kMuted));
 
     const Point size{kColumns * (Icon::kSize + kGap) - kGap, kRows * (Icon::kSize + kGap) - kGap};
