@@ -83,8 +83,7 @@ void SdlWindow::setSize(int width, int height) {
 }
 
 void SdlWindow::setFullscreen(bool fullscreen) {
-    const bool ownMode = fullscreen && fullscreenMode_ && SDL_SetWindowDisplayMode(window_, &*fullscreenMode_) == 0;
-    if (ownMode && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0) return;
+    if (fullscreen && ownScreenMode_ && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0) return;
     SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
@@ -92,8 +91,9 @@ void SdlWindow::setFullscreenSize(int width, int height) {
     const SDL_DisplayMode wanted{.w = width, .h = height};
     SDL_DisplayMode closest{};
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
-    const bool offered = width > 0 && SDL_GetClosestDisplayMode(display, &wanted, &closest) && closest.w == width && closest.h == height;
-    fullscreenMode_ = offered ? std::optional(closest) : std::nullopt;
+    const bool offered =
+        width > 0 && SDL_GetClosestDisplayMode(display, &wanted, &closest) && closest.w == width && closest.h == height;
+    ownScreenMode_ = offered && SDL_SetWindowDisplayMode(window_, &closest) == 0;
 }
 
 Point SdlWindow::toStage(int x, int y) const {

@@ -36,12 +36,12 @@ public:
     bool present();
 
 private:
-    std::optional<SDL_DisplayMode> fullscreenMode_;  // none: the desktop's own
     void followStage();
 
     SDL_Window* window_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
     Compositor compositor_;
+    bool ownScreenMode_ = false;  // full screen changes the screen's mode
     bool invalid_ = true;
     bool showingHand_ = false;
     bool quitting_ = false;

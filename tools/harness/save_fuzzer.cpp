@@ -172,7 +172,7 @@ private:
     void fight() {
         stage().run([] {
             Game::battleNo = 0;
-            MapData::battles[0] = {.formation = "endlessMarathon", .background = 1};
+            MapData::battles[0] = {.formation = "snow14", .background = 1};
             Game::startBattle();
             for (Player* hero : Battle::players) hero->status[Status::CONFUSE] = Status::MAX_STACKS;
         });
