@@ -72,6 +72,7 @@ FoeRecord FoeRecord::inheriting(const FoeRecord& family) const {
     own.cantFlee |= family.cantFlee;
     own.zombieMode |= family.zombieMode;
     inherit(own.skins, family.skins, &SkinRange::first, &SkinRange::last);
+    if (own.spareSkins == 0) own.spareSkins = family.spareSkins;
     inherit(own.stats, family.stats, &FoeStats::HP, &FoeStats::attack, &FoeStats::magicAttack, &FoeStats::defence,
             &FoeStats::magicDefence, &FoeStats::accuracy, &FoeStats::evade);
     inherit(own.rewards, family.rewards, &FoeRewards::EXP, &FoeRewards::AP, &FoeRewards::SP, &FoeRewards::gold);

@@ -13,11 +13,10 @@ class Target;
 namespace Foes {
 
 // Every foe class in bestiary order, built or not.
-inline std::vector<std::string_view> FOES;
+extern const std::vector<std::string_view> FOES;
 // The scanned classes as a save holds them: "foes::SlimeLava".
 inline std::vector<std::string> scannedFoes;
 
-void init();
 void scan(Foe& foe, bool showNumber = true);
 bool isScanned(const Target* fighter);
 bool isScanned2(std::string_view foeClass);

@@ -23,6 +23,7 @@ struct Info {
 };
 
 constexpr std::size_t SLOT_COUNT = 18;
+constexpr std::size_t RECENT_COUNT = 20;
 constexpr std::string_view SORT_BY_SP = "SP cost", SORT_BY_NAME = "name", SORT_BY_BESTIARY = "bestiary";
 
 inline Ptr<Summon> currentSummon;
@@ -38,7 +39,7 @@ inline std::vector<Summon*> ATTACK_SINGLE, ATTACK_ALL, BUFF, DEBUFF, MISC;
 // The summon of a foe class; null if it has none. The address never changes and may be taken before init().
 Summon* find(std::string_view foeClass);
 
-// Rebuilds the records in place and empties the collection, except `info`. Needs Foes::init() first.
+// Rebuilds the records in place and empties the collection, except `info`.
 void init();
 void checkWhichSummonsAreEquipped();
 void setBestiaryNumbers();

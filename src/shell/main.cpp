@@ -151,7 +151,6 @@ void Main::initMore1() {
 }
 
 void Main::initMore2() {
-    Foes::init();
     Flags::init();
     Spells::init();
     Game::init();
