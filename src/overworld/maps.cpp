@@ -87,10 +87,10 @@ void Maps::runFrame(int) {
             if (each->isFigure() == figures) guarded([&] { each->enter(); });
         }
     }
+    // After the objects, because its first frame may save; before the hero, whose cell may start another transition.
+    fader->carryOn();
     settingUp_ = false;
     player->init(arrivalFacing_);
-    // Last, because its first frame may be the one that saves.
-    fader->carryOn();
 }
 
 void Maps::init() {

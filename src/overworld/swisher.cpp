@@ -94,7 +94,7 @@ void Swisher::carryOn() {
 
 void Swisher::runFrame(int frame) {
     const Section& section = sectionAt(frame);
-    if (frame == kPlaceHero && !maps_.player->busy) maps_.player->updatePosition();
+    if (frame == kPlaceHero && !maps_.settingUp() && !maps_.player->busy) maps_.player->updatePosition();
     if (frame == section.hold) ++maps_.busy;
     if (frame == section.change) changeScreen();
     if (frame == section.save) Maps::autosave();

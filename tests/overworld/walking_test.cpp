@@ -1,4 +1,5 @@
 #include "fixture_world.h"
+#include "overworld/layout/layout.h"
 #include "front_end/save/save_slots.h"
 #include "overworld/path_finder.h"
 #include "overworld/swisher.h"
@@ -230,6 +231,18 @@ TEST_F(Walking, AHeroUnderAWallOrOffTheGridCanWalkOn) {
     enter({77, 3});
     EXPECT_EQ(hero(), (Cell{14, 9}));
     EXPECT_EQ(at({3, 1}), Tile::PUSH_BLOCK);
+}
+
+TEST_F(Walking, AGameSavedOnADoorOrATriggerGoesOnThroughIt) {
+    sketch(kHome, {"", "#..."}, "door0 1,1; foe0 3,1 hidden", [] {
+        doorLinks = {{0, {kHome, {2, 1}}}};
+        battles[0] = {.formation = "pier1", .background = Backgrounds::JUNGLE};
+    });
+    enter({1, 1});
+    rest();
+    EXPECT_EQ(hero(), (Cell{2, 1}));
+    enter({3, 1});
+    EXPECT_EQ(Game::mode, Game::BATTLE);
 }
 
 TEST_F(Walking, TheLivingHealEverySecondAndTheBunnyRaisesTheDead) {
