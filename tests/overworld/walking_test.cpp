@@ -1,8 +1,8 @@
 #include "fixture_world.h"
-#include "overworld/layout/layout.h"
 #include "front_end/save/save_slots.h"
 #include "overworld/path_finder.h"
 #include "overworld/swisher.h"
+#include "runtime/random.h"
 
 namespace vm {
 namespace {
@@ -260,6 +260,48 @@ TEST_F(Walking, TheLivingHealEverySecondAndTheBunnyRaisesTheDead) {
     EXPECT_FALSE(fallen.dead);
     EXPECT_EQ(fallen.realHP, fallen.maxHP);
     EXPECT_EQ(screen().busy, 0);
+}
+
+TEST_F(Walking, ImpatientClickingNeverFreezesTheHero) {
+    const auto script = [] {
+        initSwitch(0, 2);
+        initPed(0, 36, Items::coffee, true);
+        initChest(0, {Items::wood});
+        initSign(0, "dravikPC");
+        initNPC(0, NPCs::molly);
+        initScenes({0}, "hiddenRoom", 0);
+        hideChest(0);
+        setDarkLevel(1);
+        onSuccess([] { dropChest(0); });
+        onSwitch([] {
+            setSpikes(switchOn(2), {0});
+            setDoors(switchOn(36), {0});
+        });
+        doorLinks = {{0, {kHome + kEast - mapNo, {9, 5}, 2}}};
+    };
+    for (int map : {kHome, kEast}) {
+        sketch(map, {"", "....................", "..//..>..v..**..__O.", "..//.....M..**..___.", "....................",
+                     ".H~EH...............", "...................."},
+               "switch0 5,1; ped0 7,4; chest0 11,4; sign0 13,5; npc0 15,6; scene0 6,6; torch0 8,6; spikes0 10,1; gate0 12,6;"
+               "door0 10,6; push0 16,2; push1 17,3 ice; dirt0 1,3; bunny0 18,6; teleporter0 3,6; destination0 14,1; animal0 7,3",
+               script);
+    }
+    Items::candle.quantity = Items::shovel.quantity = Items::raft.quantity = 1;
+    enter({9, 5});
+    Random random(3);
+    for (int burst = 0; burst < 150; ++burst) {
+        for (int click = 0; click < 12; ++click) {
+            press({random.below(20), 1 + random.below(6)});
+            session.step(random.below(25));
+            if (random.below(10) == 0) session.rightClick();
+            if (random.below(10) == 0) stage().run([] { screen().player->skin(); });
+        }
+        rest();
+        readAll();
+        rest();
+        ASSERT_TRUE(screen().busy == 0 && !screen().player->busy && hero().onGrid()) << "burst " << burst;
+    }
+    EXPECT_GT(SaveData::stepsWalked, 2000);
 }
 
 TEST_F(Walking, AStalledTransitionIsLoggedAndCarriedOn) {
