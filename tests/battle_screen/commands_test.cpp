@@ -1,0 +1,193 @@
+#include "battle_screen/screen_fixture.h"
+#include "battle_screen/target_button.h"
+#include "front_end/save_data.h"
+#include "items/equips.h"
+#include "items/items.h"
+#include "shell/flags.h"
+#include "skills/spells.h"
+
+namespace vm {
+namespace {
+
+using Menu = BattleMenu::Menu;
+
+// The buttons that a command puts up, sorted: F and H for a sight on a foe or hero, R for a ring, and a star on each
+// that commits the alternative.
+std::string buttonsFor(SelectedSkill command) {
+    stage().run([&] { Battle::menu->selectSkill(command); });
+    std::multiset<std::string> found;
+    for (const Ref<TargetButton>& button : Battle::menu->crosshairs) {
+        found.insert(std::string(!button->target            ? "R"
+                                 : button->target->isPlayer ? "H"
+                                                            : "F") +
+                     (button->alternative ? "*" : ""));
+    }
+    std::string all;
+    for (const std::string& each : found) all += each;
+    return all;
+}
+
+TEST_F(BattleScreen, TargetsFollowTheKindOfCommand) {
+    begin(3);
+    EXPECT_EQ(buttonsFor(Spells::firestorm), "F*F*F*R");
+    EXPECT_EQ(buttonsFor(Spells::berserk2), "F*F*F*H*H*H*R");
+    EXPECT_EQ(buttonsFor(Spells::purify), "RR");
+
+    foe(0).status[Status::LOVED] = 1;
+    foe(1).catchRate = 0;
+    EXPECT_EQ(buttonsFor(Spells::slash), "FF");
+    EXPECT_EQ(buttonsFor(Spells::capture), "F");
+
+    Item snack{.target = TargetKind::ONE_ALLY_OR_STANDBY, .cost = 1};
+    Spell salve{.target = TargetKind::ONE_ALLY_OR_STANDBY};
+    Players::player2->status[Status::STUFFED] = 1;
+    Players::player3->dead = true;
+    EXPECT_EQ(buttonsFor(snack), "HHH");
+    EXPECT_EQ(buttonsFor(salve), "HHHH");
+    EXPECT_EQ(buttonsFor(Spells::standby1), "HHH");
+
+    foe(0).dead = foe(1).dead = true;
+    EXPECT_EQ(buttonsFor(Spells::firestorm), "F*");
+}
+
+TEST_F(BattleScreen, BothFormsOfASkillCanBeReachedAndShareTheirCooldown) {
+    begin();
+    Spell single = Spells::fireball, group = Spells::firestorm;
+    group.alternative = &single;
+    group.cooldownTime = 4;
+    single.level = group.level = 1;
+    hero().flair1 = &Equips::nanomachines;
+    buttonsFor(group);
+    EXPECT_NO_THROW(hand.spotOf("ring"));
+    hand.aimAt(foe(1));
+    EXPECT_EQ(Battle::selectedSkill.spell(), &single);
+    EXPECT_EQ(group.cooldown, 3);
+    EXPECT_EQ(single.cooldown, 2);
+    EXPECT_EQ(hero().recentSkills, std::vector{&group});
+    hero().recentSkills.clear();
+}
+
+TEST_F(BattleScreen, AReleaseWithoutAPressAimsAtNothing) {
+    begin();
+    stage().pointerPress(hand.spotOf("commandMenu/attack"));
+    game.step(15);
+    stage().pointerRelease(hand.spotOf(foe(0)));
+    EXPECT_TRUE(menu().turnStarted);
+
+    stage().pointerPress(hand.spotOf(foe(0)));
+    game.rightClick(stage().pointer());
+    game.step(15);
+    EXPECT_TRUE(menu().turnStarted);
+    EXPECT_EQ(menu().currentMenu, Menu::RECENT);
+}
+
+TEST_F(BattleScreen, ByTouchAHoldExplainsAndASwipeGoesBack) {
+    Options::stylus = false;
+    begin();
+    hand.press("commandMenu/attack");
+    game.longPress(hand.spotOf(foe(0)));
+    EXPECT_TRUE(text("tooltip/title").starts_with("??? Lv"));
+    EXPECT_TRUE(menu().turnStarted);
+    game.swipeDown();
+    EXPECT_FALSE(shows("crosshair"));
+    EXPECT_TRUE(shows("swapRing"));
+}
+
+TEST_F(BattleScreen, HasteAndSwapsKeepTheTurn) {
+    begin();
+    hand.aimAt(*Players::player3);
+    hand.waitForTurn();
+    EXPECT_EQ(hero().playerNo, 3);
+    EXPECT_FALSE(Players::player1->turnTaken);
+
+    hero().status[Status::HASTE] = 1;
+    hand.pick("tactics", "skip");
+    EXPECT_FALSE(Players::player3->turnTaken);
+    EXPECT_FALSE(Players::player3->has(Status::HASTE));
+
+    hand.waitForTurn();
+    hand.pick("tactics", "standby2");
+    hand.aimAt(*Players::player2);
+    hand.waitForTurn();
+    EXPECT_EQ(Battle::players[1], Players::player5);
+    EXPECT_EQ(text("stats2/nameBox"), "Whiskett");
+}
+
+TEST_F(BattleScreen, TheRecentListKeepsSixAndFollowsSyphon) {
+    using namespace Spells;
+    begin();
+    Player& first = hero();
+    first.recentSkills = {&slash, &temper, &legend, &revenge, &unleash, &quickslash};
+    first.status[Status::HASTE] = 1;
+    hand.pick("tactics", "defend");
+    EXPECT_EQ(first.recentSkills, (std::vector{&defend, &slash, &temper, &legend, &revenge, &unleash}));
+    first.status[Status::SYPHON] = 2;
+    hand.waitForTurn();
+    EXPECT_FALSE(icon("defend").disabled);
+    EXPECT_TRUE(icon("temper").disabled);
+}
+
+TEST_F(BattleScreen, ListsWithholdWhatCannotBeUsed) {
+    game.setParty({1});
+    Game::fleeable = false;
+    Options::noRareFood = true;
+    Items::pizza.quantity = Items::cola.quantity = 1;
+    Items::beer.quantity = 0;
+    begin();
+    hand.press("commandMenu/tactics");
+    EXPECT_FALSE(shows("list/swap") || shows("list/standby1"));
+    EXPECT_TRUE(icon("flee").disabled);
+    hand.press("commandMenu/item");
+    EXPECT_TRUE(icon("pizza").disabled);
+    EXPECT_FALSE(icon("cola").disabled || shows("list/beer"));
+    hand.press("commandMenu/item");
+    EXPECT_EQ(menu().currentMenu, Menu::RECENT);
+    hand.press("commandMenu/summon");
+    EXPECT_EQ(menu().currentMenu, Menu::RECENT);
+    Game::fleeable = true;
+}
+
+TEST_F(BattleScreen, APendingChangeSurvivesTheListsButNotLeavingThem) {
+    Equips::inferno.owned = true;
+    Players::player1->flair1 = &Equips::bandage;
+    begin();
+    const Equip* sword = hero().weapon;
+    hand.press("commandMenu/equip");
+    hand.press("list/accept");
+    EXPECT_TRUE(menu().turnStarted);
+
+    hand.press("list/slot0");
+    EXPECT_TRUE(icon(sword->key).disabled);
+    hand.press("list/inferno");
+    hand.press("list/slot0");
+    EXPECT_FALSE(icon(sword->key).disabled);
+    game.rightClick();
+    EXPECT_EQ(menu().newEquips[0], &Equips::inferno);
+    game.rightClick();
+
+    hand.pick("equip", "slot1");
+    hand.press("list/remove");
+    hand.press("list/accept");
+    EXPECT_EQ(Players::player1->weapon, sword);
+    EXPECT_EQ(Players::player1->flair1, &Equips::empty);
+    EXPECT_TRUE(Players::player1->turnTaken);
+}
+
+TEST_F(BattleScreen, AStoredSetTakesOnlyFreePiecesThatFit) {
+    using namespace Equips;
+    Players::player2->flair1 = &fairy;
+    auto& sets = SaveData::equipSets[0];
+    sets[0] = {inferno.ID, Players::player3->hat->ID, reddress.ID, fairy.ID, 99999, bandage.ID};
+    sets[1] = {-4, gasmask.ID};
+    begin();
+    hand.pick("equip", "sets");
+    hand.press("set2/load");
+    EXPECT_FALSE(menu().equipFlag);
+    hand.press("list/sets");
+    hand.press("set1/load");
+    EXPECT_EQ(menu().newEquips, (std::array<Equip*, 6>{&inferno, &empty, nullptr, &empty, nullptr, &bandage}));
+    EXPECT_TRUE(shows("list/accept"));
+}
+
+}  // namespace
+}  // namespace vm
