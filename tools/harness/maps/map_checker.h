@@ -5,7 +5,7 @@
 
 #include "overworld/world_matrix.h"
 
-// The proofs of docs/content/maps.md, over all of `layouts()`. Each starts sessions of its own.
+// The proofs of docs/content/maps.md, over all of `layouts()`. Each launches the game afresh.
 namespace vm::dev {
 
 struct MapFindings {
