@@ -1,0 +1,131 @@
+// Whole battles of random parties, outfits, foes, weather and options, played by random commands.
+#include <fmt/format.h>
+
+#include <chrono>
+
+#include "battle/battle.h"
+#include "battle/foe.h"
+#include "battle/players.h"
+#include "battle/trial.h"
+#include "capture/summon.h"
+#include "capture/summons.h"
+#include "items/equips.h"
+#include "items/items.h"
+#include "shell/options.h"
+#include "skills/spells.h"
+#include "skills/weather.h"
+
+namespace vm::dev {
+namespace {
+
+void shuffleOptions(Random& dice) {
+    using namespace Options;
+    difficulty = static_cast<Difficulty>(dice.below(5));
+    for (bool* option : {&extraFoeResistance, &counterAttacks, &bulkyFoes,    &evasiveFoes,   &offensiveFoes,
+                         &statusAntibody,     &surpriseAttack, &comboBreaker, &noReviveTurn,  &noAutoRevive,
+                         &superEffective,     &summoner,       &unlimited,    &cowardlyFoes,  &preemptiveStrike,
+                         &extraAttacks,       &autoScan,       &politeFoes,   &turnTimeLimit, &screenShake}) {
+        *option = dice.below(4) == 0;
+    }
+}
+
+void dressAtRandom(Player& hero, Random& dice) {
+    for (int place = 0; place < 6; ++place) {
+        const Equips::List pieces = Equips::ofType(place < 3 ? hero.equipSlot(place)->type : Equip::FLAIR);
+        Equip* const piece = pieces[dice.below(std::ssize(pieces))];
+        if (piece->equipped()) continue;
+        piece->level = 1 + dice.below(piece->maxLevel());
+        hero.equipSlot(place) = piece;
+    }
+    for (Spell*& place : hero.skillsMain) {
+        Spell* const skill = dice.pick(Spells::BASE_BONUS_SKILLS);
+        if (!place && skill->suitsHero(hero.playerNo)) place = skill;
+    }
+    hero.setEquipGraphics();
+    hero.setHP();
+}
+
+// The foes of the open world: the great ones need their own formations, where other parts meet them.
+std::vector<std::string_view> commonFoes() {
+    std::vector<std::string_view> classes;
+    for (const Summon* summon : Summons::ALL_SUMMONS) {
+        if (summon->exists() && !findFoeRecord(summon->fname)->cantFlee) classes.push_back(summon->fname);
+    }
+    return classes;
+}
+
+// Returns how the battle stood at its end.
+std::string brawl(BattleSession& battle) {
+    Random& dice = battle.choices;
+    shuffleOptions(dice);
+    battle.learnEverything();
+    for (Player* hero : Players::PLAYERS) dressAtRandom(*hero, dice);
+    for (int kinds = 0; kinds < 8; ++kinds) ++Items::FOOD_LIST[dice.below(std::ssize(Items::FOOD_LIST))]->quantity;
+    const std::vector<std::string_view> classes = commonFoes();
+    for (int slot = 0; slot < 6; ++slot) Summons::PARTY_SUMMONS[slot] = Summons::find(dice.pick(classes));
+    Battle::SP = Battle::maxSP;
+    Weather::currentWeather = dice.pick(Weather::WEATHER_LIST);
+
+    std::vector<std::vector<std::string_view>> waves(1 + dice.below(2));
+    for (auto& wave : waves) {
+        for (int count = 1 + dice.below(5); count > 0; --count) wave.push_back(dice.pick(classes));
+    }
+    battle.begin(battle.formationOf(waves));
+    battle.playOut(80);
+    return battle.digest();
+}
+
+const Step kBrawls{"sweep", "brawls", [](Run& run) {
+    Random dice(run.args.seed);
+    const long long count = run.args.frames > 0 ? run.args.frames : run.args.quick ? 10 : 150;
+    for (int number = 1; number <= count; ++number) {
+        const Circumstances circumstances{.multihits = dice.below(2) == 0,
+                                          .partySize = 1 + dice.below(5),
+                                          .idleAnimations = dice.below(4) != 0,
+                                          .leader = 1 + dice.below(5),
+                                          .level = 3 + dice.below(38)};
+        const std::string name = fmt::format("brawl{}", number);
+        if (!run.wants(name)) continue;
+        std::string first;
+        trial(run, "brawls", name, circumstances, [&](BattleSession& battle) {
+            first = brawl(battle);
+            run.count(battle.won() ? "won" : battle.over() ? "lost" : "undecided");
+        });
+        if (number % 10 != 0) continue;
+        trial(run, "replays", name, circumstances, [&](BattleSession& battle) {
+            const std::string second = brawl(battle);
+            require(second == first, "the same seed gave another battle:\n" + first + "\nand then\n" + second);
+        });
+    }
+}};
+
+// Three heroes against five foes who are healed before every turn, so that the row stays full on both sides.
+const Step kBench{"bench", "battle", [](Run& run) {
+    constexpr long long kTicks = 50'000;
+    BattleSession battle({.seed = run.args.seed});
+    Options::multihits = true;
+    battle.setParty({1, 2, 3}, 20);
+    battle.learnEverything();
+    battle.begin({"SlimeLava", "CatWarrior", "BatBlood", "DogWolf", "IdolStone"});
+    for (Foe* foe : Battle::foes) {
+        foe->HP *= 1000;
+        foe->catchRate = 0;
+        foe->cantFlee = true;
+    }
+    for (Player* hero : Battle::players) hero->HP *= 1000;
+
+    const auto started = std::chrono::steady_clock::now();
+    const long long firstTick = stage().ticks();
+    while (stage().ticks() - firstTick < kTicks && battle.awaitTurn()) {
+        for (Foe* foe : Battle::foes) {
+            if (!foe->dead) foe->setHP();
+        }
+        for (Player* hero : Battle::players) hero->setHPMP();
+        battle.commandAnything();
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    run.figureAtLeast("a battle of three against five, not drawn", (stage().ticks() - firstTick) / took.count(), "ticks/s", 10'000);
+}};
+
+}  // namespace
+}  // namespace vm::dev
