@@ -26,7 +26,7 @@ using Skill = Spell*;
 std::vector<int> castersOf(Spell& skill) {
     const std::span<const Skill> trees[] = {Spells::ALL_DRAVIK_SPELLS, Spells::ALL_LIRIEN_SPELLS, Spells::ALL_TOVREK_SPELLS,
                                             Spells::ALL_MIRETH_SPELLS, Spells::ALL_WHISKETT_SPELLS};
-    const bool bonus = std::ranges::count(Spells::BONUS_SKILLS, &skill) > 0;
+    const bool bonus = std::ranges::count(Spells::BONUS_SKILLS, &skill) > 0 || std::ranges::count(Spells::BASE_BONUS_SKILLS, skill.getBase()) > 0;
     std::vector<int> heroes;
     for (int number = 1; number <= 5; ++number) {
         const bool own = std::ranges::count(trees[number - 1], &skill) > 0 ||

@@ -1,0 +1,143 @@
+#include "battle/fight.h"
+#include "front_end/save_data.h"
+#include "items/cards.h"
+#include "items/items.h"
+#include "shell/debug.h"
+#include "shell/global.h"
+
+namespace vm {
+namespace {
+
+using Levels = Fight;
+using Numbers = std::vector<double>;
+
+std::unique_ptr<Foe> dummyAt(int level) {
+    Game::mode = Game::MAIN_MENU;
+    Foe::spawnedFoe = true;
+    return Foe::create(*findFoeRecord("Dummy"), level);
+}
+
+TEST_F(Levels, HeroesStartWithTheirOwnStats) {
+    const Numbers expected[] = {{241, 7, 6, 6, 5, 6, 6}, {189, 4, 7, 5, 6, 6, 8}, {212, 6, 6, 5, 5, 8, 6},
+                                {201, 6, 6, 5, 5, 8, 8}, {126, 7, 6, 5, 6, 8, 14}};
+    for (const Player* h : Players::PLAYERS) {
+        EXPECT_EQ((Numbers{h->HP, h->attack, h->magicAttack, h->defence, h->magicDefence, h->accuracy, h->evade}),
+                  expected[h->playerNo - 1]);
+        EXPECT_EQ(h->getExp(), "0/125");
+    }
+}
+
+TEST_F(Levels, ExperienceLevelsHealsAndRaisesTheSummonPoints) {
+    hero().realHP = 1;
+    EXPECT_EQ(hero().addExp(250), (std::array<double, 2>{1, 201}));
+    EXPECT_EQ(hero().getExp(), "125/173");
+    EXPECT_EQ(hero().realHP, hero().maxHP);
+
+    Debug::setLevel(8, hero());
+    EXPECT_EQ(hero().EXPnext, 2423);
+    EXPECT_EQ(Battle::maxSP, 55);
+    EXPECT_DOUBLE_EQ(SaveData::summonPower, 52 * 0.7);
+
+    Options::alwaysScaleFoes = true;
+    Debug::setLevel(60, hero());
+    EXPECT_EQ(hero().level, 50);
+    Options::alwaysScaleFoes = false;
+    Debug::setLevel(150, hero());
+    EXPECT_EQ(hero().maxHP, std::numeric_limits<int>::max());
+}
+
+TEST_F(Levels, EquipmentAddsUpBeforeItMultiplies) {
+    begin();
+    wear(hero().weapon, Equips::inferno, 1, {});
+    wear(hero().hat, Equips::wizardhat, 5, {});
+    Equips::inferno.attack = {20};
+    Equips::wizardhat.attack = {0, 0, 0, 0, 10};
+    Equips::wizardhat.resistance = {{Element::FIRE, Tier::long150}, {Status::POISON_VIRUS, Tier::long50}};
+    hero().bonus[Stats::ATTACK] = 200;
+    EXPECT_DOUBLE_EQ(hero().getStat(Stats::ATTACK), 2.6);
+    EXPECT_EQ(hero().getResistance(Element::FIRE), -0.5);
+    EXPECT_EQ(hero().getResistance(Status::VIRUS), 0.5);
+    EXPECT_EQ(hero().getResistance(Status::HASTE), 1);
+}
+
+TEST_F(Levels, TheLimitGaugeFillsOnlyWithALimitBreakLearned) {
+    Spells::cleaver.level = Spells::ragnarok.level = 0;
+    hero().addLimit(100);
+    EXPECT_EQ(hero().limit, 0);
+    Spells::cleaver.level = 1;
+    hero().addLimit(100);
+    EXPECT_NEAR(hero().limit, 39.13, 0.01);
+    Options::difficulty = Options::ZERO;
+    hero().addLimit(100);
+    EXPECT_EQ(hero().getLimitPercent(), 101);
+}
+
+TEST_F(Levels, FoesGrowWithLevelAndOptions) {
+    const auto numbers = [](const Foe& f) {
+        return Numbers{1.0 * f.maxHP, f.evade, f.accuracy, f.defence, 1.0 * f.gold, 1.0 * f.AP, 1.0 * f.SP};
+    };
+    EXPECT_EQ(numbers(*dummyAt(1)), (Numbers{49, 4, 8, 4, 5, 1, 1}));
+    EXPECT_EQ(numbers(*dummyAt(10)), (Numbers{237, 12, 16, 5, 18, 4, 1}));
+    EXPECT_NEAR(dummyAt(1)->attack, 4.644, 1e-9);
+    EXPECT_EQ(dummyAt(1)->EXP, 6);
+    EXPECT_EQ(dummyAt(400)->gold, std::numeric_limits<int>::max());
+
+    Options::bulkyFoes = true;
+    EXPECT_EQ(dummyAt(10)->maxHP, 284);
+    Options::onePlayerMode = true;
+    EXPECT_EQ(dummyAt(10)->maxHP, 98);
+    Flags::battleEvent = Flags::ARENA_BATTLE;
+    EXPECT_EQ(dummyAt(10)->maxHP, 260);
+    Flags::battleEvent = Flags::NONE;
+}
+
+TEST_F(Levels, AFoesLevelComesFromTheStoryOrTheParty) {
+    battle.setParty({1}, 7);
+    const auto levelMet = [this](int storyLevel) {
+        Formation& formation = battle.formationOf({{"Dummy"}});
+        formation.storyLevel = storyLevel;
+        formation.waves[0][0].levelBonus = 2;
+        battle.begin(formation);
+        const double level = foe().level;
+        battle.leave();
+        return level;
+    };
+    EXPECT_EQ(levelMet(3), 5);
+    EXPECT_EQ(levelMet(0), 7);
+    Options::alwaysScaleFoes = true;
+    EXPECT_EQ(levelMet(3), 9);
+}
+
+TEST_F(Levels, BossesKeepUpWithWhatThePlayerHasDone) {
+    Flags::GLITCH_DEFEATED.quantity = Flags::UNDERLEGS_DEFEATED.quantity = Flags::EVIL_LIRZ_DEFEATED.quantity = 2;
+    Flags::P1_ARENA_DONE = Flags::QTX2B_DONE = Flags::MAW_DEFEATED = Flags::CHAIR_DEFEATED = {1};
+    Cards::cardCount = 30;
+    for (const auto& [fixed, factor] : {std::pair{false, 1.05}, {true, 1.02}}) {
+        Foe boss(*findFoeRecord("Dummy"));
+        boss.HP = 9999;
+        BossDevourer::finalBossBuff(boss, 0, fixed);
+        EXPECT_NEAR(boss.attack, 4 * factor, 1e-9);
+        EXPECT_EQ(boss.maxHP, toInt(9999 * factor));
+
+        boss.level = 40;
+        BossDevourer::levelBoost(boss, 26);
+        EXPECT_NEAR(boss.attack, 4 * factor * 1.5, 1e-9);
+        EXPECT_NEAR(boss.accuracy, 4 * factor * 1.25, 1e-9);
+    }
+}
+
+TEST_F(Levels, FoodIsKeptOnTheMapIfItIsOfNoUse) {
+    EXPECT_FALSE(hero().eatItem(&Items::burger));
+    EXPECT_FALSE(hero().eatItem(&Items::coffee));
+    Spells::quickslash.cooldown = 5;
+    EXPECT_TRUE(hero().eatItem(&Items::burger));
+    EXPECT_EQ(Spells::quickslash.cooldown, 2);
+
+    hero().realHP = 0;
+    hero().dead = true;
+    EXPECT_TRUE(hero().eatItem(&Items::coffee));
+    EXPECT_NEAR(hero().realHP, hero().maxHP * 0.3, hero().maxHP * 0.02);
+}
+
+}  // namespace
+}  // namespace vm
