@@ -78,7 +78,7 @@ void GraphicController::animate(std::string_view requested) {
     // Everything is in place before the first script runs, since that may end the action or step the battle.
     place(*clip);
     if (!clip->initFigure()) return;
-    clip->busy = action != "stand" && !stopped;
+    clip->busy = !stopped && (action != "stand" || isSummon);
     lastAnim = action;
     if (self) self->hideStatusDisplay();
     if (thaws(action)) clip->thaw();
