@@ -36,13 +36,6 @@ constexpr Entrance kEntrances[] = {
     {"attack3b", "attack3", true},
 };
 
-std::string_view clipOf(std::string_view action, bool forSummon) {
-    for (const Entrance& entrance : kEntrances) {
-        if (entrance.action == action && (forSummon || !entrance.summonsOnly)) return entrance.clip;
-    }
-    return action;
-}
-
 bool keepsElement(std::string_view action) {
     return action == "hit1" || action == "hit2" || action == "defhit" || action == "die";
 }
@@ -64,6 +57,13 @@ void carryLook(FigureState& to, const FigureState& from) {
 
 GraphicController::GraphicController() = default;
 GraphicController::~GraphicController() = default;
+
+std::string_view GraphicController::clipOf(std::string_view action, bool forSummon) {
+    for (const Entrance& entrance : kEntrances) {
+        if (entrance.action == action && (forSummon || !entrance.summonsOnly)) return entrance.clip;
+    }
+    return action;
+}
 
 void GraphicController::animate(std::string_view requested) {
     if (requested == "stand" && (lastAnim == "stand" || animating)) return;
@@ -100,11 +100,11 @@ void GraphicController::animate(std::string_view requested) {
 bool GraphicController::flashInstead(std::string_view action) {
     if (!self || !activeMC || self->frozenBeforeAttack || (Options::idlePlayers && Options::idleFoes)) return false;
     const bool evades = action == "evade" || action == "evade2";
-    const char* const sound = evades                                                    ? "evade"
-                              : action == "hit1"                                        ? "lilhit"
-                              : action == "defhit"                                      ? "defhit"
+    const char* const sound = evades                                                     ? "evade"
+                              : action == "hit1"                                         ? "lilhit"
+                              : action == "defhit"                                       ? "defhit"
                               : action == "hit2" && !shieldUp && self->dieAnim != "hit2" ? "bighit"
-                                                                                        : nullptr;
+                                                                                         : nullptr;
     if (!sound) return false;
     if (!whiteFlasher) whiteFlasher = &Battle::menu->add<WhiteFlasher>();
     SFX::playSound(sound);

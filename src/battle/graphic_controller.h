@@ -28,6 +28,9 @@ public:
     GraphicController();
     ~GraphicController() override;
 
+    // The action whose clip holds this one: mostly itself, but "intro" for "intro2".
+    static std::string_view clipOf(std::string_view action, bool forSummon);
+
     // Shows an action. Its first frame's script runs inside this call and may itself start another.
     void animate(std::string_view action);
     // Ends an action: back to standing, or on to a summon's next clip. The battle's next step may run inside this call.

@@ -43,10 +43,10 @@ bool advanceHeroChain(TargetKind kind) {
     return true;
 }
 
-bool advanceFoeChain(TargetKind kind) {
+bool advanceFoeChain(TargetKind kind, const Target* last) {
     if (kind == RANDOM_ENEMY || Battle::arrows != 0) {
         if (Battle::multiSpell >= Battle::arrows || Battle::playerCount() == 0) return false;
-        Battle::selectedTarget = Battle::randomPlayerButNot(Battle::selectedTarget);
+        Battle::selectedTarget = Battle::randomPlayerButNot(last);
         ++Battle::multiSpell;
         return true;
     }
@@ -107,7 +107,9 @@ void SpellMC::init(TargetKind kind, int aimPoint, int wideSpacing) {
         case ALL_ENEMY:
         case ALL_STANDBY:
         case ALL:
-        case ALL_ENEMY_OR_ALL_ALLY: setPosition((mirrored ? kStageWidth : 0) - spellcenter.x * flip, -spellcenter.y); break;
+        case ALL_ENEMY_OR_ALL_ALLY:
+            setPosition((mirrored ? kStageWidth : 0) - spellcenter.x * flip, -spellcenter.y);
+            break;
         default: break;
     }
 
@@ -131,9 +133,10 @@ void SpellMC::nextSpell(bool forSummon, Spell* record) {
     if (Battle::multiSpell < 0) return;
     if (!heroCasts()) {
         if (record && !forSummon) Battle::selectedSkill = record;
-        if (advanceFoeChain(Battle::selectedSkill.target())) makeMagic(Battle::selectedSkill.MC());
+        if (advanceFoeChain(Battle::selectedSkill.target(), selectedTarget)) makeMagic(Battle::selectedSkill.MC());
     } else if (advanceHeroChain(Battle::selectedSkill.target())) {
-        makeMagic(forSummon ? Battle::selectedSkill.summon()->SpMC : Battle::selectedSkill.MC(), 0, 0, false, 1, forSummon);
+        makeMagic(forSummon ? Battle::selectedSkill.summon()->SpMC : Battle::selectedSkill.MC(), 0, 0, false, 1,
+                  forSummon);
     }
 }
 

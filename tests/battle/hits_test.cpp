@@ -9,6 +9,7 @@ using Stacks = std::vector<std::pair<Status, int>>;
 
 void give(Target& fighter, const Stacks& stacks) {
     fighter.dispelAll();
+    fighter.status = {};
     fighter.setHP();
     for (const auto& [key, count] : stacks) fighter.status[key] = count;
 }
@@ -190,7 +191,8 @@ using Upkeep = Fight;
 
 TEST_F(Upkeep, StatusDamageFollowsStacksAndDifficulty) {
     begin();
-    for (const auto& [difficulty, damage] : {std::pair{Options::NORMAL, 105.0}, {Options::EASY, 73.5}, {Options::ZERO, 36.75}}) {
+    for (const auto& [difficulty, damage] :
+         {std::pair{Options::NORMAL, 105.0}, {Options::EASY, 73.5}, {Options::ZERO, 36.75}}) {
         Options::difficulty = difficulty;
         give(foe(), {{Status::BURN, 3}});
         foe().negativeEffects();
