@@ -26,6 +26,7 @@ using namespace BattleLayout;
 constexpr int kActiveRows = 3;
 constexpr double kRowPitch = 46;
 constexpr double kFoePlateWidth = 126;
+constexpr double kCornerWidth = 192;
 constexpr Color kHiddenValue{0x7d7796};
 
 bool hidesValues(const Target& fighter) {
@@ -60,11 +61,11 @@ FoeBars::FoeBars() {
     addLabel(waves, {36, 3, 70, 14}, "wave", lettering(12, Align::Left, currentSkin().lightText));
     wave_ = &addLine(waves, "waveBox", {36, 15, 70, 20}, lettering(16));
 
-    Panel& weather = add<Panel>(Rect{left() + 115, kEdge, 148, 38}, Surface::Plate);
+    Panel& weather = add<Panel>(Rect{right() - kCornerWidth, kCommands.y, kCornerWidth, 38}, Surface::Plate);
     weather.name = "weather";
     weatherIcon_ = &addSprite(weather, {}, {21, 19}, 29);
-    addLabel(weather, {39, 3, 103, 14}, "weather", lettering(12, Align::Left, currentSkin().lightText));
-    weather_ = &addLine(weather, "weatherBox", {39, 15, 103, 20}, lettering(15));
+    addLabel(weather, {41, 3, 144, 14}, "weather", lettering(12, Align::Left, currentSkin().lightText));
+    weather_ = &addLine(weather, "weatherBox", {41, 15, 144, 20}, lettering(15));
     GUI::attachTooltip(weather, TooltipKind::DESCRIPTION, [] {
         return Note{Weather::shown().name, Weather::shown().desc};
     });
@@ -138,7 +139,7 @@ void FoeBars::toggleDebugBox() {
 
 PlayerBars::PlayerBars(BattleMenu& menu) {
     name = "playerBars";
-    standbyLabel_ = &addLabel(*this, {left(), 46, 88, 18}, "backup", lettering(13, Align::Center));
+    standbyLabel_ = &addLabel(*this, {left(), 46, 76, 18}, "backup", lettering(13, Align::Center));
     for (int index = 0; Row & row : rows_) {
         if (index < kActiveRows) {
             row.plate = &add<Panel>(Rect{left(), 0, kPartyWidth, kRowPitch - 2}, Surface::Plate);
@@ -156,11 +157,11 @@ PlayerBars::PlayerBars(BattleMenu& menu) {
         row.plate->on(Event::Press, [&menu, slot] { menu.showStats(slot); });
     }
 
-    Panel& sp = add<Panel>(Rect{right() - 192, kBottom - 44, 192, 44}, Surface::Plate);
-    addSprite(sp, "icons/ui#sp", {23, 21}, 34);
-    addLabel(sp, {44, 3, 50, 20}, "SP", lettering(15, Align::Left, Palette::kSummon));
-    sp_ = &addLine(sp, "spBox", {94, 3, 89, 20}, lettering(15, Align::Right));
-    spGauge_ = &sp.add<Bar>(Rect{43, 24, 141, 13}, Palette::kSummon);
+    Panel& sp = add<Panel>(Rect{right() - kCornerWidth, kBottom - 38, kCornerWidth, 38}, Surface::Plate);
+    addSprite(sp, "icons/ui#sp", {21, 19}, 30);
+    addLabel(sp, {41, 2, 50, 18}, "SP", lettering(15, Align::Left, Palette::kSummon));
+    sp_ = &addLine(sp, "spBox", {94, 2, 89, 18}, lettering(15, Align::Right));
+    spGauge_ = &sp.add<Bar>(Rect{40, 20, 144, 12}, Palette::kSummon);
 }
 
 void PlayerBars::buildActive(Row& row) {

@@ -14,6 +14,7 @@
 #include "battle_screen/layout.h"
 #include "battle_screen/rewards_menu.h"
 #include "battle_screen/stats_panels.h"
+#include "battle_screen/status_display.h"
 #include "battle_screen/target_button.h"
 #include "battle_screen/transitions.h"
 #include "battle_screen/turn_timer.h"
@@ -41,6 +42,15 @@ void closePart(Ref<Part>& part) {
 // Where a fighter's status row floats.
 Point overhead(const Target& fighter) {
     return Point(fighter.graphic->getX(4), fighter.graphic->getY(4));
+}
+
+// Above the hero's status row, or beside it where the top of the screen leaves no room.
+Point arrowSpot(const Player& hero) {
+    constexpr double kHighest = 26;
+    const Point head = overhead(hero);
+    const Rect row = hero.statusDisplay ? hero.statusDisplay->stageBounds() : Rect{};
+    if (row.empty()) return {head.x, std::max(head.y - 20, kHighest)};
+    return row.y - 18 >= kHighest ? Point{head.x, row.y - 18} : Point{row.right() + 14, head.y + 8};
 }
 
 bool canInspect(const Foe& foe) {
@@ -104,7 +114,7 @@ void BattleMenu::startTurn() {
     openRecentMenu();
     if (stats) stats->moveToTop();
 
-    if (hero.slime == 0) playerArrow->appearAt({overhead(hero).x, std::max(overhead(hero).y - 50, 66.0)});
+    if (hero.slime == 0) playerArrow->appearAt(arrowSpot(hero));
     playerBars->markTurn(&hero);
     if (timesUp) {
         forceTurnSkip();
@@ -151,7 +161,8 @@ void BattleMenu::showInfoBubbles() {
             if (!pointed) hideFoeStats();
         };
         const Point at = overhead(*foe) + Point{26, 12};
-        bubble->setPosition(std::min(at.x, BattleLayout::right() - 36), std::max(at.y, 56.0)).setScale(0.72);
+        bubble->setPosition(std::min(at.x, BattleLayout::right() - 36), std::max(at.y, BattleLayout::kUnderFoeBars + 6))
+            .setScale(0.72);
         addChildAt(bubble, 0);
         bubbles.push_back(bubble);
     }

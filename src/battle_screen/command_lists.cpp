@@ -50,6 +50,7 @@ Panel& BattleMenu::openListPanel(std::string titleKey, double width, double heig
     const double left = std::max(kCommands.x, 490 - width / 2);
     listMenu = &add<Panel>(Rect{left, kCommands.y - 4 - height, width, height});
     listMenu->name = "list";
+    listMenu->keepsTooltipsOut = true;
     addLabel(*listMenu, {kMargin, 8, width - 2 * kMargin, 26}, std::move(titleKey), heading(18));
     listMenu->popIn();
     if (commandMenu) commandMenu->mark(currentMenu);

@@ -8,6 +8,7 @@
 namespace vm::BattleLayout {
 
 inline constexpr double kEdge = 6;
+inline constexpr double kUnderFoeBars = 50;
 inline constexpr double kBottom = 556;
 inline constexpr double kPartyWidth = 296;
 inline constexpr Rect kCommands{310, 478, 484, kBottom - 478};
@@ -21,7 +22,7 @@ inline double right() {
 
 // The middle of the plate of standby hero 0 or 1.
 inline Point standbySpot(int place) {
-    return {left() + 44, 100.0 + 80 * place};
+    return {left() + 38, 100.0 + 80 * place};
 }
 
 }  // namespace vm::BattleLayout

@@ -4,6 +4,7 @@
 
 #include "art/pictures.h"
 #include "battle/target.h"
+#include "battle_screen/layout.h"
 #include "shell/debug.h"
 #include "shell/flags.h"
 #include "skills/weather.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr double kStatusLine = -12, kBuffLine = -47;
 constexpr double kIconScale = 0.68;
+constexpr double kIconReach = 16;
 constexpr std::string_view kStatusTexts = "STATUS_INFO", kBuffTexts = "BUFF_INFO";
 
 struct StatusEntry {
@@ -100,7 +102,7 @@ struct Line {
 }  // namespace
 
 StatusIcon::StatusIcon(std::string pictureName, std::string_view list, int row) : pictureName_(std::move(pictureName)) {
-    hitArea = Rect{}.grown(16);
+    hitArea = Rect{}.grown(kIconReach);
     GUI::attachTooltip(*this, TooltipKind::STATUS, [list, row] {
         const TextRow& words = SetStrings::getNamesFile().row(list, row);
         return Note{words.text, words.description};
@@ -171,6 +173,12 @@ void StatusDisplay::update(const Target& fighter) {
         if (std::ranges::count(shown, each) == 0) each->remove();
     }
     for (const Ref<Clip>& each : shown) setChildIndex(each, 0);
+
+    // Over a tall figure the icons come down as far as they must to stay in sight.
+    const double ceiling = ((fighter.isPlayer ? 0 : BattleLayout::kUnderFoeBars) - y) / scaleY + kIconReach;
+    double drop = 0;
+    for (const Ref<Clip>& each : shown) drop = std::max(drop, ceiling - each->y);
+    for (const Ref<Clip>& each : shown) each->y += drop;
 }
 
 void StatusDisplay::removeAll() {

@@ -61,9 +61,9 @@ void TargetButton::draw(DrawList& list, const DrawState& state) const {
     const long long age = stage().ticks() - madeAt_;
     const double appearing = std::min(age / 4.0, 1.0);
     if (shape == Shape::SWAP) {
-        const double size = hot_ ? 0.8 : 0.6;
-        list.add(vm::picture("icons/ui#swap"),
-                 state.nested(Matrix::scaling(size, size), appearing * (hot_ ? 1 : 0.85)));
+        const double size = hot_ ? 0.72 : 0.58;
+        list.add(vm::picture("battle/targets#swap", hot_ ? Tags{"hot"} : Tags{"friendly"}),
+                 state.nested(Matrix::scaling(size, size), appearing));
         return;
     }
     Tags tags;

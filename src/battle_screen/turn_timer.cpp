@@ -13,7 +13,7 @@ constexpr int kHurrySeconds = 10;
 }  // namespace
 
 TurnTimer::TurnTimer(std::function<void()> onTimeUp)
-    : Panel({BattleLayout::left() + 266, BattleLayout::kEdge, 72, 38}, Surface::Plate), onTimeUp_(std::move(onTimeUp)) {
+    : Panel({BattleLayout::left() + 115, BattleLayout::kEdge, 72, 38}, Surface::Plate), onTimeUp_(std::move(onTimeUp)) {
     name = "turnTimer";
     visible = Options::turnTimeLimit;
     addSprite(*this, "icons/ui#clock", {19, 19}, 27);

@@ -129,7 +129,7 @@ void layOutQuest(TooltipLayout& layout, const NPC& giver) {
 }
 
 // Where a panel of this size stands: on the preferred side of the anchor if there is room, else on the next best.
-Point placeBeside(const Rect& anchor, Point size, Side preferred) {
+Point placeBeside(const Rect& anchor, const Panel* holder, Point size, Side preferred) {
     constexpr double kGap = 5;
     const Rect screen = GUI::screenArea().grown(-4);
     const Point furthest{std::max(screen.x, screen.right() - size.x), std::max(screen.y, screen.bottom() - size.y)};
@@ -137,18 +137,25 @@ Point placeBeside(const Rect& anchor, Point size, Side preferred) {
         return Point{std::clamp(at.x, screen.x, furthest.x), std::clamp(at.y, screen.y, furthest.y)};
     };
     const Point centred = onScreen(anchor.center() - size * 0.5);
-    const auto on = [&](Side side) -> Point {
+    const auto on = [&](const Rect& box, Side side) -> Point {
         switch (side) {
-            case Side::Left: return {anchor.x - kGap - size.x, centred.y};
-            case Side::Right: return {anchor.right() + kGap, centred.y};
-            case Side::Above: return {centred.x, anchor.y - kGap - size.y};
-            default: return {centred.x, anchor.bottom() + kGap};
+            case Side::Left: return {box.x - kGap - size.x, centred.y};
+            case Side::Right: return {box.right() + kGap, centred.y};
+            case Side::Above: return {centred.x, box.y - kGap - size.y};
+            default: return {centred.x, box.bottom() + kGap};
         }
     };
-    for (const Side side : {preferred, Side::Right, Side::Left, Side::Below, Side::Above}) {
-        if (onScreen(on(side)) == on(side)) return on(side);
+    const auto fits = [&](Point at) { return onScreen(at) == at; };
+    if (holder && holder->keepsTooltipsOut) {
+        const Rect whole = holder->stageMatrix().apply(*holder->hitArea);
+        for (const Side side : {Side::Above, Side::Right, Side::Left}) {
+            if (fits(on(whole, side))) return on(whole, side);
+        }
     }
-    return onScreen(on(preferred));
+    for (const Side side : {preferred, Side::Right, Side::Left, Side::Below, Side::Above}) {
+        if (fits(on(anchor, side))) return on(anchor, side);
+    }
+    return onScreen(on(anchor, preferred));
 }
 
 }  // namespace
@@ -197,7 +204,7 @@ Tooltip::Tooltip(Clip& owner, const Rect& anchor, Record record, int kind)
         case Layout::Equip: layOutEquip(layout, *recordAs<Equip>(data)); break;
     }
     resize(layout.size().x, layout.size().y);
-    const Point at = placeBeside(anchor, layout.size(), chosen.side);
+    const Point at = placeBeside(anchor, dynamic_cast<const Panel*>(owner.parent()), layout.size(), chosen.side);
     setPosition(at.x, at.y);
 
     onEnterFrame([this] {

@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kCaptionWidth = 62;
 constexpr double kIconWidth = 27;
-constexpr double kColumn = 182;
+constexpr double kColumn = 166;
 
 // A status or a buff as a row shows it.
 struct Effect {

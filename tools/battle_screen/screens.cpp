@@ -40,7 +40,9 @@ void equipParty(GameSession& game) {
     Debug::maxSkills();
     for (Equip* piece : Equips::ALL_EQUIPS) piece->owned = piece->owned || piece->ID % 5 != 0;
     for (int index = 0; Item * food : Items::FOOD_LIST) food->quantity = index++ * 7 % 12;
-    for (std::size_t slot = 0; slot < 14; ++slot) Summons::PARTY_SUMMONS.at(slot) = Summons::ALL_SUMMONS.at(slot * 3);
+    std::vector<Summon*> built = Summons::ALL_SUMMONS;
+    std::erase_if(built, [](const Summon* summon) { return !findFoeRecord(summon->fname); });
+    for (std::size_t slot = 0; slot < 14; ++slot) Summons::PARTY_SUMMONS.at(slot) = built.at(slot * built.size() / 14);
     using namespace Equips;
     SaveData::equipSets[0][0] = {inferno.ID, knighthelmet.ID, heroicarmor.ID, firebadge.ID, empty.ID, goldstar.ID};
     SaveData::equipSets[0][4] = {iceneedle.ID, gasmask.ID, ninjagear.ID, bandage.ID, fairy.ID, empty.ID};
@@ -177,7 +179,11 @@ const Step kBattleScreens{"sheet", "screens", [](Run& run) {
                               Options::turnTimeLimit = true;
                               Players::player1->limit = 100;
                               tour.hand.begin({kFullWave}, Backgrounds::JUNGLE_PIER);
+                              Battle::SP = Battle::maxSP / 3;
                               stage().run(loadWithStatuses);
+                              // The turn is opened anew, so that its arrow finds the status row.
+                              stage().run([] { Battle::menu->quickSwapPlayer(*Battle::currentPlayer); });
+                              tour.hand.waitForTurn();
                               tourCommands(tour);
                               stage().run([] { Battle::menu->resetTurnTimer(); });
                               tourReports(tour);
