@@ -1,0 +1,186 @@
+#include "clips/heroes/outfit.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "battle/players.h"
+#include "clips/heroes/gear_art.h"
+#include "clips/heroes/gear_sounds.h"
+#include "clips/heroes/hero_figure.h"
+#include "front_end/medals.h"
+#include "harness/contact_sheet.h"
+#include "harness/game_session.h"
+#include "items/equips.h"
+#include "shell/flags.h"
+#include "shell/global.h"
+#include "shell/options.h"
+#include "widgets/record_art.h"
+
+namespace vm {
+namespace {
+
+using namespace Hero;
+using namespace Equips;
+
+class Outfits : public testing::Test {
+protected:
+    dev::GameSession session;
+};
+
+Players::Appearance looksOf(const Equip& weapon, const Equip& hat, const Equip& armor) {
+    return {weapon.skin, hat.skin, armor.skin, 2, 2, 2};
+}
+
+std::vector<std::uint64_t> picturesIn(const Clip& clip) {
+    DrawList list;
+    clip.render(list, {});
+    std::vector<std::uint64_t> ids;
+    for (const auto& item : list.items) ids.push_back(item.picture->id());
+    return ids;
+}
+
+TEST_F(Outfits, PiecesTakeTheColourOfTheirCompany) {
+    const struct {
+        int hero;
+        Players::Appearance looks;
+        Worn Outfit::*piece;
+        std::string_view dye;
+        bool blood = true;
+    } cases[] = {
+        {DRAVIK, looksOf(berzerker, headband, camojacket), &Outfit::armor, "black"},
+        {DRAVIK, looksOf(giantslayer, headband, camojacket), &Outfit::armor, ""},
+        {DRAVIK, looksOf(inferno, headband, spaceace), &Outfit::armor, ""},
+        {TOVREK, looksOf(gungnir, headband, spaceace), &Outfit::armor, "orange"},
+        // Two rules hold, and the later wins.
+        {TOVREK, looksOf(biohazardblaster, armyhelmet, coatofteeth), &Outfit::hat, "red"},
+        {TOVREK, looksOf(biohazardblaster, armyhelmet, hoboclothes), &Outfit::hat, "tan"},
+        {WHISKETT, looksOf(bloodbank, armyhelmet, hoboclothes), &Outfit::hat, "red"},
+        {WHISKETT, looksOf(bloodbank, armyhelmet, hoboclothes), &Outfit::hat, "tan", false},
+        {MIRETH, looksOf(angelwing, catears, magicalskirt), &Outfit::weapon, ""},
+        {MIRETH, looksOf(angelwing, catears, magicalskirt), &Outfit::sidePiece, "pink"},
+    };
+    for (const auto& row : cases) {
+        Options::blood = row.blood;
+        EXPECT_EQ((outfitOf(row.hero, row.looks).*row.piece).dye, row.dye) << "case " << &row - cases;
+    }
+}
+
+TEST_F(Outfits, EveryDyeChangesItsDrawing) {
+    std::set<std::tuple<std::string_view, std::string_view, std::string_view, std::string_view>> dyed;
+    const auto note = [&](std::string_view sheet, const Worn& worn, std::string_view part = {}) {
+        if (!worn.dye.empty()) dyed.emplace(sheet, worn.key, worn.dye, part);
+    };
+    for (const int hero : Hero::ALL) {
+        for (int weapon = 1; weapon <= 22; ++weapon) {
+            for (int hat = 2; hat <= 22; ++hat) {
+                for (int armor = 2; armor <= 22; ++armor) {
+                    const Outfit outfit = outfitOf(hero, {weapon, hat, armor, 2, 2, 2});
+                    note(std::array{"swords", "staves", "guns", "bows", "toys"}[hero - 1], outfit.weapon);
+                    note(hero == MIRETH ? "arrows" : "toys", outfit.sidePiece, hero == MIRETH ? "" : "-shield");
+                    note("hats", outfit.hat);
+                    note("armor", outfit.armor);
+                }
+            }
+        }
+    }
+    ASSERT_FALSE(dyed.empty());
+    const auto pixels = [](const PicturePtr& drawing) {
+        DrawList list;
+        list.add(drawing, {});
+        return dev::renderBitmap(list, drawing->bounds(), 32, 32).pixels;
+    };
+    for (const auto& [sheet, key, dye, part] : dyed)
+        EXPECT_NE(pixels(gearPicture(sheet, {key, dye}, part)), pixels(gearPicture(sheet, {key}, part))) << key << dye;
+}
+
+TEST_F(Outfits, OptionsAndDoublesHideSomeFlairs) {
+    const Players::Appearance looks{2, 3, 8, firebadge.skin, petrock.skin, heartpendant.skin};
+    const auto keys = [](const Outfit& outfit) {
+        std::string all;
+        for (const WornFlair& flair : outfit.flairs) all += std::string(flair.key) + " ";
+        return all;
+    };
+    EXPECT_EQ(keys(outfitOf(LIRIEN, looks)), "firebadge petrock heartpendant ");
+    EXPECT_EQ(keys(outfitOf(LIRIEN, looks, true)), "heartpendant ");
+    EXPECT_EQ(keys(outfitOf(DRAVIK, looks, true)), "");
+    EXPECT_EQ(keys(outfitOf(DRAVIK, {1, 2, 2, 2, 2, 2})), "") << "a free slot shares its code with unseen flairs";
+    Options::showFlair = Options::showWhiskettHat = false;
+    EXPECT_EQ(keys(outfitOf(LIRIEN, looks)), "petrock heartpendant ");
+    EXPECT_EQ(outfitOf(WHISKETT).hat.key, "");
+    EXPECT_NE(outfitOf(WHISKETT, true).hat.key, "");
+    Options::showFlair = Options::showWhiskettHat = true;
+}
+
+TEST_F(Outfits, OnlyTovreksHatsCoverAMouth) {
+    EXPECT_TRUE(outfitOf(TOVREK, looksOf(gungnir, gasmask, spaceace)).mouthCovered);
+    EXPECT_FALSE(outfitOf(DRAVIK, looksOf(inferno, gasmask, spaceace)).mouthCovered);
+    EXPECT_TRUE(outfitOf(MIRETH, {2, 2, 2, 2, 2, fakemustache.skin}).mouthCovered);
+}
+
+TEST_F(Outfits, ArrowsAndSoundsFollowTheWeapon) {
+    Players::P4equips[kWeaponLook] = thestinger.skin;
+    EXPECT_EQ(arrowInFlight().key, "thestinger");
+    EXPECT_EQ(arrowInFlight(true).key, "blackwidow");
+    Flags::battleEvent = Flags::MIRETH_BATTLE;
+    EXPECT_EQ(arrowInFlight(true).key, "plain");
+
+    EXPECT_EQ(weaponSoundOf(MIRETH, false), "bowBuzz");
+    Players::P2equips[kWeaponLook] = nimbusrod.skin;
+    EXPECT_EQ(weaponSoundOf(LIRIEN, true), "staffBubble");
+    Players::P2equips[kWeaponLook] = darktooth.skin;
+    EXPECT_EQ(weaponSoundOf(LIRIEN, true), "staffHeavy");
+    Players::P1equips[kArmorLook] = heroicarmor.skin;
+    EXPECT_EQ(armorSoundOf(DRAVIK, false), "armorPlate");
+    EXPECT_EQ(armorSoundOf(DRAVIK, true), "armorCloth");
+}
+
+TEST_F(Outfits, NoTwoIconsOrPortraitsAreAlike) {
+    std::set<std::vector<std::uint64_t>> seen;
+    for (const Equip* piece : ALL_EQUIPS) EXPECT_TRUE(seen.insert(picturesIn(*gearIcon(*piece))).second) << piece->key;
+    for (const int hero : Hero::ALL) {
+        for (int face = 1; face <= 30; ++face)
+            EXPECT_TRUE(seen.insert(picturesIn(*heroFaceArt(hero, face))).second) << hero << " " << face;
+    }
+}
+
+TEST_F(Outfits, TheTenthPokeEarnsItsMedalWhenTheBounceEnds) {
+    const auto pokable = [&](int hero, double x) {
+        HeroFigure& figure = stage().root().add<HeroFigure>(hero);
+        figure.setPosition(x, 400);
+        figure.allowPokes();
+        return Point{x, 400 + figure.rig()->measures({}).points[2].y};
+    };
+    Options::titties = false;
+    session.click(pokable(LIRIEN, 200));
+    EXPECT_EQ(Global::bounce, 0);
+
+    const Point pompom = pokable(MIRETH, 500);
+    Options::titties = true;
+    const Point pendant = pokable(LIRIEN, 800);
+    for (int poke = 0; poke < 9; ++poke) session.click(pompom);
+    session.step(40);
+    session.click(pendant);
+    EXPECT_EQ(Global::bounce, 10);
+    EXPECT_FALSE(Medals::pervert.unlocked);
+    session.step(40);
+    EXPECT_TRUE(Medals::pervert.unlocked);
+}
+
+TEST_F(Outfits, HeroesFindPastimesAndDoublesNever) {
+    HeroFigure& hero = stage().root().add<HeroFigure>(TOVREK);
+    HeroFigure& evil = stage().root().add<HeroFigure>(TOVREK, true);
+    Options::idlePlayers = false;
+    HeroFigure& still = stage().root().add<HeroFigure>(TOVREK);
+    still.idle();
+    Options::idlePlayers = true;
+    hero.idle();
+    evil.idle();
+    session.step(60'000);
+    EXPECT_TRUE(hero.pose().ends_with("-on")) << hero.pose();
+    EXPECT_EQ(evil.pose(), "stand");
+    EXPECT_EQ(still.pose(), "stand");
+}
+
+}  // namespace
+}  // namespace vm
