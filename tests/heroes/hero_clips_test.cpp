@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "battle/battle.h"
+#include "battle/graphic_controller.h"
+#include "battle/players.h"
+#include "capture/catching.h"
+#include "clips/heroes/hero_figure.h"
+#include "front_end/medals.h"
+#include "front_end/save_data.h"
+#include "harness/hero_rehearsal.h"
+#include "items/equips.h"
+#include "shell/flags.h"
+#include "shell/options.h"
+
+namespace vm {
+namespace {
+
+using namespace Hero;
+using dev::HeroRehearsal;
+using Role = HeroRehearsal::Role;
+
+const HeroFigure& figureOf(const HeroRehearsal& rehearsal) {
+    return *rehearsal.figure().activeMC->child("figure").as<HeroFigure>();
+}
+
+TEST(HeroClips, CallTheirMovesOnTheirFrames) {
+    const struct {
+        int hero;
+        Role role;
+        const char* action;
+        bool multihits;
+        const char* moves;
+    } cases[] = {
+        {DRAVIK, Role::Hero, "attack3", false,
+         "attack3(1)@24? attack3(1)@43? attack3(1)@51? attack3(1)@61? attack3(1)@68? attack3(2)@85"},
+        {DRAVIK, Role::Double, "attack1", false, "attack1@24 bonusSpell@27 attack1b@45"},
+        {DRAVIK, Role::Double, "magic4", false, "magic4@25 defend@12"},
+        {DRAVIK, Role::Summon, "magic2", false, "effect@26"},
+        {LIRIEN, Role::Hero, "magic5", false, "castSpell@29"},
+        {LIRIEN, Role::StoryFoe, "magic5", false, "magic4@29"},
+        {LIRIEN, Role::StoryFoe, "attack1", false, "attack1@23"},
+        {LIRIEN, Role::Double, "magic4", false, "magic4@27 magic1@39"},
+        {LIRIEN, Role::Summon, "magic4", false, ""},
+        {TOVREK, Role::StoryFoe, "attack4", false, "attack4@16? attack4@24"},
+        {TOVREK, Role::Double, "attack4", false, "attack4@16 attack4b@19 attack4@24"},
+        {TOVREK, Role::Double, "special1", true, "hyperbeam@114? hyperbeam@117? hyperbeam@120"},
+        {TOVREK, Role::Double, "special3", false, "special3@30? special3@40"},
+        {MIRETH, Role::Double, "equip", false, "equip1@14 defend1@16"},
+        {MIRETH, Role::Summon, "defend", false, ""},
+        {WHISKETT, Role::Hero, "attack2", false, "attack2@23? attack2@37"},
+        {WHISKETT, Role::Hero, "attack2", true, "attack2@23? attack2@29? attack2@33? attack2@37"},
+        {WHISKETT, Role::Hero, "defend", false, "defend@66"},
+        {WHISKETT, Role::Double, "defend", false, "defend2@66"},
+        {WHISKETT, Role::Double, "special3", false, "special3@54"},
+        {WHISKETT, Role::Double, "special3", true, "special3@48? special3@51? special3@54? special3@57"},
+    };
+    for (const auto& row : cases) {
+        HeroRehearsal rehearsal(row.hero, row.role);
+        Options::multihits = row.multihits;
+        EXPECT_TRUE(rehearsal.play(row.action)) << prefix(row.hero) << row.action;
+        EXPECT_EQ(rehearsal.moves, row.moves) << prefix(row.hero) << row.action;
+    }
+}
+
+TEST(HeroClips, TheBeamChargesOneTurnAndFiresTheNext) {
+    HeroRehearsal rehearsal(TOVREK, Role::Hero);
+    ASSERT_TRUE(rehearsal.play("special1"));
+    EXPECT_EQ(rehearsal.moves, "charge@57");
+    rehearsal.fighter().status[Status::CHARGE] = 3;
+    ASSERT_TRUE(rehearsal.play("special1"));
+    EXPECT_EQ(rehearsal.moves, "hyperbeam@114");
+    EXPECT_FALSE(rehearsal.fighter().has(Status::CHARGE));
+}
+
+TEST(HeroClips, TheDanceCutsAsOftenAsItsMovesAllowAndOnlyTheLastIsFinal) {
+    for (const int extraCuts : {0, 1, 4}) {
+        HeroRehearsal rehearsal(WHISKETT, Role::Hero, 1 + extraCuts);
+        rehearsal.onMove = [&, unspent = extraCuts](std::string_view) mutable {
+            rehearsal.figure().activeMC->cuts += std::exchange(unspent, 0);
+        };
+        ASSERT_TRUE(rehearsal.play("attack5"));
+        EXPECT_EQ(std::ranges::count(rehearsal.moves, '@'), 3 + extraCuts) << rehearsal.moves;
+        EXPECT_EQ(std::ranges::count(rehearsal.moves, '?'), 2 + extraCuts) << rehearsal.moves;
+        EXPECT_FALSE(rehearsal.moves.ends_with('?'));
+    }
+}
+
+TEST(HeroClips, MirethsFallIsABossWinOnlyWhenSheIsTheFoe) {
+    for (const Role role : {Role::Hero, Role::StoryFoe}) {
+        HeroRehearsal rehearsal(MIRETH, role);
+        Catching::bossDefeated = false;
+        ASSERT_TRUE(rehearsal.play("die"));
+        EXPECT_EQ(Medals::firewood.unlocked, role == Role::StoryFoe);
+        EXPECT_EQ(Catching::bossDefeated, role == Role::StoryFoe);
+    }
+}
+
+TEST(HeroClips, MirethLeavesForGoodOnlyIfSheHasGivenUp) {
+    HeroRehearsal rehearsal(MIRETH, Role::StoryFoe);
+    EXPECT_FALSE(rehearsal.play("flee"));
+    EXPECT_FALSE(rehearsal.fighter().dead);
+    ASSERT_TRUE(rehearsal.play("intro"));
+    rehearsal.fighter().status[Status::SURRENDER] = 1;
+    EXPECT_TRUE(rehearsal.play("flee"));
+    EXPECT_TRUE(Medals::firewood.unlocked);
+}
+
+TEST(HeroClips, BeatenDoublesSetTheirFlagsAndLeaveNothingToSee) {
+    const std::array flags{&Flags::EVIL_DRAVIK_DEFEATED, &Flags::EVIL_LIRZ_DEFEATED, &Flags::EVIL_TOVREK_DEFEATED,
+                           &Flags::EVIL_MIRETH_DEFEATED, &Flags::EVIL_WHISKETT_DEFEATED};
+    for (const int hero : ALL) {
+        HeroRehearsal rehearsal(hero, Role::Double);
+        EXPECT_TRUE(figureOf(rehearsal).outfit().evilDouble) << "the stand clip forgot the entrance's marks";
+        ASSERT_TRUE(rehearsal.play("die2"));
+        for (const int other : ALL) EXPECT_EQ(flags[other - 1]->quantity, other == hero);
+        EXPECT_TRUE(figureOf(rehearsal).bounds().empty()) << prefix(hero);
+    }
+}
+
+TEST(HeroClips, AStoryFoeWearsTheStorysGearInTheFirstQuestOnly) {
+    HeroRehearsal rehearsal(MIRETH, Role::StoryFoe);
+    for (const int quest : {1, 2}) {
+        SaveData::questNo = quest;
+        Players::P4equips[kHatLook] = Equips::catears.skin;
+        ASSERT_TRUE(rehearsal.play("intro"));
+        EXPECT_EQ(figureOf(rehearsal).outfit().hat.key, quest == 1 ? "orangebauble" : "catears");
+        EXPECT_FALSE(figureOf(rehearsal).outfit().evilDouble);
+    }
+}
+
+TEST(HeroClips, NewGearShowsFromTheMiddleOfTheEquipClip) {
+    HeroRehearsal rehearsal(LIRIEN, Role::Hero);
+    rehearsal.fighter().asPlayer()->weapon = &Equips::oakstaff;
+    stage().run([&] { rehearsal.fighter().animate("equip"); });
+    rehearsal.step(18);
+    EXPECT_EQ(figureOf(rehearsal).outfit().weapon.key, "darktooth");
+    rehearsal.step();
+    EXPECT_EQ(figureOf(rehearsal).outfit().weapon.key, "oakstaff");
+}
+
+}  // namespace
+}  // namespace vm
