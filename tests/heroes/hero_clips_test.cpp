@@ -90,6 +90,7 @@ TEST(HeroClips, TheDanceCutsAsOftenAsItsMovesAllowAndOnlyTheLastIsFinal) {
 TEST(HeroClips, MirethsFallIsABossWinOnlyWhenSheIsTheFoe) {
     for (const Role role : {Role::Hero, Role::StoryFoe}) {
         HeroRehearsal rehearsal(MIRETH, role);
+        Options::difficulty = Options::EPIC;
         Catching::bossDefeated = false;
         ASSERT_TRUE(rehearsal.play("die"));
         EXPECT_EQ(Medals::firewood.unlocked, role == Role::StoryFoe);
@@ -99,6 +100,7 @@ TEST(HeroClips, MirethsFallIsABossWinOnlyWhenSheIsTheFoe) {
 
 TEST(HeroClips, MirethLeavesForGoodOnlyIfSheHasGivenUp) {
     HeroRehearsal rehearsal(MIRETH, Role::StoryFoe);
+    Options::difficulty = Options::EPIC;
     EXPECT_FALSE(rehearsal.play("flee"));
     EXPECT_FALSE(rehearsal.fighter().dead);
     ASSERT_TRUE(rehearsal.play("intro"));

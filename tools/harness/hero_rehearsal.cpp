@@ -10,10 +10,12 @@
 #include "battle/graphic_controller.h"
 #include "battle/players.h"
 #include "battle_screen/battle_menu.h"
+#include "battle_screen/battle_text.h"
 #include "capture/catch_rates.h"
 #include "capture/summon.h"
 #include "capture/summons.h"
 #include "clips/heroes/hero_number.h"
+#include "shell/game.h"
 #include "skills/skills.h"
 
 namespace vm::dev {
@@ -39,6 +41,7 @@ HeroRehearsal::HeroRehearsal(int hero, Role role, std::uint64_t seed)
     : GameSession(Setup{.seed = seed}), hero_(hero), role_(role) {
     setParty({1, 2, 3}, 20);
     stage().run([&] {
+        Game::mode = Game::BATTLE;
         Battle::init();
         Battle::stage->busyDelay = std::numeric_limits<int>::max();
         Foe& dummy = Battle::makeFoe("SlimeLava", 0, 760, 300, 0);
@@ -137,17 +140,15 @@ bool HeroRehearsal::play(const std::string& action) {
 bool HeroRehearsal::settle() {
     constexpr int kLongestAction = 600;
     for (int frame = 0; frame < kLongestAction && busy(); ++frame) {
-        if (Battle::menu->speechBox)
-            click({500, 280});
-        else
-            step();
+        if (Battle::menu->speechBox) stage().run([] { Battle::menu->speechBox->nextText(); });
+        step();
     }
     return !busy();
 }
 
 bool HeroRehearsal::busy() const {
     if (role_ == Role::Summon) return static_cast<bool>(Battle::summonController);
-    return fighter_->graphic && figure().activeMC && figure().activeMC->busy;
+    return figure().activeMC->busy;
 }
 
 }  // namespace vm::dev
