@@ -20,6 +20,7 @@ namespace {
 constexpr std::array kRestingFaces{"keen", "calm", "keen", "calm", "smile"};
 constexpr int kHitBubbles = 8, kPlanBubbles = 7, kGraves = 9;
 constexpr int kPokesForMedal = 10;
+constexpr Color kDoublesLight{0xff3d6e};
 
 bool has(const Tags& tags, std::string_view tag) {
     return std::ranges::find(tags, tag) != tags.end();
@@ -27,6 +28,11 @@ bool has(const Tags& tags, std::string_view tag) {
 
 PicturePtr prop(std::string_view id, const Tags& tags = {}) {
     return picture(fmt::format("heroes/props#{}", id), tags);
+}
+
+// Darkness is black on the panels, which would make a hole rather than a light.
+Color elementLight() {
+    return Global::element == Element::DARK ? 0x9b5cf0 : Global::getElementColor().value_or(0xffffff);
 }
 
 // The doubles throw a venom that is no item.
@@ -154,9 +160,9 @@ void HeroFigure::addProps(Look& worn, const Tags& poseTags) const {
         if (shown) worn.pieces.push_back({std::move(slot), std::move(shown), light});
     };
 
-    const ColorTransform light =
-        ColorTransform::multiply(evil ? 0xff3d6e : Global::getElementColor().value_or(0xffffff));
+    const ColorTransform light = ColorTransform::multiply(evil ? kDoublesLight : elementLight());
     for (const char* slot : {"glow", "ward", "beam"}) add(slot, prop(slot), light);
+    add("beam", prop("beam-core"));
     for (const char* slot : {"smear", "sparkles", "dust", "shock", "flash"}) add(slot, prop(slot));
     add("circle", prop(evil ? "circle-dark" : "circle"), evil ? ColorTransform{} : light);
     add("charm", findPicture(fmt::format("heroes/props#charm-{}", Hero::key(outfit_.hero)), worn.tags));
