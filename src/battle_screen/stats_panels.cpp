@@ -80,7 +80,7 @@ Ref<Panel> makeFoeStats(Foe& foe, std::function<void()> close) {
     const Ref<Panel> panel = makeSheet("foeStats", {90, 56, kWidth, 396}, foe.fname, foe);
     panel->add<LazyArt>([&record = foe.record] { return recordArt(&record); }).setPosition(42, 38).setScale(1.1);
     addText(*panel, {kMargin, 68, kInner, 60}, foe.description, prose(14.5)).name = "body";
-    if (Options::stylus) {
+    if (GUI::hovering()) {
         panel->mouseEnabled = panel->mouseChildren = false;
     } else {
         addCloseButton(*panel, std::move(close));

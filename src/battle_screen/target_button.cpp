@@ -19,12 +19,12 @@ TargetButton::TargetButton(BattleMenu& menu, Shape shape, Target* target, bool a
     handCursor = true;
     on(Event::RollOver, [this] {
         hot_ = true;
-        if (Options::stylus && this->shape != Shape::SWAP) showTooltip();
+        if (GUI::hovering() && this->shape != Shape::SWAP) showTooltip();
     });
     on(Event::RollOut, [this] {
         hot_ = false;
         longPress_.cancel();
-        if (Options::stylus) GUI::removeTooltipOf(*this);
+        if (GUI::hovering()) GUI::removeTooltipOf(*this);
     });
     if (shape == Shape::SWAP) {
         on(Event::Press, [this] { menu_.quickSwapPlayer(*this->target->asPlayer()); });

@@ -154,6 +154,10 @@ void clearDragIcon() {
     dragIcon = nullptr;
 }
 
+bool hovering() {
+    return Options::stylus || !stage().usingTouch();
+}
+
 void showTooltip(Clip* parent, double x, double y, Record record, int kind) {
     removeTooltip();
     if (!parent) return;
@@ -179,11 +183,11 @@ void removeTooltipOf(const Clip& owner) {
 void attachTooltip(Clip& clip, int kind, std::function<Record()> record) {
     clip.handCursor = true;
     const auto open = [&clip, kind, record = std::move(record)] { showTooltip(clip, record(), kind); };
-    clip.on(Event::RollOver, [open](const PointerEvent& event) {
-        if (Options::stylus || !event.touch) open();
+    clip.on(Event::RollOver, [open] {
+        if (hovering()) open();
     });
-    clip.on(Event::RollOut, [&clip](const PointerEvent& event) {
-        if (Options::stylus || !event.touch) removeTooltipOf(clip);
+    clip.on(Event::RollOut, [&clip] {
+        if (hovering()) removeTooltipOf(clip);
     });
     clip.on(Event::Press, [open] {
         Main::stageClickEnabled = false;

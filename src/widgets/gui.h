@@ -77,6 +77,9 @@ void clearDragIcon();
 
 // ---- The tooltip
 
+// Whether pointing at something explains it: always with a mouse, and by touch only in pointer mode.
+bool hovering();
+
 // The panel that was opened last.
 extern Weak<Tooltip> tooltip;
 

@@ -205,7 +205,7 @@ void Icon::setLook(Look look) {
 }
 
 void Icon::onRollOverHandler() {
-    if (!Options::stylus) return;
+    if (!GUI::hovering()) return;
     if (lightsUp()) setLook(Look::HOVER);
     showTooltip();
 }
@@ -214,7 +214,7 @@ void Icon::onRollOutHandler() {
     pressed_ = false;
     longPressTimer_.cancel();
     unhighlight();
-    if (Options::stylus) hideTooltip();
+    if (GUI::hovering()) hideTooltip();
 }
 
 void Icon::onPressHandler() {

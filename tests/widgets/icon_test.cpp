@@ -43,6 +43,15 @@ TEST_F(IconTest, MouseExplainsOnHoverAndSelectsOnPress) {
     EXPECT_FALSE(game.find("tooltip"));
 }
 
+TEST_F(IconTest, AMouseHoversEvenInTouchMode) {
+    Options::stylus = false;
+    addIcon(&Spells::fire);
+    game.hover(kOnIcon);
+    EXPECT_TRUE(game.find("tooltip"));
+    game.click(kOnIcon);
+    EXPECT_EQ(selections, 1);
+}
+
 TEST_F(IconTest, TouchTellsTapFromHold) {
     struct Case {
         bool holdToSelect, showTooltipOnHold;
