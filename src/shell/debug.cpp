@@ -1,6 +1,7 @@
 #include "shell/debug.h"
 
 #include "battle/players.h"
+#include "capture/summon.h"
 #include "capture/summons.h"
 #include "front_end/medals.h"
 #include "front_end/save_data.h"
@@ -82,6 +83,7 @@ void maxSkills() {
 
 void getSummons() {
     Summons::OWNED_SUMMONS = Summons::ALL_SUMMONS;
+    std::erase_if(Summons::OWNED_SUMMONS, [](const Summon* summon) { return !summon->exists(); });
 }
 
 void getMedals() {

@@ -205,6 +205,30 @@ TEST_F(Playing, AFileCarriesTheGame) {
     expectTheGameIsBack();
 }
 
+TEST_F(Playing, TheDevelopersGiftsLeaveAGameThatCanBeSaved) {
+    openMenu("options");
+    press(game, {"db", "debug5", "debug5", "debug6", "debug7", "debug10", "debug11", "debug13", "debug14"});
+    EXPECT_EQ(SaveData::money, 200777);
+    EXPECT_TRUE(SaveData::saveGame("file1")) << Main::errorLog;
+}
+
+TEST_F(Playing, AGameOverLeadsToATitleThatStartsAfresh) {
+    Options::bulkyFoes = true;
+    Flags::TANK_DEFEATED.quantity = 1;
+    stage().run([] {
+        Game::battleNo = 0;
+        MapData::battles[0] = {.formation = "snow1", .background = 1};
+        Game::startBattle();
+    });
+    game.step(30);
+    stage().run(Game::quitFromGameOver);
+    ASSERT_TRUE(game.stepUntil(introIsOver, 100));
+    press(game, {"newGame"});
+    EXPECT_EQ(Game::mode, Game::MAP);
+    EXPECT_EQ(Players::player1->level, 1);
+    EXPECT_FALSE(Options::bulkyFoes || Flags::TANK_DEFEATED.quantity);
+}
+
 TEST_F(Playing, OpposedRulesExcludeEachOtherAndSuperCheatsMustBeEarned) {
     Options::oneHP = true;
     openMenu("cheats");

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "battle/players.h"
 #include "front_end/save_data.h"
 #include "harness/game_session.h"
+#include "items/items.h"
 #include "overworld/npcs/npcs.h"
 #include "overworld/world_state.h"
 #include "runtime/text_field.h"
@@ -44,6 +46,19 @@ TEST(MainLoop, AnUncaughtErrorIsShownAndPlayGoesOn) {
     EXPECT_TRUE(Game::root->errorDisplay->visible);
     EXPECT_EQ(Game::root->errorDisplay->text, "the ferry sank   ");
     EXPECT_EQ(Game::s, 30);
+}
+
+TEST(NewGamePlus, KeepsWhatWasEarnedAndForgetsTheStory) {
+    dev::GameSession game;
+    game.setParty({1, 2, 3}, 20);
+    Items::hammer.quantity = Items::pizza.quantity = Flags::TANK_DEFEATED.quantity = 1;
+    SaveData::money = SaveData::chestsOpened = 900;
+    NPCs::roku.flag = false;
+    Main::newGamePlus();
+    EXPECT_EQ(std::tuple(SaveData::questNo, SaveData::money, Items::pizza.quantity), std::tuple(2, 900, 1));
+    EXPECT_EQ(Players::player3->level, 20);
+    EXPECT_EQ(Game::party.size(), 1u);
+    EXPECT_FALSE(Items::hammer.quantity || Flags::TANK_DEFEATED.quantity || SaveData::chestsOpened || !NPCs::roku.flag);
 }
 
 TEST(AspectRatios, WideScreensGetTheirShareOfRoom) {

@@ -241,14 +241,13 @@ void equipTheParty() {
     Items::pizza.quantity = Items::snowball.quantity = 7;
     Items::RARE_FOOD_SHOP[3]->purchased = 2;
     Cards::card2.quantity = 3;
-    Summons::SavedCollection summons = Summons::saveCollection();
-    for (const int id : {4, 0, 9}) {
-        summons.summonInfo.push_back({Summons::ALL_SUMMONS[id]->fname, id == 4 ? "Söze \"II\"" : "", 1});
-        summons.ownedSummons.push_back(id);
+    for (const char* foe : {"SlimeLava", "CatWizard", "DogMage"}) {
+        Summons::info[foe] = {};
+        Summons::OWNED_SUMMONS.push_back(&*Ptr(Summons::find(foe)));
     }
-    summons.equippedSummons.at(2) = 9;
-    summons.recentSummons = {9};
-    Summons::loadCollection(summons);
+    Summons::info["SlimeLava"].nickname = "Clinkér \"II\"";
+    Summons::PARTY_SUMMONS[2] = Summons::OWNED_SUMMONS.back();
+    Summons::RECENT = {Summons::OWNED_SUMMONS.back()};
     Cards::calculatePerks();
 }
 
