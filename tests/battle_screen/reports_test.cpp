@@ -1,5 +1,6 @@
 // What the battle screen tells the player: numbers, status rows, bars, stats, speech and rewards.
 #include "battle/battle_stage.h"
+#include "battle/graphic_controller.h"
 #include "battle_screen/backgrounds.h"
 #include "battle_screen/damage_number.h"
 #include "battle_screen/screen_fixture.h"
@@ -121,6 +122,28 @@ TEST_F(BattleScreen, SpeechHoldsTheBattleUntilItIsRead) {
     game.rightClick();
     EXPECT_FALSE(menu().speechBox);
     EXPECT_TRUE(menu().turnStarted);
+}
+
+TEST_F(BattleScreen, WithoutIdleAnimationsAHitFlashesAndTheBattleGoesOn) {
+    Options::idlePlayers = Options::idleFoes = false;
+    begin();
+    const Ref<TargetMC> figure = foe(1).graphic->activeMC;
+    foe(1).evade = 0;
+    hand.press("commandMenu/attack");
+    hand.aimAt(foe(1));
+    EXPECT_TRUE(game.stepUntil([&] { return figure->color == ColorTransform::brightness(0.8); }, 200));
+    EXPECT_TRUE(hand.waitForTurn());
+    EXPECT_EQ(figure->color, ColorTransform{});
+}
+
+TEST_F(BattleScreen, AShakeThatInterruptsAnotherLeavesTheStageAtRest) {
+    begin();
+    Battle::shake("big", true);
+    game.step(4);
+    EXPECT_NE(Battle::stage->y, 0);
+    Battle::shake("small", true);
+    game.step(14);
+    for (int frame = 0; frame < 30; ++frame, game.step()) ASSERT_EQ(Battle::stage->y, 0);
 }
 
 class Rewards : public BattleScreen {
