@@ -153,6 +153,8 @@ void setFoeName(std::string_view name) {
 }
 
 void makeTired() {
+    // A hero's hit goes where the selected record says, and the capture tactic's own kind reaches nobody.
+    Battle::selectedSkill = SelectedSkill::plain(TargetKind::ONE_ENEMY);
     Battle::currentPlayer->sendHit(HitStats{.type = Stats::NONE,
                                             .elementDegree = 100,
                                             .statusEffect = Status::TIRED,
