@@ -27,9 +27,9 @@ effect AirWave wind
   use Swirl 7
 
 effect ShockWave wind
-  ring ripple 2,8 at=770,400 size=6,4.4 out=16
-  ring dome 3,9 at=770,350 size=3.6,2.6
-  show wave 2-14,8-20 n=3 step=46,0 at=480,330>1080,330 size=3 fade=1,3
+  ring ripple 2,8 at=770,330 size=6,4.4 out=16
+  ring dome 3,9 at=770,280 size=3.6,2.6
+  show wave 2-14,8-20 n=3 step=46,0 at=480,260>1080,260 size=3 fade=1,3
   use Dust 4,10 on=foefeet look=sand
   use Swirl 10 on=foes
   sound fxBoom 3
@@ -78,9 +78,9 @@ effect Whirlpool water
 
 effect Vortex water
   tint #0e2a62 1-46 alpha=.3
-  show Eddy 1-46 at=770,410 size=1,.3>4.4,1.6@11:out>4.4,1.6
-  spike Twister 8-42 in=6 at=770,450 size=2.3,1.9
-  storm torpedo,drop,bubble 8-38 n=15 at=770,290 area=0,100 radius=220,50 orbit=17 aim size=.5~.8 look=orange,water,ice
+  show Eddy 1-46 at=770,340 size=1,.3>4.4,1.6@11:out>4.4,1.6
+  spike Twister 8-42 in=6 at=770,380 size=2.3,1.9
+  storm torpedo,drop,bubble 8-38 n=15 at=770,240 area=0,100 radius=220,50 orbit=17 aim size=.5~.8 look=orange,water,ice
   use Splash 11,30 on=foefeet size=1.4
   use Droplets 34 on=foes
   sound fxWave 2,30
@@ -116,15 +116,15 @@ effect EnergyBomb teal
   aura hex,zap 8-46 n=12 at=0,-50 area=90,40 size=.4~.8 spin=6
 
 effect EnergyBlast teal
-  beam pillar 2-20 n=6 over=6 step=76,0 area=0,60 at=770,410 size=.6,1
+  beam pillar 2-20 n=6 over=6 step=76,0 area=0,60 at=770,340 size=.6,1
   pop dome 3-26 on=foes size=1.2
   use Boom 4,7 on=foes area=30,20 size=.9
-  aura hex,zap 10-51 n=24 at=770,380 area=210,70 size=.4~.9 spin=6
+  aura hex,zap 10-51 n=24 at=770,310 area=210,70 size=.4~.9 spin=6
   sound fxLaser 2
 
 effect FireSpin fire
-  storm comet 1-34 n=5 at=770,400>770,300 radius=270,90>190,60@21>60,20 orbit=17 aim trail=2
-  spike Twister 16-40 in=5 at=770,460 size=1.9,1.7 alpha=.85
+  storm comet 1-34 n=5 at=770,330>770,250 radius=270,90>190,60@21>60,20 orbit=17 aim trail=2
+  spike Twister 16-40 in=5 at=770,390 size=1.9,1.7 alpha=.85
   use Flames 21 on=foes size=1.4
   sound fxBlaze 4,18
 
@@ -138,8 +138,8 @@ effect HolyFire holy
   sound fxBlaze 33
 
 effect Firecrackers red
-  shot cracker 14 in=12 out=11 n=8 at=770,420 area=170,50 from=-520,-80 arc=170 aim=no turn=0>340~400@14>340~400
-  use Muzzle 22 n=12 over=12 at=770,380 area=180,70
+  shot cracker 14 in=12 out=11 n=8 at=770,350 area=170,50 from=-520,-80 arc=170 aim=no turn=0>340~400@14>340~400
+  use Muzzle 22 n=12 over=12 at=770,310 area=180,70
   burst spark 24,28 n=16 on=foes at=0,-60 reach=70~150 gravity=40 look=red,gold,teal
   use Confetti 20 on=foefeet
   aura clover 28-42 on=allies n=4 life=11 look=green
@@ -159,11 +159,11 @@ effect GaiaBloom pink
 
 effect GaiaBlossom pink
   tint #38b26c 1-72 alpha=.16
-  spike flower 2-62 n=12 over=10 at=770,420 area=210,60 size=.5~.8 look=pink,gold,white,violet
-  gather petal 26 in=18 n=18 at=770,310 reach=200~300 spin=12
-  pop blossom 24-56 at=770,300 size=8 spin=1.5 alpha=.85 fade=0,12
+  spike flower 2-62 n=12 over=10 at=770,350 area=210,60 size=.5~.8 look=pink,gold,white,violet
+  gather petal 26 in=18 n=18 at=770,260 reach=200~300 spin=12
+  storm blossom 24-60 n=9 at=770,250 radius=20>190,130@36:out>210,140 orbit=3 size=2.4 spin=4 fade=1,12 look=pink,white
   use Radiance 28 on=foes look=heal
-  burst petal 30 n=36 at=770,300 reach=140~380 gravity=90 spin=12 size=1~1.6 out=44
+  burst petal 30 n=36 at=770,250 reach=140~380 gravity=90 spin=12 size=1~1.6 out=44
   sound fxLeaves 4
 
 effect Geometry plasma
@@ -172,7 +172,7 @@ effect Geometry plasma
   shot triangle 19 in=4 from=-100,-70 size=1.4 look=gold
   shot hex 24 in=4 from=110,-60 size=1.6 look=pink
   shot cube 30 in=4 from=0,120 size=1.4 look=teal
-  pop triangle 33-45 n=2 fan=180 size=2.6 spin=6
+  ring triangle 34 n=3 over=3 size=4 spin=6 out=9 look=gold,pink,teal
   use Pow 19,24,30,36
   sound fxBeep 19,24,30,36
 
@@ -263,12 +263,12 @@ effect TeraDrill earth
 
 effect PowerMetal red
   tint #120a24 1-106 alpha=.5
-  beam shaft 6-102 n=3 step=260,0 at=500,520 size=2.4,1.4 wobble=70,0 period=36 look=red,gold,plasma
-  fall speaker 14 n=2 step=250,0 out=88 at=400,430 size=1.3 pulse=.05 period=8
-  pop guitar 12-102 at=390,250 size=1.5 turn=-24 wobble=0,9 period=8
-  ring wave 22,30,39,47,55,64,72,81,91 at=540,320 by=380,0 size=3.4 out=16 look=plasma
-  burst notes,note,zap 18-100 n=40 life=18 at=470,290 dir=-40~24 reach=300~520 size=1~1.5 look=gold,red,plasma
-  spike Fire 56-100 n=2 step=440,0 at=400,470 size=.8 look=fire
+  beam shaft 6-102 n=3 step=260,0 at=500,450 size=2.4,1.4 wobble=70,0 period=36 look=red,gold,plasma
+  fall speaker 14 n=2 step=250,0 out=88 at=400,360 size=1.3 pulse=.05 period=8
+  pop guitar 12-102 at=390,200 size=1.5 turn=-24 wobble=0,9 period=8
+  ring wave 22,30,39,47,55,64,72,81,91 at=540,250 by=380,0 size=3.4 out=16 look=plasma
+  burst notes,note,zap 18-100 n=40 life=18 at=470,240 dir=-40~24 reach=300~520 size=1~1.5 look=gold,red,plasma
+  spike Fire 56-100 n=2 step=440,0 at=400,400 size=.8 look=fire
   use Swirl 96 on=foes size=1.6
   use Pow 100 on=foes size=1.4
   sound fxRiff 14,47,81
@@ -277,9 +277,9 @@ effect Screamer dark
   tint #08040e 1-144 alpha=.82 fade=30,18
   pop eye 14-36 n=2 step=90,0 at=800,160 size=.4 look=red
   pop eye 44-80 n=2 step=110,0 at=330,220 size=.5 look=red
-  show scream 84-119 at=500,270 size=1.2>2.1@87:out>2.3 wobble=7,5 period=3 look=red fade=0,6 if=flashes,blood
-  show scream 120-140 at=770,280 size=.7>1.1 alpha=.6 look=red fade=4,10
-  ring ring 121,126,131 at=770,310 size=5
+  show scream 84-119 at=500,220 size=1.2>2.1@87:out>2.3 wobble=7,5 period=3 look=red fade=0,6 if=flashes,blood
+  show scream 120-140 at=770,230 size=.7>1.1 alpha=.6 look=red fade=4,10
+  ring ring 121,126,131 at=770,260 size=5
   use Gloom 124 on=foes
   sound fxScream 85
   sound fxTick 10,24
@@ -373,11 +373,11 @@ effect PartyTime gold
 
 effect MusicalBlast gold
   tint #3f2170 1-98 alpha=.25
-  fall drum 13 out=78 at=430,400 pulse=.07 period=8
+  fall drum 13 out=78 at=430,330 pulse=.07 period=8
   pop horn 15-92 n=2 step=50,90 at=440,230 size=-1.2,1.2 turn=10 pulse=.08 period=8
-  pop guitar 21-92 at=570,300 turn=-50 size=.8 wobble=0,6 period=8 look=teal
-  burst note,notes 16-92 n=46 life=24 at=400,270 dir=150~230 reach=160~340 wobble=0,12 look=gold,pink,teal,blue
-  use Confetti 74 at=450,330 size=1.5
+  pop guitar 21-92 at=570,250 turn=-50 size=.8 wobble=0,6 period=8 look=teal
+  burst note,notes 16-92 n=46 life=24 at=400,220 dir=150~230 reach=160~340 wobble=0,12 look=gold,pink,teal,blue
+  use Confetti 74 at=450,260 size=1.5
   use Boost 84 on=allies
   sound fxFanfare 15,45,76
 
@@ -414,9 +414,9 @@ effect Flare red
   sound fxFire 22,47
 
 effect Scan green
-  show grid 2-66 n=2 step=270,0 at=770,320 size=1.5,2 alpha=.45
-  show slit 4-48 at=770,140>770,500>770,140 size=2.6,.6 trail=3
-  show lens 6-52 at=600,260>900,290:inOut>680,380:inOut>780,310:inOut size=1.3
+  show grid 2-66 n=2 step=270,0 at=770,250 size=1.5,2 alpha=.45
+  show slit 4-48 at=770,140>770,430>770,140 size=2.6,.6 trail=3
+  show lens 6-52 at=600,210>900,240:inOut>680,310:inOut>780,260:inOut size=1.3
   pop brackets 44-72 on=foes size=1.2
   pop textline 48-72 on=foes n=3 over=2 step=0,12 at=64,-40 size=.14,.4
   sound fxBeep 8,22,36,48

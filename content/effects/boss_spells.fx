@@ -1,23 +1,23 @@
 effect RazorLeaf3 bio
-  spike Twister 2-40 in=10 at=330,430>420,430 size=1.5 look=leaf alpha=.6
-  storm leaf,petal 2-38 n=24 at=340,280>420,280 area=0,110 radius=130,30 orbit=24 aim look=leaf,pink
-  shot maple 38,43,48 in=6 out=4 n=6 at=770,340 area=130,110 from=-360,-40 then=260,20 aim=no spin=40 size=2.2 trail=1
+  spike Twister 2-40 in=10 at=330,360>420,360 size=1.5 look=leaf alpha=.6
+  storm leaf,petal 2-38 n=24 at=340,230>420,230 area=0,110 radius=130,30 orbit=24 aim look=leaf,pink
+  shot maple 38,43,48 in=6 out=4 n=6 at=770,270 area=130,110 from=-360,-40 then=260,20 aim=no spin=40 size=2.2 trail=1
   use Cut 37,42,47 on=foes turn=-40~40
   sound fxGale 3
 
 effect Seeds holy
-  spike flower 2-76 in=12 at=380,430 size=1.7 pulse=.03 period=8 look=gold
+  spike flower 2-76 in=12 at=380,360 size=1.7 pulse=.03 period=8 look=gold
   use Charge 16 at=380,240
   burst seed 30-50 n=14 life=9 at=380,240 dir=280~305 reach=380 aim size=1.2 look=gold
-  shot seed 48 in=8 n=16 over=21 at=770,370 area=130,80 from=-120,-460 size=1.4 trail=2 look=gold
-  use Radiance 48 n=8 over=21 at=770,350 area=120,80 size=.7
-  spike sprout 52-70 n=8 over=14 at=770,420 area=150,60 size=.6 look=leaf
+  shot seed 48 in=8 n=16 over=21 at=770,300 area=130,80 from=-120,-460 size=1.4 trail=2 look=gold
+  use Radiance 48 n=8 over=21 at=770,280 area=120,80 size=.7
+  spike sprout 52-70 n=8 over=14 at=770,350 area=150,60 size=.6 look=leaf
 
 effect Ritual dark
   tint #08040e 1-69 alpha=.5
-  show Sigil 2-68 at=770,410 size=2.8 look=red
-  spike candle 4-54 n=7 over=14 step=70,0 area=0,60 at=770,420 look=violet
-  storm rune1,skull,rune2,rune3 14-58 n=8 at=770,380>770,250 radius=220,60>120,30 orbit=7 size=1.3
+  show Sigil 2-68 at=770,340 size=2.8 look=red
+  spike candle 4-54 n=7 over=14 step=70,0 area=0,60 at=770,350 look=violet
+  storm rune1,skull,rune2,rune3 14-58 n=8 at=770,310>770,200 radius=220,60>120,30 orbit=7 size=1.3
   spike hand 52-69 in=6 on=foefeet size=1.1 look=shadow
   use Pow 59 on=foes
   sound fxDark 4,30,56
@@ -28,7 +28,7 @@ effect Dangler
 
 effect Spiders venom
   pop web 2-68 n=2 step=380,0 at=770,40 size=1.7 look=white
-  show Dangler 2-62 n=7 over=8 step=62,0 area=0,70 at=770,-120>770,200@26:backOut>770,200@38>770,320@45:in>770,-140:in wobble=5,0 fade=0,0
+  show Dangler 2-62 n=7 over=8 step=62,0 area=0,70 at=770,-120>770,200@26:backOut>770,200@38>770,250@45:in>770,-140:in wobble=5,0 fade=0,0
   use Fumes 44 on=foes size=.7
   sound fxLeaves 4,22
 
@@ -55,11 +55,11 @@ effect Doomsday lava
   show sky 2-54 look=doom fade=3,8
   show peaks 2-54 at=0,110 look=shadow fade=3,8
   shot comet 12 in=10 n=8 over=18 at=560,520 area=440,20 from=-300,-620 size=.8~1.3 look=fire
-  shot comet 32 in=28 at=740,330 from=-420,-640 size=6 look=fire
+  shot comet 32 in=28 at=740,260 from=-420,-640 size=6 look=fire
   shot stone 32 in=28 out=54 at=700,190 from=-420,-640 turn=90 size=1.9 fade=0,18
-  use BigBoom 32,40 at=770,400 size=1.7
+  use BigBoom 32,40 at=770,330 size=1.7
   flash #ffffff 32 out=16 alpha=1>0
-  spike Fire 44-94 n=6 step=90,0 at=770,480 size=.6~1.1 look=fire
+  spike Fire 44-94 n=6 step=90,0 at=770,410 size=.6~1.1 look=fire
   sheet dot 36-100 n=40 at=600,420 by=0,-240 look=fire
   sound fxRumble 2,18
 
@@ -134,7 +134,7 @@ effect SketchSpear white
   sound fxStab 10
 
 effect SketchSpears white
-  shot sketchspear 12,16,20 in=8 out=18 n=4 at=770,400 area=170,70 from=-300,-480 fade=0,5
+  shot sketchspear 12,16,20 in=8 out=18 n=4 at=770,330 area=170,70 from=-300,-480 fade=0,5
   pop scribble 12-18,16-22,20-26 on=foes area=24,24 size=1.3
   sound fxStab 12,16,20
 
@@ -155,7 +155,7 @@ effect PixelRiceball white
   use PixelHit 33 on=body
 
 effect PixelSwords plasma
-  shot px-sword 19,24,30,35 in=9 out=8 n=3 at=770,360 area=160,70 from=0,-520 size=1.6 look=plasma,red,gold
+  shot px-sword 19,24,30,35 in=9 out=8 n=3 at=770,290 area=160,70 from=0,-520 size=1.6 look=plasma,red,gold
   use Bits 19,24,30 on=foes
   use PixelHit 33 on=foes
 

@@ -122,9 +122,9 @@ effect Temper2 fire
   sound fxMetal 17,29,41
 
 effect DravikSwordSpin $weapon
-  show Eddy 1-38 at=20,130 size=1>2.6@7:out>2.8,2.2 alpha=.6 fade=2,7
-  storm cut 1-38 n=3 at=20,130 radius=40>170,110@7>190,120 orbit=34 aim size=1.3 trail=2
-  show sword 1-38 at=20,130 spin=47 size=1.5 look=steel trail=3 fade=0,4
+  show Eddy 1-38 at=60,70 size=1>2.6@7:out>2.8,2.2 alpha=.6 fade=2,7
+  storm cut 1-38 n=3 at=60,70 radius=40>170,110@7>190,120 orbit=34 aim size=1.3 trail=2
+  show sword 1-38 at=60,70 spin=47 size=1.5 look=steel trail=3 fade=0,4
   use Cut 7,14,22,30 on=foes turn=0~180
   use Sparks 10,18,26 on=foes
   sound fxGale 1
@@ -139,22 +139,22 @@ effect Ragnarok fire
   tint #1c0818 100-212 alpha=.45 fade=8,24
   show sky 1-116 look=doom fade=6,10
   show bigsun 8-112 at=500,300>500,210 size=1.5 spin=.4 look=lava fade=12,8
-  show void 14-112 at=250,170>500,240@40:out>500,210 size=4 look=fire fade=10,8
   show rays 36-112 at=500,225 size=4.4 spin=-.5 fade=6,8
+  show void 14-112 at=250,170>500,240@40:out>500,210 size=4 look=fire fade=10,8
   show peaks 1-116 look=shadow at=0,90>0,130 fade=6,10
   show cloud 4-112 n=5 step=270,0 area=20,40 at=500,60 by=-90,0 size=1.6~2.1 look=shadow fade=8,8
-  use Strike 33,52,70 at=150~850,470 size=1.1
+  use Strike 33,52,70 at=150~850,400 size=1.1
   show skysword 40-100 n=6 step=190,0 at=500,-30>500,230@62:out>500,250@88>500,800:in size=.5 over=10 fade=0,0
   show skysword 56-112 at=500,-40>500,380@82:out>500,360@102>500,1100:in size=.95 fade=0,0
   sheet dot 4-200 n=70 at=500,420 by=60,-260 life=30
-  use SwordFromHeaven 120 at=640,350 size=.7
-  use SwordFromHeaven 123 at=900,380 size=.7
-  use SwordFromHeaven 130 at=690,480 size=.8
-  use SwordFromHeaven 133 at=860,490 size=.8
-  show crack 153-205 at=770,430 size=4 look=lava fade=0,12
-  fall skysword 153 in=8 out=44 at=770,440 from=0,-900 size=1.8 fade=0,12
-  spike Fire 154-196 n=6 step=84,0 at=770,470 area=0,20 size=.9~1.4
-  use BigBoom 153 at=770,380 size=1.3
+  use SwordFromHeaven 120 at=640,280 size=.7
+  use SwordFromHeaven 123 at=900,310 size=.7
+  use SwordFromHeaven 130 at=690,410 size=.8
+  use SwordFromHeaven 133 at=860,420 size=.8
+  show crack 153-205 at=770,360 size=4 look=lava fade=0,12
+  fall skysword 153 in=8 out=44 at=770,370 from=0,-900 size=1.8 fade=0,12
+  spike Fire 154-196 n=6 step=84,0 at=770,400 area=0,20 size=.9~1.4
+  use BigBoom 153 at=770,310 size=1.3
   flash #ffffff 153 out=9
   use Boost 210 on=allies look=gold
   sound fxRumble 4,60

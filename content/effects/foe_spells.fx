@@ -244,7 +244,7 @@ effect Blast bomb
   show crack 3-30 size=.8
 
 effect BigBlast bomb
-  use BigBoom 2 at=770,340 size=1.1
+  use BigBoom 2 at=770,270 size=1.1
   use Boom 4 on=foes
 
 effect Nitro bomb
@@ -306,12 +306,12 @@ effect BlueBolt plasma
   tint #0e2a62 1-25 alpha=.35 fade=6,6
   show circle 1-22 at=770,70 size=3,.7
   use Strike 7 on=foefeet size=1.7,1 look=blue
-  use Strike 9,12 n=2 at=770,420 area=190,50 size=.7,1
+  use Strike 9,12 n=2 at=770,350 area=190,50 size=.7,1
   flash #c0dcff 8 alpha=.45>0
 
 effect ThunderBlast thunder
-  ring cage 2 at=770,330 size=3.6
-  bolt bolt 3 n=8 fan=45 at=770,330 size=.8,.55
+  ring cage 2 at=770,260 size=3.6
+  bolt bolt 3 n=8 fan=45 at=770,260 size=.8,.55
   use Zaps 3,7 on=foes size=1.3
   flash #fffde0 3 alpha=.45>0
   sound fxThunder 2
@@ -324,7 +324,7 @@ effect PlasmaCage plasma
   sound fxCharge 4
 
 effect BubbleBlast water
-  burst bubble 1-26 n=44 life=12 at=420,330 dir=-18~18 reach=380~600 size=1~2.8 look=water,ice,pink
+  burst bubble 1-26 n=44 life=12 at=420,260 dir=-18~18 reach=380~600 size=1~2.8 look=water,ice,pink
   use Droplets 6,14 on=foes
   aura bubble 12-38 on=foes n=5 wobble=8,0
   sound fxBubble 1,10
@@ -356,7 +356,7 @@ effect Geometry2 neon
   use Shapes 1,45
 
 effect Geometry3 plasma
-  show grid 1-38,45-82 at=770,330 size=2.8,2 alpha=.6
+  show grid 1-38,45-82 at=770,260 size=2.8,2 alpha=.6
   use Shapes 1,45 on=foes
 
 effect Ink shadow
@@ -376,7 +376,7 @@ effect PaperSword white
 
 effect RazorFeathers wind
   storm feather 1-32 n=16 at=330,170 radius=30>150,80:out orbit=12 aim size=1.2 look=white,teal
-  shot feather 32 in=6 out=3 n=36 over=30 at=770,340 area=150,110 from=-440,-170 then=130,50 size=1.5 trail=1 look=white,teal
+  shot feather 32 in=6 out=3 n=36 over=30 at=770,270 area=150,110 from=-440,-170 then=130,50 size=1.5 trail=1 look=white,teal
   use Cut 32,40,48,56 on=foes area=20,30 turn=10~40 size=.7
   sound fxGale 4
 

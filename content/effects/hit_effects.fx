@@ -222,28 +222,28 @@ effect EffectItem gold
 # Breath that sweeps a whole side.
 
 effect BearFire fire
-  spike Fire 1-18 n=7 over=5 step=70,0 area=0,60 at=770,420 size=.6~1
+  spike Fire 1-18 n=7 over=5 step=70,0 area=0,60 at=770,350 size=.6~1
   use Flames 3 on=foes
 
 effect DragonFire fire
-  burst blast,flame 1-22 n=24 life=9 at=420,300 dir=-8~24 reach=380~600 size=.8~1.5 spin=8 fade=1,3
+  burst blast,flame 1-22 n=24 life=9 at=420,250 dir=-8~24 reach=380~600 size=.8~1.5 spin=8 fade=1,3
   use Flames 3 on=foes size=1.4
   sound fxBlaze 1
 
 effect DragonLight holy
-  ray beam 1-24 at=780,330 turn=6 size=1.4,2.6
+  ray beam 1-24 at=780,260 turn=6 size=1.4,2.6
   use Radiance 3,12 on=foes size=1.3
   sound fxLaser 1
 
 effect DragonWater water
-  burst drop,bubble 1-26 n=40 life=9 at=420,300 dir=-6~22 reach=380~600 size=1.6~2.8 aim fade=1,3
+  burst drop,bubble 1-26 n=40 life=9 at=420,250 dir=-6~22 reach=380~600 size=1.6~2.8 aim fade=1,3
   use Splash 3,13 on=foefeet size=1.3
   sound fxWave 1
 
 # The standby heroes are struck just off the edge of the stage.
 effect BackupHit plain
-  use Thump 2 n=2 over=3 step=0,110 at=985,330 size=1.5
-  burst star,puff 3 n=10 at=1000,330 area=0,60 dir=140~220 reach=90~200 spin=10 look=gold,steam out=17
+  use Thump 2 n=2 over=3 step=0,110 at=985,260 size=1.5
+  burst star,puff 3 n=10 at=1000,260 area=0,60 dir=140~220 reach=90~200 spin=10 look=gold,steam out=17
 
 effect RedFlash
   flash #c81e28 1-16 alpha=.8>.7>0

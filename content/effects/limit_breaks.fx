@@ -3,15 +3,15 @@
 effect Abzero ice
   tint #0e2a62 1-170 alpha=.55 fade=30,16
   sheet flake,dot 1-100 n=110 life=22 at=300,200 by=420,200 spin=10
-  show mist 20-168 n=5 step=230,0 at=500,480 size=2 wobble=30,0 period=70 fade=24,14
+  show mist 20-168 n=5 step=230,0 at=500,410 size=2 wobble=30,0 period=70 fade=24,14
   show flake 24-96 at=770,200 size=1>12@80:out>13@90>3:in turn=0>150:out alpha=.85
   gather flake 40-94 n=30 life=14 at=770,200 reach=240~380
-  spike crystal 94-158 n=7 step=66,0 fan=9 at=770,440 size=2.2~3.2 alpha=.8 over=2 fade=0,8
-  spike crystal 97-156 n=9 step=58,0 fan=12 at=770,490 size=.9~1.6 fade=0,8
+  spike crystal 94-158 n=7 step=66,0 fan=9 at=770,370 size=2.2~3.2 alpha=.8 over=2 fade=0,8
+  spike crystal 97-156 n=9 step=58,0 fan=12 at=770,420 size=.9~1.6 fade=0,8
   use Shatter 97 on=foes size=1.4
-  pop glint 108-118 n=5 over=28 at=770,250 area=190,110 spin=5
-  show arc 136-150 n=5 at=770,300 area=150,110 turn=0~180 size=1.6 look=white fade=2,0
-  burst shard,iceblock 150 n=34 at=770,320 area=120,80 reach=200~460 gravity=160 spin=14 size=.7~1.5 out=21
+  pop glint 108-118 n=5 over=28 at=770,200 area=190,110 spin=5
+  show arc 136-150 n=5 at=770,250 area=150,110 turn=0~180 size=1.6 look=white fade=2,0
+  burst shard,iceblock 150 n=34 at=770,250 area=120,80 reach=200~460 gravity=160 spin=14 size=.7~1.5 out=21
   use Shatter 150 on=foes size=2.2
   flash #f2fdff 96,150 out=8
   sound fxGale 2,40
@@ -20,14 +20,14 @@ effect Abzero ice
 
 effect Annihilate dark
   tint #08040e 1-138 alpha=.6 fade=24,24
-  show circle 4-84 at=770,310 size=.5>3.6@30:out>3.6 spin=2 look=red
-  storm skull 12-82 n=8 at=770,310 radius=300,230>230,190@66>20:in orbit=4 size=1.5 look=bone
+  show circle 4-84 at=770,260 size=.5>3.6@30:out>3.6 spin=2 look=red
+  storm skull 12-82 n=8 at=770,260 radius=300,230>230,190@66>20:in orbit=4 size=1.5 look=bone
   pop reticle 30-82 on=foes spin=4 look=red
   show reaper 30-84 at=420,330>450,270 size=2.3 fade=20,2
   show scythe 36-84 at=520,270 size=2.3 turn=0>-60@76:out>70:in fade=16,0
   tint #08040e 78-114 alpha=1 fade=6,8
-  ray slit 86-108 in=1 n=7 over=4 at=640,290 area=200,110 turn=-70~70 size=5,1.2 look=red
-  pop skull 98-116 at=770,290 size=9 look=bone fade=0,10
+  ray slit 86-108 in=1 n=7 over=4 at=640,240 area=200,110 turn=-70~70 size=5,1.2 look=red
+  pop skull 98-116 at=770,240 size=9 look=bone fade=0,10
   use Gloom 106 on=foes size=1.8
   aura ghost 110-143 on=foes n=3 life=22 by=0,-150 wobble=9,0 look=white
   sound fxDark 4,40
@@ -56,9 +56,9 @@ effect ArtAttack
 
 effect BlackHole dark
   tint #08040e 1-220 alpha=.5 fade=30,30
-  gather chip,rock 6-86 n=50 life=18 at=770,280 reach=300~600 spin=16 size=.3~.7 look=earth,stone
-  show Eddy 4-90 at=770,280 size=.3>6:in alpha=.7
-  show void 4-92 at=770,280 size=.1>2.4@70>22:in pulse=.04 period=5
+  gather chip,rock 6-86 n=50 life=18 at=770,230 reach=300~600 spin=16 size=.3~.7 look=earth,stone
+  show Eddy 4-90 at=770,230 size=.3>6:in alpha=.7
+  show void 4-92 at=770,230 size=.1>2.4@70>22:in pulse=.04 period=5
   show Stars 82-186 fade=5,8
   show Eddy 90-172 at=500,280 size=7,2.4 turn=-12 look=orange alpha=.8 fade=10,6
   storm spark,dot 90-168 n=40 life=34 at=500,280 radius=620,240>60,20:in orbit=9 look=gold,plasma,white
@@ -69,7 +69,7 @@ effect BlackHole dark
   ring ring 168,174 at=500,280 size=11 out=16
   flash #ffffff 168 out=14
   use Gloom 184 on=all size=1.4
-  fall rock 200 n=9 over=10 at=600,450 area=400,50 size=.3~.6 look=earth,stone spin=8
+  fall rock 200 n=9 over=10 at=600,380 area=400,50 size=.3~.6 look=earth,stone spin=8
   sound fxRumble 5,40,70
   sound fxDark 86,133
   sound fxBigBoom 167
@@ -84,8 +84,8 @@ effect DeathMetal dark
   ring wave 45,59,74,88,103,119,135,151 at=520,330 by=400,0 size=4 out=16 look=red
   burst skull,notes,bat 46-160 n=54 life=20 at=420,320 dir=-40~20 reach=360~620 size=1~1.6 look=bone,red,violet
   use Strike 162 on=foefeet size=1.4,1 look=red
-  use BigBoom 166 at=770,340 size=1.4
-  show skull 170-214 at=770,300>770,170 size=6>9 look=smoke fade=5,22
+  use BigBoom 166 at=770,270 size=1.4
+  show skull 170-214 at=770,250>770,170 size=6>9 look=smoke fade=5,22
   use Mend 234 on=allies look=red
   sound fxRiff 45,78,111,140
 
@@ -96,19 +96,19 @@ effect Ion plasma
   show satellite 10-300 at=-200,120>500,150@72:out>500,150@248>500,110@256:out>500,130 turn=-70>-20@72:out>0@90:backOut>0 size=1.5 fade=0,6
   use Twinkle 74,88 n=2 step=260,0 at=500,135
   show reticle 96-250 at=380,470>620,500@130:inOut>470,450@160:inOut>500,470@180:out>500,470 size=1.3,.6 pulse=.08 period=8 look=red
-  show frame 110-250 at=700,70 size=.5
-  show fill 110-250 at=700,70 size=0,.5>.5,.5@244>.5,.5
+  show frame 110-250 at=740,250 size=.4
+  show fill 110-250 at=740,250 size=0,.4>.4,.4@244>.4,.4
   gather streak 130-246 n=80 life=12 at=500,235 reach=140~300 aim
   show orb 130-250 at=500,235 size=.1>1.9 pulse=.1 period=4
   show Crackle 190-250 at=500,235 size=1.6
   beam pillar 247-300 at=500,220 turn=180 size=1.1,.44
   ring ripple 254,266,278,290 at=500,480 size=4.4 out=18
   tint #0e2a62 300-410 alpha=.5 fade=6,26
-  beam pillar 306-318 in=8 at=770,470 size=.3,1
-  beam pillar 315-384 in=3 at=770,490 size=4.4,1.1
-  ring ripple 317-384 n=8 life=14 at=770,460 size=7,4
-  aura rock 318-384 n=22 life=18 at=770,460 area=240,30 by=0,-480 spin=14 size=.2~.5 look=shadow
-  use BigBoom 378 at=770,360 size=1.3
+  beam pillar 306-318 in=8 at=770,400 size=.3,1
+  beam pillar 315-384 in=3 at=770,420 size=4.4,1.1
+  ring ripple 317-384 n=8 life=14 at=770,390 size=7,4
+  aura rock 318-384 n=22 life=18 at=770,390 area=240,30 by=0,-480 spin=14 size=.2~.5 look=shadow
+  use BigBoom 378 at=770,290 size=1.3
   show Crackle 384-430 on=foes
   use Boost 418 on=allies
   flash #ffffff 248,317 out=9
@@ -118,17 +118,17 @@ effect Ion plasma
 
 effect Rapture $element
   tint #120a24 1-176 alpha=.5 fade=14,28
-  slash cut 4 at=770,330 size=3.4 turn=60
-  show crack 4-160 at=770,440 size=1>4.4@42>4.4 fade=2,20
-  use Charge 22 at=770,430 size=2.4
-  beam pillar 41-140 in=6 at=770,470 size=3.4,1 alpha=.75
+  slash cut 4 at=770,260 size=3.4 turn=60
+  show crack 4-160 at=770,370 size=1>4.4@42>4.4 fade=2,20
+  use Charge 22 at=770,360 size=2.4
+  beam pillar 41-140 in=6 at=770,400 size=3.4,1 alpha=.75
   show Wings 46-150 at=770,190 size=3.4 fade=8,14
-  show cut 44-140 n=18 life=14 at=770,460 by=0,-480 size=2~2.8 turn=-14~14 fade=2,4
-  storm sword 46-136 n=6 at=770,380>770,200 radius=250,56 orbit=11 turn=-90 size=1.1
-  aura rock 44-150 n=26 life=26 at=770,450 area=230,30 by=0,-460 spin=9 size=.2~.55 look=stone
+  show cut 44-140 n=18 life=14 at=770,390 by=0,-480 size=2~2.8 turn=-14~14 fade=2,4
+  storm sword 46-136 n=6 at=770,310>770,200 radius=250,56 orbit=11 turn=-90 size=1.1
+  aura rock 44-150 n=26 life=26 at=770,380 area=230,30 by=0,-460 spin=9 size=.2~.55 look=stone
   use Cut 3,49,70,91,112 on=foes turn=-80~-40 size=1.3
   use Pow 60,81,102,123 on=foes
-  use BigBoom 132 at=770,300 size=1.3
+  use BigBoom 132 at=770,250 size=1.3
   sheet feather 132-182 n=26 life=28 by=30,220 spin=5 look=white
   sound fxRumble 4,43,90
 
@@ -143,18 +143,18 @@ effect SevenSwords holy
   tint #1a1440 1-296 alpha=.55 fade=30,30
   storm sword 14-100 n=7 at=500,240>500,220@80>620,-260:in radius=20>230,130@44:out>230,130 orbit=5 turn=-90 size=1.2 look=fire,ice,thunder,water,bio,dark,holy trail=1
   show rays 24-92 at=500,230 size=3 spin=1 fade=14,10
-  show Sigil 100-270 at=770,410 size=2.8 fade=60,14
-  use Planted 99 at=700,340 size=.75 look=fire
-  use Planted 115 at=860,345 size=.75 look=ice
-  use Planted 126 at=590,405 size=.85 look=thunder
-  use Planted 136 at=955,415 size=.85 look=water
-  use Planted 148 at=680,485 size=.95 look=bio
-  use Planted 158 at=865,490 size=.95 look=dark
-  beam pillar 170-200 in=20 at=770,420 size=.5,1
-  fall skysword 200 in=14 out=62 at=770,440 from=0,-800 size=1.5 look=gold fade=0,12
-  beam pillar 203-256 in=4 at=770,490 size=4,1.1 alpha=.95
-  use Cut 208,217,227,236,245 n=2 fan=80 at=770,310 area=80,60 turn=0~180 size=2.2 look=gold
-  use BigBoom 200,252 at=770,380 size=1.2
+  show Sigil 100-270 at=770,340 size=2.8 fade=60,14
+  use Planted 99 at=700,270 size=.75 look=fire
+  use Planted 115 at=860,275 size=.75 look=ice
+  use Planted 126 at=590,335 size=.85 look=thunder
+  use Planted 136 at=955,345 size=.85 look=water
+  use Planted 148 at=680,415 size=.95 look=bio
+  use Planted 158 at=865,420 size=.95 look=dark
+  beam pillar 170-200 in=20 at=770,350 size=.5,1
+  fall skysword 200 in=14 out=62 at=770,370 from=0,-800 size=1.5 look=gold fade=0,12
+  beam pillar 203-256 in=4 at=770,420 size=4,1.1 alpha=.95
+  use Cut 208,217,227,236,245 n=2 fan=80 at=770,260 area=80,60 turn=0~180 size=2.2 look=gold
+  use BigBoom 200,252 at=770,310 size=1.2
   sheet feather,spark 250-308 n=36 life=26 by=20,200 spin=5 look=white,gold
   sound fxChime 14,40,66
 
@@ -191,11 +191,11 @@ effect Tsunami water
   use Splash 109,149,186,218 on=foes size=1.6
   show sky 214-316 look=deep fade=8,16
   beam shaft 222-304 n=4 step=260,0 at=500,520 size=2,1.4 turn=8 look=ice alpha=.6
-  show Eddy 226-280 at=770,300 size=1>4.4@255>2 alpha=.6
+  show Eddy 226-280 at=770,250 size=1>4.4@255>2 alpha=.6
   show torpedo 224-280 n=12 over=26 at=-200,300>1250,260 area=60,190 size=.4~.9 wobble=0,10 look=orange,gold,teal,pink fade=0,0
   spike kelp 220-312 n=9 step=130,0 at=500,580 size=1~1.6 wobble=7,0 period=30 look=leaf
   sheet bubble 218-316 n=50 at=500,460 by=20,-320 life=28 look=ice
-  use Droplets 255,265 at=770,300 size=2.6
+  use Droplets 255,265 at=770,250 size=2.6
   show puddle 316-348 on=foefeet size=1.3 fade=6,10
   sound fxRumble 16,44
   sound fxWave 52,96,136,172,204

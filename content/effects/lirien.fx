@@ -12,11 +12,11 @@ effect Fireball fire
 
 effect Firestorm fire
   tint #dc3c22 1-44 alpha=.2
-  shot comet 6,13,20 in=5 n=3 over=2 at=770,370 area=150,70 from=-380,-480 size=1.5
-  spike Fire 5-36 n=5 step=86,0 area=0,26 at=770,340 size=.9~1.2 over=6
-  spike Fire 12-38 n=4 step=100,0 area=0,20 at=770,470 size=.9~1.3 over=6
+  shot comet 6,13,20 in=5 n=3 over=2 at=770,300 area=150,70 from=-380,-480 size=1.5
+  spike Fire 5-36 n=5 step=86,0 area=0,26 at=770,270 size=.9~1.2 over=6
+  spike Fire 12-38 n=4 step=100,0 area=0,20 at=770,400 size=.9~1.3 over=6
   use Flames 6,13,20 on=foes size=1.4
-  aura dot 6-46 n=30 at=770,380 area=220,90 by=40,-240
+  aura dot 6-46 n=30 at=770,310 area=220,90 by=40,-240
   sound fxBlaze 4
 
 effect Ice ice
@@ -34,7 +34,7 @@ effect Iceshard ice
 
 effect Icestorm ice
   tint #9fe2f7 1-43 alpha=.22
-  shot icicle 7,14,21 in=5 n=5 over=3 at=770,380 area=190,80 from=-260,-520 turn=-90 size=.7~1
+  shot icicle 7,14,21 in=5 n=5 over=3 at=770,310 area=190,80 from=-260,-520 turn=-90 size=.7~1
   spike crystal 7-38 on=foefeet n=3 step=42,0 fan=28 size=.7~1.1 over=5
   use Shatter 7,14,21 on=foes
   sheet flake 1-42 n=40 life=12 at=620,160 area=380,220 by=220,300 spin=12
@@ -54,7 +54,7 @@ effect Thunderbolt thunder
 
 effect Thunderstorm thunder
   tint #1e1428 1-35 alpha=.35 fade=6,8
-  use Strike 2,7,18 n=2 over=2 at=770,400 area=190,70
+  use Strike 2,7,18 n=2 over=2 at=770,330 area=190,70
   use Strike 12,23 on=foefeet size=1.3,1
   show cloud 1-35 n=4 step=130,0 area=0,18 at=770,40 size=1.3~1.7 look=smoke fade=2,7
   show Crackle 14-34 on=foes size=1.2
@@ -77,7 +77,7 @@ effect LuckyStar gold
 effect StarShower gold
   tint #1a1440 1-51 alpha=.4
   pop glint 2-16 n=7 over=10 at=480,90 area=330,60 size=.3~.5 spin=6
-  shot comet 16 in=9 n=14 over=18 at=770,380 area=190,80 from=-430,-420 size=.6~.9 look=gold,pink,plasma
+  shot comet 16 in=9 n=14 over=18 at=770,310 area=190,80 from=-430,-420 size=.6~.9 look=gold,pink,plasma
   shot luckystar 22,27,32 in=8 on=foes from=-430,-420 aim=no spin=20 size=.7 trail=2
   burst star 22,27,32 on=foes n=5 spin=12 look=gold,pink,plasma
   use Thump 22,27,32 on=foes
@@ -111,11 +111,11 @@ effect Pulse dark
 
 effect Pulsar dark
   tint #120a24 1-64 alpha=.5
-  show spiral 4-48 at=770,290 size=.5>3.2 spin=-14 alpha=.7
-  gather spark 2-44 n=30 life=13 at=770,290 reach=200~320
-  show slit 12-48 at=770,290 size=1>5,2 spin=13 look=plasma trail=2
-  show void 4-47 at=770,290 size=.3>1.9@40>.5 pulse=.1 period=5
-  ring ring 47,50,53 at=770,290 size=6.5 out=12
+  show spiral 4-48 at=770,240 size=.5>3.2 spin=-14 alpha=.7
+  gather spark 2-44 n=30 life=13 at=770,240 reach=200~320
+  show slit 12-48 at=770,240 size=1>5,2 spin=13 look=plasma trail=2
+  show void 4-47 at=770,240 size=.3>1.9@40>.5 pulse=.1 period=5
+  ring ring 47,50,53 at=770,240 size=6.5 out=12
   use Gloom 47 on=foes size=1.4
   flash #d3a8f5 47 alpha=.5>0
   sound fxCharge 6,26
@@ -129,8 +129,8 @@ effect Spectrum $element
   burst spark 11 n=12 look=red,orange,gold,green,blue,violet reach=60~130
 
 effect Spectrum2 $element
-  show rainbow 1-40 at=770,440 size=1.2>2.3@9:backOut>2.4 alpha=.75
-  storm orb 2-34 n=6 at=770,330 radius=200,100>120,60 orbit=15 size=.7 trail=2 look=red,orange,gold,green,blue,violet
+  show rainbow 1-40 at=770,370 size=1.2>2.3@9:backOut>2.4 alpha=.75
+  storm orb 2-34 n=6 at=770,260 radius=200,100>120,60 orbit=15 size=.7 trail=2 look=red,orange,gold,green,blue,violet
   burst spark 8,13,19 on=foes n=6 look=red,orange,gold,green,blue,violet
   use Radiance 8,24 on=foes
 
@@ -147,7 +147,7 @@ effect Syphon violet
   use Hush 3
 
 effect Syphon2 violet
-  show Sigil 1-64 at=770,410 size=2.8
+  show Sigil 1-64 at=770,340 size=2.8
   show void 6-58 at=770,110 size=.2>1.2@50>0 pulse=.08
   gather dot 8-54 n=36 life=16 at=770,110 dir=55~125 reach=200~300 look=plasma
   use Hush 6 on=foes size=.9
@@ -201,7 +201,7 @@ effect Kyun pink
   show sky 10-138 fade=6,8
   show rays 14-136 at=500,260 size=6 spin=.8 look=white fade=6,8
   sheet heart,star,spark 14-150 n=60 life=34 at=500,400 by=0,-240 wobble=12,0 look=pink,gold,red size=.6~1.4
-  show heart 20-134 at=500,270 size=0>13@34:backOut>13 pulse=.03 period=15 look=red alpha=.55
+  storm heart 20-134 n=14 at=500,290 radius=0>250@34:backOut>250 orbit=1.2 size=1.5 pulse=.12 period=15 look=red,white
   show lirien 16-134 at=500,820>500,310@30:backOut>500,310 size=1.05 look=$armor:violet,blue,teal,pink,red,gold,green,white,shadow+$hat:hat1,hat2,hat3,hat4,hat5+$outfit fade=0,5
   pop @hero1 40-130 at=150,500
   pop @hero3 44-130 at=280,530

@@ -11,8 +11,8 @@ effect Whirlwind wind
 
 effect Hurricane wind
   tint #2c5a5a 1-36 alpha=.25
-  spike Twister 3-36 in=8 at=520,470>800,470@19:out>880,470 size=2.5,2.2
-  storm leaf,chip,wisp 4-36 n=18 at=520,300>800,300@19:out>880,300 area=0,140 radius=210,50 orbit=24 spin=20 look=leaf,earth,wind
+  spike Twister 3-36 in=8 at=520,400>800,400@19:out>880,400 size=2.5,2.2
+  storm leaf,chip,wisp 4-36 n=18 at=520,250>800,250@19:out>880,250 area=0,140 radius=210,50 orbit=24 spin=20 look=leaf,earth,wind
   sheet line 1-34 n=18 life=7 at=300,280 by=600,0
   use Swirl 19 on=foes size=1.3
   sound fxGale 2
@@ -43,7 +43,7 @@ effect RazorLeaf2 leaf
 
 effect RazorLeaf leaf
   storm leaf,maple 1-36 n=22 at=400,200 area=10,10 radius=20>150,90@20:out>110,70 orbit=15 aim look=leaf,bio,gold
-  shot leaf,maple 36 in=6 out=4 n=30 over=14 at=770,340 area=170,110 from=-380,-140 then=240,80 size=1.3 trail=1 look=leaf,bio,gold
+  shot leaf,maple 36 in=6 out=4 n=30 over=14 at=770,270 area=170,110 from=-380,-140 then=240,80 size=1.3 trail=1 look=leaf,bio,gold
   use Cut 36,42,48 on=foes turn=-30~60
   use Foliage 42 on=foes
   sound fxLeaves 2,18
@@ -140,7 +140,7 @@ effect ComboShot $element
 
 effect ArrowRain $element
   show arrow 1-9 n=9 over=7 at=260,230>480,-120 area=40,20 turn=-58 fade=0,0
-  shot arrow 24 in=7 out=20 n=40 over=16 at=770,400 area=200,80 from=-190,-520 size=.8 fade=0,6
+  shot arrow 24 in=7 out=20 n=40 over=16 at=770,330 area=200,80 from=-190,-520 size=.8 fade=0,6
   use Pow 27,31,34 on=foes area=26,26 size=.8
   use Dust 28 on=foefeet look=sand size=.7
   sound fxWhoosh 1,20
@@ -150,8 +150,8 @@ effect MotherEarth leaf
   tint #1c5a38 1-150 alpha=.3 fade=16,20
   spike vine 4-146 n=11 over=14 step=110,0 at=500,580 size=1~1.5 turn=-10~10
   show rays 28-136 at=470,190 size=4.4 spin=.5 look=holy fade=6,12
-  show goddess 24-140 at=470,620>470,260@50:out>470,250 size=1.1 fade=10,14
-  spike lotus 20-142 in=10 at=470,540 size=2.4 look=pink
+  show goddess 24-140 at=470,620>470,290@50:out>470,280 size=.95 fade=10,14
+  spike lotus 20-142 in=10 at=470,545 size=1.9 look=pink
   spike flower 48-146 n=14 over=6 at=500,500 area=540,50 size=.45~.7 look=pink,gold,white,violet
   storm blossom,leaf 54-108 n=16 at=470,230 radius=120,40>320,100 orbit=8 spin=8 look=pink,leaf
   use Charge 86 at=470,200 size=2 look=heal
@@ -171,13 +171,13 @@ effect MightyOak wood
   spike root 34-60 on=foefeet n=2 step=60,0 fan=30
   spike gnarl 52-80 on=foefeet at=-40,0 size=1.2
   use Soil 35,53 on=foefeet size=1.3
-  shot acorn 84 in=12 out=6 n=22 over=16 at=770,360 area=180,80 from=-380,-260 arc=90 aim=no spin=20 size=1.1 then=40,-50
+  shot acorn 84 in=12 out=6 n=22 over=16 at=770,290 area=180,80 from=-380,-260 arc=90 aim=no spin=20 size=1.1 then=40,-50
   use Thump 86,90,94,99 on=foes size=.8
-  shot leaf 112 in=7 out=4 n=24 over=6 at=770,330 area=170,110 from=-400,-180 then=200,70 size=1.5 look=leaf
+  shot leaf 112 in=7 out=4 n=24 over=6 at=770,260 area=170,110 from=-400,-180 then=200,70 size=1.5 look=leaf
   use Cut 113 on=foes turn=20 look=leaf
   use Rubble 133 at=330,490 size=1.6 look=earth
-  fall log 153 in=12 out=18 at=590,390 from=-120,-620 turn=40>90@153>90 size=3.2
-  fall acorn 181 in=12 out=14 at=770,320 size=6
+  fall log 153 in=12 out=18 at=590,320 from=-120,-620 turn=40>90@153>90 size=3.2
+  fall acorn 181 in=12 out=14 at=770,250 size=6
   use Rubble 153,181 on=foefeet size=1.6 look=earth
   use Thump 153,181 on=foes size=1.7
   sheet leaf 70-214 n=50 life=30 by=140,240 spin=9 look=leaf,bio

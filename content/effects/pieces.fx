@@ -194,11 +194,8 @@ effect Muzzle
 effect Bomber
   show plane 1-12 wobble=0,3 period=12 fade=0,0
 
-effect Stars
+effect Stars shadow
   show night 1-2 fade=0,0
-
-effect Updraught
-  aura line 1-24 n=14 life=8 at=500,420 area=600,200 by=0,-520 turn=-90 size=1.2~2.4 fade=1,2
 
 effect Downpour
   aura line 1-24 n=14 life=8 at=500,60 area=600,200 by=0,520 turn=90 size=1.2~2.4 fade=1,2

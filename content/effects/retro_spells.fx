@@ -54,7 +54,7 @@ effect ClassicEruption fire
 
 effect ClassicFireRain fire
   tint #9c2020 1-50 alpha=.22
-  shot flame 12 in=9 n=40 over=26 at=770,400 area=200,70 from=-90,-520 turn=-90 size=1~1.6
+  shot flame 12 in=9 n=40 over=26 at=770,330 area=200,70 from=-90,-520 turn=-90 size=1~1.6
   use Flames 16,24,35 on=foes
 
 effect ClassicHandBomb bomb
@@ -76,8 +76,8 @@ effect ClassicPlantSpikes leaf
   sound fxStab 2,5,8
 
 effect ClassicPlantSpikes2 leaf
-  spike bramble 4-48 n=7 over=10 step=62,0 at=770,360 area=10,20 size=.9~1.2
-  spike spike 4-48 n=9 over=10 step=50,0 at=770,470 area=10,24 turn=-12~12 size=.9~1.4 look=bio
+  spike bramble 4-48 n=7 over=10 step=62,0 at=770,290 area=10,20 size=.9~1.2
+  spike spike 4-48 n=9 over=10 step=50,0 at=770,400 area=10,24 turn=-12~12 size=.9~1.4 look=bio
   use Soil 5,13 on=foefeet
   sound fxStab 5,9,13
 

@@ -13,24 +13,24 @@ effect Ash smoke
   sound fxWind 2
 
 effect Earthquake earth
-  show crack 12-64 n=6 over=2 step=190,0 area=30,80 at=500,420 size=.4>1.8@34>1.8
-  use Dust 3,15,29,44 n=3 at=500,430 area=480,70 look=sand
-  spike crag 32-60 n=7 at=500,440 area=520,70 size=.3~.6 turn=-20~20
+  show crack 12-64 n=6 over=2 step=190,0 area=30,80 at=500,350 size=.4>1.8@34>1.8
+  use Dust 3,15,29,44 n=3 at=500,360 area=480,70 look=sand
+  spike crag 32-60 n=7 at=500,370 area=520,70 size=.3~.6 turn=-20~20
   use Rubble 44 on=allfeet
   sound fxRumble 2,28
 
 effect EvilGround dark
   tint #1e1428 1-63 alpha=.4
-  show mist 1-63 n=5 step=240,0 at=500,450 size=1.8 wobble=30,0 period=60 fade=12,12
-  spike hand 14-54 n=8 over=8 at=500,450 area=500,60 size=.4~.6 turn=-14~14 look=shadow
+  show mist 1-63 n=5 step=240,0 at=500,380 size=1.8 wobble=30,0 period=60 fade=12,12
+  spike hand 14-54 n=8 over=8 at=500,380 area=500,60 size=.4~.6 turn=-14~14 look=shadow
   sheet ghost 8-62 n=12 life=28 at=500,420 area=520,60 by=0,-200 wobble=12,0 alpha=.7
   aura skull 36-60 on=all n=1 life=24 area=0,0
   sound fxDark 4,36
 
 effect Fog steam
   tint #e4eaf2 1-73 alpha=.35 fade=22,18
-  show mist 1-66 n=9 over=6 at=440,340 area=560,160 by=140,0 size=2.2~3 fade=20,18
-  show cloud 8-70 n=4 step=300,0 area=30,50 at=560,470 by=-130,0 size=1.6 alpha=.45 fade=20,18
+  show mist 1-66 n=9 over=6 at=440,270 area=560,160 by=140,0 size=2.2~3 fade=20,18
+  show mist 8-70 n=4 step=300,0 area=30,50 at=560,430 by=-130,0 size=2 fade=20,18
   sound fxWind 4
 
 effect Glitchy neon
@@ -47,7 +47,7 @@ effect Glitchy2 green
 
 effect Hail ice
   tint #3c5878 1-56 alpha=.25
-  shot snowball,chip 10 in=9 out=7 n=70 over=38 on=stage at=500,430 area=620,110 from=-130,-560 then=26,-60 gravity=50 size=.4~.8 fade=0,3
+  shot snowball,chip 10 in=9 out=7 n=70 over=38 on=stage at=500,360 area=620,110 from=-130,-560 then=26,-60 gravity=50 size=.4~.8 fade=0,3
   use Shatter 22 on=all at=0,-40 size=.6
   sound fxRain 4
 
@@ -79,7 +79,7 @@ effect Petals pink
 effect Neon neon
   tint #1a1440 1-44 alpha=.4
   sheet hex,triangle,ring 1-44 n=26 life=20 at=500,380 by=0,-160 spin=4 size=.4~.8 look=neon,plasma,acid
-  show slit 2-40 n=4 step=0,40 at=500,440 by=0,50 size=6,.4
+  show slit 2-40 n=4 step=0,40 at=500,370 by=0,50 size=6,.4
   use Boost 27 on=all look=plasma
 
 effect Radiation acid
@@ -93,12 +93,12 @@ effect Radiation acid
 effect Rain water
   tint #2c4870 1-70 alpha=.25
   sheet rain 1-70 n=220 life=8 at=460,60 area=680,200 by=90,420 turn=78 size=1~1.5 look=ice fade=1,1
-  ring ripple 6-70 n=36 life=10 at=500,450 area=600,90 size=.25~.45 look=ice
+  ring ripple 6-70 n=36 life=10 at=500,380 area=600,90 size=.25~.45 look=ice
   spray drop 44 on=all at=0,-50 n=5 reach=40~70 size=.6 aim
   sound fxRain 1,32
 
 effect SacredGround holy
-  show mist 1-50 n=5 step=240,0 at=500,450 size=1.7 fade=12,12
+  show mist 1-50 n=5 step=240,0 at=500,380 size=1.7 fade=12,12
   show Sigil 4-48 on=allfeet size=.8
   sheet spark,feather 2-50 n=40 at=500,440 area=600,80 by=0,-200 spin=5 size=.5~.9 look=holy,white
   beam shaft 18-44 on=allfeet in=6
@@ -119,7 +119,7 @@ effect Snow ice
 effect Static thunder
   flash #fffde0 2 out=1 alpha=.5
   tint #2a2450 4-40 alpha=.3
-  bolt arc 4-40 n=22 life=6 at=500,280 area=560,220 turn=0~180 size=.6~1.3
+  bolt arc 4-40 n=22 life=6 at=500,230 area=560,220 turn=0~180 size=.6~1.3
   use Zaps 28 on=all size=.7
   sound fxZap 4,16
 

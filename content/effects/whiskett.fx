@@ -67,14 +67,14 @@ effect Charm pink
   sound fxChime 15
 
 effect StarBlast gold
-  ray beam 1-26 in=3 at=760,330 size=1.5,2.6 look=pink
-  show star 1-9 n=26 over=18 at=320,330>1150,330 area=0,110 spin=22 size=1~2.4 look=gold,plasma,pink fade=0,0
+  ray beam 1-26 in=3 at=760,260 size=1.5,2.6 look=pink
+  show star 1-9 n=26 over=18 at=320,260>1150,260 area=0,110 spin=22 size=1~2.4 look=gold,plasma,pink fade=0,0
   use Thump 7,11,15 on=foes
   burst star 15 on=foes n=7 spin=14 out=24 gravity=70
   sound fxLaser 1
 
 effect HealMax heal
-  storm catface 2-48 n=9 at=230,250 radius=20>190,110@18:out>170,100@40>20,10:in orbit=7 size=.55 look=ginger,white,smoke
+  storm catface 2-48 n=9 at=230,200 radius=20>190,110@18:out>170,100@40>20,10:in orbit=7 size=.55 look=ginger,white,smoke
   show Sigil 6-72 on=allyfeet look=gold
   beam shaft 44-70 on=allyfeet size=1.4 look=holy
   use Mend 49 on=allies size=1.2
@@ -104,24 +104,24 @@ effect Creator holy
   beam shaft 8-90 in=14 n=4 over=16 step=240,0 at=500,560 size=2,1.5
   show Wings 40-372 at=330,800>330,260@100:out>330,260@250>220,230@266:out>220,230@346>220,-260:in size=2.6 look=white fade=0,0
   show SkyCat 40-372 at=380,850>380,310@100:out>380,310@250>270,280@266:out>270,280@346>270,-210:in size=1.15 look=holy fade=0,0
-  gather spark 118-194 n=50 life=16 at=770,250 reach=160~300 look=gold,teal,pink
-  show orb 130-196 at=770,250 size=.2>2.6 pulse=.08 period=6
-  pop planet 196-254 at=770,250 spin=1 size=.9>1@240>.2:in
-  storm blossom,star,leaf,heart 198-250 n=12 at=770,250 radius=150,50 orbit=8 look=pink,gold,leaf,red
-  use Radiance 196,216 at=770,250 size=2.6
-  spike flower 340-396 n=12 at=770,430 area=210,60 size=.4~.65 look=pink,gold,white
-  show rainbow 344-396 at=770,440 size=2.2 alpha=.7 fade=10,8
+  gather spark 118-194 n=50 life=16 at=770,200 reach=160~300 look=gold,teal,pink
+  show orb 130-196 at=770,200 size=.2>2.6 pulse=.08 period=6
+  pop planet 196-254 at=770,200 spin=1 size=.9>1@240>.2:in
+  storm blossom,star,leaf,heart 198-250 n=12 at=770,200 radius=150,50 orbit=8 look=pink,gold,leaf,red
+  use Radiance 196,216 at=770,200 size=2.6
+  spike flower 340-396 n=12 at=770,360 area=210,60 size=.4~.65 look=pink,gold,white
+  show rainbow 344-396 at=770,370 size=2.2 alpha=.7 fade=10,8
   aura clover 376-397 on=allies n=5 life=12 look=green
   sound fxRumble 6,40,80
   sound fxMeow 110,215
   sound fxCharge 130,160,236
 
 effect GodBeam holy
-  beam pillar 2-22 in=10 at=770,480 size=.3,1
-  beam pillar 6-92 in=20 at=770,490 size=4.2,1.1
-  ring ripple 8-90 n=9 life=16 at=770,460 size=6,4
-  aura paw,star,feather 12-126 n=50 life=24 at=770,430 area=220,50 by=0,-420 spin=8 size=.8~1.6 look=gold,pink,white
-  use Radiance 10,28,46,64,84 at=770,340 area=100,70 size=2
+  beam pillar 2-22 in=10 at=770,410 size=.3,1
+  beam pillar 6-92 in=20 at=770,420 size=4.2,1.1
+  ring ripple 8-90 n=9 life=16 at=770,390 size=6,4
+  aura paw,star,feather 12-126 n=50 life=24 at=770,360 area=220,50 by=0,-420 spin=8 size=.8~1.6 look=gold,pink,white
+  use Radiance 10,28,46,64,84 at=770,270 area=100,70 size=2
   sound fxLaser 6,36,66
 
 effect Swat
@@ -135,17 +135,17 @@ effect Destroyer shadow
   show sky 14-134 look=doom fade=24,12
   show moon 30-132 at=780,130 size=2 look=red fade=20,10
   show peaks 14-134 at=0,120 fade=24,12
-  use Strike 34,55,75 at=100~900,520 look=red
+  use Strike 34,55,75 at=100~900,450 look=red
   show SkyCat 36-262 at=330,850>330,320@90:out>330,320@120>250,290@134:out>250,290@240>250,860:in size=1.25 fade=0,0
   spike Fire 30-256 in=20 n=5 step=110,0 at=260,600 size=1~1.4 look=dark
-  use Swat 135,153 at=690,400
-  use Swat 142,162 at=860,380
-  use Swat 148,171 at=770,460
+  use Swat 135,153 at=690,330
+  use Swat 142,162 at=860,310
+  use Swat 148,171 at=770,390
   use Charge 186,200 at=770,90 size=2.4 look=red
   show void 186-222 at=770,90 size=.2>3 look=red pulse=.08 period=5
-  fall bigpaw 228 in=7 out=22 at=770,470 from=0,-640 size=2.6,1.5 then=0,-300 fade=0,8
-  slash claws 228 at=770,320 turn=70 size=3.4 look=red out=14
-  use BigBoom 228 at=770,400 size=1.4 look=dark
-  show paw 240-282 at=770,440 size=9,3.4 alpha=.6 fade=4,16
+  fall bigpaw 228 in=7 out=22 at=770,400 from=0,-640 size=2.6,1.5 then=0,-300 fade=0,8
+  slash claws 228 at=770,250 turn=70 size=3.4 look=red out=14
+  use BigBoom 228 at=770,330 size=1.4 look=dark
+  show paw 240-282 at=770,370 size=9,3.4 alpha=.6 fade=4,16
   sound fxRumble 13,50,204
   sound fxMeow 96,189

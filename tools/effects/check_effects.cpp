@@ -6,7 +6,7 @@
 
 #include "art/effect.h"
 #include "art/effect_sprites.h"
-#include "clips/clip_script.h"
+#include "effects/spell_clips.h"
 #include "registry.h"
 
 namespace vm::dev {
@@ -63,8 +63,7 @@ void checkLibrary(Run& run) {
 }
 
 void checkClips(Run& run) {
-    for (const ClipScript* script : allClipScripts()) {
-        if (script->kind != ClipKind::SPELL || script->name.starts_with("Box")) continue;
+    for (const ClipScript* script : effectClips()) {
         const Effect* effect = findEffect(script->name);
         if (!effect)
             run.problem(fmt::format("clip {} has no effect", script->name));

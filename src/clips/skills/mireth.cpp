@@ -1,5 +1,7 @@
+#include "battle/target.h"
 #include "clips/skills/spell_words.h"
 #include "shell/global.h"
+#include "skills/skills.h"
 #include "skills/spells.h"
 
 namespace vm {
@@ -14,8 +16,13 @@ Step lastArrow(std::string_view function) {
     return all(when(doubleCasts(), notFinal()), hit(function));
 }
 
+// Not every foe who shoots has such a spell.
+Step spellIfAny(std::string_view moveName) {
+    return [moveName] { Skills::user->perform(moveName); };
+}
+
 Step followUp() {
-    return either(heroCasts(), bonus(), casterMove("bonusSpell"));
+    return either(heroCasts(), bonus(), spellIfAny("bonusSpell"));
 }
 
 void poisonTheArrow() {
@@ -78,7 +85,7 @@ const SpellClips kMirethArrows{
     {"ComboShot", onTarget(kBody), each({4, 6}, extraHit(hit("comboshot"))), at(8, lastArrow("comboshot")),
      at(10, followUp()), at(24, drainage()), endAt(27)},
     {"ArrowRain", overFoes(), each({27, 31}, extraHit(hit("arrowrain"))), at(34, lastArrow("arrowrain")),
-     at(40, when(foeCasts(), casterMove("bonusSpell2"))), at(47, drainage()), endAt(68)},
+     at(40, when(foeCasts(), spellIfAny("bonusSpell2"))), at(47, drainage()), endAt(68)},
 };
 // clang-format on
 

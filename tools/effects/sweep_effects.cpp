@@ -1,0 +1,65 @@
+// `sweep --part effects`: plays every spell clip through, and sees that it leaves the battle as it found it.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "battle/battle.h"
+#include "battle/foe.h"
+#include "battle/player.h"
+#include "battle/trial.h"
+#include "effects/spell_clips.h"
+#include "harness/rehearsal.h"
+#include "shell/options.h"
+
+namespace vm::dev {
+namespace {
+
+using Caster = Rehearsal::Caster;
+
+constexpr std::string_view kCasterNames[] = {"hero", "foe", "summon"};
+
+// These hand the stage on to another clip, or end the battle.
+constexpr std::string_view kLeaveTheStageEmpty[] = {"DevExplosion", "ReturnEarth"};
+
+void requireShown(const Target& fighter) {
+    require(fighter.dead || fighter.clip()->visible, fighter.name + " is left invisible");
+}
+
+void rehearse(const ClipScript& script, Caster caster, bool multihits, std::uint64_t seed) {
+    Rehearsal battle({.seed = seed}, true);
+    Options::multihits = Options::showFlashes = Options::idlePlayers = Options::idleFoes = multihits;
+    const std::string track = battle.audio.track;
+    const Ref<SpellMC> clip = battle.cast(script.name, caster);
+    // Laying every frame out, without painting it, is enough to meet each sprite and place that it names.
+    battle.afterFrame = [&] {
+        DrawList list;
+        if (!clip->removed()) clip->render(list, {});
+    };
+    if (!battle.finish() || battle.over() || std::ranges::count(kLeaveTheStageEmpty, script.name) > 0) return;
+
+    require(stage().frameRate == kTicksPerSecond, "the game is left in slow motion");
+    for (const Player* hero : Battle::players) requireShown(*hero);
+    for (const Foe* foe : Battle::foes) requireShown(*foe);
+    require(battle.stepUntil([&] { return battle.audio.track == track; }, 300), "the music does not come back");
+}
+
+const Step kSweepEffects{"sweep", "effects", [](Run& run) {
+                             for (const ClipScript* script : effectClips()) {
+                                 if (!run.wants(script->name)) continue;
+                                 run.count("spell clips");
+                                 const std::vector<Caster> casters = Rehearsal().castersOf(*script);
+                                 for (const Caster caster : casters) {
+                                     for (const bool multihits : {true, false}) {
+                                         if (run.args.quick && (!multihits || caster != casters.front())) continue;
+                                         guarded([&] { rehearse(*script, caster, multihits, run.args.seed); });
+                                         run.reportFaults(fmt::format("{} cast by a {}{}", script->name,
+                                                                      kCasterNames[static_cast<int>(caster)],
+                                                                      multihits ? ", multi-hits" : ""));
+                                         run.count("rehearsals");
+                                     }
+                                 }
+                             }
+                         }};
+
+}  // namespace
+}  // namespace vm::dev

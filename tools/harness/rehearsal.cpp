@@ -1,0 +1,142 @@
+#include "harness/rehearsal.h"
+
+#include <algorithm>
+#include <map>
+
+#include "battle/battle.h"
+#include "battle/battle_stage.h"
+#include "battle/foe.h"
+#include "battle/graphic_controller.h"
+#include "battle/player.h"
+#include "capture/summon.h"
+#include "capture/summons.h"
+#include "shell/debug.h"
+#include "skills/skills.h"
+#include "skills/spells.h"
+#include "skills/weather.h"
+
+namespace vm::dev {
+namespace {
+
+template <class Skills>
+Spell* skillOf(const Skills& skills, std::string_view clipName) {
+    const auto found = std::ranges::find(skills, clipName, &Spell::MC);
+    return found == skills.end() ? nullptr : *found;
+}
+
+std::vector<std::string_view> namesIn(const ClipScript& clip, script::Names kind) {
+    std::vector<std::string_view> names;
+    clip.forEachStep([&](int, const script::StepData& step) {
+        if (step.names == kind) names.push_back(step.name);
+    });
+    return names;
+}
+
+// A summon that plays the clip; null if none does.
+Summon* summonOf(const ClipScript& clip) {
+    // These say neither which summon they serve, nor are they any summon's chain.
+    static const std::map<std::string_view, std::string_view> kUnspoken = {
+        {"BoulderBomb", "BossCyclopsDesert"}, {"EffectStar", "DollLirien"},  {"GemThrow", "ArcadeTreagure"},
+        {"PiercingShot", "DollMireth"},       {"RazorLeaf3", "BossNestCat"}, {"Ritual", "BossNestNinja"},
+        {"SpiritBomb", "EvilWhiskett"},       {"Talisman", "DogMage"},       {"Temper", "DollDravik"},
+    };
+    if (const auto listed = kUnspoken.find(clip.name); listed != kUnspoken.end()) return Summons::find(listed->second);
+    for (const std::string_view name : namesIn(clip, script::Names::SUMMON_EFFECT))
+        if (!name.empty()) return Summons::find(name);
+    const auto chained = std::ranges::find(Summons::ALL_SUMMONS, clip.name, &Summon::SpMC);
+    return chained == Summons::ALL_SUMMONS.end() ? nullptr : *chained;
+}
+
+// A foe who answers every move that a spell clip may ask of its caster with a plain blow.
+const FoeRecord& understudyRecord() {
+    static const FoeRecord record = [] {
+        FoeRecord all = *findFoeRecord("DogTanuki");
+        for (const ClipScript* clip : allClipScripts()) {
+            if (clip->kind != ClipKind::SPELL) continue;
+            for (const std::string_view move : namesIn(*clip, script::Names::MOVE))
+                all.moves.push_back({move, [](Foe&) { Skills::basicFoeAttack(); }});
+        }
+        return all;
+    }();
+    return record;
+}
+
+void toughen(Target& fighter) {
+    fighter.HP *= 10'000;
+    fighter.setHP();
+    fighter.elementalResistance.set(Element::ELEMENTS, 1);
+    fighter.statusResistance[Status::DEATH] = 0;
+}
+
+}  // namespace
+
+Rehearsal::Rehearsal(const Setup& setup, bool withLooks, int leadingHero) : BattleSession(setup, withLooks) {
+    Debug::dialogueEnabled = false;
+    std::vector<int> party;
+    for (int place = 0; place < 5; ++place) party.push_back((leadingHero - 1 + place) % 5 + 1);
+    setParty(party, 20);
+    learnEverything();
+    begin({"BushGreen", "DogTanuki", "SlimeMud"});
+    stage().run([this] {
+        Foe& replaced = *Battle::foe(1);
+        understudy_ = Foe::create(understudyRecord(), 0, toInt(replaced.graphic->X), toInt(replaced.graphic->Y));
+        understudy_->position = replaced.position;
+        replaced.removeGraphic();
+        Battle::foes[1] = understudy_.get();
+    });
+    finish();
+    for (Player* hero : Battle::allPlayers()) toughen(*hero);
+    for (Foe* foe : Battle::foes) toughen(*foe);
+}
+
+// The battle must be gone before the understudy is.
+Rehearsal::~Rehearsal() {
+    if (Battle::stage) leave();
+}
+
+Ref<SpellMC> Rehearsal::cast(std::string_view clipName, Caster caster) {
+    Target* const hero = Battle::currentPlayer;
+    Target* const foe = Battle::foe(1);
+    Spell* const heroSkill = skillOf(Spells::ALL_SPELLS, clipName);
+    Spell* const foeSkill = skillOf(Spells::FOE_SPELLS, clipName);
+    Spell* const skill = foeSkill && (caster == Caster::Foe || !heroSkill) ? foeSkill : heroSkill;
+
+    Ref<SpellMC> clip;
+    stage().run([&] {
+        Skills::user = caster == Caster::Foe ? foe : hero;
+        Battle::currentFoe = caster == Caster::Foe ? Battle::foe(1) : nullptr;
+        Battle::selectedTarget = caster == Caster::Foe ? Battle::player(1) : foe;
+        Battle::selectedSkill = skill ? SelectedSkill(skill) : SelectedSkill::plain(TargetKind::ONE_ENEMY);
+        Battle::targetType = TargetKind::ONE_ENEMY;
+        Battle::multiSpell = -1;
+        clip = SpellMC::create(clipName);
+        if (caster == Caster::Summon) {
+            Summons::currentSummon = summonOf(clip->script());
+            Battle::selectedSkill = static_cast<Spell&>(*Summons::currentSummon);
+            Skills::user = Weather::weatherPlayer;
+            clip->isSummon = true;
+        }
+        clip->caster = Skills::user;
+        clip->start();
+    });
+    return clip;
+}
+
+bool Rehearsal::finish() {
+    return await([] { return over() || (Battle::stage->spellMCs.empty() && Battle::stage->checkBusy() == 0); });
+}
+
+std::vector<Rehearsal::Caster> Rehearsal::castersOf(const ClipScript& clip) const {
+    using enum Caster;
+    if (clip.name == "AirStrike4") return {Summon};
+    std::vector<Caster> casters{Hero, Foe};
+    if (!namesIn(clip, script::Names::MOVE).empty() || clip.name == "FishMissile") {
+        casters = {Foe};
+    } else if (skillOf(Spells::FOE_SPELLS, clip.name)) {
+        casters = {Foe, Hero};
+    }
+    if (summonOf(clip)) casters.push_back(Summon);
+    return casters;
+}
+
+}  // namespace vm::dev
