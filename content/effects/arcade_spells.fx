@@ -1,7 +1,7 @@
 # The cabinets' bosses cast in blocks.
 
 effect BushyVines leaf
-  spike px-vine 9-38 n=3 step=46,0 size=1.1~1.5
+  spike px-vine 9-38 n=3 step=80,0 size=1~1.3
   use Bits 2 size=.6 look=earth
   use Bits 11 on=body
 
@@ -14,11 +14,11 @@ effect ChairStool red
 
 effect GlobRoots wood
   spike px-root 4-38 size=1.7
-  spike px-root 6-36 n=2 step=110,0 size=-.9,.9
+  spike px-root 6-36 n=2 step=170,0 size=-.8,.8
   use Bits 5 look=earth
 
 effect MermaidFish ice
-  storm px-icefish 1-38 n=4 at=-170,-80 radius=60,40 orbit=12 aim size=1.2
+  storm px-icefish 1-38 n=4 at=-190,-80 radius=90,60 orbit=12 aim size=1.2
   shot px-icefish 39,46,53,60 in=5 out=5 from=-170,-80 then=130,70 size=1.4
   use PixelHit 39,46,53,60 area=16,16 size=.8
   aura pixel 62-96 n=14 by=0,60 size=1.2
@@ -57,7 +57,7 @@ effect SlimeSwords ice
   show px-boom 47-52 fade=0,0
 
 effect TeethTeeth white
-  spike px-tooth 1-42 n=3 over=6 step=54,0 size=1.6~2
+  spike px-tooth 1-42 n=3 over=6 step=76,0 size=1.3~1.6
   use Bits 3,6,9 on=body look=red
 
 effect TeethTentacles flesh
@@ -65,12 +65,12 @@ effect TeethTentacles flesh
   use Bits 11
 
 effect TeethTentacles2 venom
-  spike px-tentacle 9-40 on=feet at=-40,0 size=1.6
-  spike px-tentacle 16-43 on=feet at=40,0 size=-1.7,1.7
+  spike px-tentacle 9-40 on=feet at=-56,0 size=1.5
+  spike px-tentacle 16-43 on=feet at=56,0 size=-1.6,1.6
   use Bits 11,18
 
 effect TeethTentacles3 red
-  spike px-tentacle 9-33 on=feet n=3 over=10 step=56,0 size=1.7~2.1
+  spike px-tentacle 9-33 on=feet n=3 over=10 step=92,0 size=1.4~1.7
   use Bits 11,16
   use PixelHit 21
 
@@ -80,10 +80,10 @@ effect TotomHeal heal
   sound fxPixel 4,25
 
 effect TotomVines bio
-  spike px-thorn 2-34 on=feet at=-30,0 size=1.4
-  spike px-thorn 18-38 on=feet at=30,4 size=1.8
+  spike px-thorn 2-34 on=feet at=-44,0 size=1.3
+  spike px-thorn 18-38 on=feet at=44,4 size=1.6
   use Bits 4,20
 
 effect TotomWood wood
-  spike px-log 8-32 n=3 over=8 step=52,0 size=1.3~1.7
+  spike px-log 8-32 n=3 over=8 step=78,0 size=1.1~1.4
   use Bits 10,14,18 on=body

@@ -57,7 +57,7 @@ effect Doomsday lava
   shot comet 12 in=10 n=8 over=18 at=560,520 area=440,20 from=-300,-620 size=.8~1.3 look=fire
   shot comet 32 in=28 at=740,260 from=-420,-640 size=6 look=fire
   shot stone 32 in=28 out=54 at=700,190 from=-420,-640 turn=90 size=1.9 fade=0,18
-  use BigBoom 32,40 at=770,330 size=1.7
+  use BigBoom 32 at=770,330 size=1.6
   flash #ffffff 32 out=16 alpha=1>0
   spike Fire 44-94 n=6 step=90,0 at=770,410 size=.6~1.1 look=fire
   sheet dot 36-100 n=40 at=600,420 by=0,-240 look=fire
@@ -99,9 +99,10 @@ effect CrashReport
   sound fxPixel 2,30,60,90
   sound fxBeep 150,277,322
 
-# A foe casts these, which would mirror them; a screen of text must read the right way round.
+# A foe's cast is mirrored, but a screen of text must read the right way round.
 effect BlueScreen
-  use CrashReport 1 at=1000,0 size=-1,1
+  use CrashReport 1 at=1000,0 size=-1,1 if=foe
+  use CrashReport 1 unless=foe
 
 # The sketch bosses draw their attacks.
 
@@ -197,8 +198,8 @@ effect Recycle2 dark
 
 effect DevExplosion dark
   show sky 1-61 look=doom fade=2,0
-  show rays 2-56 at=300,280 size=2>8 spin=2 look=flesh
-  use BigBoom 3,14,26 at=400,280 area=240,120 size=1.8
+  use BigBoom 3 at=300,260 size=1.4
+  use Boom 14,20,26,32 at=520,280 area=320,140 size=1.7
   burst eye,blob 4-50 n=30 life=18 at=300,280 reach=400~800 size=.4~1 spin=10 look=flesh
   tint #08040e 36-62 alpha=1 fade=22,0
 

@@ -202,11 +202,12 @@ effect Kyun pink
   show rays 14-136 at=500,260 size=6 spin=.8 look=white fade=6,8
   sheet heart,star,spark 14-150 n=60 life=34 at=500,400 by=0,-240 wobble=12,0 look=pink,gold,red size=.6~1.4
   storm heart 20-134 n=14 at=500,290 radius=0>250@34:backOut>250 orbit=1.2 size=1.5 pulse=.12 period=15 look=red,white
-  show lirien 16-134 at=500,820>500,310@30:backOut>500,310 size=1.05 look=$armor:violet,blue,teal,pink,red,gold,green,white,shadow+$hat:hat1,hat2,hat3,hat4,hat5+$outfit fade=0,5
-  pop @hero1 40-130 at=150,500
-  pop @hero3 44-130 at=280,530
-  pop @hero4 48-130 at=850,500 size=-1,1
-  pop @hero5 52-130 at=720,530 size=-1,1
+  show lirien 16-134 at=500,820>500,310@30:backOut>500,310 size=1.05 look=$armor:white,blue,teal,pink,red,gold,green,violet,shadow+$hat:hat1,hat2,hat3,hat4,hat5+$outfit fade=0,5
+  pop @hero3 40-130 at=90,500 size=.8
+  pop @hero1 44-130 at=240,540 size=.8
+  pop @hero4 48-130 at=900,500 size=-.8,.8
+  pop @hero5 52-130 at=780,540 size=-.8,.8
+  show greeting 30-134 at=590,440 size=1.05 turn=60>-6@38:backOut>12@50:sine>-6@62:sine>12@74:sine>-6@86:sine>12@98:sine>-6@110:sine>12@122:sine>0 look=$armor:white,blue,teal,pink,red,gold,green,violet,shadow fade=3,5
   use Twinkle 78 at=550,215 size=1.5 look=gold
   burst heart 80 at=550,220 n=14 reach=200~460 size=1~2 out=26 look=red,pink
   show curtain 8-140 at=-140,0>170,0@18:out>170,0@128>-140,0:in fade=0,0

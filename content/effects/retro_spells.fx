@@ -20,8 +20,8 @@ effect ClassicMaxPotion gold
   use Twinkle 17
 
 effect ClassicMegalixir gold
-  show flask 2-52 at=230,200>230,120@20:out>230,120 size=2.4 turn=0>0@22>170@36:inOut>180
   show rays 10-52 at=230,120 size=2 spin=2
+  show flask 2-52 at=230,200>230,120@20:out>230,120 size=2.4 turn=0>0@22>170@36:inOut>180
   aura drop 34-62 n=30 life=13 at=230,170 area=130,10 by=0,230 turn=90 look=red,gold,green,blue,violet
   use Mend 52 on=allies look=heal
   sound fxChime 6,34

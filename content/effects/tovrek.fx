@@ -190,25 +190,25 @@ effect Nuke2 fire
   sound fxFall 12
   sound fxRumble 40,70,100
 
-# A siege cannon is craned in behind him and emptied in three courses.
+# A siege cannon is craned in before him and emptied in three courses.
 effect Oblivion bomb
   tint #1c0818 1-240 alpha=.45 fade=10,30
-  fall cannon 12 in=10 out=214 at=170,200 size=.8 wobble=1.5,0 period=3 look=red fade=0,14
-  use Muzzle 17 at=350,200 size=3
-  shot slug 20 in=3 at=770,260 from=-420,-80 size=1.4 look=steel
+  fall cannon 12 in=10 out=214 at=400,290 size=.7 wobble=1.5,0 period=3 look=red fade=0,14
+  use Muzzle 17 at=530,290 size=3
+  shot slug 20 in=3 at=770,260 from=-240,30 size=1.4 look=steel
   use BigBoom 19 at=770,270
   burst puff 20-160 n=70 life=30 at=770,300 area=150,70 reach=40~110 gravity=-70 size=3~4.4 look=smoke,shadow fade=2,10
-  shot missile 50 in=16 n=16 over=30 at=770,280 area=170,90 from=-560,-170 arc=90~230 size=.7 look=steel
+  shot missile 50 in=16 n=16 over=30 at=770,280 area=170,90 from=-360,-40 arc=90~230 size=.7 look=steel
   use Boom 50 n=12 over=30 at=770,280 area=170,90
-  use Charge 84,96 at=350,200 size=2 look=plasma
-  ray beam 110-162 in=4 at=830,250 turn=6 size=1.7,3.6 look=plasma
-  show glint 110-160 at=350,200 size=2.4 spin=9 look=plasma
-  ring wave 112-160 n=9 life=12 at=380,204 by=480,50 size=3 look=plasma
+  use Charge 84,96 at=530,290 size=2 look=plasma
+  ray beam 110-162 in=4 at=1030,280 turn=-1 size=1.7,3.6 look=plasma
+  show glint 110-160 at=530,290 size=2.4 spin=9 look=plasma
+  ring wave 112-160 n=9 life=12 at=550,290 by=400,0 size=3 look=plasma
   use Boom 123,136,150 n=2 over=3 at=790,260 area=130,80 size=1.4
   use BigBoom 161 at=770,270 size=1.6
   spike Fire 166-230 on=foefeet size=.55 look=fire
-  aura puff 164-226 n=10 life=26 at=340,240 area=8,8 by=20,-120 look=smoke
-  spray gear 184 at=200,240 n=6 look=steel spin=20 gravity=300 out=24
+  aura puff 164-226 n=10 life=26 at=520,280 area=8,8 by=20,-120 look=smoke
+  spray gear 184 at=420,280 n=6 look=steel spin=20 gravity=300 out=24
   sound fxMetal 12,184
   sound fxLaser 110,130
 

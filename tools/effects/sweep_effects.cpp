@@ -18,6 +18,8 @@ using Caster = Rehearsal::Caster;
 
 constexpr std::string_view kCasterNames[] = {"hero", "foe", "summon"};
 
+constexpr int kMusicFade = 3 * kTicksPerSecond;
+
 // These hand the stage on to another clip, or end the battle.
 constexpr std::string_view kLeaveTheStageEmpty[] = {"DevExplosion", "ReturnEarth"};
 
@@ -29,6 +31,7 @@ void rehearse(const ClipScript& script, Caster caster, bool multihits, std::uint
     Rehearsal battle({.seed = seed}, true);
     Options::multihits = Options::showFlashes = Options::idlePlayers = Options::idleFoes = multihits;
     const std::string track = battle.audio.track;
+    require(!track.empty(), "no music plays to begin with");
     const Ref<SpellMC> clip = battle.cast(script.name, caster);
     // Laying every frame out, without painting it, is enough to meet each sprite and place that it names.
     battle.afterFrame = [&] {
@@ -40,7 +43,8 @@ void rehearse(const ClipScript& script, Caster caster, bool multihits, std::uint
     require(stage().frameRate == kTicksPerSecond, "the game is left in slow motion");
     for (const Player* hero : Battle::players) requireShown(*hero);
     for (const Foe* foe : Battle::foes) requireShown(*foe);
-    require(battle.stepUntil([&] { return battle.audio.track == track; }, 300), "the music does not come back");
+    battle.step(kMusicFade);
+    require(battle.audio.track == track && battle.audio.musicVolume > 0, "the music does not come back");
 }
 
 const Step kSweepEffects{"sweep", "effects", [](Run& run) {

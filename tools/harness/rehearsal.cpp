@@ -10,6 +10,7 @@
 #include "battle/player.h"
 #include "capture/summon.h"
 #include "capture/summons.h"
+#include "shell/bgm.h"
 #include "shell/debug.h"
 #include "skills/skills.h"
 #include "skills/spells.h"
@@ -84,6 +85,8 @@ Rehearsal::Rehearsal(const Setup& setup, bool withLooks, int leadingHero) : Batt
         replaced.removeGraphic();
         Battle::foes[1] = understudy_.get();
     });
+    BGM::play(BGM::JUMP_INTO_BATTLE, true, true);
+    step(2);
     finish();
     for (Player* hero : Battle::allPlayers()) toughen(*hero);
     for (Foe* foe : Battle::foes) toughen(*foe);
@@ -105,7 +108,8 @@ Ref<SpellMC> Rehearsal::cast(std::string_view clipName, Caster caster) {
     stage().run([&] {
         Skills::user = caster == Caster::Foe ? foe : hero;
         Battle::currentFoe = caster == Caster::Foe ? Battle::foe(1) : nullptr;
-        Battle::selectedTarget = caster == Caster::Foe ? Battle::player(1) : foe;
+        const bool friendly = skill && (skill->target == TargetKind::ONE_ALLY || skill->target == TargetKind::ALL_ALLY);
+        Battle::selectedTarget = (caster == Caster::Foe) != friendly ? Battle::player(1) : foe;
         Battle::selectedSkill = skill ? SelectedSkill(skill) : SelectedSkill::plain(TargetKind::ONE_ENEMY);
         Battle::targetType = TargetKind::ONE_ENEMY;
         Battle::multiSpell = -1;

@@ -19,7 +19,7 @@ public:
     explicit Rehearsal(const Setup& setup = {}, bool withLooks = false, int leadingHero = 1);
     ~Rehearsal() override;
 
-    // Starts a clip as a cast of its skill would, aimed at the middle one of the opponents.
+    // Starts a clip as a cast of its skill would, aimed at the middle fighter of the side that it is meant for.
     Ref<SpellMC> cast(std::string_view clipName, Caster caster);
 
     // Steps until no spell clip is left and the figures have settled. False if that never comes.
