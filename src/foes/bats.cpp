@@ -1,5 +1,4 @@
 // The bats. With nobody to single out, most of them simply sweep over the whole row.
-#include "battle_screen/battle_menu.h"
 #include "foes/family.h"
 
 namespace vm::family {
@@ -110,29 +109,22 @@ const FoeFamily kBats{kBat, {
 }};
 
 Step flyTo(double dx, int frames) { return approachFacing(dx, frames, Ease::inOut); }
-Step flyHome(int frames) { return goHome(frames, Ease::inOut); }
-Step onEachHero(std::string_view effect) { return makeMagic(effect, 0, 0, true); }
 
 // What a summoned bat drinks goes to the hero who called it.
 void feedSummoner() {
     Skills::user->graphic->activeMC->drainage();
 }
 
-bool dodgedAHero(TargetMC& clip) {
-    const bool dodgedCapture = Battle::menu && Battle::menu->selectedSkill == &Spells::capture;
-    return clip.self.get() == Battle::selectedTarget.get() && !dodgedCapture;
-}
-
 const ClipFamily kBatClips{"Bat", {
     {"attack1", at(7, flyTo(30, 14)), at(15, swapLayer()), at(29, ownerOrSummon(), makeMagic("EffectWind")),
-                at(46, flyHome(14)), at(52, resetLayer()), at(59, k())},
-    {"attack2", at(8, flyTo(-15, 14)), at(15, swapLayer()), at(32, ownerOrSummon()), at(40, flyHome(14)),
+                at(46, glideHome(14)), at(52, resetLayer()), at(59, k())},
+    {"attack2", at(8, flyTo(-15, 14)), at(15, swapLayer()), at(32, ownerOrSummon()), at(40, glideHome(14)),
                 at(46, resetLayer()), at(53, either(isSummon(), all(feedSummoner, k()), ownerMove("drain")))},
     {"attack3", at(21, ownerMove(), onEachHero("EffectWind2")), at(40, reenter("intro"))},
     {"attack4", at(23, ownerMove(), onEachHero("EffectIce2")), at(43, reenter("intro"))},
-    {"attack5", at(7, flyTo(-40, 20)), at(16, swapLayer()), at(34, ownerMove()), at(48, flyHome(20)),
+    {"attack5", at(7, flyTo(-40, 20)), at(16, swapLayer()), at(34, ownerMove()), at(48, glideHome(20)),
                 at(57, resetLayer()), at(70, k())},
-    {"attack6", at(7, flyTo(30, 14)), at(15, swapLayer()), at(29, ownerOrSummon()), at(46, flyHome(14)),
+    {"attack6", at(7, flyTo(30, 14)), at(15, swapLayer()), at(29, ownerOrSummon()), at(46, glideHome(14)),
                 at(52, resetLayer()), at(59, k())},
     {"magic1", at(33, ownerOrSummon()), at(43, k())},
     {"magic2", at(7, flyTo(-60, 20)), at(29, ownerMove()), at(30, goHome(1)), at(44, reenter("intro"))},
@@ -144,7 +136,7 @@ const ClipFamily kBatClips{"Bat", {
     {"stand", at(2, stand()), at(18, ks())},
     {"hit1", at(2, sound("229")), at(20, k())},
     {"hit2", at(2, sound("230")), at(26, k())},
-    {"evade", at(16, when(dodgedAHero, say("creeps", 10, 11))), at(18, k())},
+    {"evade", at(16, remarkOnMiss()), at(18, k())},
     {"heal", at(2, sound("heal")), at(26, k())},
     {"freeze", at(2, freezeSound()), at(15, frozen())},
     {"die", at(2, sound("231")), at(29, randomDelay(20)), at(52, dropItems()), at(76, dead())},

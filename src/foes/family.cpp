@@ -1,5 +1,7 @@
 #include "foes/family.h"
 
+#include "battle_screen/battle_menu.h"
+
 namespace vm::family {
 
 Action anyOf(std::initializer_list<Action> actions) {
@@ -27,6 +29,23 @@ Move aimedAt(Ptr<Player> (*picker)(), Move move) {
         Battle::selectedTarget = picker();
         move(foe);
     };
+}
+
+Move onNamedSlot(Move move) {
+    return [move](Foe& foe, int slot) {
+        const Ptr<Player> hero = Battle::player(slot - 1);
+        if (!hero || hero->dead) return;
+        Battle::selectedTarget = hero;
+        move(foe);
+    };
+}
+
+Move showEffect(std::string_view effect) {
+    return [effect](Foe& foe) { foe.graphic->makeMagic(effect); };
+}
+
+Move showOnEachHero(std::string_view effect) {
+    return [effect](Foe& foe) { foe.graphic->makeMagic(effect, 0, 0, true); };
 }
 
 Move castOnEach(Spell& skill) {
@@ -67,6 +86,22 @@ void addQuestDrop(Foe& foe, Item& item) {
     // Stealing takes one of the first four entries, whatever its chance.
     foe.dropList.insert(foe.dropList.end(), 4, Drop(item, 0));
     foe.dropList.emplace_back(item, 100);
+}
+
+Step glideHomeOrOff(double beyond, int frames) {
+    const Step aimOffStage = [beyond](TargetMC& clip) {
+        clip.X = beyond;
+        clip.Y = clip.y;
+    };
+    return all(resetXY(), summonOnly(aimOffStage), move(0, frames, Ease::inOut));
+}
+
+Step remarkOnMiss() {
+    const Condition dodgedAHero = [](TargetMC& clip) {
+        const bool dodgedCapture = Battle::menu && Battle::menu->selectedSkill == &Spells::capture;
+        return clip.self.get() == Battle::selectedTarget.get() && !dodgedCapture;
+    };
+    return when(dodgedAHero, say("creeps", 10, 11));
 }
 
 Condition upsideDown() {

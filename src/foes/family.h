@@ -45,6 +45,9 @@ inline bool noTarget() { return !Battle::selectedTarget; }
 // Berserk or syphoned: the two statuses that keep most foes from anything clever.
 inline bool keptToBlows(const Foe& foe) { return foe.has(Status::BERSERK) || foe.has(Status::SYPHON); }
 
+// Whether there is a target and it has this status.
+inline bool targetHas(Status key) { return Battle::selectedTarget && Battle::selectedTarget->has(key); }
+
 // Gives up, to leave at the start of the next turn. Foe::giveUp() does the same and flinches.
 inline void surrender(Foe& foe) { foe.gain(Status::SURRENDER, 99); }
 
@@ -64,6 +67,13 @@ Move aimedAt(Ptr<Player> (*picker)(), Move move);
 
 // The usual picker: any living hero, loved or not.
 inline Ptr<Player> anyHero() { return Battle::randomPlayer(); }
+
+// Turns to the hero in the slot that the clip names, counting from 1, and runs the move if that hero is there and alive.
+Move onNamedSlot(Move move);
+
+// Shows a hit effect on whomever the foe aims at, or on every hero.
+Move showEffect(std::string_view effect);
+Move showOnEachHero(std::string_view effect);
 
 // Casts a skill's clip on each living hero in turn.
 Move castOnEach(Spell& skill);
@@ -92,6 +102,19 @@ Step foeOnly(Steps... steps) { return unless(isSummon(), steps...); }
 
 template <class... Steps>
 Step summonOnly(Steps... steps) { return when(isSummon(), steps...); }
+
+// Going to the target and coming back, gathering speed and slowing down again.
+inline Step glideTo(double dx, int frames) { return approach(dx, frames, Ease::inOut); }
+inline Step glideHome(int frames) { return goHome(frames, Ease::inOut); }
+
+// The same way back, but a summon carries on at its height to this place beyond the stage.
+Step glideHomeOrOff(double beyond, int frames);
+
+// A hit effect on every living opponent.
+inline Step onEachHero(std::string_view effect) { return makeMagic(effect, 0, 0, true); }
+
+// What the heroes say when one of them has missed a nimble foe.
+Step remarkOnMiss();
 
 // A foe that its formation has stood on its head.
 Condition upsideDown();

@@ -91,7 +91,8 @@ Ref<Figure> foeFigure(const FoeRecord& foe, int skin) {
         figure->scaleX = -1;
         return figure;
     }
-    const FoeCostume costume = foeCostume(foe.graphicType, {.skin = skin != 0 ? skin : foe.skins.first});
+    const FigureState whole{.skin = skin != 0 ? skin : foe.skins.first, .tentacles = true};
+    const FoeCostume costume = foeCostume(foe.graphicType, whole);
     return make<Figure>(costume.rig, costume.look);
 }
 
