@@ -18,8 +18,11 @@ std::unique_ptr<Foe> dummyAt(int level) {
 }
 
 TEST_F(Levels, HeroesStartWithTheirOwnStats) {
-    const Numbers expected[] = {{241, 7, 6, 6, 5, 6, 6}, {189, 4, 7, 5, 6, 6, 8}, {212, 6, 6, 5, 5, 8, 6},
-                                {201, 6, 6, 5, 5, 8, 8}, {126, 7, 6, 5, 6, 8, 14}};
+    const Numbers expected[] = {{241, 7, 6, 6, 5, 6, 6},
+                                {189, 4, 7, 5, 6, 6, 8},
+                                {212, 6, 6, 5, 5, 8, 6},
+                                {201, 6, 6, 5, 5, 8, 8},
+                                {126, 7, 6, 5, 6, 8, 14}};
     for (const Player* h : Players::PLAYERS) {
         EXPECT_EQ((Numbers{h->HP, h->attack, h->magicAttack, h->defence, h->magicDefence, h->accuracy, h->evade}),
                   expected[h->playerNo - 1]);
@@ -124,6 +127,24 @@ TEST_F(Levels, BossesKeepUpWithWhatThePlayerHasDone) {
         EXPECT_NEAR(boss.attack, 4 * factor * 1.5, 1e-9);
         EXPECT_NEAR(boss.accuracy, 4 * factor * 1.25, 1e-9);
     }
+}
+
+TEST_F(Levels, NewcomersArriveAtTheLevelOfTheirModeAndOnlyOnce) {
+    Debug::setLevel(22, hero(1));
+    Players::getLirien();
+    Players::getLirien();
+    EXPECT_EQ(hero(2).level, 7);
+    Players::loseLirien();
+    Players::getLirienAgain();
+    EXPECT_EQ((Numbers{hero(2).level, 1.0 * hero(2).AP, hero(2).getExpPercent()}), (Numbers{19, 7000, 51}));
+
+    Options::alwaysScaleFoes = true;
+    Players::getMireth();
+    EXPECT_EQ((Numbers{hero(4).level, 1.0 * hero(4).AP}), (Numbers{23, 300}));
+    SaveData::questNo = 2;
+    Players::getTovrek();
+    EXPECT_EQ(hero(3).level, 1);
+    EXPECT_EQ(Game::party, (std::vector{&hero(1), &hero(2), &hero(4), &hero(3)}));
 }
 
 TEST_F(Levels, FoodIsKeptOnTheMapIfItIsOfNoUse) {

@@ -1,7 +1,6 @@
 #include "battle/fight.h"
 #include "battle/foe_ai.h"
 #include "battle/graphic_controller.h"
-#include "capture/summon.h"
 #include "items/items.h"
 #include "shell/debug.h"
 #include "skills/weather.h"

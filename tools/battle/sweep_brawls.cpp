@@ -27,6 +27,9 @@ void shuffleOptions(Random& dice) {
                          &extraAttacks,       &autoScan,       &politeFoes,   &turnTimeLimit, &screenShake}) {
         *option = dice.below(4) == 0;
     }
+    for (bool* option : {&onePlayerMode, &twoPlayerMode, &threePlayerMode, &catSimulator, &oneHP, &alwaysScaleFoes}) {
+        *option = dice.below(12) == 0;
+    }
 }
 
 void dressAtRandom(Player& hero, Random& dice) {
@@ -70,62 +73,65 @@ std::string brawl(BattleSession& battle) {
     for (auto& wave : waves) {
         for (int count = 1 + dice.below(5); count > 0; --count) wave.push_back(dice.pick(classes));
     }
-    battle.begin(battle.formationOf(waves));
+    battle.begin(dice.below(12) == 0 ? *Ptr(Battles::find("endlessMarathon")) : battle.formationOf(waves));
     battle.playOut(80);
     return battle.digest();
 }
 
 const Step kBrawls{"sweep", "brawls", [](Run& run) {
-    Random dice(run.args.seed);
-    const long long count = run.args.frames > 0 ? run.args.frames : run.args.quick ? 10 : 150;
-    for (int number = 1; number <= count; ++number) {
-        const Circumstances circumstances{.multihits = dice.below(2) == 0,
-                                          .partySize = 1 + dice.below(5),
-                                          .idleAnimations = dice.below(4) != 0,
-                                          .leader = 1 + dice.below(5),
-                                          .level = 3 + dice.below(38)};
-        const std::string name = fmt::format("brawl{}", number);
-        if (!run.wants(name)) continue;
-        std::string first;
-        trial(run, "brawls", name, circumstances, [&](BattleSession& battle) {
-            first = brawl(battle);
-            run.count(battle.won() ? "won" : battle.over() ? "lost" : "undecided");
-        });
-        if (number % 10 != 0) continue;
-        trial(run, "replays", name, circumstances, [&](BattleSession& battle) {
-            const std::string second = brawl(battle);
-            require(second == first, "the same seed gave another battle:\n" + first + "\nand then\n" + second);
-        });
-    }
-}};
+                       Random dice(run.args.seed);
+                       const long long count = run.args.frames > 0 ? run.args.frames : run.args.quick ? 10 : 150;
+                       for (int number = 1; number <= count; ++number) {
+                           const Circumstances circumstances{.multihits = dice.below(2) == 0,
+                                                             .partySize = 1 + dice.below(5),
+                                                             .idleAnimations = dice.below(4) != 0,
+                                                             .drawn = number % 5 == 1,
+                                                             .leader = 1 + dice.below(5),
+                                                             .level = 3 + dice.below(38)};
+                           const std::string name = fmt::format("brawl{}", number);
+                           if (!run.wants(name)) continue;
+                           std::string first;
+                           trial(run, "brawls", name, circumstances, [&](BattleSession& battle) {
+                               first = brawl(battle);
+                               run.count(battle.won() ? "won" : battle.over() ? "lost" : "undecided");
+                           });
+                           if (number % 10 != 0) continue;
+                           trial(run, "replays", name, circumstances, [&](BattleSession& battle) {
+                               const std::string second = brawl(battle);
+                               require(second == first,
+                                       "the same seed gave another battle:\n" + first + "\nand then\n" + second);
+                           });
+                       }
+                   }};
 
 // Three heroes against five foes who are healed before every turn, so that the row stays full on both sides.
 const Step kBench{"bench", "battle", [](Run& run) {
-    constexpr long long kTicks = 50'000;
-    BattleSession battle({.seed = run.args.seed});
-    Options::multihits = true;
-    battle.setParty({1, 2, 3}, 20);
-    battle.learnEverything();
-    battle.begin({"SlimeLava", "CatWarrior", "BatBlood", "DogWolf", "IdolStone"});
-    for (Foe* foe : Battle::foes) {
-        foe->HP *= 1000;
-        foe->catchRate = 0;
-        foe->cantFlee = true;
-    }
-    for (Player* hero : Battle::players) hero->HP *= 1000;
+                      constexpr long long kTicks = 50'000;
+                      BattleSession battle({.seed = run.args.seed});
+                      Options::multihits = true;
+                      battle.setParty({1, 2, 3}, 20);
+                      battle.learnEverything();
+                      battle.begin({"SlimeLava", "CatWarrior", "BatBlood", "DogWolf", "IdolStone"});
+                      for (Foe* foe : Battle::foes) {
+                          foe->HP *= 1000;
+                          foe->catchRate = 0;
+                          foe->cantFlee = true;
+                      }
+                      for (Player* hero : Battle::players) hero->HP *= 1000;
 
-    const auto started = std::chrono::steady_clock::now();
-    const long long firstTick = stage().ticks();
-    while (stage().ticks() - firstTick < kTicks && battle.awaitTurn()) {
-        for (Foe* foe : Battle::foes) {
-            if (!foe->dead) foe->setHP();
-        }
-        for (Player* hero : Battle::players) hero->setHPMP();
-        battle.commandAnything();
-    }
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-    run.figureAtLeast("a battle of three against five, not drawn", (stage().ticks() - firstTick) / took.count(), "ticks/s", 10'000);
-}};
+                      const auto started = std::chrono::steady_clock::now();
+                      const long long firstTick = stage().ticks();
+                      while (stage().ticks() - firstTick < kTicks && battle.awaitTurn()) {
+                          for (Foe* foe : Battle::foes) {
+                              if (!foe->dead) foe->setHP();
+                          }
+                          for (Player* hero : Battle::players) hero->setHPMP();
+                          battle.commandAnything();
+                      }
+                      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+                      run.figureAtLeast("a battle of three against five, not drawn",
+                                        (stage().ticks() - firstTick) / took.count(), "ticks/s", 10'000);
+                  }};
 
 }  // namespace
 }  // namespace vm::dev

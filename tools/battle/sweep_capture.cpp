@@ -45,12 +45,13 @@ void catchFoe(BattleSession& battle, const std::string& foeClass) {
 }
 
 const Step kCapture{"sweep", "capture", [](Run& run) {
-    for (int turn = 0; const std::string& foeClass : summonableFoes(run)) {
-        trial(run, "captures", foeClass, {.partySize = turn % 3 + 1, .leader = turn % 5 + 1},
-              [&](BattleSession& battle) { catchFoe(battle, foeClass); });
-        ++turn;
-    }
-}};
+                        for (int turn = 0; const std::string& foeClass : summonableFoes(run)) {
+                            trial(run, "captures", foeClass,
+                                  {.partySize = turn % 3 + 1, .drawn = true, .leader = turn % 5 + 1},
+                                  [&](BattleSession& battle) { catchFoe(battle, foeClass); });
+                            ++turn;
+                        }
+                    }};
 
 void summon(BattleSession& battle, const Circumstances& circumstances, const std::string& foeClass) {
     Summon& record = *Summons::find(foeClass);
@@ -75,15 +76,15 @@ void summon(BattleSession& battle, const Circumstances& circumstances, const std
 }
 
 const Step kSummons{"sweep", "summons", [](Run& run) {
-    for (const std::string& foeClass : summonableFoes(run)) {
-        run.count("summons");
-        for (int turn = 0; Circumstances circumstances : everyCircumstance(run)) {
-            circumstances.leader = turn++ % 5 + 1;
-            trial(run, "summonings", foeClass, circumstances,
-                  [&](BattleSession& battle) { summon(battle, circumstances, foeClass); });
-        }
-    }
-}};
+                        for (const std::string& foeClass : summonableFoes(run)) {
+                            run.count("summons");
+                            for (int turn = 0; Circumstances circumstances : everyCircumstance(run)) {
+                                circumstances.leader = turn++ % 5 + 1;
+                                trial(run, "summonings", foeClass, circumstances,
+                                      [&](BattleSession& battle) { summon(battle, circumstances, foeClass); });
+                            }
+                        }
+                    }};
 
 }  // namespace
 }  // namespace vm::dev

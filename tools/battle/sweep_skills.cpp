@@ -44,7 +44,8 @@ void castSkill(BattleSession& battle, const Circumstances& circumstances, Spell&
     beginSparring(battle, circumstances);
     Battle::currentPlayer->limit = 100;
     const auto struck = std::make_shared<bool>(false);
-    battle.afterFrame = [struck] {
+    battle.afterFrame = [struck, earlier = battle.afterFrame] {
+        if (earlier) earlier();
         for (const Foe* foe : Battle::foes) *struck |= foe->lastAttacker != nullptr;
     };
     if (&skill == &Spells::hyperbeam) Battle::currentPlayer->status[Status::CHARGE] = level % 2;

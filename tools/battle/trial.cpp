@@ -6,6 +6,7 @@
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
 #include "battle/player.h"
+#include "harness/contact_sheet.h"
 #include "shell/options.h"
 
 namespace vm::dev {
@@ -42,7 +43,10 @@ std::vector<Circumstances> everyCircumstance(const Run& run) {
     std::vector<Circumstances> all;
     for (const bool multihits : {false, true}) {
         for (int size = 1; size <= 5; ++size) {
-            all.push_back({.multihits = multihits, .partySize = size, .idleAnimations = size != 2});
+            all.push_back({.multihits = multihits,
+                           .partySize = size,
+                           .idleAnimations = size != 2,
+                           .drawn = size == 3 && multihits});
         }
         all.push_back({.multihits = multihits, .partySize = 4, .fallenHero = true});
     }
@@ -57,14 +61,24 @@ void trial(Run& run, const std::string& kind, const std::string& name, const Cir
            const std::function<void(BattleSession&)>& play) {
     const std::string title = fmt::format("{} ({})", name, circumstances.toString());
     guarded([&] {
-        BattleSession battle({.seed = seedFor(run, title)});
+        BattleSession battle({.seed = seedFor(run, title)}, circumstances.drawn);
+        ContactSheet film({.cellWidth = 400, .cellHeight = 225, .columns = 5, .rowsPerPage = 5});
+        const bool filming = circumstances.drawn && !run.args.shots.empty();
+        if (circumstances.drawn) {
+            battle.afterFrame = [&] {
+                if (stage().ticks() % 3 == 0) stage().render();
+                if (filming && stage().ticks() % 15 == 0) film.addStage(std::to_string(stage().ticks()));
+            };
+        }
         Options::multihits = circumstances.multihits;
         Options::idlePlayers = Options::idleFoes = circumstances.idleAnimations;
         std::vector<int> party;
-        for (int place = 0; place < circumstances.partySize; ++place) party.push_back((circumstances.leader - 1 + place) % 5 + 1);
+        for (int place = 0; place < circumstances.partySize; ++place)
+            party.push_back((circumstances.leader - 1 + place) % 5 + 1);
         battle.setParty(party, circumstances.level);
         play(battle);
         if (battle.awaitTurn() || battle.over()) checkAtRest();
+        if (filming) film.save(run.args.shots / name);
     });
     run.reportFaults(title);
     run.count(kind);

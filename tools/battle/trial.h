@@ -16,7 +16,8 @@ struct Circumstances {
     int partySize = 3;
     bool fallenHero = false;  // the second of the row is down
     bool idleAnimations = true;
-    int leader = 1;  // the hero in the first slot
+    bool drawn = false;  // clips get their looks; with --shots, a film of the case is saved
+    int leader = 1;      // the hero in the first slot
     int level = 20;
 
     std::string toString() const;

@@ -22,6 +22,8 @@
 namespace vm::dev {
 namespace {
 
+constexpr int kMostPhases = 3 * 200;
+
 constexpr Point kFoePlaces[] = {{700, 230}, {760, 310}, {820, 390}, {850, 250}, {910, 330}};
 
 std::vector<SelectedSkill> commandsOnOffer(const Player& hero) {
@@ -103,13 +105,22 @@ void BattleSession::dismissBoxes() {
 }
 
 bool BattleSession::await(const std::function<bool()>& condition) {
-    for (int waited = 0; !hung_; ++waited) {
+    if (hung_) return false;
+    // Heroes who are stunned or out of their minds may go many rounds without a choice; only a phase must end.
+    int phases = 0;
+    for (int waited = 0; !hung_ && phases < kMostPhases; ++waited) {
         dismissBoxes();
         if (condition()) return true;
+        const int phase = Battle::turnPhase;
         step();
+        if (Battle::turnPhase != phase) {
+            waited = 0;
+            ++phases;
+        }
         hung_ = waited == kPatience;
-        if (hung_) reportFault("the battle hangs. " + (Battle::stage ? Battle::stage->printBusy() : std::string()));
     }
+    reportFault("the battle hangs. " + digest() + "\n" + (Battle::stage ? Battle::stage->printBusy() : std::string()));
+    hung_ = true;
     return false;
 }
 

@@ -28,7 +28,7 @@ namespace vm::dev {
 //     battle.awaitTurn();
 class BattleSession : public GameSession {
 public:
-    // No action takes this long.
+    // No phase of a round takes this long.
     static constexpr int kPatience = 2 * 60 * kTicksPerSecond;
 
     // Clips go without their looks unless something is to be drawn.
