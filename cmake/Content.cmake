@@ -16,15 +16,22 @@ foreach(score ${scores})
     list(APPEND audio_files ${midi})
 endforeach()
 
+# vellmoor_render_sounds(recipes folder [dependencies...]) adds its stamp to audio_files.
+set(ingredient_folder ${CMAKE_BINARY_DIR}/CMakeFiles/ingredients)
+function(vellmoor_render_sounds recipes folder)
+    get_filename_component(name ${recipes} NAME)
+    set(stamp ${CMAKE_BINARY_DIR}/CMakeFiles/${name}.stamp)
+    add_custom_command(OUTPUT ${stamp} DEPENDS ${recipes} cmake/render-sounds.sh ${ARGN} COMMENT "Rendering ${name}"
+                       COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/render-sounds.sh ${recipes} ${folder} ${ingredient_folder}
+                       COMMAND ${CMAKE_COMMAND} -E touch ${stamp})
+    set(audio_files ${audio_files} ${stamp} PARENT_SCOPE)
+endfunction()
+
+vellmoor_render_sounds(${PROJECT_SOURCE_DIR}/content/sounds/ingredients.txt ${ingredient_folder})
+list(GET audio_files -1 ingredients)
 file(GLOB recipe_books CONFIGURE_DEPENDS content/sounds/*.sounds)
 foreach(book ${recipe_books})
-    get_filename_component(name ${book} NAME_WE)
-    set(stamp ${CMAKE_BINARY_DIR}/CMakeFiles/${name}.sounds.stamp)
-    add_custom_command(OUTPUT ${stamp} DEPENDS ${book} cmake/render-sounds.sh content/sounds/ingredients.txt
-                       COMMENT "Rendering the sounds of ${name}"
-                       COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/render-sounds.sh ${book} ${audio_folder}/sounds
-                       COMMAND ${CMAKE_COMMAND} -E touch ${stamp})
-    list(APPEND audio_files ${stamp})
+    vellmoor_render_sounds(${book} ${audio_folder}/sounds ${ingredients})
 endforeach()
 
 add_custom_target(audio ALL DEPENDS ${audio_files})

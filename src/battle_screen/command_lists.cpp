@@ -143,7 +143,9 @@ void BattleMenu::openSummonMenu() {
     const bool allowed = Flags::battleEvent != Flags::EVIL_TOVREK && Flags::battleEvent != Flags::ARENA_BATTLE;
     std::vector<Icon*> icons;
     for (Summon* summon : Summons::PARTY_SUMMONS) {
-        if (summon) icons.push_back(commandIcon(static_cast<Spell*>(summon), allowed && Battle::SP >= summon->SP));
+        if (summon)
+            icons.push_back(
+                commandIcon(static_cast<Spell*>(summon), allowed && summon->exists() && Battle::SP >= summon->SP));
     }
     showList("commands4", icons, icons.size() > 9 ? 6 : 3);
 }

@@ -21,12 +21,12 @@ std::vector<Summon*> summonsOf(const std::vector<int>& ids) {
     return summons;
 }
 
-// Whether the ids name distinct summons that can be cast.
+// Whether the ids name distinct summons.
 bool sound(const std::vector<int>& ids, bool allowEmpty) {
     std::set<int> seen;
     return std::ranges::all_of(ids, [&](int id) {
         if (id == kEmptySlot) return allowEmpty;
-        return id >= 0 && id < std::ssize(ALL_SUMMONS) && ALL_SUMMONS[id]->exists() && seen.insert(id).second;
+        return id >= 0 && id < std::ssize(ALL_SUMMONS) && seen.insert(id).second;
     });
 }
 

@@ -59,13 +59,6 @@ struct Playback {
 };
 Playback state;
 
-double loudnessOf(std::string_view track) {
-    for (const Loudness& row : kLoudness) {
-        if (row.track == track) return row.factor;
-    }
-    return 1;
-}
-
 // Plays the rest of the track, and from then on all of it.
 void playFromTheMiddle(double position) {
     platform().audio->playMusic(state.playing, position, 0, [] {
@@ -94,6 +87,13 @@ void startWaitingTrack() {
 }
 
 }  // namespace
+
+double loudnessOf(std::string_view track) {
+    for (const Loudness& row : kLoudness) {
+        if (row.track == track) return row.factor;
+    }
+    return 1;
+}
 
 std::span<const std::string_view> allTracks() {
     return kTracks;

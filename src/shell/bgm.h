@@ -66,6 +66,9 @@ inline constexpr const auto& BINARY_EMISIONS = HEROES_MARCH;
 // Every track that needs a score.
 std::span<const std::string_view> allTracks();
 
+// The factor on a track's volume that evens it out with the others.
+double loudnessOf(std::string_view track);
+
 // The last track asked for, other than SILENCE.
 inline std::string currentTrack;
 

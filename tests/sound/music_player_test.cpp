@@ -1,0 +1,45 @@
+#include "sound/music_player.h"
+
+#include <gtest/gtest.h>
+
+#include "runtime/content.h"
+#include "runtime/files.h"
+
+namespace vm {
+namespace {
+
+// Plays on for this many milliseconds and gives the loudest sample.
+float listen(MusicPlayer& player, int milliseconds) {
+    std::vector<float> samples(kSampleRate * milliseconds / 1000 * 2);
+    player.render(samples);
+    return std::ranges::max(samples);
+}
+
+TEST(MusicPlayer, SeeksRepeatsFromItsStartAndEnds) {
+    using Message = Score::Message;
+    const auto heldNote =
+        std::make_shared<Score>(Score{{{0, Message::Program, 0, 19}, {1, Message::NoteOn, 0, 60, 100}}, 1000});
+    MusicPlayer player;
+    player.play(heldNote, 600, 1);
+    EXPECT_GT(listen(player, 300), 0.01) << "a note that began before the start must sound";
+    EXPECT_NEAR(player.position(), 900, 2);
+    listen(player, 200);
+    EXPECT_NEAR(player.position(), 700, 2);
+    listen(player, 320);
+    EXPECT_FALSE(player.playing());
+
+    player.play(heldNote, 0, 0);
+    player.volume = 0;
+    listen(player, 200);
+    EXPECT_LT(listen(player, 100), 1e-4);
+}
+
+TEST(Score, EndsOnTheBarAndRefusesACutFile) {
+    const std::string bytes = readFile(builtContentFolder() / "music/SunsetHarbor.mid").value();
+    const double barLength = 2 * 60000.0 / 72;
+    EXPECT_NEAR(Score::parse("whole", bytes).length, 32 * barLength, 1);
+    EXPECT_THROW(Score::parse("cut", bytes.substr(0, bytes.size() / 2)), ContentError);
+}
+
+}  // namespace
+}  // namespace vm
