@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
         "Saves and options are kept in $XDG_DATA_HOME/vellmoor (by default ~/.local/share/vellmoor).\n"
         "For cloud saves, set VELLMOOR_CLOUD_DIR to a folder that is synchronised between your machines.");
     app.set_version_flag("--version", "Vellmoor " VELLMOOR_VERSION);
-    app.add_flag("--timings", timings, "Print when the first frame was shown and, on quitting, how many were");
+    app.add_flag("--timings", timings, "Print when the first frame was shown and, every second, how many have been");
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "clips/clip_script.h"
+#include "harness/headless.h"
 #include "registry.h"
 #include "runtime/content.h"
 #include "runtime/files.h"
@@ -111,19 +112,8 @@ const Step kMusic{
         }
     }};
 
-std::vector<std::string> recipeNames() {
-    std::vector<std::string> names;
-    for (const std::string& book : contentFiles("sounds", ".sounds")) {
-        for (const ContentLine& line : readContentLines(book)) {
-            if (std::ranges::count(names, line.words().front()) > 0) line.fail("this sound has a recipe already");
-            names.push_back(line.words().front());
-        }
-    }
-    return names;
-}
-
 const Step kEffects{"audio", "sounds", [](Run& run) {
-                        for (const std::string& name : recipeNames()) {
+                        for (const std::string& name : soundRecipes()) {
                             if (!run.wants(name)) continue;
                             const std::string bytes =
                                 readFile(builtContentFolder() / "sounds" / (name + ".wav")).value_or("");
@@ -159,9 +149,9 @@ const Step kSoundsExist{"check", "sounds", [](Run& run) {
                             wanted.erase("-");
                             wanted.erase("none");
 
-                            const std::vector<std::string> recipes = recipeNames();
+                            const auto recipes = soundRecipes();
                             for (const auto& [name, user] : wanted) {
-                                if (std::ranges::count(recipes, name) == 0)
+                                if (!recipes.contains(name))
                                     run.problem(fmt::format("no sound {}, which {} plays", name, user));
                             }
                             for (const std::string_view track : BGM::allTracks()) {

@@ -39,8 +39,8 @@ public:
         stage().tick();
         window_.present();
         if (timings) {
+            std::setvbuf(stdout, nullptr, _IOLBF, 0);
             fmt::print("first frame at {}\n", desktop_.wallClock());
-            std::fflush(stdout);
         }
         audio_.open();
 
@@ -52,8 +52,9 @@ public:
             desktop_.poll();
             const bool ticked = catchUp();
             if (ticked || tickLength() > kLongestWait) framesShown += window_.present();
+            if (timings && ticked && stage().ticks() % kTicksPerSecond == 0)
+                fmt::print("{} frames shown\n", framesShown);
         }
-        if (timings) fmt::print("{} ticks, {} frames shown\n", stage().ticks(), framesShown);
     }
 
 private:

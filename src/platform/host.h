@@ -5,7 +5,7 @@
 namespace vm {
 
 // Opens the window, calls `start` to put something on the stage, and runs until the player quits. With `timings` it
-// prints when the first frame was shown, and at the end how many were. Throws a `Fault` if it cannot start.
+// prints when the first frame was shown, and every second how many have been. Throws a `Fault` if it cannot start.
 void runInWindow(const std::function<void()>& start, bool timings);
 
 }  // namespace vm

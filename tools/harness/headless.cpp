@@ -4,6 +4,7 @@
 
 #include "render/compositor.h"
 #include "render/text_shaper.h"
+#include "runtime/content.h"
 #include "runtime/random.h"
 #include "runtime/text_field.h"
 
@@ -41,15 +42,21 @@ bool endsPath(const Clip& clip, std::string_view path) {
 
 }  // namespace
 
-std::set<std::string, std::less<>>& SilentAudio::everRequested() {
-    static std::set<std::string, std::less<>> ids;
-    return ids;
+std::set<std::string, std::less<>> soundRecipes() {
+    std::set<std::string, std::less<>> names;
+    for (const std::string& book : contentFiles("sounds", ".sounds")) {
+        for (const ContentLine& line : readContentLines(book)) {
+            if (!names.insert(line.words().front()).second) line.fail("this sound has a recipe already");
+        }
+    }
+    return names;
 }
 
 void SilentAudio::playSound(std::string_view id, double) {
     if (recentSounds.size() >= kSoundsRemembered) recentSounds.erase(recentSounds.begin(), recentSounds.begin() + 100);
     recentSounds.emplace_back(id);
-    if (!everRequested().contains(id)) everRequested().emplace(id);
+    static const std::set<std::string, std::less<>> recipes = soundRecipes();
+    if (!id.empty() && !recipes.contains(id)) reportFault(fmt::format("there is no recipe for the sound \"{}\"", id));
 }
 
 bool SilentAudio::playMusic(std::string_view name, double start, int repeats, std::function<void()> completed) {

@@ -18,7 +18,10 @@ class Compositor;
 
 namespace vm::dev {
 
-// Plays nothing, but keeps time like a sound card and remembers what was asked of it.
+// The names of all sound effects.
+std::set<std::string, std::less<>> soundRecipes();
+
+// Plays nothing, but keeps time like a sound card and remembers what was asked of it. An unknown effect is a fault.
 class SilentAudio : public Audio {
 public:
     static constexpr double kTrackLength = 60000;  // every track is this long here
@@ -29,9 +32,6 @@ public:
     int trackRepeats = 0;
     double musicVolume = 1;
     double soundVolume = 1;
-
-    // Every effect that any run of this process has asked for.
-    static std::set<std::string, std::less<>>& everRequested();
 
     void playSound(std::string_view id, double volume) override;
     void setSoundVolume(double volume) override { soundVolume = volume; }
