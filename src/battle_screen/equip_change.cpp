@@ -6,15 +6,13 @@
 #include "battle/battle.h"
 #include "battle/players.h"
 #include "battle_screen/command_menu.h"
-#include "front_end/save_data.h"
 #include "items/equips.h"
+#include "widgets/gear_sets.h"
 #include "widgets/gui.h"
 #include "widgets/key_icons.h"
 
 namespace vm {
 namespace {
-
-using Outfit = std::array<Equip*, 6>;
 
 constexpr double kFooter = 46;
 constexpr int kSetCount = 6;
@@ -28,24 +26,6 @@ Ptr<Equip>& wornIn(Player& hero, int pendingSlot) {
     return hero.*kSlots.at(pendingSlot);
 }
 
-// The ids come from a saved game: one that names nothing, or a piece that does not fit its slot, gives null.
-Outfit storedSet(Player& hero, int set) {
-    const SaveData::EquipSet& ids = SaveData::equipSets.at(hero.playerNo - 1).at(set - 1);
-    Outfit pieces{};
-    for (std::size_t place = 0; place < std::min(ids.size(), pieces.size()); ++place) {
-        Equip* piece = Equips::get(ids[place]);
-        if (piece && piece->type == wornIn(hero, kPendingSlotOf[place])->type) pieces[place] = piece;
-    }
-    return pieces;
-}
-
-void markWearer(Icon& icon, const Equip* piece) {
-    if (piece == &Equips::empty) return;
-    for (const Player* hero : Players::PLAYERS_ORDER) {
-        if (std::ranges::count(hero->equips(), piece) > 0) return icon.setMarker(hero->playerNo + 1);
-    }
-}
-
 // Adds the left or the right one of the two buttons under a list.
 Button& addFooterButton(Panel& list, bool onRight, std::string name, std::string key, std::function<void()> action) {
     constexpr double kWidth = 120;
@@ -53,7 +33,7 @@ Button& addFooterButton(Panel& list, bool onRight, std::string name, std::string
     return addButton(list, std::move(name), box, std::move(key), std::move(action));
 }
 
-void addSetTotals(Panel& slot, const Outfit& pieces) {
+void addSetTotals(Panel& slot, const GearSet& pieces) {
     const double pitch = (slot.width() - 8) / Stats::STATS.size();
     for (double x = 4; const Stats stat : Stats::STATS) {
         int total = 0;
@@ -68,7 +48,7 @@ void addSetTotals(Panel& slot, const Outfit& pieces) {
 }
 
 void fillSetSlot(Panel& slot, Player& hero, int set) {
-    const Outfit pieces = storedSet(hero, set);
+    const GearSet pieces = storedSet(hero, set);
     std::vector<Icon*> icons;
     for (Equip* stored : pieces) {
         Equip* piece = stored ? stored : &Equips::empty;
@@ -76,7 +56,7 @@ void fillSetSlot(Panel& slot, Player& hero, int set) {
                                          {.mode = Icon::EQUIP,
                                           .enabled = !piece->equipped(hero.playerNo),
                                           .tooltip = set <= 3 ? TooltipKind::EQUIP_TOP_ROW : 0}));
-        markWearer(*icons.back(), piece);
+        markWearer(*icons.back());
     }
     GUI::createIconMatrix(icons, 3, 5, 6, 0, 0, 1);
     addText(slot, {158, 8, 54, 40}, std::to_string(set), heading(28));
@@ -118,7 +98,7 @@ void BattleMenu::selectEquip(const Equip& worn) {
                                            piece, [this, piece] { selectEquip2(*piece); }, options)
                                            .get()
                                      : nullptr);
-        if (icons.back()) markWearer(*icons.back(), piece);
+        if (icons.back()) markWearer(*icons.back());
     }
     showList("commands5", icons, columns, kFooter);
     Button& cancel = addFooterButton(*listMenu, true, "cancel", "cancel", [this] { cancelEquipSelection(); });
@@ -182,7 +162,7 @@ void BattleMenu::openSetsMenu() {
 
 void BattleMenu::loadSet(int set) {
     Player& hero = *Battle::currentPlayer;
-    const Outfit pieces = storedSet(hero, set);
+    const GearSet pieces = storedSet(hero, set);
     if (!pieces[0]) return;
     for (std::size_t place = 0; place < pieces.size(); ++place) {
         Equip* piece = pieces[place];

@@ -88,6 +88,13 @@ struct Spell {
 
     int maxLevel() const { return static_cast<int>(AP.size()); }
 
+    // Gives the record whose level the next purchase raises: this one, its next form, or null once fully learned.
+    Spell* nextStep() { return level < maxLevel() ? this : upgradesInto; }
+    const Spell* nextStep() const { return level < maxLevel() ? this : upgradesInto; }
+
+    // A skill that is found on the way and may be handed from hero to hero.
+    bool isBonus() const { return animation.size() > 1; }
+
     // Tells whether hero 1 to 5 may equip it without the learn-everything setting.
     bool suitsHero(int playerNo) const;
 };

@@ -195,6 +195,7 @@ Tooltip::Tooltip(Clip& owner, const Rect& anchor, Record record, int kind)
         case Layout::Skill:
             layOutSkill(layout, *skill, skill->alternative, summon ? summon->displayName() : skill->name,
                         wielder(kind_));
+            if (kind_ == SKILL_PAGE && wielder(kind_)) layOutSkillTerms(layout, *skill, *wielder(kind_));
             if (skill->alternative) ++kind_;
             break;
         case Layout::Summon:

@@ -6,8 +6,10 @@
 
 #include "battle/player.h"
 #include "items/equip.h"
+#include "shell/options.h"
 #include "skills/spell.h"
 #include "text/set_strings.h"
+#include "widgets/emoticon.h"
 #include "widgets/gui.h"
 #include "widgets/key_icons.h"
 
@@ -205,6 +207,34 @@ void layOutSkill(TooltipLayout& layout, const Spell& skill, const Spell* alterna
     layout.caption(partner, "buff");
     addEffect(layout, partner, "buff", buffOf(skill, first, first, hero));
     layout.endRow();
+}
+
+void layOutSkillTerms(TooltipLayout& layout, const Spell& skill, const Player& hero) {
+    const auto caption = [&](const char* key) {
+        addLabel(layout.panel(), {TooltipLayout::kMargin, layout.y, kColumn - 6, TooltipLayout::kRowHeight}, key,
+                 lettering(13, Align::Left, currentSkin().lightText));
+    };
+    const Spell* next = skill.nextStep();
+    if (skill.isBonus() || next) layout.rule();
+    if (skill.isBonus()) {
+        caption("skills17");
+        for (int number = 1, shown = 0; number <= 5; ++number) {
+            const bool byCheat = Options::learnAllSkills && number <= std::ssize(skill.animation2);
+            if (!byCheat && !skill.suitsHero(number)) continue;
+            PartyFace& face = layout.panel().add<PartyFace>(26);
+            face.name = fmt::format("i{}", number);
+            face.setPosition(TooltipLayout::kMargin + kColumn + 13 + 30 * shown++, layout.y + 13);
+            face.update(number);
+        }
+        layout.endRow();
+    }
+    if (next && next->level < next->maxLevel()) {
+        const int price = next->AP.at(next->level);
+        caption("skills18");
+        layout.value("APcost", kColumn, 150, GUI::formatNumber(price),
+                     price <= hero.AP ? GUI::GREEN_TINT : GUI::RED_TINT);
+        layout.endRow();
+    }
 }
 
 void layOutEquip(TooltipLayout& layout, const Equip& piece) {

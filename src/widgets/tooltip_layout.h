@@ -43,6 +43,9 @@ private:
 class Player;
 void layOutSkill(TooltipLayout& layout, const Spell& skill, const Spell* alternative, std::string title,
                  const Player* hero);
+
+// The rows that the skills page adds: who may carry a bonus skill, and what the next step costs this hero.
+void layOutSkillTerms(TooltipLayout& layout, const Spell& skill, const Player& hero);
 void layOutEquip(TooltipLayout& layout, const Equip& piece);
 
 }  // namespace vm

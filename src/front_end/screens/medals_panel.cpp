@@ -43,6 +43,7 @@ MedalsPanel::MedalsPanel(const Rect& box, std::function<void()> deleted) : Panel
 
 void MedalsPanel::selectMedalPage(int page) {
     pages_->choose(page - 1);
+    if (onPage) onPage(page);
     grid_->removeChildren();
     const int first = kPerPage * (page - 1);
     for (int place = 0; place < kPerPage && first + place < Medals::MAX_MEDAL_COUNT; ++place) {

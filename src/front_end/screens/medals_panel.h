@@ -14,6 +14,8 @@ public:
     // `box` is at least 900 by 380. `deleted` runs after the medals have been reset.
     MedalsPanel(const Rect& box, std::function<void()> deleted);
 
+    std::function<void(int page)> onPage;
+
     // 1 to 3.
     void selectMedalPage(int page);
 

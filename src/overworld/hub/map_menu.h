@@ -66,6 +66,9 @@ public:
     // By `Tip`. A tip shows while it is started and not complete. Both are saved.
     static inline std::map<int, bool> tipStartFlag, tipCompleteFlag;
 
+    // For the whole run: the page of medals shown last, and how many voices the quests page has played.
+    static inline int medalPage = 1, soundCount = 0;
+
     MapMenu();
     ~MapMenu() override;
 

@@ -1,0 +1,197 @@
+// The four kinds of shop: the counter, the list of wares, and the trade of one of them.
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "art/pictures.h"
+#include "front_end/save_data.h"
+#include "items/equips.h"
+#include "items/item.h"
+#include "menus/framed_page.h"
+#include "menus/icon_grid.h"
+#include "menus/prices.h"
+#include "text/set_strings.h"
+#include "widgets/record_art.h"
+
+namespace vm {
+namespace {
+
+struct ShopKind {
+    std::string_view kind;
+    const char* title;
+    const char* awning;  // a tag of the stall's drawing
+    int columns;
+    double iconScale;
+    bool dealsInBulk;  // sells by the dozen, and buys back
+};
+constexpr ShopKind kKinds[] = {
+    {MapData::EQUIP_SHOP, "shop6", "equip", 6, 1.35, false},
+    {MapData::FOOD_SHOP, "shop7", "food", 4, 1.25, true},
+    {MapData::ITEM_SHOP, "shop8", "item", 12, 1.08, true},
+    {MapData::RARE_FOOD_SHOP, "shop9", "rare", 4, 1.25, false},
+};
+
+constexpr double kHeight = 430, kLeft = 246, kNarrowest = 420, kListTop = 62;
+
+const ShopKind& kindOf(const Shop& shop) {
+    const ShopKind* found = std::ranges::find(kKinds, shop.kind, &ShopKind::kind);
+    if (found == std::end(kKinds)) throw Fault(fmt::format("there is no kind of shop \"{}\"", shop.kind));
+    return *found;
+}
+
+class ShopMenu : public FramedPage {
+public:
+    explicit ShopMenu(const Shop& shop) : kind_(kindOf(shop)) {
+        for (Item* item : shop.items) wares_.emplace_back(item);
+        if (shop.equips) {
+            for (Equip* piece : *shop.equips) wares_.push_back(piece ? Record(piece) : Record());
+        }
+        showFront();
+    }
+
+private:
+    // Starts a screen with the stall on its left and `width` to spare on its right.
+    void begin(double width = kNarrowest) {
+        constexpr double kStallWidth = 220;
+        clear({kLeft + width + 16, kHeight});
+        Panel& well = addWell(*this, {16, 16, kStallWidth, 324});
+        addLabel(well, {8, 6, kStallWidth - 16, 58}, kind_.title, heading(22));
+        Clip& stall = well.addPicture(vm::picture("menus/stall", {kind_.awning}), kStallWidth / 2, 312);
+        // Six of the wares stand on the shelf and the counter.
+        for (std::size_t place = 0; place < 6 && !wares_.empty(); ++place) {
+            const Record ware = wares_[place * wares_.size() / 6];
+            stall.add<LazyArt>([ware] { return recordArt(ware); })
+                .setPosition(-52.0 + 52 * (place % 3), place < 3 ? -141 : -88)
+                .setScale(place < 3 ? 0.75 : 0.95);
+        }
+        addCounter(*this, "money", {16, 348, kStallWidth, 66}, "icons/ui#gold", "shop5",
+                   GUI::formatNumber(SaveData::money));
+    }
+
+    void showFront() {
+        constexpr double kWidth = 300;
+        begin(kWidth);
+        addLabel(*this, {kLeft + 12, 24, kWidth - 24, 150}, fmt::format("{}Greeting", kind_.title),
+                 lettering(18, Align::Center));
+        double top = kind_.dealsInBulk ? 190 : 266;
+        const auto addChoice = [&](const char* buttonName, const char* key, const char* icon,
+                                   std::function<void()> act) {
+            addButton(*this, buttonName, {kLeft + 20, top, kWidth - 40, 66}, key, std::move(act)).setIcon(icon);
+            top += 76;
+        };
+        addChoice("buy", "shop1", "icons/ui#item", [this] { showList(true); });
+        if (kind_.dealsInBulk) addChoice("sell", "shop2", "icons/ui#gold", [this] { showList(false); });
+        addChoice("leave", "shop3", "icons/ui#back", [this] { hub().clearMenus(); });
+    }
+
+    void addHeader(double width) {
+        addLabel(*this, {kLeft + 4, 16, width - 144, 40}, buying_ ? "shopBuying" : "shopSelling",
+                 heading(20, Align::Left));
+        addBackButton(*this, {kLeft + width - 130, 16, 130, 40}, [this] { showFront(); });
+    }
+
+    double totalFor(const Record& ware, int quantity) const {
+        const Item* item = recordAs<Item>(ware);
+        if (!item) return recordAs<Equip>(ware)->cost;
+        return buying_ ? quantity * priceOf(*item) : resaleValue(*item, quantity);
+    }
+
+    bool canTrade(const Record& ware, int quantity) const {
+        return buying_ ? totalFor(ware, quantity) <= SaveData::money : quantity <= recordAs<Item>(ware)->quantity;
+    }
+
+    bool isListed(const Record& ware) const {
+        if (const Item* item = recordAs<Item>(ware)) return buying_ || item->quantity != 0;
+        return recordAs<Equip>(ware) && !recordAs<Equip>(ware)->owned;
+    }
+
+    IconMode iconMode() const { return kind_.kind == MapData::EQUIP_SHOP ? Icon::EQUIP : Icon::ITEM; }
+
+    void showList(bool buying) {
+        buying_ = buying;
+        const int rows = (static_cast<int>(wares_.size()) + kind_.columns - 1) / kind_.columns;
+        const double width = std::max(kNarrowest, IconGrid::sizeOf(kind_.columns, rows, kind_.iconScale).x);
+        begin(width);
+        addHeader(width);
+        IconGrid& grid = add<IconGrid>(Point{kLeft, kListTop}, kind_.columns, rows, kind_.iconScale);
+        grid.widen({width, kHeight - 16 - kListTop});
+        for (const Record& ware : wares_) {
+            if (!isListed(ware)) {
+                grid.skip();
+                continue;
+            }
+            grid.put(ware, [this, ware] { showTrade(ware, 1); },
+                     {.mode = iconMode(),
+                      .enabled = canTrade(ware, 1),
+                      .badge = priceTag(totalFor(ware, 1)),
+                      .param = Icon::kInShop});
+        }
+        if (iconMode() == Icon::EQUIP && std::ranges::all_of(wares_, recordAs<Equip>)) Equips::customerMedal();
+    }
+
+    void showTrade(const Record& ware, int quantity) {
+        begin();
+        addHeader(kNarrowest);
+        const Item* item = recordAs<Item>(ware);
+        Panel& card = addWell(*this, {kLeft, kListTop, kNarrowest, kind_.dealsInBulk ? 178.0 : 236.0});
+        GUI::createIcon(card, ware, {}, {.mode = iconMode(), .x = 12, .y = 12, .badge = ""}).setScale(1.9);
+        addValue(card, "name", {120, 26, kNarrowest - 132, 32}, nameOf(ware), heading(22, Align::Left));
+        addValue(card, "owned", {120, 60, kNarrowest - 132, 24},
+                 item ? fmt::format("{} {}", SetStrings::menuText("shop4"), item->quantity)
+                      : SetStrings::getString("names", keyOf(recordAs<Equip>(ware)->type)),
+                 lettering(16, Align::Left, currentSkin().lightText));
+        addText(card, {14, 114, kNarrowest - 28, card.height() - 120}, descriptionOf(ware), prose(15));
+        if (kind_.dealsInBulk) addQuantityButtons(ware, quantity);
+
+        addSprite(*this, "icons/ui#gold", {kLeft + 130, 332}, 34);
+        addValue(*this, "total", {kLeft + 154, 312, 250, 40}, GUI::formatNumber(totalFor(ware, quantity)),
+                 heading(26, Align::Left));
+        addCaption(*this, {kLeft + 4, 312, 100, 40}, "shopTotal", Align::Right);
+        addButton(*this, "cancel", {kLeft, 364, 206, 50}, "cancel", [this] { showList(buying_); });
+        addButton(*this, "confirm", {kLeft + 214, 364, 206, 50}, buying_ ? "shop1" : "shop2", [this, ware, quantity] {
+            trade(ware, quantity);
+        }).selected = true;
+    }
+
+    void addQuantityButtons(const Record& ware, int quantity) {
+        constexpr double kTop = 252, kPitch = 62, kButtonHeight = 48;
+        const auto addStep = [&](const char* buttonName, double left, int step) {
+            const int wanted = std::max(1, quantity + step);
+            Button& button = addButton(*this, buttonName, {left, kTop, kPitch - 4, kButtonHeight}, {},
+                                       [this, ware, wanted] { showTrade(ware, wanted); });
+            button.setEnabled(wanted != quantity && canTrade(ware, wanted)).label().setText(fmt::format("{:+}", step));
+        };
+        const double plus = kLeft + kNarrowest + 4 - (buying_ ? 2 : 3) * kPitch;
+        addStep("less10", kLeft, -10);
+        addStep("less1", kLeft + kPitch, -1);
+        addValue(*this, "quantity", {kLeft + 2 * kPitch, kTop, plus - kLeft - 2 * kPitch - 4, kButtonHeight},
+                 fmt::format("x{}", quantity), lettering(26, Align::Center));
+        addStep("more1", plus, 1);
+        addStep("more10", plus + kPitch, 10);
+        if (buying_) return;
+        addButton(*this, "all", {plus + 2 * kPitch, kTop, kPitch - 4, kButtonHeight}, "shopAll",
+                  [this, ware] { showTrade(ware, recordAs<Item>(ware)->quantity); });
+    }
+
+    void trade(const Record& ware, int quantity) {
+        if (!canTrade(ware, quantity)) return;
+        SaveData::addMoney(buying_ ? -totalFor(ware, quantity) : totalFor(ware, quantity));
+        if (Item* item = recordAs<Item>(ware)) {
+            item->quantity += buying_ ? quantity : -quantity;
+            if (kind_.kind == MapData::RARE_FOOD_SHOP) ++item->purchased;
+        } else {
+            recordAs<Equip>(ware)->owned = true;
+        }
+        showList(buying_);
+        alert(buying_ ? "buy" : "sell", {126, 330});
+    }
+
+    const ShopKind& kind_;
+    std::vector<Record> wares_;
+    bool buying_ = true;
+};
+
+const MenuBuilder kShop{"shop", [](MapMenu& hub) { hub.makeMenu<ShopMenu>("shopMenu", hub.shop); }};
+
+}  // namespace
+}  // namespace vm
