@@ -37,7 +37,7 @@ sleep 5
 echo "frames drawn in five seconds of a still picture|$(($(frames_shown) - before))|frames|0.5"
 click 780 662 3  # close the poster
 click 912 503 1  # new game
-for _ in $(seq 40); do click 1100 660 0.2; done
+for _ in $(seq 40); do click 146 660 0.2; done
 sleep 5
 echo "standing on a map, with music|$(load)|% of a core|25"
 echo "most memory so far|$(awk '/VmHWM/ { print $2 / 1024 }' /proc/"$game"/status)|MiB|120"

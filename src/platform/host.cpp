@@ -3,6 +3,7 @@
 #include <chrono>
 #include <random>
 
+#include "platform/memory.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_desktop.h"
 #include "platform/sdl_input.h"
@@ -15,6 +16,7 @@ namespace {
 
 // After a longer stall the game slows down for a moment, rather than skipping what the player should have seen.
 constexpr int kMostTicksPerFrame = 3;
+constexpr int kTicksBetweenTidying = 3 * kTicksPerSecond;
 constexpr double kLongestWait = 500;
 
 double millisecondsNow() {
@@ -52,6 +54,7 @@ public:
             desktop_.poll();
             const bool ticked = catchUp();
             if (ticked || tickLength() > kLongestWait) framesShown += window_.present();
+            if (ticked && stage().ticks() % kTicksBetweenTidying == 0) releaseIdleMemory();
             if (timings && ticked && stage().ticks() % kTicksPerSecond == 0)
                 fmt::print("{} frames shown\n", framesShown);
         }
@@ -84,6 +87,7 @@ private:
 }  // namespace
 
 void runInWindow(const std::function<void()>& start, bool timings) {
+    tuneAllocator();
     Host().run(start, timings);
 }
 

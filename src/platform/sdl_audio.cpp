@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kBufferFrames = 1024;
 constexpr int kVoices = 24;
-constexpr std::size_t kEffectBudget = 6 << 20;
+constexpr std::size_t kEffectBudget = 3 << 20;
 
 int mixerLevel(double volume) {
     return std::clamp(roundToInt(volume * MIX_MAX_VOLUME), 0, MIX_MAX_VOLUME);

@@ -46,10 +46,13 @@ SdlWindow::SdlWindow() {
 
     // X11 takes pixels through shared memory, which is quicker to start and lighter than a graphics context.
     if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    window_ = SDL_CreateWindow("Vellmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstWidth, kFirstHeight,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Hidden until its first frame. It starts too small, because on X11 setting a least size that changes nothing waits
+    // a tenth of a second for the change.
+    window_ = SDL_CreateWindow("Vellmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1,
+                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw Fault(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, kLeastWidth, kLeastHeight);
+    SdlWindow::setSize(kFirstWidth, kFirstHeight);
     setIcon(window_);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     SDL_StopTextInput();
@@ -109,6 +112,7 @@ Point SdlWindow::shareToStage(Point share) const {
 
 bool SdlWindow::present() {
     if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return false;
+    SDL_ShowWindow(window_);
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
     if (!screen) return false;
     std::vector<PixelBox> changed = compositor_.drawStage(screen->w, screen->h);

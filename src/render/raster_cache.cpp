@@ -10,7 +10,7 @@ namespace vm {
 namespace {
 
 constexpr double kStepsPerDoubling = 3;
-constexpr double kWindowsInBudget = 8;
+constexpr double kWindowsInBudget = 6;
 constexpr double kWindowsInLargestExact = 3;
 constexpr double kWindowsInLargestResampled = 1.3;
 constexpr double kLongestSide = 16000;
