@@ -29,7 +29,8 @@ Point footOf(Cell cell) {
 
 }  // namespace
 
-MapPlayer::MapPlayer(Maps& screen) : maps_(screen), raft_(&addPicture(mapPicture("raft"))), figure_(&add<MapFigure>(FigureLook{})) {
+MapPlayer::MapPlayer(Maps& screen)
+    : maps_(screen), raft_(&addPicture(mapPicture("raft"))), figure_(&add<MapFigure>(FigureLook{})) {
     name = "hero";
     visible = !Debug::mappingMode && !Debug::mappingMode2;
 }
@@ -114,7 +115,8 @@ void MapPlayer::step(Dir dir, bool sliding) {
     }
     figure_->face(dir);
     figure_->act(sliding ? MapFigure::SLIDE : watered ? MapFigure::STAND : MapFigure::WALK);
-    perform(kStepTicks, [this, from](double share) { place(from + (footOf(cell) - from) * share); }, [this] { arrive(); });
+    perform(
+        kStepTicks, [this, from](double share) { place(from + (footOf(cell) - from) * share); }, [this] { arrive(); });
 }
 
 void MapPlayer::arrive() {
@@ -169,10 +171,12 @@ void MapPlayer::setWatered(bool afloat) {
 void MapPlayer::reachOut() {
     maps_.interact = Dir::NONE;
     figure_->act(MapFigure::REACH);
-    perform(kReachTicks, [](double) {}, [this, dir = facing] {
-        maps_.highlight();
-        stand(dir);
-    });
+    perform(
+        kReachTicks, [](double) {},
+        [this, dir = facing] {
+            maps_.highlight();
+            stand(dir);
+        });
 }
 
 void MapPlayer::getHeal() {
@@ -188,23 +192,27 @@ void MapPlayer::getHeal() {
     figure_->face(Dir::DOWN);
     figure_->act(MapFigure::CHEER);
     if (!Game::party.empty()) figure_->showHealthOf(*Game::party.front());
-    perform(kHealTicks, [](double) {}, [this] { face(Dir::DOWN); });
+    perform(
+        kHealTicks, [](double) {}, [this] { face(Dir::DOWN); });
 }
 
 void MapPlayer::warpOut(std::function<void()> gone) {
     Maps::playSound("teleport");
     burst(maps_.skyLayer(), {x, y - 20}, mapPicture("sparkle"), 8);
     facing = Dir::DOWN;
-    perform(kWarpOutTicks, [this](double share) { showWarp(share); }, std::move(gone));
+    perform(
+        kWarpOutTicks, [this](double share) { showWarp(share); }, std::move(gone));
 }
 
 void MapPlayer::warpIn(Cell at) {
     cell = at;
     updatePosition();
-    perform(kWarpInTicks, [this](double share) { showWarp(1 - share); }, [this] {
-        static_cast<Errand&>(maps_) = {};
-        face(Dir::DOWN);
-    });
+    perform(
+        kWarpInTicks, [this](double share) { showWarp(1 - share); },
+        [this] {
+            static_cast<Errand&>(maps_) = {};
+            face(Dir::DOWN);
+        });
 }
 
 void MapPlayer::showWarp(double gone) {
@@ -217,7 +225,8 @@ void MapPlayer::passiveHeal() {
     constexpr int kSecondsToFull = 15, kSecondsPerCooldown = 4;
     ++healCount_;
     for (Player* hero : Players::PLAYERS) {
-        hero->realHP = hero->dead ? 0 : std::min(hero->maxHP, hero->realHP + ceilToInt(1.0 * hero->maxHP / kSecondsToFull));
+        const int healed = toInt(hero->realHP + std::ceil(1.0 * hero->maxHP / kSecondsToFull));
+        hero->realHP = hero->dead ? 0 : std::min(hero->maxHP, healed);
         if (!hero->dead && healCount_ % kSecondsPerCooldown == 0) hero->reduceCooldowns(1);
     }
     maps_.hub.updatePlayerBars();
@@ -236,10 +245,12 @@ void MapPlayer::hideBubble() {
 void MapPlayer::ripple() {
     constexpr int kTicks = 35;
     Clip& ring = maps_.floorLayer().addPicture(mapPicture("ripple"), x, y - 4);
-    ring.animate(kTicks, [&ring](double share) {
-            ring.setScale(1 + share * 0.7);
-            ring.alpha = 1 - share;
-        }).then([&ring] { ring.remove(); });
+    ring.animate(kTicks,
+                 [&ring](double share) {
+                     ring.setScale(1 + share * 0.7);
+                     ring.alpha = 1 - share;
+                 })
+        .then([&ring] { ring.remove(); });
 }
 
 }  // namespace vm
