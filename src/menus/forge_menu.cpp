@@ -63,18 +63,21 @@ private:
             addSprite(empty, "menus/marks#anvil", {empty.width() / 2, empty.height() / 2}, 220).alpha = 0.35;
             return;
         }
-        TooltipLayout card(addWell(*this, kCard));
-        card.panel().name = "forgeMenu2";
-        card.panel().add<LazyArt>([piece] { return gearIcon(*piece); }).setPosition(kCard.width / 2, 48).setScale(1.7);
-        card.y = 92;
-        layOutEquip(card, *piece);
-        // A long description takes the picture's room.
-        if (const double excess = card.size().y - kCard.height; excess > 0) {
-            for (const Ref<Clip>& part : card.panel().children()) part->y -= std::min(excess, 86.0);
-            card.panel().children().front()->visible = false;
-        }
+        addCard(*piece);
         addGains(*piece);
         addBench(*piece);
+    }
+
+    // The figures stand at the foot of the card, and the picture takes what room they leave.
+    void addCard(const Equip& piece) {
+        Panel& card = addWell(*this, kCard);
+        card.name = "forgeMenu2";
+        TooltipLayout figures(card.add());
+        layOutEquip(figures, piece);
+        const double room = figures.panel().y = std::max(0.0, kCard.height - figures.size().y);
+        card.add<LazyArt>([&piece] { return gearIcon(piece); })
+            .setPosition(kCard.width / 2, room / 2 + 6)
+            .setScale(std::min(room / 58, 2.6));
     }
 
     void addShelf(const Equip* chosen) {

@@ -122,7 +122,7 @@ public:
         minimap.update();
 
         const auto addLegend = [this](const char* mark, const char* key, double left, double width) {
-            addSprite(*this, mark, {left + 16, kLegend + 24}, 30);
+            addSprite(*this, mark, {left + 16, kLegend + 30}, 52);
             addLabel(*this, {left + 38, kLegend + 2, width - 42, 44}, key, lettering(14));
         };
         addLegend("map/ui#goal-arrow", "mapMenu2", 22, 190);

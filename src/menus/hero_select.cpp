@@ -79,7 +79,7 @@ void addHeroColumn(Clip& page, const Player& hero, double height) {
     const Point feet{kHeroColumnWidth / 2, std::min(height - 34, height / 2 + 160)};
     addSpotlight(well, feet, kHeroColumnWidth / 2 - 4);
     HeroFigure& figure = well.add<HeroFigure>(hero.playerNo);
-    figure.setPosition(feet.x - 8, feet.y).setScale(0.92);
+    figure.setPosition(feet.x - 20, feet.y).setScale(0.86);
     figure.idle();
     addValue(well, "player", {8, 8, kHeroColumnWidth - 16, 32}, SetStrings::getPlayerName(hero.playerNo - 1),
              heading(24));

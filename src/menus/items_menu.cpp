@@ -84,6 +84,7 @@ private:
                          ? static_cast<Clip&>(addButton(*this, {}, seatOf(hero), {}, [this, &hero] { serve(hero); }))
                          : addWell(*this, seatOf(hero));
         seat.name = fmt::format("hero{}", hero.playerNo);
+        seat.blocksPointer = true;
         PartyFace& face = seat.add<PartyFace>(84);
         face.setPosition(kSeatWidth / 2, 56);
         keepFresh([&face, &hero] { face.update(hero.playerNo); });

@@ -12,6 +12,7 @@
 #include "menus/prices.h"
 #include "text/set_strings.h"
 #include "widgets/record_art.h"
+#include "widgets/tooltip_layout.h"
 
 namespace vm {
 namespace {
@@ -31,7 +32,7 @@ constexpr ShopKind kKinds[] = {
     {MapData::RARE_FOOD_SHOP, "shop9", "rare", 4, 1.25, false},
 };
 
-constexpr double kHeight = 430, kLeft = 246, kNarrowest = 420, kListTop = 62;
+constexpr double kHeight = 430, kLeft = 246, kNarrowest = 420, kTradeWidth = 500, kListTop = 62;
 
 const ShopKind& kindOf(const Shop& shop) {
     const ShopKind* found = std::ranges::find(kKinds, shop.kind, &ShopKind::kind);
@@ -51,7 +52,7 @@ public:
 
 private:
     // Starts a screen with the stall on its left and `width` to spare on its right.
-    void begin(double width = kNarrowest) {
+    void begin(double width) {
         constexpr double kStallWidth = 220;
         clear({kLeft + width + 16, kHeight});
         Panel& well = addWell(*this, {16, 16, kStallWidth, 324});
@@ -130,38 +131,49 @@ private:
     }
 
     void showTrade(const Record& ware, int quantity) {
-        begin();
-        addHeader(kNarrowest);
-        const Item* item = recordAs<Item>(ware);
-        Panel& card = addWell(*this, {kLeft, kListTop, kNarrowest, kind_.dealsInBulk ? 178.0 : 236.0});
-        GUI::createIcon(card, ware, {}, {.mode = iconMode(), .x = 12, .y = 12, .badge = ""}).setScale(1.9);
-        addValue(card, "name", {120, 26, kNarrowest - 132, 32}, nameOf(ware), heading(22, Align::Left));
-        addValue(card, "owned", {120, 60, kNarrowest - 132, 24},
-                 item ? fmt::format("{} {}", SetStrings::menuText("shop4"), item->quantity)
-                      : SetStrings::getString("names", keyOf(recordAs<Equip>(ware)->type)),
-                 lettering(16, Align::Left, currentSkin().lightText));
-        addText(card, {14, 114, kNarrowest - 28, card.height() - 120}, descriptionOf(ware), prose(15));
+        constexpr double kButtonWidth = (kTradeWidth - 8) / 2, kMiddle = kLeft + kTradeWidth / 2;
+        begin(kTradeWidth);
+        addHeader(kTradeWidth);
+        describe(addWell(*this, {kLeft, kListTop, kTradeWidth, kind_.dealsInBulk ? 178.0 : 244.0}), ware);
         if (kind_.dealsInBulk) addQuantityButtons(ware, quantity);
 
-        addSprite(*this, "icons/ui#gold", {kLeft + 130, 332}, 34);
-        addValue(*this, "total", {kLeft + 154, 312, 250, 40}, GUI::formatNumber(totalFor(ware, quantity)),
+        addCaption(*this, {kLeft, 314, kTradeWidth / 2 - 44, 40}, "shopTotal", Align::Right);
+        addSprite(*this, "icons/ui#gold", {kMiddle - 18, 334}, 34);
+        addValue(*this, "total", {kMiddle + 6, 314, 230, 40}, GUI::formatNumber(totalFor(ware, quantity)),
                  heading(26, Align::Left));
-        addCaption(*this, {kLeft + 4, 312, 100, 40}, "shopTotal", Align::Right);
-        addButton(*this, "cancel", {kLeft, 364, 206, 50}, "cancel", [this] { showList(buying_); });
-        addButton(*this, "confirm", {kLeft + 214, 364, 206, 50}, buying_ ? "shop1" : "shop2", [this, ware, quantity] {
-            trade(ware, quantity);
-        }).selected = true;
+        addButton(*this, "cancel", {kLeft, 364, kButtonWidth, 50}, "cancel", [this] { showList(buying_); });
+        addButton(*this, "confirm", {kMiddle + 4, 364, kButtonWidth, 50}, buying_ ? "shop1" : "shop2",
+                  [this, ware, quantity] { trade(ware, quantity); })
+            .selected = true;
+    }
+
+    void describe(Panel& card, const Record& ware) const {
+        constexpr double kBeside = 122, kRoom = kTradeWidth - kBeside - 12;
+        GUI::createIcon(card, ware, {}, {.mode = Icon::NONE, .x = 14, .y = 14}).setScale(1.9);
+        if (const Equip* piece = recordAs<Equip>(ware)) {
+            addValue(card, "type", {8, 114, 107, 24}, SetStrings::getString("names", keyOf(piece->type)),
+                     lettering(16, Align::Center, currentSkin().lightText));
+            TooltipLayout layout(card.add().setPosition(kBeside - TooltipLayout::kMargin, 4));
+            layOutEquip(layout, *piece);
+            return;
+        }
+        const Item& item = *recordAs<Item>(ware);
+        addValue(card, "name", {kBeside, 12, kRoom, 32}, item.name, heading(22, Align::Left));
+        addValue(card, "owned", {kBeside, 44, kRoom, 24},
+                 fmt::format("{} {}", SetStrings::menuText("shop4"), item.quantity),
+                 lettering(16, Align::Left, currentSkin().lightText));
+        addText(card, {kBeside, 76, kRoom, card.height() - 84}, item.description, prose(16));
     }
 
     void addQuantityButtons(const Record& ware, int quantity) {
-        constexpr double kTop = 252, kPitch = 62, kButtonHeight = 48;
+        constexpr double kTop = 252, kPitch = 74, kButtonHeight = 48;
         const auto addStep = [&](const char* buttonName, double left, int step) {
             const int wanted = std::max(1, quantity + step);
             Button& button = addButton(*this, buttonName, {left, kTop, kPitch - 4, kButtonHeight}, {},
                                        [this, ware, wanted] { showTrade(ware, wanted); });
             button.setEnabled(wanted != quantity && canTrade(ware, wanted)).label().setText(fmt::format("{:+}", step));
         };
-        const double plus = kLeft + kNarrowest + 4 - (buying_ ? 2 : 3) * kPitch;
+        const double plus = kLeft + kTradeWidth + 4 - (buying_ ? 2 : 3) * kPitch;
         addStep("less10", kLeft, -10);
         addStep("less1", kLeft + kPitch, -1);
         addValue(*this, "quantity", {kLeft + 2 * kPitch, kTop, plus - kLeft - 2 * kPitch - 4, kButtonHeight},

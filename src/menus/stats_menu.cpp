@@ -56,6 +56,8 @@ private:
         addCaption(well, {12, 68, kSide.width - 24, 24}, "EXP", Align::Center);
         Bar& bar = well.add<Bar>(Rect{14, 98, kSide.width - 28, 20}, Palette::kExperience);
         bar.setShare((hero.getExpPercent() - 1) / 100);
+        addValue(well, "exp", {14, 97, kSide.width - 28, 22}, fmt::format("{}%", hero.getExpPercent() - 1),
+                 lettering(14, Align::Center));
     }
 };
 

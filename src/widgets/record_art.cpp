@@ -1,7 +1,5 @@
 #include "widgets/record_art.h"
 
-#include <algorithm>
-
 #include "art/pictures.h"
 #include "battle/battle.h"
 #include "battle/foe.h"
@@ -41,10 +39,7 @@ Ref<Clip> skillArt(const Spell& skill) {
 
 Ref<Clip> cardArt(const Card& card) {
     const Ref<Clip> art = drawing("cards#" + card.key);
-    if (!art) return {};
-    const Rect box = art->bounds();
-    const double scale = 50 / std::max({box.width, box.height, 1.0});
-    art->setScale(scale).setPosition(-box.center().x * scale, -box.center().y * scale);
+    if (art) art->setScale(0.48);
     return art;
 }
 

@@ -88,11 +88,11 @@ private:
 
     void skills() {
         visit("skills", "skills", {"hero1"});
-        deeper("bonus skills", {"bonusSlot1"});
+        deeper("bonus skills", {"bonusSlot2"});
         hold("skill tooltip", "skillEquip/heal");
         deeper("bonus limits", {"cancel", "limitSlot1"});
         deeper("learn", {"cancel", "revenge"});
-        deeper("upgrade", {"backb", "hero2", "fire", "learn", "fire"});
+        deeper("upgrade", {"backb", "hero2", "grid/fire"});
         visit("summons", "skills", {"summons"});
         if (!full_) return;
         for (int index = 0; index < 8; ++index) game_.click("owned/" + Summons::OWNED_SUMMONS.at(index * 3)->fname);

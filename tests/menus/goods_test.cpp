@@ -1,0 +1,134 @@
+#include "capture/summon.h"
+#include "capture/summons.h"
+#include "menus/menu_fixture.h"
+#include "menus/prices.h"
+
+namespace vm {
+namespace {
+
+IN_BOTH_INPUT_MODES(Shops);
+IN_BOTH_INPUT_MODES(Forge);
+IN_BOTH_INPUT_MODES(Meals);
+
+TEST_P(Shops, SellNoMoreThanTheMoneyBuys) {
+    Items::pumpkin.quantity = 0;
+    SaveData::money = 3 * Items::pumpkin.cost;
+    game.openShop({MapData::FOOD_SHOP, Items::FOOD_SHOP});
+    game.press({"buy", "grid/burger"});
+    EXPECT_FALSE(game.find("confirm"));
+    game.press({"grid/pumpkin", "more10", "more1", "more1", "more1"});
+    EXPECT_EQ(game.textOf("quantity"), "x3");
+    game.press({"confirm", "grid/pumpkin"});
+    EXPECT_EQ(Items::pumpkin.quantity, 3);
+    EXPECT_EQ(SaveData::money, 0);
+    EXPECT_FALSE(game.find("confirm"));
+}
+
+TEST_P(Shops, BuyBackAtAQuarterOfTheTotalUpToTheMoneyCap) {
+    ASSERT_EQ(Items::pumpkin.cost, 30);
+    Items::pumpkin.quantity = 9;
+    SaveData::money = 0;
+    game.openShop({MapData::FOOD_SHOP, Items::FOOD_SHOP});
+    game.press({"sell", "grid/pumpkin", "all", "less10", "more1", "more1", "confirm"});
+    EXPECT_EQ(SaveData::money, 22);
+    SaveData::money = SaveData::moneyMax - 1;
+    game.press({"grid/pumpkin", "all", "more1", "confirm"});
+    EXPECT_EQ(SaveData::money, SaveData::moneyMax);
+    EXPECT_EQ(Items::pumpkin.quantity, 0);
+    EXPECT_FALSE(game.find("grid/pumpkin"));
+}
+
+TEST_P(Shops, DoubleThePriceOfStatFoodUntilNobodyCanPay) {
+    SaveData::money = SaveData::moneyMax;
+    game.openShop({MapData::RARE_FOOD_SHOP, Items::RARE_FOOD_SHOP});
+    EXPECT_FALSE(game.find("sell"));
+    game.press({"buy", "grid/bacon", "confirm", "grid/bacon", "confirm"});
+    EXPECT_EQ(SaveData::money, SaveData::moneyMax - 3000);
+    EXPECT_EQ(Items::bacon.quantity, 2);
+    Items::bacon.purchased = 40;
+    game.press({"backb", "buy", "grid/bacon"});
+    EXPECT_FALSE(game.find("confirm"));
+    for (const auto& [price, tag] : {std::pair{9999, "9999"}, {12'500, "12.5K"}, {60'000, "60K"}, {1'024'000, "1M"}}) {
+        EXPECT_EQ(priceTag(price), tag);
+    }
+}
+
+TEST_P(Shops, SellEachPieceOnceAndRewardTheBestCustomer) {
+    Equip& last = *Equips::EQUIP_SHOP_1.back();
+    for (Equip* piece : Equips::EQUIP_SHOP_1) piece->owned = piece != &last;
+    SaveData::money = last.cost;
+    game.openShop({.kind = MapData::EQUIP_SHOP, .equips = &Equips::EQUIP_SHOP_1});
+    game.press({"buy", "grid/" + last.key});
+    EXPECT_FALSE(Medals::bestCustomer.unlocked);
+    game.click("confirm");
+    EXPECT_TRUE(last.owned);
+    EXPECT_EQ(SaveData::money, 0);
+    EXPECT_FALSE(game.find("grid/" + last.key));
+    EXPECT_TRUE(Medals::bestCustomer.unlocked);
+}
+
+TEST_P(Forge, TakesTheMaterialsOfOneLevelAtEachPress) {
+    Equip& sword = *dravik.weapon;
+    const Material first = sword.nextMaterials().front();
+    for (Item* item : Items::ALL_ITEMS) item->quantity = 0;
+    game.open("equips", {"forge", "forge1", "grid/" + sword.key, "upgrade"});
+    EXPECT_EQ(sword.level, 1);
+
+    game.ownEverything();
+    for (Item* item : Items::CRAFT_LIST) item->quantity = 99;
+    const int money = SaveData::money;
+    game.open("equips", {"hero1", "equipsMenu/forge1", "upgrade"});
+    EXPECT_EQ(sword.level, 2);
+    EXPECT_EQ(first.item->quantity, 99 - first.count);
+    game.press({"upgrade", "upgrade", "upgrade"});
+    EXPECT_EQ(sword.level, 5);
+    EXPECT_FALSE(game.find("upgrade"));
+    EXPECT_TRUE(Medals::upgradeComplete.unlocked);
+    EXPECT_EQ(SaveData::money, money);
+}
+
+TEST_P(Forge, GivesUpASummonForGood) {
+    Equip& sword = *dravik.weapon;
+    Summon* slime = Summons::find("SlimeLava");
+    const UpgradeStep usual = std::exchange(sword.materials.at(0), {Material("SlimeLava")});
+    Summons::OWNED_SUMMONS = {slime};
+    Summons::PARTY_SUMMONS[4] = slime;
+    game.open("equips", {"forge", "forge1", "grid/" + sword.key, "upgrade"});
+    sword.materials.at(0) = usual;
+    EXPECT_EQ(sword.level, 2);
+    EXPECT_TRUE(Summons::OWNED_SUMMONS.empty());
+    EXPECT_EQ(Summons::PARTY_SUMMONS[4], nullptr);
+    EXPECT_TRUE(Medals::unusualTorture.unlocked);
+}
+
+TEST_P(Meals, AreUsedUpOnlyWhenTheyHelp) {
+    game.setParty({1, 2}, 30);
+    Items::pumpkin.quantity = 1;
+    Items::raspberries.quantity = 2;
+    game.open("items", {"food", "grid/pumpkin", "hero1"});
+    EXPECT_EQ(Items::pumpkin.quantity, 1);
+    dravik.realHP = 1;
+    game.press({"hero1", "hero1"});
+    EXPECT_EQ(Items::pumpkin.quantity, 0);
+    EXPECT_GT(dravik.realHP, dravik.maxHP / 6);
+
+    Players::player2->realHP = 1;
+    game.press({"grid/raspberries", "everyone"});
+    EXPECT_EQ(Items::raspberries.quantity, 1);
+    EXPECT_GT(Players::player2->realHP, Players::player2->maxHP / 10);
+}
+
+TEST_P(Meals, OfStatFoodGoOnlyToTheirOwnHero) {
+    game.setParty({1, 2});
+    Items::bacon.quantity = 2;
+    ASSERT_EQ(Items::bacon.heroNo, 1);
+    ASSERT_EQ(Items::bacon.type, Item::PHYSICAL_BOOST);
+    game.open("items", {"boosters", "grid/bacon", "hero2", "hero1"});
+    EXPECT_EQ(Items::bacon.quantity, 1);
+    EXPECT_EQ(dravik.bonus[Stats::ATTACK], 102);
+    EXPECT_EQ(dravik.bonus[Stats::DEFENCE], 102);
+    EXPECT_EQ(Players::player2->bonus[Stats::ATTACK], 100);
+}
+
+}  // namespace
+}  // namespace vm

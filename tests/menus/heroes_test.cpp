@@ -1,0 +1,145 @@
+#include <fmt/format.h>
+
+#include "menus/menu_fixture.h"
+#include "shell/game.h"
+#include "skills/spells.h"
+#include "widgets/gui.h"
+#include "widgets/label.h"
+
+namespace vm {
+namespace {
+
+IN_BOTH_INPUT_MODES(Gear);
+IN_BOTH_INPUT_MODES(Party);
+IN_BOTH_INPUT_MODES(Learning);
+
+TEST_P(Gear, IsComparedWithoutBeingPutOn) {
+    game.ownEverything();
+    Equip* const before = dravik.weapon;
+    const int attack = floorToInt(dravik.getStat(Stats::ATTACK));
+    game.open("equips", {"hero1", "slot1"});
+    pointAt("equipList/inferno");
+    const std::string promised = game.textOf("attack2");
+    EXPECT_EQ(dravik.weapon, before);
+    game.click("equipList/inferno");
+    EXPECT_EQ(dravik.weapon, &Equips::inferno);
+    EXPECT_EQ(promised, fmt::format("{:+}", floorToInt(dravik.getStat(Stats::ATTACK)) - attack));
+}
+
+TEST_P(Gear, IsNeverWornTwiceAndBackLeavesOneStepAtATime) {
+    game.ownEverything();
+    game.open("equips", {"hero1", "slot4", "equipList/goldstar", "hero2", "slot5", "equipList/goldstar"});
+    EXPECT_EQ(Players::player2->flair2, &Equips::empty);
+    game.swipeDown({300, 30});
+    EXPECT_FALSE(game.find("equipList"));
+    game.press({"hero1", "slot4", "remove"});
+    EXPECT_EQ(dravik.flair1, &Equips::empty);
+    game.rightClick();
+    EXPECT_FALSE(game.find("equipsMenu"));
+}
+
+TEST_P(Gear, OfAStoredSetStaysWithAnotherWearer) {
+    game.ownEverything();
+    Equip *const sword = dravik.weapon, *const hat = dravik.hat;
+    dravik.flair1 = &Equips::goldstar;
+    dravik.flair2 = &Equips::tooth;
+    game.open("equips", {"hero1", "saveb", "set3/save", "backb"});
+
+    dravik.weapon = &Equips::inferno;
+    dravik.hat = &Equips::santahat;
+    dravik.flair1 = &Equips::empty;
+    dravik.flair2 = &Equips::fairy;
+    dravik.flair3 = &Equips::goldstar;
+    Players::player3->hat = hat;
+    Players::player3->flair1 = &Equips::tooth;
+    game.press({"loadb", "set1/load"});
+    EXPECT_EQ(dravik.flair2, &Equips::fairy);
+    game.click("set3/load");
+    EXPECT_EQ(dravik.weapon, sword);
+    EXPECT_EQ(dravik.hat, &Equips::santahat);
+    EXPECT_EQ(dravik.flair1, &Equips::goldstar);
+    EXPECT_EQ(dravik.flair2, &Equips::empty);
+    EXPECT_EQ(dravik.flair3, &Equips::empty);
+    game.click("set3/delete");
+    EXPECT_TRUE(SaveData::equipSets[0][2].empty());
+}
+
+TEST_P(Party, ChangesPlacesWhereACardIsDropped) {
+    game.setParty({1, 2, 5});
+    game.open("party");
+    const auto carry = [&](std::string_view button, Point to) {
+        const Point from = game.reach(game.find(button)).value();
+        if (!Options::stylus) return game.drag(from, to, true);
+        game.click(from);
+        game.click(to);
+    };
+    carry("card2/move", {100, 100});
+    EXPECT_EQ(Game::party, (std::vector<Player*>{Players::player2, &dravik, Players::player5}));
+    // Straight down, which must not count as "back"; the empty row stands for the last place.
+    carry("card1/move", {290, 420});
+    EXPECT_EQ(Game::party, (std::vector<Player*>{Players::player5, &dravik, Players::player2}));
+    EXPECT_EQ(game.textOf("card1/player"), "Whiskett");
+}
+
+TEST_P(Party, ShowsWhatAStatIsMadeOf) {
+    dravik.attack = 33;
+    dravik.bonus[Stats::ATTACK] = 105;
+    dravik.AP = 12'345;
+    dravik.weapon = &Equips::inferno;
+    game.open("party", {"card1/stats"});
+    EXPECT_EQ(game.textOf("attackf"), "34.6 x 1.15");
+    EXPECT_EQ(game.textOf("attack"), "39");
+    EXPECT_EQ(game.textOf("ap"), "12,345");
+}
+
+TEST_P(Learning, CostsExactlyItsPrice) {
+    Spell& skill = Spells::revenge;
+    dravik.AP = skill.AP[0] - 1;
+    game.open("skills", {"hero1", "revenge", "learn"});
+    EXPECT_EQ(skill.level, 0);
+    ++dravik.AP;
+    game.click("learn");
+    EXPECT_EQ(skill.level, 1);
+    EXPECT_EQ(dravik.AP, 0);
+    EXPECT_TRUE(Medals::skilledLearner.unlocked);
+    EXPECT_FALSE(game.find("learn"));
+}
+
+TEST_P(Learning, GoesOnIntoTheNextFormAndEndsAtTheLast) {
+    Spell &first = Spells::lightblade, &last = Spells::holysword;
+    first.level = first.maxLevel();
+    dravik.AP = 1'000'000;
+    game.open("skills", {"hero1", "lightblade"});
+    EXPECT_EQ(last.level, 0);
+    EXPECT_EQ(game.textOf("display2/level"), fmt::format("Level {}", first.level + 1));
+    EXPECT_EQ(game.find("display2/title").as<Label>()->style.color, Color(GUI::GREEN_TINT));
+    game.click("learn");
+    EXPECT_EQ(last.level, 1);
+    EXPECT_FALSE(Medals::skilledLearner.unlocked);
+    while (last.level < last.maxLevel()) game.press({"holysword", "learn"});
+    game.click("holysword");
+    EXPECT_FALSE(game.find("learn"));
+    EXPECT_FALSE(game.find("forget"));
+}
+
+TEST_P(Learning, HandsABonusSkillFromHeroToHero) {
+    game.ownEverything();
+    Spell& heal = Spells::heal;
+    Player* taker = *std::ranges::find_if(Players::PLAYERS, [&](const Player* hero) {
+        return hero != Players::player2 && heal.suitsHero(hero->playerNo);
+    });
+    const std::string takerButton = fmt::format("hero{}", taker->playerNo);
+    heal.level = heal.maxLevel();
+    Spells::healmore.level = 1;
+    Players::player2->recentSkills = {&Spells::healmore};
+    game.open("skills", {takerButton, "bonusSlot3", "skillEquip/healmore"});
+    EXPECT_EQ(taker->skillsMain[15], nullptr);
+    game.press({"hero2", "healmore", "forget", takerButton, "bonusSlot3", "skillEquip/healmore"});
+    EXPECT_EQ(Players::player2->skillsMain[13], nullptr);
+    EXPECT_TRUE(Players::player2->recentSkills.empty());
+    EXPECT_EQ(taker->skillsMain[15], &heal);
+    EXPECT_EQ(Spells::healmore.level, 1);
+}
+
+}  // namespace
+}  // namespace vm
