@@ -50,6 +50,7 @@ Button& Selector::addChoice(std::string buttonName, std::string key, std::functi
         onChoose();
     });
     button.label().style.size = 18;
+    button.label().wordWrap = false;
     buttons_.push_back(&button);
     return button;
 }

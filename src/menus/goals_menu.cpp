@@ -133,7 +133,7 @@ public:
 };
 
 void showGoalSelect(MapMenu& hub) {
-    Selector& tabs = hub.makeMenu<Selector>("goalsSelect", 6, 156);
+    Selector& tabs = hub.makeMenu<Selector>("goalsSelect", 7, 133);
     const auto addGoal = [&](const char* buttonName, const char* key, const char* icon, void (*show)(MapMenu&)) {
         tabs.addChoice(buttonName, key,
                        [&hub, show] {
@@ -148,6 +148,10 @@ void showGoalSelect(MapMenu& hub) {
     addGoal("records", "collect4", "icons/ui#clock", [](MapMenu& hub) { hub.makeMenu<RecordsMenu>("gamestatsMenu"); });
     addGoal("cards", "collect5", "menus/marks#cards", showCards);
     addGoal("map", "hud7", "map/ui#compass", [](MapMenu& hub) { hub.openMenu("minimap"); });
+    addGoal("cheats", "collect6", "icons/ui#cheats", [](MapMenu& hub) {
+        MapMenu::tipCompleteFlag[Tip::CHEATS] = true;
+        hub.openMenu("cheats");
+    });
 }
 
 const MenuBuilder kGoals{"goals", showGoalSelect};

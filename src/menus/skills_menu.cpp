@@ -23,9 +23,9 @@ namespace {
 // The portrait of each hero at some moment.
 using Faces = std::array<int, 5>;
 constexpr Faces kBrowsing{1, 31, 61, 91, 121};
-constexpr Faces kMastered{21, 53, 88, 113, 141};
-constexpr Faces kCurious{15, 45, 75, 117, 136};
-constexpr Faces kAmbitious{2, 52, 82, 112, 143};
+constexpr Faces kMastered{5, 36, 66, 92, 126};
+constexpr Faces kCurious{12, 42, 72, 102, 133};
+constexpr Faces kAmbitious{2, 38, 68, 102, 128};
 constexpr Faces kLearned{4, 34, 64, 94, 124};
 constexpr Faces kImproved{3, 33, 63, 93, 123};
 constexpr Faces kRefused{17, 47, 77, 107, 137};
@@ -204,7 +204,7 @@ private:
         --step.level;
         next.name = "display2";
         next.highlightChangesFrom(now);
-        addSprite(*this, "icons/ui#next", {corner.x - 6, 56}, 34);
+        addSprite(*this, "icons/ui#next", {corner.x - 3, 90}, 52);
     }
 
     void learnSkill(Spell& step) {

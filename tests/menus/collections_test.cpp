@@ -98,6 +98,12 @@ TEST_P(Goals, CardsAddUpAndTheMedalsPageIsRemembered) {
     EXPECT_FALSE(game.find("cardMenu"));
 }
 
+TEST_P(Goals, LeadToTheCheats) {
+    game.open("collectibles", {"cheats", "c2"});
+    EXPECT_TRUE(Options::summoner);
+    EXPECT_TRUE(MapMenu::tipCompleteFlag[Tip::CHEATS]);
+}
+
 TEST_P(Goals, TheFifthVoiceWinsAMedal) {
     NPC& giver = *NPCs::questListForDisplay[0];
     giver.flag2 = true;

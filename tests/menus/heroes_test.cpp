@@ -1,5 +1,7 @@
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
+#include "front_end/save/saved_game.h"
 #include "menus/menu_fixture.h"
 #include "shell/game.h"
 #include "skills/spells.h"
@@ -139,6 +141,18 @@ TEST_P(Learning, HandsABonusSkillFromHeroToHero) {
     EXPECT_TRUE(Players::player2->recentSkills.empty());
     EXPECT_EQ(taker->skillsMain[15], &heal);
     EXPECT_EQ(Spells::healmore.level, 1);
+}
+
+TEST_P(Learning, AnyBonusSkillCanBeCarriedInASave) {
+    game.ownEverything();
+    Options::learnAllSkills = true;
+    game.open("skills", {"hero1"});
+    for (Spell* skill : Spells::BASE_BONUS_SKILLS) {
+        if (Spells::inUseBy(*skill) != Spells::NOT_IN_USE) continue;
+        game.press({"bonusSlot8", "skillEquip/" + skill->key});
+        EXPECT_TRUE(SavedGame::fromJson(SavedGame::capture().toJson())) << skill->key;
+        game.press({"grid/" + skill->key, "forget"});
+    }
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ void MenuSession::ownEverything() {
     SaveData::money = 1'234'567;
     for (Player* hero : Players::PLAYERS) hero->AP = 12'345;
     for (Spell* skill : Spells::BONUS_SKILLS) skill->owned = true;
+    for (Spell* skill : Spells::BASE_BONUS_SKILLS) skill->owned = true;
     for (Summon* summon : Summons::ALL_SUMMONS) {
         if (!summon->exists()) continue;
         Summons::OWNED_SUMMONS.push_back(summon);

@@ -118,7 +118,7 @@ SavedGame::Hero heroOf(Field entry, const HeroKit& kit, bool levelCapped) {
     hero.limit = entry[2].real(0, 100);
     hero.equips = outfitOf(entry[3], {kit.weapon, kit.armor, kit.hat});
     hero.skillsMain = skillSlotsOf(entry[4], kMainSlots, [&](int, const Spell* skill) {
-        return !skill || among(kit.tree, skill) || (among(Spells::BONUS_SKILLS, skill) && !skill->limit);
+        return !skill || among(kit.tree, skill) || (skill->isBonus() && !skill->limit);
     });
     // EXP is spent one level at a time, so a hoard of it would be an endless loop at the level cap.
     hero.EXP = entry[5].real(0, 100 * 90 * std::pow(Constants::expGrowth, hero.level));

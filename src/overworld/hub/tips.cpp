@@ -28,8 +28,14 @@ struct TipRule {
 
 // In the order of `Tip`, which is also the order in which due tips are shown.
 const TipRule kTips[] = {
-    {"tipSteroids", "items", 130, [] { return ownsAny({&Items::bacon, &Items::egg, &Items::beef, &Items::sushi, &Items::riceball}); }},
-    {"tipForging", "equips", 70, [] { return ownsAny({&Items::iron, &Items::wood}); }},
+    {"tipSteroids", "items", 130,
+     [] {
+         return ownsAny({&Items::bacon, &Items::egg, &Items::beef, &Items::sushi, &Items::riceball});
+     }},
+    {"tipForging", "equips", 70,
+     [] {
+         return ownsAny({&Items::iron, &Items::wood});
+     }},
     {"tipMap", "goals", 0, [] { return Items::shovel.quantity == 1 && Game::party.size() == 3; }},
     {"tipSummons", "skills", 90, [] { return !Summons::OWNED_SUMMONS.empty(); }},
     {"tipSkills", "skills", 0, [] { return Players::player1->AP > 100 && Players::player5->AP > 100; }},
@@ -37,7 +43,7 @@ const TipRule kTips[] = {
     {"tipInfo", "goals", 280},
     {"tipParty", "players", 200},
     {"tipSets", "equips", 350},
-    {"tipCheatsMobile", "options", 150},
+    {"tipCheatsMobile", "goals", 150},
 };
 
 }  // namespace
