@@ -24,7 +24,7 @@ const std::map<std::string_view, int> kHeroIcons{{"dravik", 1},  {"lirz", 2},   
                                                  {"tovrek1", 3}, {"mireth", 4}, {"whiskett", 5}};
 
 const std::map<std::string_view, std::pair<std::string_view, Motion>> kDrawnIcons{
-    {"mimic", {"chest", Motion::TWITCH}}, {"rush", {"banner-stand", Motion::NONE}},   {"final", {"rift", Motion::BREATHE}},
+    {"mimic", {"mimic", Motion::TWITCH}}, {"rush", {"banner-stand", Motion::NONE}},   {"final", {"rift", Motion::BREATHE}},
     {"grave", {"grave", Motion::NONE}},   {"underlegs", {"glitch", Motion::TWITCH}},
 };
 
