@@ -220,7 +220,7 @@ const FoeFamily kSisters{kSister, {
 // ---- Clips
 
 // A line in the figure's own voice, whose portrait shows its colour and its wounds.
-Step bellow(const Text::BanterList& list, int line) {
+Step bellow(const BanterList& list, int line) {
     return [&list, line](TargetMC& clip) { Text::speech(list[line], {clip.skin, clip.skinDamage}); };
 }
 
@@ -242,7 +242,7 @@ void summonedBrothersLine(TargetMC& clip) {
     if (Flags::battleEvent == Flags::SISTERS_BATTLE && Battle::foeCount() == 2) {
         Text::speech(Text::sisters[11], {Battle::foe(1)->skin});
     } else {
-        bellow(Text::cyclops, 9)(clip);
+        Text::speech(Text::cyclops[9], {clip.skin, clip.skinDamage});
     }
 }
 
