@@ -135,13 +135,13 @@ TEST(RivalHeroes, WhiskettGuardsEveryThirdTurnAndLeavesWhenWet) {
 
 TEST(RivalHeroes, LirienGivesUpOnceEveryoneIsLovedAndLeavesATurnLater) {
     FoeBout bout;
-    bout.fight({"NormalLirien", "SlimeWater"});
+    bout.fight({"NormalLirien"});
     for (Player* hero : Battle::players) hero->status[Status::LOVED] = 9;
     bout.passRound();
     EXPECT_TRUE(Medals::niceGuy.unlocked);
     EXPECT_FALSE(bout.foe().gone);
     bout.passRound();
-    EXPECT_TRUE(bout.foe().gone);
+    EXPECT_TRUE(bout.over());
     EXPECT_TRUE(Medals::showMercy.unlocked);
 }
 
