@@ -46,11 +46,12 @@ int runCommand(const std::string& command, const std::string& part, const Argume
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Arguments arguments;
     std::string command, part;
     CLI::App app("Checks, draws, plays and measures Vellmoor without a window.", "vellmoor-dev");
     app.footer(listOfSteps());
-    app.add_option("command", command, "What to do")->required();
+    app.add_option("command", command, "What to do; \"parts\" lists every part, one to a line")->required();
     app.add_option("words", arguments.words, "For sheet, the kind; and whatever the part asks for");
     app.add_option("--part", part, "Run one part of the command");
     app.add_option("--only", arguments.only, "One thing, by name");
@@ -64,6 +65,10 @@ int main(int argc, char** argv) {
     app.add_flag("--wide", arguments.wide, "The widest layout");
     CLI11_PARSE(app, argc, argv);
 
+    if (command == "parts") {
+        for (const Step* step : steps()) fmt::print("{} {}\n", step->command, step->name);
+        return 0;
+    }
     if (command == "sheet" && part.empty() && !arguments.words.empty()) {
         part = arguments.words.front();
         arguments.words.erase(arguments.words.begin());

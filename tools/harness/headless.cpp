@@ -202,6 +202,15 @@ Ref<Clip> Headless::find(std::string_view path) const {
     return found;
 }
 
+std::vector<Ref<Clip>> Headless::pressables(Clip& within) {
+    std::vector<Ref<Clip>> found;
+    visitShowing(within, [&](Clip& clip) {
+        if (clip.handCursor) found.push_back(&clip);
+        return false;
+    });
+    return found;
+}
+
 std::optional<Point> Headless::reach(const Ref<Clip>& clip) const {
     if (!clip || !clip->showing()) return {};
     const Rect box =

@@ -116,6 +116,9 @@ public:
     // The topmost showing clip with this name or path (see `Clip::find`), or an empty handle.
     Ref<Clip> find(std::string_view path) const;
 
+    // Every showing clip in `within` that offers itself to be pressed, whether or not something covers it.
+    static std::vector<Ref<Clip>> pressables(Clip& within = stage().root());
+
     // A stage point where the pointer would reach the clip; nothing if it is hidden, covered or off the stage.
     std::optional<Point> reach(const Ref<Clip>& clip) const;
 

@@ -54,12 +54,6 @@ std::string flawInTheBooks() {
     return {};
 }
 
-void gatherListeners(const Ref<Clip>& clip, std::vector<Ref<Clip>>& found) {
-    if (!clip->visible) return;
-    if (clip->handCursor) found.push_back(clip);
-    for (const Ref<Clip>& child : clip->children()) gatherListeners(child, found);
-}
-
 class Monkey {
 public:
     Monkey(Run& run, bool rich) : run_(run), game_({.seed = run.args.seed}), dice_(run.args.seed * 2 + rich) {
@@ -94,12 +88,12 @@ private:
 
     // A point on something that a page lets the player press, or now and then anywhere on a page.
     Point aim() {
-        std::vector<Ref<Clip>> pages, listeners;
+        std::vector<Ref<Clip>> pages;
         std::ranges::copy_if(game_.hub().children(), std::back_inserter(pages),
                              [](const Ref<Clip>& clip) { return bool(clip.as<MenuPage>()); });
         // Mostly the page on top, or its selector would keep turning it.
         const Ref<Clip> page = dice_.below(8) == 0 ? dice_.pick(pages) : pages.back();
-        gatherListeners(page, listeners);
+        const std::vector<Ref<Clip>> listeners = Headless::pressables(*page);
         if (!listeners.empty() && dice_.below(12) != 0) {
             if (const std::optional<Point> at = game_.reach(dice_.pick(listeners))) return *at;
         }

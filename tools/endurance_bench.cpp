@@ -1,0 +1,79 @@
+// Two hundred battles and screen changes, every frame drawn: does memory grow, and does entering a battle stall?
+#include <chrono>
+
+#include "battle/battle.h"
+#include "harness/battle_by_hand.h"
+#include "overworld/layout/layout.h"
+#include "overworld/maps.h"
+#include "registry.h"
+#include "render/raster_cache.h"
+#include "shell/game.h"
+
+#include <malloc.h>
+
+namespace vm::dev {
+namespace {
+
+constexpr int kRounds = 200;
+constexpr int kEntryFrames = 60;
+
+// What the program has allocated and not freed, but for cached pixels, which keep to a budget of their own.
+double heapMiB() {
+    const struct mallinfo2 heap = mallinfo2();
+    return (heap.uordblks + heap.hblkhd - rasterCache().bytes()) / 1048576.0;
+}
+
+struct Fight {
+    int map;
+    Placement foe;
+};
+
+std::vector<Fight> everyFight() {
+    std::vector<Fight> fights;
+    for (const auto& [map, layout] : layouts()) {
+        const auto foe = std::ranges::find(layout.objects, "foe", &Placement::kind);
+        if (foe != layout.objects.end()) fights.push_back({map, *foe});
+    }
+    return fights;
+}
+
+double slowestFrame(GameSession& game, int frames) {
+    double slowest = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        game.step();
+        game.draw();
+        slowest = std::max(slowest,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    return slowest;
+}
+
+const Step kEndurance("bench", "endurance", [](Run& run) {
+    GameSession game;
+    BattleByHand hand(game);
+    game.setParty({1, 5, 2}, 30);
+    const std::vector<Fight> fights = everyFight();
+    if (fights.empty()) return run.problem("no screen has a foe");
+
+    double slowestEntry = 0, heapAtHalf = 0;
+    for (int round = 0, fought = 0; fought < kRounds && round < kRounds * 10; ++round) {
+        const Fight& fight = fights[round % fights.size()];
+        game.enterMap(fight.map, fight.foe.cell.x, fight.foe.cell.y);
+        game.draw();
+        bool begun = false;
+        stage().run([&] { begun = Game::maps->startBattle(fight.foe.index); });
+        if (!begun) continue;
+        slowestEntry = std::max(slowestEntry, slowestFrame(game, kEntryFrames));
+        if (hand.waitForTurn()) stage().run(Battle::flee);
+        if (!game.stepUntil([&] { return hand.waitForTurn(), Game::mode == Game::MAP; }))
+            return run.problem("a battle did not end");
+        if (++fought == kRounds / 2) heapAtHalf = heapMiB();
+        run.count("battles");
+    }
+    run.figure("slowest frame on entering a battle", slowestEntry, "ms", 100);
+    run.figure("growth of the heap over the second hundred battles", heapMiB() - heapAtHalf, "MiB", 1);
+});
+
+}  // namespace
+}  // namespace vm::dev

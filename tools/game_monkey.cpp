@@ -1,0 +1,152 @@
+// Presses, drags and swipes at random through maps, battles and menus, from many starting points.
+#include "battle/battle.h"
+#include "battle/battle_stage.h"
+#include "battle_screen/battle_menu.h"
+#include "front_end/save/saved_game.h"
+#include "harness/game_session.h"
+#include "overworld/layout/layout.h"
+#include "overworld/maps.h"
+#include "overworld/objects/map_object.h"
+#include "registry.h"
+#include "runtime/random.h"
+#include "shell/debug.h"
+#include "shell/game.h"
+#include "shell/options.h"
+
+#include <nlohmann/json.hpp>
+
+namespace vm::dev {
+namespace {
+
+constexpr long long kFramesPerStart = 10'000;
+constexpr int kLongestWait = 5'000;  // frames in which the game never once waits for the player
+constexpr int kActionsPerDraw = 60;
+
+class Monkey {
+public:
+    Monkey(Run& run, std::uint64_t seed)
+        : run_(run), seed_(seed), game_({.seed = seed, .width = seed % 4 ? 1280 : 1680}), dice_(seed) {}
+
+    void play(long long frames) {
+        start();
+        const long long end = stage().ticks() + frames;
+        long long lastRest = stage().ticks();
+        game_.afterFrame = [&] {
+            if (waitsForThePlayer()) lastRest = stage().ticks();
+            if (std::exchange(mode_, Game::mode) != Game::BATTLE && Game::mode == Game::BATTLE) run_.count("battles");
+            if (Game::maps && std::exchange(map_, Game::maps->layout.map) != map_) run_.count("screens");
+            run_.count("frames");
+        };
+        for (int action = 1; stage().ticks() < end && !game_.window.quitRequested; ++action) {
+            act();
+            if (action % kActionsPerDraw == 0) game_.draw();
+            if (run_.reportFaults(place())) return;
+            if (stage().ticks() - lastRest > kLongestWait) return reportDeadEnd();
+        }
+        std::string flaw;
+        if (Game::mode == Game::MAP && !SavedGame::fromJson(SavedGame::capture().toJson(), &flaw)) {
+            run_.problem(fmt::format("{}: the save is refused: {}", place(), flaw));
+        }
+    }
+
+private:
+    // Somewhere on a screen, with a party from some stage of the story.
+    void start() {
+        const int level = 1 + dice_.below(14);
+        switch (dice_.below(4)) {
+            case 0: game_.setParty({1}, level); break;
+            case 1: game_.setParty({1, 5}, level); break;
+            case 2: game_.setParty({1, 5, 2}, level); break;
+            default: game_.setParty({1, 5, 2, 4, 3}, level);
+        }
+        if (dice_.below(3) == 0) {
+            for (const auto gift : {Debug::getItems, Debug::getSummons, Debug::getAP, Debug::getMoney}) gift();
+        }
+        Options::multihits = dice_.below(2);
+        Options::stylus = dice_.below(2);
+
+        const Layout& layout = std::next(layouts().begin(), dice_.below(layouts().size()))->second;
+        Cell cell;
+        do {
+            cell = {dice_.below(Constants::gridWidth), dice_.below(Constants::gridHeight)};
+        } while (layout.codeAt(cell) != Tile::FLOOR);
+        game_.enterMap(layout.map, cell.x, cell.y);
+    }
+
+    static bool waitsForThePlayer() {
+        if (Game::mode == Game::BATTLE) return Battle::menu && Battle::menu->turnStarted;
+        return Game::mode == Game::MAIN_MENU || (Game::maps && Game::maps->busy == 0);
+    }
+
+    std::string place() const { return fmt::format("--seed {}, frame {}, map {}", seed_, stage().ticks(), map_); }
+
+    void reportDeadEnd() {
+        run_.problem(fmt::format("{}: a dead end {}", place(), Battle::stage ? Battle::stage->printBusy() : ""));
+        if (!run_.args.shots.empty()) game_.screenshot(run_.args.shots / fmt::format("dead-end-{}.png", seed_));
+    }
+
+    Point anywhere() {
+        const Rect area = stage().visibleArea();
+        return {dice_.between(area.x, area.right()), dice_.between(area.y, area.bottom())};
+    }
+
+    // On a map mostly its objects and edges, or the monkey would never leave the menus; elsewhere mostly buttons.
+    Point aim() {
+        if (Game::mode == Game::MAP && Game::maps && Game::maps->busy == 0 && dice_.below(5) != 0) {
+            const Maps& maps = *Game::maps;
+            Cell cell{dice_.below(Constants::gridWidth), dice_.below(Constants::gridHeight)};
+            switch (dice_.below(4)) {
+                case 0: cell.x = dice_.below(2) * (Constants::gridWidth - 1); break;
+                case 1: cell.y = dice_.below(2) * (Constants::gridHeight - 1); break;
+                default: cell = maps.layout.objects.empty() ? cell : dice_.pick(maps.layout.objects).cell;
+            }
+            return maps.localToGlobal({cell.footX(), cell.footY() - 10});
+        }
+        const std::vector<Ref<Clip>> buttons = Headless::pressables();
+        for (int tries = 0; tries < 6 && !buttons.empty() && dice_.below(10) != 0; ++tries) {
+            if (const std::optional<Point> at = game_.reach(dice_.pick(buttons))) return *at;
+        }
+        return anywhere();
+    }
+
+    void act() {
+        const Point at = aim();
+        const int roll = dice_.below(100);
+        if (roll < 45) {
+            game_.click(at);
+        } else if (roll < 80) {
+            game_.tap(at);
+        } else if (roll < 84) {
+            game_.longPress(at, 12);
+        } else if (roll < 88) {
+            game_.drag(at, aim(), dice_.below(2));
+        } else if (roll < 92) {
+            game_.swipeDown({at.x, std::min(at.y, 250.0)});
+        } else if (roll < 97) {
+            game_.rightClick(at);
+        } else {
+            stage().setActive(false);
+            game_.step();
+            stage().setActive(true);
+        }
+        // Now in a flurry, now with the patience to let the hero arrive.
+        game_.step(dice_.below(3) == 0 ? dice_.below(45) : 0);
+    }
+
+    Run& run_;
+    std::uint64_t seed_;
+    GameSession game_;
+    Random dice_;
+    int map_ = 0;
+    decltype(Game::mode) mode_ = Game::MAP;
+};
+
+const Step kGameMonkey("monkey", "game", [](Run& run) {
+    const long long frames = run.args.frames ? run.args.frames : run.args.quick ? 20'000 : 200'000;
+    std::uint64_t seed = run.args.seed;
+    for (long long left = frames; left > 0; left -= kFramesPerStart)
+        Monkey(run, seed++).play(std::min(left, kFramesPerStart));
+});
+
+}  // namespace
+}  // namespace vm::dev
