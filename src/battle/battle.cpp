@@ -128,7 +128,8 @@ std::optional<int> heroLimit() {
     if (Options::twoPlayerMode || event == Flags::TWO_PLAYER_RUSH || (event >= Flags::QTX1A && event <= Flags::QTX2B)) {
         return 2;
     }
-    if (Options::threePlayerMode || event == Flags::THREE_PLAYER_RUSH || (event >= Flags::QTX3A && event <= Flags::QTX4B)) {
+    if (Options::threePlayerMode || event == Flags::THREE_PLAYER_RUSH ||
+        (event >= Flags::QTX3A && event <= Flags::QTX4B)) {
         return 3;
     }
     return std::nullopt;
@@ -259,7 +260,7 @@ void teardown() {
     Backgrounds::tempBackground = Backgrounds::JUNGLE;
     goldPool = experiencePool = abilityPool = 0;
     wave = turnPhase = standbySwitch = autoSpellState = 0;
-    end = bonusSpellFlag = false;
+    end = bonusSpellFlag = autoSpellFlag = false;
     counterSkill = nullptr;
     Spell::SUMMON = false;
     if (Skills::user && !Skills::user->isPlayer) Skills::user = nullptr;

@@ -19,8 +19,9 @@ using enum Status::Id;
 
 // What landing the first of a pair removes.
 constexpr std::pair<Status, Status> kExclusions[] = {
-    {HEAVY, LIGHT},        {LIGHT, HEAVY},    {DRY, WET},             {WET, DRY},             {GOOD_LUCK, BAD_LUCK},
-    {BAD_LUCK, GOOD_LUCK}, {HUNGRY, STUFFED}, {ENCHANTED, INVISIBLE}, {INVISIBLE, ENCHANTED},
+    {HEAVY, LIGHT},    {LIGHT, HEAVY},         {DRY, WET},
+    {WET, DRY},        {GOOD_LUCK, BAD_LUCK},  {BAD_LUCK, GOOD_LUCK},
+    {HUNGRY, STUFFED}, {ENCHANTED, INVISIBLE}, {INVISIBLE, ENCHANTED},
 };
 
 // The stacks of bless that it takes to ward a status off.
@@ -34,7 +35,9 @@ int blessCost(Status key) {
 
 void disableSkills(Player& hero, int turns) {
     Medals::unlock(Medals::disarmed);
-    for (Spell* skill : hero.skillsMain) {
+    for (Spell* place : hero.skillsMain) {
+        // The menu offers the highest learned form, so that is the one to bar.
+        Spell* const skill = Spell::getUpgrades(place);
         if (skill && random01() < 0.5) skill->cooldown = std::max(skill->cooldown, turns);
     }
 }

@@ -127,6 +127,7 @@ void heroActs(Player& hero) {
                         : hero.has(Status::BERSERK) ? actBerserk
                                                     : nullptr;
     if (forced) {
+        multiSpell = -1;  // or the skill's clip would carry on the last chain that anyone cast
         guarded([&] { forced(hero); });
         hero.spendTurn();
     } else {

@@ -60,7 +60,6 @@ Equip::Equip(Type kind, const Identity& identity, EquipStats normal, EquipStats 
       SID(identity.SID),
       icon(identity.icon),
       skin(identity.skin),
-      map(identity.map),
       spareStats(std::move(other)) {
     // With every step filled in, exchanging the two sets whole keeps the steps that they share.
     spareStats.materials.resize(materials.size());

@@ -45,7 +45,6 @@ struct Equip : EquipStats {
         std::string_view SID = key;
         int icon = 0;
         int skin = 0;
-        std::array<int, 2> map{};
     };
 
     // One line of a piece's list of resistances: exactly one of the two keys is set.
@@ -66,9 +65,8 @@ struct Equip : EquipStats {
     std::string key;  // its name in `Equips`, and the name of its drawing
     std::string SID;  // the key of its texts
     int icon;
-    int skin;                // its look code on a hero
-    std::array<int, 2> map;  // on the walking hero: a hat's look, or an armour's body and shoes
-    EquipStats spareStats;   // whichever set of stats is not in force
+    int skin;               // its look code on a hero, in battle and on the map
+    EquipStats spareStats;  // whichever set of stats is not in force
 
     int ID = 0;  // its place in Equips::ALL_EQUIPS
     int level = 0;

@@ -159,6 +159,15 @@ TEST_F(Hits, FollowTheOptions) {
     EXPECT_DOUBLE_EQ(foe().getResistance(Status::POISON), 0.9);
 }
 
+TEST_F(Hits, DisableTheFormOfASkillThatTheMenuOffers) {
+    begin();
+    Spells::quakespikes.level = 1;
+    for (int tries = 0; tries < 30; ++tries) send(foe(), hero(), inflicting(Status::DISABLE, 3));
+    EXPECT_EQ(Spells::quakespikes.cooldown, 3);
+    EXPECT_EQ(Spells::temper.cooldown, 3);
+    EXPECT_FALSE(hero().has(Status::DISABLE));
+}
+
 TEST_F(Hits, TakeWhatTheEquipmentGives) {
     begin();
     wear(hero().weapon, Equips::inferno, 5, {{.code = Equip::BOOST, .element = Element::FIRE}});

@@ -6,6 +6,7 @@
 #include "front_end/save/saved_game.h"
 #include "front_end/save_data.h"
 #include "harness/battle_by_hand.h"
+#include "harness/menu_session.h"
 #include "overworld/map_data.h"
 #include "overworld/maps.h"
 
@@ -23,8 +24,8 @@ void meet(dev::GameSession& game, std::string_view formation) {
     game.step();
 }
 
-TEST(Journey, AFoeIsCaughtAndSummonedAndIsStillThereAfterALoad) {
-    dev::GameSession game;
+TEST(Journey, AFoeIsCaughtSummonedNamedAndMovedAndIsStillThereAfterALoad) {
+    dev::MenuSession game;
     dev::BattleByHand hand(game);
     game.setParty({1, 2, 3}, 30);
     game.enterMap(152, 8, 7);
@@ -58,13 +59,20 @@ TEST(Journey, AFoeIsCaughtAndSummonedAndIsStillThereAfterALoad) {
     EXPECT_EQ(Maps::foeData[152][kMarker], Maps::kRespawns);
     EXPECT_EQ(rewards, 1);
 
-    Summons::info[summon.fname].nickname = "Pudding";
+    const std::string owned = "owned/" + summon.fname;
+    game.open("skills", {"summons", "rename", owned});
+    game.step(12);
+    for (int erased = 0; erased < 30; ++erased) stage().pressKey(EditKey::Backspace);
+    stage().typeText("Pudding");
+    game.click("confirm");
+    Options::stylus = true;
+    game.open("skills", {"summons", "slot1", "slot5"});
     ASSERT_TRUE(SaveData::saveGame("file1"));
     Summons::loseSummon(summon);
     SaveSlots::loadAllFiles();
     ASSERT_TRUE(SaveSlots::at(1));
     stage().run([] { SaveSlots::at(1)->restore(); });
-    EXPECT_EQ(Summons::PARTY_SUMMONS[0], &summon);
+    EXPECT_EQ(Summons::PARTY_SUMMONS[4], &summon);
     EXPECT_EQ(summon.displayName(), "Pudding");
 }
 

@@ -84,6 +84,16 @@ TEST_F(Turns, HungerConfusionAndRageTakeTheTurnAway) {
     }
 }
 
+TEST_F(Turns, AConfusedHerosSkillDoesNotCarryOnAnEarlierChain) {
+    begin({1, 2}, 5);
+    Spells::judgement.level = 1;
+    hero(2).skillsMain = {&Spells::judgement};
+    hero(2).status[Status::CONFUSE] = 1;
+    Battle::multiSpell = 0;
+    take(1);
+    EXPECT_EQ(std::ranges::count_if(Battle::foes, [](const Foe* each) { return each->lastAttacker != nullptr; }), 1);
+}
+
 TEST_F(Turns, AFrozenFigureThawsWhenItsStatusIsGone) {
     begin({1, 2});
     send(foe(), hero(2), {.statusEffect = Status::FREEZE, .statusChance = 100, .statusDegree = 1, .statusOnly = true});

@@ -20,6 +20,12 @@ namespace {
 
 using namespace Equips;
 
+// Shops sell it, or it is a foe that can be caught. The charms of the lunar new year want that season's token.
+bool canBeHad(const Material& material) {
+    const auto sold = [&](Items::List stock) { return std::ranges::count(stock, material.item) > 0; };
+    return material.summon() || sold(Items::ITEM_SHOP_3) || sold(Items::FOOD_SHOP) || material.item == &Items::map2;
+}
+
 class Equipment : public testing::Test {
 protected:
     static void useAlternativeStats(bool on) {
@@ -60,7 +66,7 @@ TEST_F(Equipment, EveryPieceCanBeForgedToTheTopAndItsSpecialsWork) {
             EXPECT_EQ(std::ssize(piece->materials), piece->maxLevel() - 1);
             for (const UpgradeStep& step : piece->materials) {
                 EXPECT_FALSE(step.empty());
-                for (const Material& material : step) EXPECT_TRUE(material.item || material.summon());
+                for (const Material& material : step) EXPECT_TRUE(canBeHad(material));
             }
             for (int slot = 0; slot < Equip::MAX_LEVEL; ++slot) {
                 const Special& special = piece->specials[slot];

@@ -107,6 +107,10 @@ TEST_F(Hits, OneClipOfASkillForAllFoesStrikesOnlyItsOwn) {
     EXPECT_POWER(foe(1), 50);
     EXPECT_EQ(powerTaken(foe(0)) + powerTaken(foe(2)), 0);
     EXPECT_EQ(Battle::selectedSkill.target(), Target::ALL_ENEMY);
+
+    aim(hero(1), Spells::fairybomb, foe(1));
+    Skills::hit("fairybomb");
+    EXPECT_EQ(Spells::fairybomb.target, Target::ONE_ENEMY) << "equipment casts the form for one foe";
 }
 
 TEST_F(Hits, TheDrillFollowsItsTargetsDefencesAndNeverHeals) {

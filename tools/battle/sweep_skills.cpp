@@ -61,51 +61,63 @@ void castSkill(BattleSession& battle, const Circumstances& circumstances, Spell&
     require(skill.target == kind, "its target kind was not put back");
 }
 
-const Step kSkills{"sweep", "skills", [](Run& run) {
-                       std::vector<std::pair<Spell*, std::vector<int>>> learnable;
-                       {
-                           const GameSession catalogues;
-                           for (Spell* skill : Spells::ALL_SPELLS) {
-                               const bool listed = std::ranges::count(learnable, skill, [](const auto& entry) {
-                                                       return entry.first;
-                                                   }) > 0;
-                               if (!listed && run.wants(skill->key)) learnable.emplace_back(skill, castersOf(*skill));
-                           }
-                       }
-                       const std::vector<Circumstances> all = everyCircumstance(run);
-                       for (const auto& [skill, casters] : learnable) {
-                           if (casters.empty()) {
-                               run.say("no hero can learn " + skill->key);
-                               continue;
-                           }
-                           run.count("skills");
-                           for (std::size_t turn = 0; turn < all.size(); ++turn) {
-                               Circumstances circumstances = all[turn];
-                               circumstances.leader = casters[turn % casters.size()];
-                               const int level = 1 + static_cast<int>(turn) % std::max(skill->maxLevel(), 1);
-                               trial(run, "casts", fmt::format("{} at level {}", skill->key, level), circumstances,
-                                     [&, skill = skill](BattleSession& battle) {
-                                         castSkill(battle, circumstances, *skill, level, turn % 3 == 2);
-                                     });
-                           }
-                       }
-                   }};
+// Confusion casts a skill without the menu: nobody has chosen its target or its side.
+void castConfused(BattleSession& battle, const Circumstances& circumstances, Spell& skill) {
+    skill.level = 1;
+    beginSparring(battle, circumstances);
+    Player& hero = *Battle::currentPlayer;
+    hero.skillsMain = {&skill};
+    hero.status[Status::CONFUSE] = 2;
+    const TargetKind kind = skill.target;
+    battle.finishRound();
+    require(skill.target == kind, "its target kind was not put back");
+}
 
-const Step kTactics{
-    "sweep", "tactics", [](Run& run) {
-        for (Spell* tactic : Spells::ALL_TACTICS) {
-            if (!run.wants(tactic->key)) continue;
-            const int leastParty = tactic == &Spells::standby2 ? 5 : tactic == &Spells::standby1 ? 4 : 1;
-            for (int turn = 0; Circumstances circumstances : everyCircumstance(run)) {
-                if (circumstances.partySize < leastParty) continue;
-                circumstances.leader = turn++ % 5 + 1;
-                trial(run, "tactics", tactic->key, circumstances, [&](BattleSession& battle) {
-                    beginSparring(battle, circumstances);
-                    require(battle.command(tactic), "there is nothing to aim it at");
-                });
-            }
+void sweepSkills(Run& run) {
+    std::vector<std::pair<Spell*, std::vector<int>>> learnable;
+    {
+        const GameSession catalogues;
+        for (Spell* skill : Spells::ALL_SPELLS) {
+            const bool listed = std::ranges::count(learnable, skill, [](const auto& entry) { return entry.first; }) > 0;
+            if (!listed && run.wants(skill->key)) learnable.emplace_back(skill, castersOf(*skill));
         }
-    }};
+    }
+    const std::vector<Circumstances> all = everyCircumstance(run);
+    for (const auto& [skill, casters] : learnable) {
+        if (casters.empty()) {
+            run.say("no hero can learn " + skill->key);
+            continue;
+        }
+        run.count("skills");
+        for (std::size_t turn = 0; turn < all.size(); ++turn) {
+            Circumstances circumstances = all[turn];
+            circumstances.leader = casters[turn % casters.size()];
+            const int level = 1 + static_cast<int>(turn) % std::max(skill->maxLevel(), 1);
+            trial(run, "casts", fmt::format("{} at level {}", skill->key, level), circumstances,
+                  [&, skill = skill](BattleSession& battle) {
+                      castSkill(battle, circumstances, *skill, level, turn % 3 == 2);
+                  });
+            if (skill->limit || turn % 4 != 0) continue;
+            trial(run, "confused casts", skill->key + " in confusion", circumstances,
+                  [&, skill = skill](BattleSession& battle) { castConfused(battle, circumstances, *skill); });
+        }
+    }
+}
+
+void sweepTactics(Run& run) {
+    for (Spell* tactic : Spells::ALL_TACTICS) {
+        if (!run.wants(tactic->key)) continue;
+        const int leastParty = tactic == &Spells::standby2 ? 5 : tactic == &Spells::standby1 ? 4 : 1;
+        for (int turn = 0; Circumstances circumstances : everyCircumstance(run)) {
+            if (circumstances.partySize < leastParty) continue;
+            circumstances.leader = turn++ % 5 + 1;
+            trial(run, "tactics", tactic->key, circumstances, [&](BattleSession& battle) {
+                beginSparring(battle, circumstances);
+                require(battle.command(tactic), "there is nothing to aim it at");
+            });
+        }
+    }
+}
 
 // Whether a skill's clip calls back into the foe that casts it; those are met where that foe is fought.
 bool needsItsOwnCaster(const ClipScript& clip) {
@@ -116,60 +128,58 @@ bool needsItsOwnCaster(const ClipScript& clip) {
     return needs;
 }
 
-const Step kFoeSkills{"sweep", "foe-skills", [](Run& run) {
-                          std::vector<Spell*> skills(Spells::FOE_SPELLS.begin(), Spells::FOE_SPELLS.end());
-                          skills.insert(skills.end(), Spells::UNLISTED.begin(), Spells::UNLISTED.end());
-                          for (Spell* skill : skills) {
-                              const ClipScript* const clip = findClipScript(skill->MC);
-                              if (!run.wants(skill->key) || !clip || needsItsOwnCaster(*clip)) continue;
-                              run.count("foe skills");
-                              for (const Circumstances& circumstances : everyCircumstance(run)) {
-                                  trial(run, "casts", skill->key, circumstances, [&](BattleSession& battle) {
-                                      beginSparring(battle, circumstances);
-                                      battle.command(Spells::skip);
-                                      stage().run([&] {
-                                          Foe& caster = *Battle::foe(0);
-                                          caster.startTurn();
-                                          Battle::currentPlayer = nullptr;
-                                          Battle::selectedSkill = skill;
-                                          skill->multiMC ? caster.castMultiSpell(*skill) : caster.castSpell(skill->MC);
-                                      });
-                                  });
-                              }
-                          }
-                      }};
+void sweepFoeSkills(Run& run) {
+    std::vector<Spell*> skills(Spells::FOE_SPELLS.begin(), Spells::FOE_SPELLS.end());
+    skills.insert(skills.end(), Spells::UNLISTED.begin(), Spells::UNLISTED.end());
+    for (Spell* skill : skills) {
+        const ClipScript* const clip = findClipScript(skill->MC);
+        if (!run.wants(skill->key) || !clip || needsItsOwnCaster(*clip)) continue;
+        run.count("foe skills");
+        for (const Circumstances& circumstances : everyCircumstance(run)) {
+            trial(run, "casts", skill->key, circumstances, [&](BattleSession& battle) {
+                beginSparring(battle, circumstances);
+                battle.command(Spells::skip);
+                stage().run([&] {
+                    Foe& caster = *Battle::foe(0);
+                    caster.startTurn();
+                    Battle::currentPlayer = nullptr;
+                    Battle::selectedSkill = skill;
+                    skill->multiMC ? caster.castMultiSpell(*skill) : caster.castSpell(skill->MC);
+                });
+            });
+        }
+    }
+}
 
-const Step kItems{"sweep", "items", [](Run& run) {
-                      for (Item* item : Items::FOOD_LIST) {
-                          if (!run.wants(item->key)) continue;
-                          run.count("items");
-                          for (int turn = 0; Circumstances circumstances : everyCircumstance(run)) {
-                              circumstances.leader = turn++ % 5 + 1;
-                              trial(run, "uses", item->key, circumstances, [&](BattleSession& battle) {
-                                  beginSparring(battle, circumstances);
-                                  item->quantity = 1;
-                                  const bool nobodyToRevive =
-                                      item->target == TargetKind::DEAD_ALLY && !circumstances.fallenHero;
-                                  require(battle.command(item) != nobodyToRevive, "it is offered wrongly");
-                              });
-                          }
-                      }
-                  }};
+void sweepItems(Run& run) {
+    for (Item* item : Items::FOOD_LIST) {
+        if (!run.wants(item->key)) continue;
+        run.count("items");
+        for (int turn = 0; Circumstances circumstances : everyCircumstance(run)) {
+            circumstances.leader = turn++ % 5 + 1;
+            trial(run, "uses", item->key, circumstances, [&](BattleSession& battle) {
+                beginSparring(battle, circumstances);
+                item->quantity = 1;
+                const bool nobodyToRevive = item->target == TargetKind::DEAD_ALLY && !circumstances.fallenHero;
+                require(battle.command(item) != nobodyToRevive, "it is offered wrongly");
+            });
+        }
+    }
+}
 
-const Step kWeather{"sweep", "weather", [](Run& run) {
-                        for (Weather* weather : Weather::WEATHER_LIST) {
-                            if (!run.wants(weather->key)) continue;
-                            run.count("weathers");
-                            for (const Circumstances& circumstances : everyCircumstance(run)) {
-                                trial(run, "spells of weather", weather->key, circumstances,
-                                      [&](BattleSession& battle) {
-                                          beginSparring(battle, circumstances);
-                                          Weather::currentWeather = weather;
-                                          for (int round = 0; round < 3 && battle.finishRound();) ++round;
-                                      });
-                            }
-                        }
-                    }};
+void sweepWeather(Run& run) {
+    for (Weather* weather : Weather::WEATHER_LIST) {
+        if (!run.wants(weather->key)) continue;
+        run.count("weathers");
+        for (const Circumstances& circumstances : everyCircumstance(run)) {
+            trial(run, "spells of weather", weather->key, circumstances, [&](BattleSession& battle) {
+                beginSparring(battle, circumstances);
+                Weather::currentWeather = weather;
+                for (int round = 0; round < 3 && battle.finishRound();) ++round;
+            });
+        }
+    }
+}
 
 // Who wears a piece, and where.
 std::pair<int, int> wearerOf(const Equip& piece) {
@@ -193,23 +203,29 @@ void wearPiece(BattleSession& battle, const Circumstances& circumstances, Equip&
     }
 }
 
-const Step kEquipment{"sweep", "equipment", [](Run& run) {
-                          for (Equip* piece : Equips::ALL_EQUIPS) {
-                              if (!run.wants(piece->key) || piece == &Equips::empty) continue;
-                              run.count("pieces");
-                              for (const bool otherStats : {false, true}) {
-                                  const Circumstances circumstances{.multihits = otherStats,
-                                                                    .partySize = otherStats ? 4 : 2,
-                                                                    .leader = wearerOf(*piece).first};
-                                  trial(run, "outfits", piece->key + (otherStats ? " with its other stats" : ""),
-                                        circumstances, [&](BattleSession& battle) {
-                                            Options::altEquipStats = otherStats;
-                                            Equip::switchEquipStats();
-                                            wearPiece(battle, circumstances, *piece);
-                                        });
-                              }
-                          }
-                      }};
+void sweepEquipment(Run& run) {
+    for (Equip* piece : Equips::ALL_EQUIPS) {
+        if (!run.wants(piece->key) || piece == &Equips::empty) continue;
+        run.count("pieces");
+        for (const bool otherStats : {false, true}) {
+            const Circumstances circumstances{
+                .multihits = otherStats, .partySize = otherStats ? 4 : 2, .leader = wearerOf(*piece).first};
+            trial(run, "outfits", piece->key + (otherStats ? " with its other stats" : ""), circumstances,
+                  [&](BattleSession& battle) {
+                      Options::altEquipStats = otherStats;
+                      Equip::switchEquipStats();
+                      wearPiece(battle, circumstances, *piece);
+                  });
+        }
+    }
+}
+
+const Step kSkills{"sweep", "skills", sweepSkills};
+const Step kTactics{"sweep", "tactics", sweepTactics};
+const Step kFoeSkills{"sweep", "foe-skills", sweepFoeSkills};
+const Step kItems{"sweep", "items", sweepItems};
+const Step kWeather{"sweep", "weather", sweepWeather};
+const Step kEquipment{"sweep", "equipment", sweepEquipment};
 
 }  // namespace
 }  // namespace vm::dev

@@ -4,7 +4,7 @@
 namespace vm::Equips {
 
 Equip reddress{
-    Equip::ARMOR_FEMALE, {.key = "reddress", .icon = 420, .skin = 8, .map = {43, 9}},
+    Equip::ARMOR_FEMALE, {.key = "reddress", .icon = 420, .skin = 8},
     {.defence = {0, 5, 10, 15, 20}, .magicAttack = {0, 5, 5, 10, 10}, .magicDefence = {15, 20, 25, 30, 40},
      .resistance = {{Element::FIRE, long50}, {Element::THUNDER, long50}, {Element::ICE, long50}},
      .specials = {none, none, gives(Status::GOOD_LUCK, 2, 0.5), none, perk(BOOST_STATUS)},
@@ -16,7 +16,7 @@ Equip reddress{
      .specials = {boosts(Element::FIRE), none, onDefend(Status::LOVED, 2), none, perk(BOOST_BUFFS)}},
 };
 Equip rangerskirt{
-    Equip::ARMOR_FEMALE, {.key = "rangerskirt", .icon = 421, .skin = 4, .map = {34, 9}},
+    Equip::ARMOR_FEMALE, {.key = "rangerskirt", .icon = 421, .skin = 4},
     {.attack = {5, 5, 10, 15, 20}, .defence = {0, 5, 10, 15, 20}, .magicDefence = {0, 5, 10, 15, 20},
      .evade = {5, 10, 15, 20, 25},
      .resistance = {{Element::EARTH, long50}, {Element::BIO, long50}, {Status::WEAKENED_TIRED, long100}},
@@ -28,7 +28,7 @@ Equip rangerskirt{
      .specials = {boosts(Element::BIO), none, scares("beasts"), none, casts(Spells::lumber, 0.5)}},
 };
 Equip nurseuniform{
-    Equip::ARMOR_FEMALE, {.key = "nurseuniform", .icon = 422, .skin = 12, .map = {23, 9}},
+    Equip::ARMOR_FEMALE, {.key = "nurseuniform", .icon = 422, .skin = 12},
     {.HP = {5, 5, 10, 10, 15}, .defence = {5, 5, 10, 10, 15}, .magicDefence = {5, 10, 15, 25, 30},
      .resistance = {{Element::BIO, long50}, {Element::HOLY, long50}, {Status::WEAKENED_TIRED, long100}},
      .specials = {none, none, perk(BOOST_HEALING), none, gives(Status::REGEN, 1, 0.15)},
@@ -39,7 +39,7 @@ Equip nurseuniform{
      .specials = {perk(BOOST_STATUS), none, casts(Spells::remedy, 0.5), none, perk(BOOST_FOOD)}},
 };
 Equip furdress{
-    Equip::ARMOR_FEMALE, {.key = "furdress", .icon = 423, .skin = 20, .map = {24, 9}},
+    Equip::ARMOR_FEMALE, {.key = "furdress", .icon = 423, .skin = 20},
     {.HP = {5, 5, 10, 10, 15}, .defence = {5, 10, 15, 25, 30}, .magicDefence = {5, 10, 10, 15, 20},
      .resistance = {{Element::ICE, long100}, {Element::WIND, long50}, {Element::FIRE, down30}},
      .specials = {boosts(Element::ICE), none, onDefend(Stats::HP, 30)},
@@ -50,7 +50,7 @@ Equip furdress{
      .materials = {{}, {}, {{fur, 15}, {sapphire, 1}}, {{diamond, 1}, {sapphire, 4}}}},
 };
 Equip popedress{
-    Equip::ARMOR_FEMALE, {.key = "popedress", .icon = 424, .skin = 11, .map = {25, 9}},
+    Equip::ARMOR_FEMALE, {.key = "popedress", .icon = 424, .skin = 11},
     {.defence = {5, 5, 10, 10, 15}, .magicAttack = {5, 10, 10, 15, 20}, .magicDefence = {10, 15, 20, 30, 40},
      .resistance = {{Element::HOLY, long50}, {Element::DARK, long50}, {Status::DISPEL, long100}},
      .specials = {boosts(Element::HOLY), none, perk(BOOST_HEALING), none, onDefend(Status::AUTOLIFE, 1)},
@@ -61,7 +61,7 @@ Equip popedress{
      .materials = {{}, {}, {}, {{"FallenCrucified"}, {grail, 1}}}},
 };
 Equip cactusdress{
-    Equip::ARMOR_FEMALE, {.key = "cactusdress", .icon = 425, .skin = 14, .map = {26, 9}},
+    Equip::ARMOR_FEMALE, {.key = "cactusdress", .icon = 425, .skin = 14},
     {.attack = {5, 5, 10, 10, 15}, .defence = {5, 10, 15, 25, 30}, .magicDefence = {5, 5, 10, 10, 15},
      .resistance = {{Element::EARTH, long50}, {Element::BIO, long50}, {Status::DRY_WET, long100}},
      .specials = {boosts(Element::BIO), none, casts(Spells::cactus, 0.8)},
@@ -74,7 +74,7 @@ Equip cactusdress{
      .materials = {{}, {}, {{cactus, 15}, {emerald, 1}}}},
 };
 Equip cowcostume{
-    Equip::ARMOR_FEMALE, {.key = "cowcostume", .icon = 426, .skin = 7, .map = {27, 9}},
+    Equip::ARMOR_FEMALE, {.key = "cowcostume", .icon = 426, .skin = 7},
     {.HP = {10, 15, 20, 25, 35}, .defence = {5, 10, 10, 15, 20}, .magicDefence = {5, 5, 10, 10, 15},
      .resistance = {{Element::EARTH, long50}, {Status::LIGHT_HEAVY, long100}, {Status::STAGGER_CONFUSE, long100}},
      .specials = {none, none, perk(BOOST_FOOD), none, gives(Status::REGEN, 1, 0.15)},
@@ -84,7 +84,7 @@ Equip cowcostume{
      .specials = {boosts(Element::EARTH), none, onDefend(Stats::HP, 30), none, perk(BOOST_HEALING)}},
 };
 Equip maidoutfit{
-    Equip::ARMOR_FEMALE, {.key = "maidoutfit", .icon = 427, .skin = 5, .map = {28, 9}},
+    Equip::ARMOR_FEMALE, {.key = "maidoutfit", .icon = 427, .skin = 5},
     {.defence = {5, 10, 10, 15, 20}, .magicDefence = {5, 10, 15, 20, 25}, .accuracy = {0, 5, 5, 10, 10},
      .evade = {0, 5, 5, 10, 10},
      .resistance = {{Element::WATER, long50}, {Status::POISON_VIRUS, long100}, {Status::CURSE_BAD_LUCK, long100}},
@@ -98,7 +98,7 @@ Equip maidoutfit{
                    {{satin, 15}, {opal, 1}}}},
 };
 Equip summerkimono{
-    Equip::ARMOR_FEMALE, {.key = "summerkimono", .icon = 428, .skin = 10, .map = {29, 14}},
+    Equip::ARMOR_FEMALE, {.key = "summerkimono", .icon = 428, .skin = 10},
     {.defence = {5, 5, 10, 10, 15}, .magicAttack = {5, 5, 10, 10, 15}, .magicDefence = {5, 10, 15, 20, 25},
      .evade = {5, 5, 10, 10, 15},
      .resistance = {{Element::FIRE, long50}, {Element::WIND, long50}, {Status::BURN_SCORCH, long100}},
@@ -110,7 +110,7 @@ Equip summerkimono{
                   gives(Status::GOOD_LUCK, 2, 0.2)}},
 };
 Equip darkgown{
-    Equip::ARMOR_FEMALE, {.key = "darkgown", .icon = 429, .skin = 13, .map = {30, 9}},
+    Equip::ARMOR_FEMALE, {.key = "darkgown", .icon = 429, .skin = 13},
     {.defence = {0, 5, 5, 10, 10}, .magicAttack = {5, 10, 15, 25, 30}, .magicDefence = {5, 10, 15, 25, 30},
      .resistance = {{Element::DARK, long100}, {Status::DOOM_DEATH, long100}, {Element::HOLY, down30}},
      .specials = {boosts(Element::DARK), none, perk(BOOST_DEBUFFS), none, casts(Spells::ritual, 0.25)},
@@ -121,7 +121,7 @@ Equip darkgown{
      .materials = {{}, {}, {}, {{"WraithMaster"}, {satin, 6}}}},
 };
 Equip magicalskirt{
-    Equip::ARMOR_FEMALE, {.key = "magicalskirt", .icon = 430, .skin = 2, .map = {31, 9}},
+    Equip::ARMOR_FEMALE, {.key = "magicalskirt", .icon = 430, .skin = 2},
     {.defence = {5, 5, 10, 10, 15}, .magicAttack = {5, 10, 15, 20, 25}, .magicDefence = {5, 10, 15, 25, 30},
      .resistance = {{Element::HOLY, long50}, {Element::THUNDER, long50}, {Status::SYPHON_DISABLE, long100}},
      .specials = {none, none, onDefend(Status::ENCHANTED, 1), none, casts(Spells::starshower, 0.5)},
@@ -131,7 +131,7 @@ Equip magicalskirt{
      .specials = {boosts(Element::HOLY), none, gives(Status::GOOD_LUCK, 2, 0.3), none, casts(Spells::fairybomb, 0.5)}},
 };
 Equip ninjaskirt{
-    Equip::ARMOR_FEMALE, {.key = "ninjaskirt", .icon = 431, .skin = 15, .map = {32, 14}},
+    Equip::ARMOR_FEMALE, {.key = "ninjaskirt", .icon = 431, .skin = 15},
     {.attack = {5, 5, 10, 10, 15}, .defence = {0, 5, 5, 10, 10}, .magicDefence = {5, 5, 10, 10, 15},
      .evade = {5, 10, 15, 25, 30},
      .resistance = {{Element::DARK, long50}, {Element::WIND, long50}, {Status::STUN, long100}},
@@ -143,7 +143,7 @@ Equip ninjaskirt{
      .specials = {perk(BOOST_THROWS), none, boosts(Element::WIND), none, onDefend(Status::INVISIBLE, 1)}},
 };
 Equip mechaarmor{
-    Equip::ARMOR_FEMALE, {.key = "mechaarmor", .SID = "mechasuit", .icon = 432, .skin = 18, .map = {33, 16}},
+    Equip::ARMOR_FEMALE, {.key = "mechaarmor", .SID = "mechasuit", .icon = 432, .skin = 18},
     {.attack = {5, 5, 10, 10, 15}, .defence = {10, 20, 25, 35, 45}, .magicDefence = {5, 10, 15, 20, 25},
      .evade = {-10},
      .resistance = {{Element::BOMB, long50}, {Element::THUNDER, long50}, {Element::WATER, down30}},
@@ -156,7 +156,7 @@ Equip mechaarmor{
      .materials = {{}, {}, {}, {{"Defender2"}, {titanium, 1}}}},
 };
 Equip obsidianarmor{
-    Equip::ARMOR_FEMALE, {.key = "obsidianarmor", .icon = 433, .skin = 9, .map = {35, 16}},
+    Equip::ARMOR_FEMALE, {.key = "obsidianarmor", .icon = 433, .skin = 9},
     {.defence = {10, 20, 25, 40, 50}, .magicDefence = {10, 15, 20, 25, 35}, .evade = {-20},
      .resistance = {{Element::FIRE, long50}, {Element::EARTH, long50}, {Status::BURN_SCORCH, long100}},
      .specials = {boosts(Element::EARTH), none, gives(Status::DEFEND, 1, 0.2)},
@@ -168,7 +168,7 @@ Equip obsidianarmor{
      .materials = {{}, {}, {{rune2, 5}, {magma, 5}}}},
 };
 Equip schooluniform{
-    Equip::ARMOR_FEMALE, {.key = "schooluniform", .icon = 434, .skin = 16, .map = {36, 9}},
+    Equip::ARMOR_FEMALE, {.key = "schooluniform", .icon = 434, .skin = 16},
     {.defence = {5, 10, 10, 15, 20}, .magicAttack = {5, 5, 10, 10, 15}, .magicDefence = {5, 10, 10, 15, 20},
      .accuracy = {5, 10, 10, 15, 20},
      .resistance = {{Status::SYPHON_DISABLE, long100}, {Status::STAGGER_CONFUSE, long100}},
@@ -182,7 +182,7 @@ Equip schooluniform{
                    {{satin, 15}, {lego, 1}}}},
 };
 Equip bluedress{
-    Equip::ARMOR_FEMALE, {.key = "bluedress", .SID = "bubblydress", .icon = 435, .skin = 3, .map = {37, 9}},
+    Equip::ARMOR_FEMALE, {.key = "bluedress", .SID = "bubblydress", .icon = 435, .skin = 3},
     {.HP = {0, 5, 5, 10, 10}, .defence = {5, 5, 10, 10, 15}, .magicAttack = {5, 5, 10, 10, 15},
      .magicDefence = {5, 10, 15, 25, 30},
      .resistance = {{Element::WATER, long100}, {Status::DRY_WET, long100}, {Element::THUNDER, down30}},
@@ -195,7 +195,7 @@ Equip bluedress{
      .materials = {{}, {}, {}, {{"BitWater"}, {moonpearl, 1}}}},
 };
 Equip camoskirt{
-    Equip::ARMOR_FEMALE, {.key = "camoskirt", .icon = 436, .skin = 21, .map = {38, 9}},
+    Equip::ARMOR_FEMALE, {.key = "camoskirt", .icon = 436, .skin = 21},
     {.attack = {5, 5, 10, 10, 15}, .defence = {5, 10, 15, 20, 25}, .magicDefence = {5, 5, 10, 10, 15},
      .accuracy = {5, 5, 10, 10, 15},
      .resistance = {{Element::BOMB, long50}, {Element::BIO, long50}, {Element::EARTH, long50}},
@@ -206,7 +206,7 @@ Equip camoskirt{
      .specials = {boosts(Element::BIO), none, casts(Spells::airstrike1, 0.35), none, onDefend(Status::INVISIBLE, 1)}},
 };
 Equip samidress{
-    Equip::ARMOR_FEMALE, {.key = "samidress", .icon = 437, .skin = 19, .map = {39, 9}},
+    Equip::ARMOR_FEMALE, {.key = "samidress", .icon = 437, .skin = 19},
     {.HP = {5, 5, 10, 10, 15}, .defence = {5, 10, 15, 20, 25}, .magicDefence = {5, 10, 15, 20, 25},
      .resistance = {{Element::ICE, long50}, {Element::WIND, long50}, {Status::FREEZE_CHILL, long100}},
      .specials = {perk(BOOST_BUFFS), none, perk(BOOST_CATCH), none, casts(Spells::snow, 0.4)},
@@ -218,7 +218,7 @@ Equip samidress{
      .materials = {{{wool, 4}, {snowball, 4}}, {{fur, 3}, {buckle, 1}}, {{silver, 4}, {satin, 2}}, {{mythril, 1}}}},
 };
 Equip casualskirt{
-    Equip::ARMOR_FEMALE, {.key = "casualskirt", .icon = 438, .skin = 6, .map = {40, 9}},
+    Equip::ARMOR_FEMALE, {.key = "casualskirt", .icon = 438, .skin = 6},
     {.HP = {0, 5, 5, 10, 10}, .attack = {0, 5, 5, 10, 10}, .defence = {5, 5, 10, 10, 15},
      .magicAttack = {0, 5, 5, 10, 10}, .magicDefence = {5, 5, 10, 10, 15}, .evade = {0, 5, 5, 10, 10},
      .resistance = {{Status::WEAKENED_TIRED, long100}, {Status::STAGGER_CONFUSE, long100}},
@@ -232,7 +232,7 @@ Equip casualskirt{
                    {{satin, 15}, {gamechild, 1}}}},
 };
 Equip spidergown{
-    Equip::ARMOR_FEMALE, {.key = "spidergown", .icon = 439, .skin = 22, .map = {41, 9}},
+    Equip::ARMOR_FEMALE, {.key = "spidergown", .icon = 439, .skin = 22},
     {.defence = {5, 5, 10, 10, 15}, .magicAttack = {5, 10, 10, 15, 20}, .magicDefence = {5, 10, 15, 20, 25},
      .evade = {0, 5, 5, 10, 10},
      .resistance = {{Element::DARK, long50}, {Element::BIO, long50}, {Status::POISON_VIRUS, long100}},
@@ -243,7 +243,7 @@ Equip spidergown{
      .specials = {boosts(Element::DARK), none, perk(BOOST_DEBUFFS), none, casts(Spells::spiderweb, 0.8)}},
 };
 Equip santaskirt{
-    Equip::ARMOR_FEMALE, {.key = "santaskirt", .icon = 440, .skin = 17, .map = {42, 9}},
+    Equip::ARMOR_FEMALE, {.key = "santaskirt", .icon = 440, .skin = 17},
     {.HP = {5, 10, 10, 15, 20}, .defence = {5, 10, 10, 15, 20}, .magicDefence = {5, 10, 15, 20, 25},
      .resistance = {{Element::ICE, long50}, {Element::HOLY, long50}, {Status::FREEZE_CHILL, long100}},
      .specials = {none, none, casts(Spells::candycane, 0.6), none, perk(BOOST_BUFFS)},

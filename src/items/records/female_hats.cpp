@@ -4,7 +4,7 @@
 namespace vm::Equips {
 
 Equip redribbon{
-    Equip::HAT_FEMALE, {.key = "redribbon", .icon = 395, .skin = 3, .map = {35}},
+    Equip::HAT_FEMALE, {.key = "redribbon", .icon = 395, .skin = 3},
     {.attack = {0, 0, 0, 5, 10}, .defence = {0, 5, 10, 15, 20}, .magicAttack = {0, 0, 0, 5, 10},
      .magicDefence = {0, 5, 10, 15, 20},
      .resistance = {{Element::FIRE, long50}, {Element::ICE, long50}, {Element::THUNDER, long50}},
@@ -17,7 +17,7 @@ Equip redribbon{
      .specials = {none, none, onDefend(Status::GOOD_LUCK, 3), none, gives(Status::BLESS, 1, 0.2)}},
 };
 Equip orangebauble{
-    Equip::HAT_FEMALE, {.key = "orangebauble", .SID = "fierybobble", .icon = 410, .skin = 22, .map = {44}},
+    Equip::HAT_FEMALE, {.key = "orangebauble", .SID = "fierybobble", .icon = 410, .skin = 22},
     {.defence = {5, 5, 5, 10, 10}, .magicAttack = {5, 5, 5, 10, 10}, .magicDefence = {0, 5, 10, 15, 25},
      .evade = {5, 5, 5, 10, 10},
      .resistance = {{Element::FIRE, long50}, {Element::THUNDER, long50}, {Element::HOLY, long50}},
@@ -29,7 +29,7 @@ Equip orangebauble{
      .specials = {boosts(Element::FIRE), none, casts(Spells::ember, 0.9)}},
 };
 Equip nursehat{
-    Equip::HAT_FEMALE, {.key = "nursehat", .icon = 396, .skin = 2, .map = {24}},
+    Equip::HAT_FEMALE, {.key = "nursehat", .icon = 396, .skin = 2},
     {.HP = {0, 5, 5, 10, 10}, .magicAttack = {0, 5, 5, 10, 10}, .magicDefence = {5, 10, 10, 15, 20},
      .resistance = {{Element::BIO, long50}, {Element::HOLY, long50}, {Status::POISON_VIRUS, long100}},
      .specials = {none, none, perk(BOOST_HEALING), none, casts(Spells::medipack, 0.4)},
@@ -39,7 +39,7 @@ Equip nursehat{
      .specials = {none, none, perk(BOOST_FOOD), none, casts(Spells::purify, 0.4)}},
 };
 Equip furhat{
-    Equip::HAT_FEMALE, {.key = "furhat", .icon = 397, .skin = 8, .map = {25}},
+    Equip::HAT_FEMALE, {.key = "furhat", .icon = 397, .skin = 8},
     {.HP = {0, 5, 5, 10, 10}, .defence = {5, 10, 10, 15, 20}, .magicDefence = {5, 5, 10, 10, 15},
      .resistance = {{Element::ICE, long100}, {Status::FREEZE_CHILL, long100}, {Element::FIRE, down30}},
      .specials = {none, none, perk(BOOST_BUFFS), none, casts(Spells::snowbunny, 0.7)},
@@ -50,7 +50,7 @@ Equip furhat{
      .materials = {{}, {}, {{"BearGrolar"}, {fur, 9}}}},
 };
 Equip popehat{
-    Equip::HAT_FEMALE, {.key = "popehat", .icon = 398, .skin = 5, .map = {26}},
+    Equip::HAT_FEMALE, {.key = "popehat", .icon = 398, .skin = 5},
     {.magicAttack = {5, 10, 10, 15, 20}, .magicDefence = {5, 10, 15, 25, 30},
      .resistance = {{Element::HOLY, long50}, {Element::DARK, long50}, {Status::CURSE_BAD_LUCK, long100}},
      .specials = {none, none, gives(Status::BLESS, 1, 0.25), none, casts(Spells::judgement, 0.15)},
@@ -60,7 +60,7 @@ Equip popehat{
      .specials = {none, none, perk(BOOST_HEALING), none, boosts(Element::HOLY)}},
 };
 Equip leafclip{
-    Equip::HAT_FEMALE, {.key = "leafclip", .SID = "leafyhairclip", .icon = 399, .skin = 6, .map = {27}},
+    Equip::HAT_FEMALE, {.key = "leafclip", .SID = "leafyhairclip", .icon = 399, .skin = 6},
     {.attack = {0, 5, 5, 10, 10}, .defence = {0, 5, 5, 10, 10}, .magicDefence = {5, 5, 10, 10, 15},
      .evade = {0, 5, 5, 10, 10},
      .resistance = {{Element::BIO, long50}, {Element::WIND, long50}, {Status::POISON_VIRUS, long100}},
@@ -72,7 +72,7 @@ Equip leafclip{
      .materials = {{}, {}, {}, {{"ChomperSeaweed"}, {emerald, 4}}}},
 };
 Equip cowhorns{
-    Equip::HAT_FEMALE, {.key = "cowhorns", .SID = "curlyhorns", .icon = 400, .skin = 7, .map = {28}},
+    Equip::HAT_FEMALE, {.key = "cowhorns", .SID = "curlyhorns", .icon = 400, .skin = 7},
     {.HP = {5, 5, 10, 10, 15}, .attack = {5, 10, 10, 15, 20}, .defence = {5, 5, 10, 10, 15},
      .resistance = {{Element::EARTH, long50}, {Status::STAGGER_CONFUSE, long100}, {Status::LIGHT_HEAVY, long100}},
      .specials = {none, none, onDefend(Stats::ATTACK, 40), none, gives(Status::BERSERK, 1, 0.08)},
@@ -82,7 +82,7 @@ Equip cowhorns{
      .specials = {none, none, perk(BOOST_FOOD), none, gives(Status::BRAVE, 2, 0.2)}},
 };
 Equip catears{
-    Equip::HAT_FEMALE, {.key = "catears", .SID = "kittyears", .icon = 401, .skin = 4, .map = {29}},
+    Equip::HAT_FEMALE, {.key = "catears", .SID = "kittyears", .icon = 401, .skin = 4},
     {.attack = {0, 5, 5, 10, 10}, .accuracy = {0, 5, 5, 10, 10}, .evade = {5, 10, 15, 20, 25},
      .resistance = {{Element::DARK, long50}, {Status::STUN, long100}, {Status::CURSE_BAD_LUCK, long100}},
      .specials = {none, none, summons("CatNinja", 0.3), none, gives(Status::GOOD_LUCK, 2, 0.2)},
@@ -92,7 +92,7 @@ Equip catears{
      .specials = {none, none, perk(STEAL), none, gives(Status::AUTOLIFE, 1, 0.1)}},
 };
 Equip flowerbobble{
-    Equip::HAT_FEMALE, {.key = "flowerbobble", .icon = 402, .skin = 9, .map = {30}},
+    Equip::HAT_FEMALE, {.key = "flowerbobble", .icon = 402, .skin = 9},
     {.HP = {0, 5, 5, 10, 10}, .magicAttack = {0, 5, 5, 10, 10}, .magicDefence = {5, 10, 10, 15, 20},
      .resistance = {{Element::BIO, long50}, {Element::EARTH, long50}, {Status::WEAKENED_TIRED, long100}},
      .specials = {none, none, casts(Spells::gaiabloom, 0.3), none, onDefend(Status::REGEN, 2)},
@@ -103,7 +103,7 @@ Equip flowerbobble{
      .specials = {boosts(Element::EARTH), none, casts(Spells::blossom, 0.4)}},
 };
 Equip darkbauble{
-    Equip::HAT_FEMALE, {.key = "darkbauble", .SID = "darkbobble", .icon = 403, .skin = 10, .map = {31}},
+    Equip::HAT_FEMALE, {.key = "darkbauble", .SID = "darkbobble", .icon = 403, .skin = 10},
     {.magicAttack = {5, 10, 15, 20, 25}, .magicDefence = {5, 5, 10, 10, 15},
      .resistance = {{Element::DARK, long100}, {Status::CURSE_BAD_LUCK, long100}, {Element::HOLY, down30}},
      .specials = {boosts(Element::DARK), none, casts(Spells::pulse, 0.5)},
@@ -114,7 +114,7 @@ Equip darkbauble{
      .materials = {{}, {}, {}, {{"GloopAsh"}, {darkmatter, 1}}}},
 };
 Equip slimebunny{
-    Equip::HAT_FEMALE, {.key = "slimebunny", .icon = 404, .skin = 11, .map = {32}},
+    Equip::HAT_FEMALE, {.key = "slimebunny", .icon = 404, .skin = 11},
     {.HP = {5, 10, 15, 20, 25}, .defence = {0, 5, 5, 10, 10}, .magicDefence = {5, 5, 10, 10, 15},
      .resistance = {{Element::WATER, long50}, {Element::BIO, long50}, {Status::DRY_WET, long100}},
      .specials = {none, none, scares("slimes"), none, summons("SlimeBunny", 0.3)},
@@ -126,7 +126,7 @@ Equip slimebunny{
      .materials = {{}, {}, {}, {{moonpearl, 2}, {opal, 1}}}},
 };
 Equip ninjachopsticks{
-    Equip::HAT_FEMALE, {.key = "ninjachopsticks", .icon = 405, .skin = 12, .map = {33}},
+    Equip::HAT_FEMALE, {.key = "ninjachopsticks", .icon = 405, .skin = 12},
     {.attack = {5, 5, 10, 10, 15}, .accuracy = {5, 5, 10, 10, 15}, .evade = {5, 10, 10, 15, 20},
      .resistance = {{Element::WIND, long50}, {Element::DARK, long50}, {Status::STAGGER_CONFUSE, long100}},
      .specials = {none, none, perk(BOOST_THROWS), none, casts(Spells::talisman, 0.6)},
@@ -136,7 +136,7 @@ Equip ninjachopsticks{
      .specials = {none, none, perk(BOOST_STATUS), none, onDefend(Status::INVISIBLE, 1)}},
 };
 Equip robotears{
-    Equip::HAT_FEMALE, {.key = "robotears", .icon = 406, .skin = 13, .map = {34}},
+    Equip::HAT_FEMALE, {.key = "robotears", .icon = 406, .skin = 13},
     {.defence = {5, 5, 10, 10, 15}, .magicAttack = {5, 5, 10, 10, 15}, .magicDefence = {5, 5, 10, 10, 15},
      .accuracy = {5, 10, 10, 15, 20},
      .resistance = {{Element::THUNDER, long50}, {Element::BOMB, long50}, {Status::SYPHON_DISABLE, long100}},
@@ -148,7 +148,7 @@ Equip robotears{
      .materials = {{}, {}, {{"Defender1"}, {cpu, 1}}}},
 };
 Equip drillbits{
-    Equip::HAT_FEMALE, {.key = "drillbits", .icon = 407, .skin = 14, .map = {36}},
+    Equip::HAT_FEMALE, {.key = "drillbits", .icon = 407, .skin = 14},
     {.attack = {5, 10, 10, 15, 20}, .defence = {5, 10, 10, 15, 20},
      .resistance = {{Element::EARTH, long50}, {Element::BOMB, long50}, {Status::LIGHT_HEAVY, long100}},
      .specials = {none, none, perk(BOOST_DEBUFFS), none, casts(Spells::teradrill, 0.35)},
@@ -158,7 +158,7 @@ Equip drillbits{
      .specials = {none, none, perk(BOOST_DEBUFFS), none, boosts(Element::BOMB)}},
 };
 Equip bunnyears{
-    Equip::HAT_FEMALE, {.key = "bunnyears", .icon = 408, .skin = 15, .map = {37}},
+    Equip::HAT_FEMALE, {.key = "bunnyears", .icon = 408, .skin = 15},
     {.defence = {0, 0, 5, 5, 5}, .magicDefence = {0, 5, 5, 10, 10}, .evade = {5, 10, 15, 25, 30},
      .resistance = {{Element::WIND, long50}, {Status::LIGHT_HEAVY, long100}, {Status::STUN, long100}},
      .specials = {none, none, gives(Status::HASTE, 1, 0.08), none, onDefend(Stats::EVADE, 40)},
@@ -168,7 +168,7 @@ Equip bunnyears{
      .specials = {none, none, gives(Status::GOOD_LUCK, 2, 0.3), none, casts(Spells::snowbunny, 0.7)}},
 };
 Equip iceshards{
-    Equip::HAT_FEMALE, {.key = "iceshards", .icon = 409, .skin = 16, .map = {38}},
+    Equip::HAT_FEMALE, {.key = "iceshards", .icon = 409, .skin = 16},
     {.defence = {0, 5, 5, 10, 10}, .magicAttack = {5, 10, 10, 15, 20}, .magicDefence = {5, 10, 10, 15, 20},
      .resistance = {{Element::ICE, long50}, {Element::WATER, long50}, {Status::BURN_SCORCH, long100}},
      .specials = {boosts(Element::ICE), none, casts(Spells::iceshard, 0.6)},
@@ -178,7 +178,7 @@ Equip iceshards{
      .specials = {none, none, gives(Status::CHILL, 1, 0.2), none, casts(Spells::glacialglaive, 0.3)}},
 };
 Equip royalcrown{
-    Equip::HAT_FEMALE, {.key = "royalcrown", .icon = 411, .skin = 17, .map = {39}},
+    Equip::HAT_FEMALE, {.key = "royalcrown", .icon = 411, .skin = 17},
     {.HP = {0, 5, 5, 10, 10}, .defence = {5, 5, 10, 10, 15}, .magicAttack = {5, 5, 10, 10, 15},
      .magicDefence = {5, 5, 10, 10, 15},
      .resistance = {{Element::HOLY, long50}, {Status::DISPEL, long100}, {Status::STAGGER_CONFUSE, long100}},
@@ -189,7 +189,7 @@ Equip royalcrown{
      .specials = {none, none, perk(INTIMIDATE), none, gives(Status::LOVED, 1, 0.15)}},
 };
 Equip rubberduck{
-    Equip::HAT_FEMALE, {.key = "rubberduck", .icon = 412, .skin = 18, .map = {40}},
+    Equip::HAT_FEMALE, {.key = "rubberduck", .icon = 412, .skin = 18},
     {.HP = {5, 5, 10, 10, 15}, .defence = {5, 5, 10, 10, 15}, .magicDefence = {5, 5, 10, 10, 15},
      .resistance = {{Element::WATER, long50}, {Element::THUNDER, long50}, {Status::DRY_WET, long100}},
      .specials = {boosts(Element::WATER), none, casts(Spells::rain, 0.6)},
@@ -200,7 +200,7 @@ Equip rubberduck{
      .materials = {{}, {}, {}, {{"FishSteam"}, {lego, 1}}}},
 };
 Equip blueelephant{
-    Equip::HAT_FEMALE, {.key = "blueelephant", .icon = 413, .skin = 19, .map = {41}},
+    Equip::HAT_FEMALE, {.key = "blueelephant", .icon = 413, .skin = 19},
     {.HP = {5, 10, 15, 25, 30}, .defence = {5, 5, 10, 10, 15}, .magicDefence = {0, 5, 5, 10, 10},
      .resistance = {{Element::WATER, long50}, {Element::ICE, long50}, {Status::LIGHT_HEAVY, long100}},
      .specials = {none, none, onDefend(Stats::HP, 30), none, casts(Spells::whirlpool, 0.5)},
@@ -211,7 +211,7 @@ Equip blueelephant{
      .specials = {boosts(Element::WATER), none, casts(Spells::highgravity, 0.5)}},
 };
 Equip spiderbobble{
-    Equip::HAT_FEMALE, {.key = "spiderbobble", .icon = 414, .skin = 20, .map = {42}},
+    Equip::HAT_FEMALE, {.key = "spiderbobble", .icon = 414, .skin = 20},
     {.magicAttack = {5, 5, 10, 10, 15}, .magicDefence = {0, 5, 5, 10, 10}, .evade = {5, 5, 10, 10, 15},
      .resistance = {{Element::DARK, long50}, {Element::BIO, long50}, {Status::POISON_VIRUS, long100}},
      .specials = {none, none, casts(Spells::spiderweb, 0.8), none, perk(BOOST_DEBUFFS)},
@@ -221,7 +221,7 @@ Equip spiderbobble{
      .specials = {none, none, perk(BOOST_STATUS), none, casts(Spells::spiders, 0.4)}},
 };
 Equip hollyhairpin{
-    Equip::HAT_FEMALE, {.key = "hollyhairpin", .icon = 415, .skin = 21, .map = {43}},
+    Equip::HAT_FEMALE, {.key = "hollyhairpin", .icon = 415, .skin = 21},
     {.HP = {0, 5, 5, 10, 10}, .magicAttack = {0, 5, 5, 10, 10}, .magicDefence = {5, 10, 10, 15, 20},
      .resistance = {{Element::ICE, long50}, {Element::BIO, long50}, {Status::FREEZE_CHILL, long100}},
      .specials = {none, none, casts(Spells::candycane2, 0.35), none, perk(BOOST_BUFFS)},

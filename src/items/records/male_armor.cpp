@@ -4,7 +4,7 @@
 namespace vm::Equips {
 
 Equip captainscoat{
-    Equip::ARMOR_MALE, {.key = "captainscoat", .icon = 371, .skin = 8, .map = {3, 8}},
+    Equip::ARMOR_MALE, {.key = "captainscoat", .icon = 371, .skin = 8},
     {.HP = {0, 5, 5, 10, 10}, .attack = {0, 5, 5, 10, 10}, .defence = {5, 10, 15, 20, 25},
      .magicDefence = {5, 10, 15, 20, 25},
      .resistance = {{Element::WATER, long50}, {Element::BOMB, long50}, {Status::DRY_WET, long100}},
@@ -16,7 +16,7 @@ Equip captainscoat{
      .specials = {perk(STEAL), none, boosts(Element::BOMB), none, gives(Status::GOOD_LUCK, 2, 0.2)}},
 };
 Equip heroicarmor{
-    Equip::ARMOR_MALE, {.key = "heroicarmor", .icon = 373, .skin = 12, .map = {10, 16}},
+    Equip::ARMOR_MALE, {.key = "heroicarmor", .icon = 373, .skin = 12},
     {.HP = {0, 0, 0, 5, 10}, .defence = {10, 20, 40, 50, 65}, .magicDefence = {10, 15, 20, 30, 45}, .evade = {-20},
      .resistance = {{Element::FIRE, down30}, {Element::WATER, down30}, {Element::THUNDER, long100}},
      .specials = {boosts(Element::NONE), none, gives(Status::DEFEND, 1, 0.33)},
@@ -28,7 +28,7 @@ Equip heroicarmor{
      .materials = {{}, {}, {}, {{"IdolMetal"}, {titanium, 1}}}},
 };
 Equip vikingfur{
-    Equip::ARMOR_MALE, {.key = "vikingfur", .icon = 372, .skin = 18, .map = {4, 8}},
+    Equip::ARMOR_MALE, {.key = "vikingfur", .icon = 372, .skin = 18},
     {.HP = {5, 10, 10, 15, 20}, .attack = {5, 5, 10, 10, 15}, .defence = {5, 10, 15, 20, 25},
      .magicDefence = {5, 5, 10, 10, 15},
      .resistance = {{Element::ICE, long100}, {Status::FREEZE_CHILL, long100}, {Element::FIRE, down30}},
@@ -40,7 +40,7 @@ Equip vikingfur{
      .materials = {{}, {}, {{rune2, 5}, {fur, 9}}}},
 };
 Equip spartancuirass{
-    Equip::ARMOR_MALE, {.key = "spartancuirass", .icon = 374, .skin = 7, .map = {5, 16}},
+    Equip::ARMOR_MALE, {.key = "spartancuirass", .icon = 374, .skin = 7},
     {.attack = {5, 10, 10, 15, 20}, .defence = {10, 15, 20, 25, 35}, .magicDefence = {0, 5, 5, 10, 10},
      .resistance = {{Element::FIRE, long50}, {Element::EARTH, long50}, {Status::WEAKENED_TIRED, long100}},
      .specials = {boosts(Element::NONE), none, onDefend(Stats::DEFENCE, 40), none, gives(Status::MORALE, 1, 0.2)},
@@ -50,7 +50,7 @@ Equip spartancuirass{
      .specials = {perk(BOOST_THROWS), none, onDefend(Status::TARGET, 2), none, gives(Status::BRAVE, 2, 0.2)}},
 };
 Equip genjiarmor{
-    Equip::ARMOR_MALE, {.key = "genjiarmor", .icon = 375, .skin = 16, .map = {6, 16}},
+    Equip::ARMOR_MALE, {.key = "genjiarmor", .icon = 375, .skin = 16},
     {.attack = {0, 5, 5, 10, 10}, .defence = {10, 15, 20, 25, 35}, .magicDefence = {5, 10, 15, 20, 25},
      .resistance = {{Element::WIND, long50}, {Element::FIRE, long50}, {Status::STAGGER_CONFUSE, long100}},
      .specials = {boosts(Element::WIND), none, onDefend(Status::MORALE, 2), none, gives(Status::BRAVE, 2, 0.15)},
@@ -61,7 +61,7 @@ Equip genjiarmor{
      .specials = {boosts(Element::NONE), none, gives(Status::BRAVE, 2, 0.2)}},
 };
 Equip ninjagear{
-    Equip::ARMOR_MALE, {.key = "ninjagear", .icon = 376, .skin = 17, .map = {7, 14}},
+    Equip::ARMOR_MALE, {.key = "ninjagear", .icon = 376, .skin = 17},
     {.attack = {5, 5, 10, 10, 15}, .defence = {0, 5, 5, 10, 10}, .magicDefence = {5, 5, 10, 10, 15},
      .evade = {5, 10, 15, 25, 30},
      .resistance = {{Element::DARK, long50}, {Element::WIND, long50}, {Status::POISON_VIRUS, long100}},
@@ -75,7 +75,7 @@ Equip ninjagear{
      .materials = {{}, {}, {{"CatNinja"}, {satin, 2}}}},
 };
 Equip dragonarmor{
-    Equip::ARMOR_MALE, {.key = "dragonarmor", .icon = 377, .skin = 9, .map = {8, 16}},
+    Equip::ARMOR_MALE, {.key = "dragonarmor", .icon = 377, .skin = 9},
     {.attack = {0, 5, 5, 10, 10}, .defence = {10, 15, 20, 30, 40}, .magicAttack = {0, 5, 5, 10, 10},
      .magicDefence = {5, 10, 15, 25, 30},
      .resistance = {{Element::FIRE, long100}, {Element::WIND, long50}, {Element::ICE, down30}},
@@ -87,7 +87,7 @@ Equip dragonarmor{
      .materials = {{}, {}, {}, {{"DragonSea"}, {scales, 1}}}},
 };
 Equip camojacket{
-    Equip::ARMOR_MALE, {.key = "camojacket", .icon = 378, .skin = 13, .map = {9, 8}},
+    Equip::ARMOR_MALE, {.key = "camojacket", .icon = 378, .skin = 13},
     {.defence = {5, 10, 15, 20, 25}, .magicDefence = {5, 10, 10, 15, 20}, .accuracy = {0, 5, 5, 10, 10},
      .evade = {5, 5, 10, 10, 15},
      .resistance = {{Element::BIO, long50}, {Element::EARTH, long50}, {Element::BOMB, long50}},
@@ -99,7 +99,7 @@ Equip camojacket{
      .specials = {boosts(Element::BIO), none, onDefend(Status::INVISIBLE, 1), none, perk(BOOST_FOOD)}},
 };
 Equip officercoat{
-    Equip::ARMOR_MALE, {.key = "officercoat", .SID = "officerscoat", .icon = 379, .skin = 10, .map = {21, 8}},
+    Equip::ARMOR_MALE, {.key = "officercoat", .SID = "officerscoat", .icon = 379, .skin = 10},
     {.attack = {0, 5, 5, 10, 10}, .defence = {5, 10, 15, 25, 30}, .magicAttack = {0, 5, 5, 10, 10},
      .magicDefence = {5, 10, 20, 25, 30},
      .resistance = {{Element::DARK, long50}, {Element::THUNDER, long50}, {Element::FIRE, long50}},
@@ -111,7 +111,7 @@ Equip officercoat{
      .specials = {boosts(Element::BOMB), none, perk(BOOST_BUFFS), none, casts(Spells::tankcannon, 0.6)}},
 };
 Equip spaceace{
-    Equip::ARMOR_MALE, {.key = "spaceace", .icon = 380, .skin = 6, .map = {11, 16}},
+    Equip::ARMOR_MALE, {.key = "spaceace", .icon = 380, .skin = 6},
     {.defence = {5, 10, 15, 20, 25}, .magicAttack = {5, 5, 10, 10, 15}, .magicDefence = {10, 15, 20, 25, 35},
      .resistance = {{Element::THUNDER, long50}, {Element::ICE, long50}, {Status::LIGHT_HEAVY, long100}},
      .specials = {boosts(Element::THUNDER), none, casts(Spells::laserblade, 0.6), none, gives(Status::CHARGE, 1, 0.1)},
@@ -123,7 +123,7 @@ Equip spaceace{
      .materials = {{}, {}, {}, {{"MonolithCosmic"}, {plutonium, 1}}}},
 };
 Equip scottishkilt{
-    Equip::ARMOR_MALE, {.key = "scottishkilt", .icon = 381, .skin = 21, .map = {12, 8}},
+    Equip::ARMOR_MALE, {.key = "scottishkilt", .icon = 381, .skin = 21},
     {.HP = {5, 10, 10, 15, 20}, .attack = {5, 5, 10, 10, 15}, .defence = {5, 5, 10, 10, 15},
      .magicDefence = {5, 5, 10, 10, 15},
      .resistance = {{Element::WIND, long50}, {Element::EARTH, long50}, {Status::STUN, long100}},
@@ -134,7 +134,7 @@ Equip scottishkilt{
      .specials = {none, none, casts(Spells::log, 0.9), none, gives(Status::BRAVE, 2, 0.25)}},
 };
 Equip explorersjacket{
-    Equip::ARMOR_MALE, {.key = "explorersjacket", .icon = 382, .skin = 19, .map = {14, 8}},
+    Equip::ARMOR_MALE, {.key = "explorersjacket", .icon = 382, .skin = 19},
     {.HP = {0, 5, 5, 10, 10}, .defence = {5, 10, 15, 20, 25}, .magicDefence = {5, 10, 10, 15, 20},
      .accuracy = {5, 5, 10, 10, 15},
      .resistance = {{Element::EARTH, long50}, {Element::BIO, long50}, {Status::POISON_VIRUS, long100}},
@@ -147,7 +147,7 @@ Equip explorersjacket{
      .materials = {{}, {}, {{"IdolStone"}, {leather, 3}}}},
 };
 Equip wizardcloak{
-    Equip::ARMOR_MALE, {.key = "wizardcloak", .SID = "wizardrobe", .icon = 384, .skin = 15, .map = {15, 8}},
+    Equip::ARMOR_MALE, {.key = "wizardcloak", .SID = "wizardrobe", .icon = 384, .skin = 15},
     {.defence = {0, 5, 5, 10, 10}, .magicAttack = {5, 10, 15, 25, 30}, .magicDefence = {10, 15, 20, 30, 40},
      .resistance = {{Element::FIRE, long50}, {Element::THUNDER, long50}, {Status::SYPHON_DISABLE, long100}},
      .specials = {none, none, onDefend(Status::ENCHANTED, 1), none, perk(BOOST_BUFFS)},
@@ -157,7 +157,7 @@ Equip wizardcloak{
      .specials = {boosts(Element::ICE), none, boosts(Element::FIRE), none, boosts(Element::THUNDER)}},
 };
 Equip turtlegi{
-    Equip::ARMOR_MALE, {.key = "turtlegi", .icon = 383, .skin = 20, .map = {13, 14}},
+    Equip::ARMOR_MALE, {.key = "turtlegi", .icon = 383, .skin = 20},
     {.HP = {0, 0, 5, 5, 10}, .accuracy = {0, 5, 10, 15, 20}, .evade = {0, 5, 10, 15, 20},
      .resistance = {{Status::STUN, long100}, {Status::STAGGER_CONFUSE, long100}, {Status::DISPEL, long100}},
      .specials = {perk(RANDOM_BUFFS), none, none, none, gives(Status::MORALE, 1, 1)},
@@ -169,7 +169,7 @@ Equip turtlegi{
      .specials = {perk(RANDOM_BUFFS), none, onDefend(Stats::ATTACK, 40), none, gives(Status::BRAVE, 1, 0.5)}},
 };
 Equip flamesuit{
-    Equip::ARMOR_MALE, {.key = "flamesuit", .icon = 385, .skin = 5, .map = {16, 16}},
+    Equip::ARMOR_MALE, {.key = "flamesuit", .icon = 385, .skin = 5},
     {.defence = {5, 10, 15, 20, 25}, .magicAttack = {0, 5, 5, 10, 10}, .magicDefence = {5, 10, 15, 20, 25},
      .resistance = {{Element::FIRE, long100}, {Element::BOMB, long50}, {Status::BURN_SCORCH, long100}},
      .specials = {boosts(Element::FIRE), none, casts(Spells::flameburst, 0.5)},
@@ -181,7 +181,7 @@ Equip flamesuit{
      .materials = {{}, {}, {{"BitFire"}, {kevlar, 1}}}},
 };
 Equip hoboclothes{
-    Equip::ARMOR_MALE, {.key = "hoboclothes", .icon = 370, .skin = 2, .map = {2, 12}},
+    Equip::ARMOR_MALE, {.key = "hoboclothes", .icon = 370, .skin = 2},
     {.attack = {0, 5, 5, 10, 10}, .defence = {5, 10, 15, 20, 25}, .magicAttack = {0, 5, 5, 10, 10},
      .magicDefence = {5, 10, 15, 20, 25}, .evade = {5, 5, 5, 5, 10},
      .resistance = {{Status::STUN, long100}, {Element::BIO, long50}, {Status::DOOM_DEATH, long100}},
@@ -196,7 +196,7 @@ Equip hoboclothes{
                    {{kevlar, 4}, {plastic, 15}}}},
 };
 Equip hipstershirt{
-    Equip::ARMOR_MALE, {.key = "hipstershirt", .icon = 386, .skin = 11, .map = {17, 8}},
+    Equip::ARMOR_MALE, {.key = "hipstershirt", .icon = 386, .skin = 11},
     {.defence = {5, 5, 10, 10, 15}, .magicAttack = {5, 10, 10, 15, 20}, .magicDefence = {5, 10, 10, 15, 20},
      .evade = {5, 5, 10, 10, 15},
      .resistance = {{Status::STAGGER_CONFUSE, long100}, {Status::SYPHON_DISABLE, long100}, {Status::DISPEL, long100}},
@@ -208,7 +208,7 @@ Equip hipstershirt{
      .specials = {none, none, perk(BOOST_FOOD), none, casts(Spells::powermetal, 0.4)}},
 };
 Equip shellarmor{
-    Equip::ARMOR_MALE, {.key = "shellarmor", .icon = 387, .skin = 3, .map = {18, 16}},
+    Equip::ARMOR_MALE, {.key = "shellarmor", .icon = 387, .skin = 3},
     {.HP = {0, 5, 5, 10, 10}, .defence = {15, 20, 30, 40, 55}, .magicDefence = {5, 10, 15, 20, 25}, .evade = {-20},
      .resistance = {{Element::WATER, long100}, {Element::BOMB, long50}, {Element::THUNDER, down30}},
      .specials = {boosts(Element::WATER), none, gives(Status::DEFEND, 1, 0.2)},
@@ -220,7 +220,7 @@ Equip shellarmor{
      .materials = {{}, {}, {{sapphire, 2}, {seashell, 15}}}},
 };
 Equip priesttunic{
-    Equip::ARMOR_MALE, {.key = "priesttunic", .SID = "prieststunic", .icon = 388, .skin = 14, .map = {19, 14}},
+    Equip::ARMOR_MALE, {.key = "priesttunic", .SID = "prieststunic", .icon = 388, .skin = 14},
     {.HP = {0, 5, 5, 10, 10}, .defence = {5, 5, 10, 10, 15}, .magicAttack = {5, 5, 10, 10, 15},
      .magicDefence = {10, 15, 20, 25, 35},
      .resistance = {{Element::HOLY, long50}, {Element::DARK, long50}, {Status::DOOM_DEATH, long100}},
@@ -231,7 +231,7 @@ Equip priesttunic{
      .specials = {scares("ghosts"), none, perk(BOOST_BUFFS), none, gives(Status::AUTOLIFE, 1, 0.1)}},
 };
 Equip coatofteeth{
-    Equip::ARMOR_MALE, {.key = "coatofteeth", .icon = 389, .skin = 4, .map = {20, 8}},
+    Equip::ARMOR_MALE, {.key = "coatofteeth", .icon = 389, .skin = 4},
     {.attack = {5, 10, 15, 25, 30}, .defence = {5, 10, 15, 20, 25}, .magicDefence = {0, 0, 5, 5, 5},
      .resistance = {{Element::DARK, long50}, {Status::WEAKENED_TIRED, long100}, {Element::HOLY, down30}},
      .specials = {boosts(Element::DARK), none, casts(Spells::arcadeTeeth, 0.35)},
@@ -242,7 +242,7 @@ Equip coatofteeth{
      .materials = {{}, {}, {}, {{"ChomperMutant"}, {spike, 8}}}},
 };
 Equip santaoutfit{
-    Equip::ARMOR_MALE, {.key = "santaoutfit", .icon = 390, .skin = 22, .map = {22, 8}},
+    Equip::ARMOR_MALE, {.key = "santaoutfit", .icon = 390, .skin = 22},
     {.HP = {5, 10, 15, 25, 30}, .defence = {5, 10, 10, 15, 20}, .magicDefence = {5, 10, 10, 15, 20}, .evade = {-10},
      .resistance = {{Element::ICE, long50}, {Element::HOLY, long50}, {Status::FREEZE_CHILL, long100}},
      .specials = {none, none, perk(BOOST_FOOD), none, casts(Spells::present, 0.6)},

@@ -4,7 +4,7 @@
 namespace vm::Equips {
 
 Equip captainhat{
-    Equip::HAT_MALE, {.key = "captainhat", .SID = "captainshat", .icon = 345, .skin = 2, .map = {3}},
+    Equip::HAT_MALE, {.key = "captainhat", .SID = "captainshat", .icon = 345, .skin = 2},
     {.HP = {5, 5, 5, 5, 10}, .defence = {0, 5, 10, 15, 20}, .magicDefence = {0, 5, 10, 15, 20},
      .evade = {0, 0, 0, 5, 10},
      .resistance = {{Element::DARK, long50}, {Element::BOMB, long50}},
@@ -17,7 +17,7 @@ Equip captainhat{
      .specials = {boosts(Element::WATER), none, perk(BOOST_CATCH)}},
 };
 Equip knighthelmet{
-    Equip::HAT_MALE, {.key = "knighthelmet", .SID = "knightshelmet", .icon = 347, .skin = 13, .map = {20}},
+    Equip::HAT_MALE, {.key = "knighthelmet", .SID = "knightshelmet", .icon = 347, .skin = 13},
     {.HP = {5, 5, 5, 10, 15}, .defence = {15, 20, 25, 30, 40}, .magicDefence = {5, 10, 15, 20, 25},
      .resistance = {{Element::FIRE, down30}, {Element::WATER, down30}, {Element::THUNDER, long50}},
      .specials = {none, none, summons("CatWarrior", 0.66)},
@@ -28,7 +28,7 @@ Equip knighthelmet{
      .specials = {none, none, onDefend(Stats::DEFENCE, 40), none, summons("CatWarrior", 0.5)}},
 };
 Equip hornedhelmet{
-    Equip::HAT_MALE, {.key = "hornedhelmet", .icon = 348, .skin = 18, .map = {4}},
+    Equip::HAT_MALE, {.key = "hornedhelmet", .icon = 348, .skin = 18},
     {.attack = {5, 10, 10, 15, 20}, .defence = {5, 10, 10, 15, 20}, .magicDefence = {0, 0, 5, 5, 5},
      .resistance = {{Element::ICE, long50}, {Status::STAGGER_CONFUSE, long100}},
      .specials = {none, none, onDefend(Status::BRAVE, 3), none, gives(Status::BERSERK, 1, 0.08)},
@@ -38,7 +38,7 @@ Equip hornedhelmet{
      .specials = {boosts(Element::ICE), none, perk(INTIMIDATE)}},
 };
 Equip spartanhelmet{
-    Equip::HAT_MALE, {.key = "spartanhelmet", .icon = 349, .skin = 21, .map = {5}},
+    Equip::HAT_MALE, {.key = "spartanhelmet", .icon = 349, .skin = 21},
     {.attack = {5, 5, 10, 10, 15}, .defence = {5, 10, 15, 20, 25}, .magicDefence = {0, 5, 5, 10, 10},
      .accuracy = {0, 5, 5, 10, 10},
      .resistance = {{Element::FIRE, long50}, {Status::STUN, long100}, {Status::WEAKENED_TIRED, long100}},
@@ -49,7 +49,7 @@ Equip spartanhelmet{
      .specials = {none, none, perk(BOOST_THROWS), none, gives(Status::MORALE, 1, 0.25)}},
 };
 Equip genjihelmet{
-    Equip::HAT_MALE, {.key = "genjihelmet", .icon = 350, .skin = 7, .map = {6}},
+    Equip::HAT_MALE, {.key = "genjihelmet", .icon = 350, .skin = 7},
     {.attack = {5, 5, 10, 10, 15}, .defence = {5, 10, 10, 15, 20}, .magicDefence = {5, 5, 10, 10, 15},
      .evade = {0, 0, 5, 5, 5},
      .resistance = {{Element::WIND, long50}, {Element::DARK, long50}, {Status::DOOM_DEATH, long100}},
@@ -61,7 +61,7 @@ Equip genjihelmet{
      .materials = {{}, {}, {}, {{"FallenLost"}, {titanium, 1}}}},
 };
 Equip baskethat{
-    Equip::HAT_MALE, {.key = "baskethat", .icon = 351, .skin = 9, .map = {7}},
+    Equip::HAT_MALE, {.key = "baskethat", .icon = 351, .skin = 9},
     {.defence = {0, 5, 5, 10, 10}, .magicDefence = {5, 5, 10, 10, 15}, .evade = {5, 10, 15, 20, 25},
      .resistance = {{Element::WIND, long50}, {Element::EARTH, long50}, {Status::STAGGER_CONFUSE, long100}},
      .specials = {none, none, gives(Status::SHROUD, 1, 0.2), none, casts(Spells::bamboo2, 0.3)},
@@ -72,7 +72,7 @@ Equip baskethat{
      .specials = {none, none, onDefend(Status::INVISIBLE, 1), none, perk(BOOST_CATCH)}},
 };
 Equip dragonhelm{
-    Equip::HAT_MALE, {.key = "dragonhelm", .icon = 352, .skin = 3, .map = {9}},
+    Equip::HAT_MALE, {.key = "dragonhelm", .icon = 352, .skin = 3},
     {.attack = {0, 5, 5, 10, 10}, .defence = {5, 10, 15, 20, 25}, .magicAttack = {0, 5, 5, 10, 10},
      .magicDefence = {5, 10, 10, 15, 20},
      .resistance = {{Element::FIRE, long100}, {Status::BURN_SCORCH, long100}, {Element::ICE, down30}},
@@ -84,7 +84,7 @@ Equip dragonhelm{
      .specials = {none, none, perk(INTIMIDATE), none, casts(Spells::firespin, 0.5)}},
 };
 Equip armyhelmet{
-    Equip::HAT_MALE, {.key = "armyhelmet", .icon = 353, .skin = 10, .map = {10}},
+    Equip::HAT_MALE, {.key = "armyhelmet", .icon = 353, .skin = 10},
     {.HP = {0, 5, 5, 10, 10}, .defence = {5, 10, 15, 20, 25}, .magicDefence = {0, 5, 5, 10, 10},
      .accuracy = {0, 5, 5, 10, 10},
      .resistance = {{Element::BOMB, long50}, {Element::EARTH, long50}},
@@ -95,7 +95,7 @@ Equip armyhelmet{
      .specials = {boosts(Element::BOMB), none, casts(Spells::medipack, 0.4)}},
 };
 Equip officerhat{
-    Equip::HAT_MALE, {.key = "officerhat", .SID = "officershat", .icon = 346, .skin = 20, .map = {8}},
+    Equip::HAT_MALE, {.key = "officerhat", .SID = "officershat", .icon = 346, .skin = 20},
     {.attack = {0, 0, 5, 10, 15}, .defence = {0, 5, 5, 10, 10}, .magicAttack = {0, 0, 5, 10, 15},
      .magicDefence = {0, 5, 10, 10, 10},
      .resistance = {{Element::DARK, long50}, {Element::THUNDER, long50}, {Element::FIRE, long50}},
@@ -108,7 +108,7 @@ Equip officerhat{
      .materials = {{}, {}, {}, {{"FlybotRed"}, {satin, 6}}}},
 };
 Equip spacehelmet{
-    Equip::HAT_MALE, {.key = "spacehelmet", .icon = 354, .skin = 6, .map = {11}},
+    Equip::HAT_MALE, {.key = "spacehelmet", .icon = 354, .skin = 6},
     {.defence = {5, 10, 10, 15, 20}, .magicDefence = {5, 10, 15, 25, 30},
      .resistance = {{Element::BIO, long50}, {Element::ICE, long50}, {Status::POISON_VIRUS, long100}},
      .specials = {none, none, casts(Spells::lowgravity, 0.5), none, casts(Spells::plasmawave, 0.4)},
@@ -119,7 +119,7 @@ Equip spacehelmet{
      .materials = {{}, {}, {{"FlybotBlue"}, {cpu, 1}}}},
 };
 Equip scottishcap{
-    Equip::HAT_MALE, {.key = "scottishcap", .icon = 355, .skin = 14, .map = {12}},
+    Equip::HAT_MALE, {.key = "scottishcap", .icon = 355, .skin = 14},
     {.HP = {5, 5, 10, 10, 15}, .attack = {0, 5, 5, 10, 10}, .defence = {0, 5, 5, 10, 10},
      .magicDefence = {0, 5, 5, 10, 10},
      .resistance = {{Element::ICE, long50}, {Element::WIND, long50}, {Status::FREEZE_CHILL, long100}},
@@ -130,7 +130,7 @@ Equip scottishcap{
      .specials = {none, none, perk(BOOST_BUFFS), none, gives(Status::BRAVE, 2, 0.2)}},
 };
 Equip spelunkinghat{
-    Equip::HAT_MALE, {.key = "spelunkinghat", .icon = 356, .skin = 16, .map = {13}},
+    Equip::HAT_MALE, {.key = "spelunkinghat", .icon = 356, .skin = 16},
     {.defence = {5, 10, 15, 20, 25}, .magicDefence = {0, 5, 5, 10, 10}, .accuracy = {5, 10, 15, 20, 25},
      .resistance = {{Element::EARTH, long50}, {Element::DARK, long50}, {Status::STUN, long100}},
      .specials = {none, none, perk(BOOST_CATCH), none, casts(Spells::stalactite2, 0.4)},
@@ -140,7 +140,7 @@ Equip spelunkinghat{
      .specials = {none, none, perk(STEAL), none, casts(Spells::rockfall, 0.6)}},
 };
 Equip wizardhat{
-    Equip::HAT_MALE, {.key = "wizardhat", .icon = 357, .skin = 17, .map = {14}},
+    Equip::HAT_MALE, {.key = "wizardhat", .icon = 357, .skin = 17},
     {.magicAttack = {5, 10, 15, 20, 25}, .magicDefence = {5, 10, 15, 20, 25},
      .resistance = {{Element::FIRE, long50}, {Element::ICE, long50}, {Status::SYPHON_DISABLE, long100}},
      .specials = {none, none, onDefend(Stats::MAGIC_ATTACK, 40), none, casts(Spells::spectrum, 0.4)},
@@ -151,7 +151,7 @@ Equip wizardhat{
      .materials = {{}, {}, {{"CatWizard"}, {satin, 2}}}},
 };
 Equip headband{
-    Equip::HAT_MALE, {.key = "headband", .icon = 358, .skin = 4, .map = {15}},
+    Equip::HAT_MALE, {.key = "headband", .icon = 358, .skin = 4},
     {.attack = {5, 10, 10, 15, 20}, .accuracy = {5, 5, 10, 10, 15}, .evade = {5, 5, 10, 10, 15},
      .resistance = {{Status::WEAKENED_TIRED, long100}, {Status::STAGGER_CONFUSE, long100}},
      .specials = {none, none, gives(Status::BRAVE, 2, 0.25), none, onDefend(Stats::ATTACK, 40)},
@@ -161,7 +161,7 @@ Equip headband{
      .specials = {none, none, gives(Status::MORALE, 1, 0.3), none, boosts(Element::NONE)}},
 };
 Equip skullhelmet{
-    Equip::HAT_MALE, {.key = "skullhelmet", .SID = "necromandershelmet", .icon = 359, .skin = 22, .map = {16}},
+    Equip::HAT_MALE, {.key = "skullhelmet", .SID = "necromandershelmet", .icon = 359, .skin = 22},
     {.defence = {5, 5, 10, 10, 15}, .magicAttack = {5, 10, 10, 15, 20}, .magicDefence = {5, 5, 10, 10, 15},
      .resistance = {{Element::DARK, long100}, {Status::DOOM_DEATH, long100}, {Element::HOLY, down30}},
      .specials = {boosts(Element::DARK), none, summons("HandSkeleton", 0.3)},
@@ -172,7 +172,7 @@ Equip skullhelmet{
      .materials = {{}, {}, {}, {{"GolemBone"}, {rune, 2}}}},
 };
 Equip cardboardbox{
-    Equip::HAT_MALE, {.key = "cardboardbox", .icon = 360, .skin = 8, .map = {17}},
+    Equip::HAT_MALE, {.key = "cardboardbox", .icon = 360, .skin = 8},
     {.defence = {0, 5, 5, 10, 10}, .magicDefence = {0, 5, 5, 10, 10}, .evade = {5, 10, 15, 25, 30},
      .resistance = {{Status::STAGGER_CONFUSE, long100}, {Status::CURSE_BAD_LUCK, long100}, {Status::DRY_WET, down30}},
      .specials = {none, none, onDefend(Status::INVISIBLE, 1), none, perk(BOOST_CATCH)},
@@ -182,7 +182,7 @@ Equip cardboardbox{
      .specials = {none, none, gives(Status::SHROUD, 1, 0.25), none, casts(Spells::present, 0.5)}},
 };
 Equip gasmask{
-    Equip::HAT_MALE, {.key = "gasmask", .icon = 361, .skin = 11, .map = {18}},
+    Equip::HAT_MALE, {.key = "gasmask", .icon = 361, .skin = 11},
     {.HP = {0, 5, 5, 10, 10}, .defence = {5, 5, 10, 10, 15}, .magicDefence = {5, 10, 10, 15, 20},
      .resistance = {{Element::BIO, long150}, {Status::POISON_VIRUS, long100}},
      .specials = {none, none, casts(Spells::poisongas, 0.6), none, perk(BOOST_STATUS)},
@@ -193,7 +193,7 @@ Equip gasmask{
      .materials = {{}, {}, {{"SquidLime"}, {virus, 3}}, {{plutonium, 1}, {virus, 12}}}},
 };
 Equip deathmask{
-    Equip::HAT_MALE, {.key = "deathmask", .icon = 362, .skin = 5, .map = {19}},
+    Equip::HAT_MALE, {.key = "deathmask", .icon = 362, .skin = 5},
     {.attack = {5, 5, 10, 10, 15}, .magicAttack = {5, 5, 10, 10, 15}, .magicDefence = {5, 5, 10, 10, 15},
      .resistance = {{Element::DARK, long50}, {Status::DOOM_DEATH, long100}, {Status::CURSE_BAD_LUCK, long100}},
      .specials = {none, none, perk(INTIMIDATE), none, casts(Spells::death, 0.2)},
@@ -203,7 +203,7 @@ Equip deathmask{
      .specials = {boosts(Element::DARK), none, gives(Status::BAD_LUCK, 1, 0.15)}},
 };
 Equip puppyhat{
-    Equip::HAT_MALE, {.key = "puppyhat", .icon = 363, .skin = 12, .map = {21}},
+    Equip::HAT_MALE, {.key = "puppyhat", .icon = 363, .skin = 12},
     {.HP = {5, 10, 10, 15, 20}, .defence = {0, 5, 5, 10, 10}, .magicDefence = {0, 5, 5, 10, 10},
      .evade = {0, 5, 5, 10, 10},
      .resistance = {{Element::ICE, long50}, {Element::EARTH, long50}, {Status::WEAKENED_TIRED, long100}},
@@ -215,7 +215,7 @@ Equip puppyhat{
      .materials = {{}, {}, {}, {{"DogMage"}, {opal, 1}}}},
 };
 Equip pumpkinhead{
-    Equip::HAT_MALE, {.key = "pumpkinhead", .icon = 364, .skin = 15, .map = {22}},
+    Equip::HAT_MALE, {.key = "pumpkinhead", .icon = 364, .skin = 15},
     {.HP = {5, 5, 10, 10, 15}, .defence = {5, 5, 10, 10, 15}, .magicAttack = {5, 5, 10, 10, 15},
      .resistance = {{Element::DARK, long50}, {Element::BIO, long50}, {Status::CURSE_BAD_LUCK, long100}},
      .specials = {none, none, gives(Status::REGEN, 1, 0.15), none, casts(Spells::hellfire, 0.3)},
@@ -226,7 +226,7 @@ Equip pumpkinhead{
      .specials = {none, none, perk(BOOST_FOOD), none, boosts(Element::FIRE)}},
 };
 Equip santahat{
-    Equip::HAT_MALE, {.key = "santahat", .icon = 365, .skin = 19, .map = {23}},
+    Equip::HAT_MALE, {.key = "santahat", .icon = 365, .skin = 19},
     {.HP = {5, 5, 10, 10, 15}, .defence = {0, 5, 5, 10, 10}, .magicDefence = {5, 10, 10, 15, 20},
      .resistance = {{Element::ICE, long100}, {Status::FREEZE_CHILL, long100}},
      .specials = {none, none, casts(Spells::present, 0.6), none, casts(Spells::candycane, 0.5)},

@@ -38,10 +38,11 @@ void reviveOrInsure(Player& hero, int turns) {
 void sendToOne(DamageObject hit) {
     // A hero's hit takes its reach from the selected skill, a foe's from the battle.
     const SelectedSkill narrowed = byHero() ? Battle::selectedSkill : SelectedSkill();
+    const TargetKind declared = narrowed.target();
     Battle::targetType = TargetKind::ONE_ENEMY;
-    if (narrowed) narrowed.setTarget(TargetKind::ONE_ENEMY);
+    narrowed.setTarget(TargetKind::ONE_ENEMY);
     user->sendHit(hit);
-    if (narrowed) narrowed.setTarget(TargetKind::ALL_ENEMY);
+    narrowed.setTarget(declared);
 }
 
 void sendToStandby(DamageObject& hit, double damage) {
