@@ -30,15 +30,6 @@ std::vector<Pushblock*> movableBlocks(const Maps& screen) {
     return blocks;
 }
 
-ScreenModel modelOf(const Maps& screen) {
-    ScreenModel model{screen.grid, Footwear::held(), {}, screen.blockPuzzle};
-    for (const Pushblock* block : movableBlocks(screen)) model.blocks.push_back(block->block());
-    for (const Teleporter* pad : screen.objectsOf<Teleporter>()) {
-        if (pad->destination()) model.teleports[pad->cell] = pad->destination()->cell;
-    }
-    return model;
-}
-
 // The id under which a switch or a refillable pedestal keeps its state.
 std::optional<int> settingId(const MapObject& object) {
     if (const auto* lever = dynamic_cast<const Switch*>(&object)) return lever->id;
@@ -54,6 +45,15 @@ bool invites(const Maps& screen, const MapObject& object) {
 }
 
 }  // namespace
+
+ScreenModel modelOf(const Maps& screen) {
+    ScreenModel model{screen.grid, Footwear::held(), {}, screen.blockPuzzle};
+    for (const Pushblock* block : movableBlocks(screen)) model.blocks.push_back(block->block());
+    for (const Teleporter* pad : screen.objectsOf<Teleporter>()) {
+        if (pad->destination()) model.teleports[pad->cell] = pad->destination()->cell;
+    }
+    return model;
+}
 
 Explorer::Explorer(World::Spot start, std::string without) : starts_{start}, without_(std::move(without)) {}
 

@@ -17,6 +17,9 @@ struct Item;
 
 namespace vm::dev {
 
+// The screen as it stands now.
+ScreenModel modelOf(const Maps& screen);
+
 // Plays the world from a new game on the real screens, taking everything that it can reach and winning every battle.
 // It goes round after round; what a round finds is only handed over at its end, so that each round shows where a hero
 // can get to, and back from, with no more than he had.

@@ -47,6 +47,7 @@ private:
         std::vector<std::size_t> cameFrom;
         Cells waysOn;  // where he can leave, push a block or work a switch
         bool wayOut = false;
+        std::vector<Survey::Approach> pushes;  // the fewest that lead here
     };
 
     // Takes one step and lets the ground carry the hero on. Gives the cell where he stops.
@@ -104,11 +105,15 @@ private:
 
     void expand(std::size_t index) {
         const Position here = positions_[index];
-        if (!found_.blockSolution && goalsCovered(here.grid, screen_.goals)) found_.blockSolution = here.blocks;
+        if (!found_.blockSolution && goalsCovered(here.grid, screen_.goals)) {
+            found_.blockSolution = here.blocks;
+            found_.solvingPushes = here.pushes;
+        }
         for (int place = 0; place < Constants::gridSquares; ++place) {
             if (!here.reach[place]) continue;
             const Cell cell = Cell::ofIndex(place);
             const Tile::Code code = here.grid.at(cell);
+            found_.pushesToReach.try_emplace(cell, here.pushes);
             const Dir edge = here.grid.exitAt(cell, screen_.feet);
             if (edge != Dir::NONE) found_.exits.emplace(cell, edge);
             if (code == Tile::DOOR || code == Tile::SUPER_TELEPORTER) found_.doors.insert(cell);
@@ -144,7 +149,11 @@ private:
             block.putDown(grid);
             std::vector<Cell> blocks = here.blocks;
             blocks[i] = block.cell;
-            const std::size_t next = discover(grid, blocks, hero);
+            const std::size_t known = positions_.size(), next = discover(grid, blocks, hero);
+            if (next == known) {
+                positions_[next].pushes = here.pushes;
+                positions_[next].pushes.push_back({hero, dir});
+            }
             positions_[next].cameFrom.push_back(index);
             positions_[index].waysOn.set(hero.index());
         }
@@ -178,12 +187,16 @@ private:
         for (int place = 0; place < Constants::gridSquares; ++place) tiles[place] = grid.at(Cell::ofIndex(place)) == Tile::GLOW;
         if (tiles.none()) return false;
 
-        std::vector<std::pair<Cells, Cell>> open{{{}, start}};
+        std::vector<std::pair<Cells, std::vector<Cell>>> open{{{}, {start}}};
         std::unordered_set<std::string> seen;
         while (!open.empty() && seen.size() < kMostGlowPositions) {
-            const auto [lit, cell] = open.back();
+            const auto [lit, stops] = std::move(open.back());
+            const Cell cell = stops.back();
             open.pop_back();
-            if (lit == tiles) return true;
+            if (lit == tiles) {
+                found_.glowWalk = stops;
+                return true;
+            }
             if (endsWalk(grid.at(cell))) continue;
             for (Dir dir : kDirections) {
                 std::vector<Cell> passed;
@@ -194,7 +207,8 @@ private:
                     now[tile.index()] = tiles[tile.index()];
                     return again;
                 });
-                if (next && clean && seen.insert(keyOf(now, *next)).second) open.emplace_back(now, *next);
+                if (!next || !clean || !seen.insert(keyOf(now, *next)).second) continue;
+                open.emplace_back(now, stops).second.push_back(*next);
             }
         }
         found_.tooManyPositions |= !open.empty();

@@ -35,6 +35,12 @@ struct Survey {
     std::optional<std::vector<Cell>> blockSolution;
     bool glowSolvable = false;
 
+    // How it is done: the pushes that cover the goals, the pushes after which a cell can be walked to, and the cells
+    // on which to stop in order to light every glow tile.
+    std::vector<Approach> solvingPushes;
+    std::map<Cell, std::vector<Approach>> pushesToReach;
+    std::vector<Cell> glowWalk;
+
     // Cells at which something is wrong.
     std::optional<Cell> slideOffGrid, endlessSlide, shutIn;
     bool tooManyPositions = false;

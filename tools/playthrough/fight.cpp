@@ -1,0 +1,131 @@
+#include "playthrough/fight.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "battle/battle.h"
+#include "battle/battle_stage.h"
+#include "battle/foe.h"
+#include "battle/player.h"
+#include "battle/players.h"
+#include "battle_screen/battle_menu.h"
+#include "battle_screen/command_menu.h"
+#include "battle_screen/target_button.h"
+#include "capture/summon.h"
+#include "capture/summons.h"
+#include "formations/formation.h"
+#include "harness/battle_by_hand.h"
+#include "items/item.h"
+#include "playthrough/pilot.h"
+#include "playthrough/tactics.h"
+#include "shell/game.h"
+
+namespace vm::dev {
+namespace {
+
+constexpr int kMostTurns = 400;
+constexpr std::size_t kSummonsWanted = 5;
+
+class Fight {
+public:
+    explicit Fight(Pilot& pilot) : pilot_(pilot), hand_(pilot.game) {}
+
+    FightReport play() {
+        report_.formation = Battle::foeWaves->name;
+        const std::size_t caughtBefore = Summons::OWNED_SUMMONS.size();
+        while (awaitTurn()) {
+            if (++report_.turns > kMostTurns) throw Fault(fmt::format("{} is not won in {} turns", report_.formation, kMostTurns));
+            pilot_.shoot(fmt::format("battle-{}-wave{}", report_.formation, Battle::wave));
+            if (report_.turns % 15 == 0) pilot_.shoot(fmt::format("battle-{}-turn{}", report_.formation, report_.turns));
+            give(chooseOrder(*Battle::currentPlayer, Summons::OWNED_SUMMONS.size() < kSummonsWanted));
+        }
+        if (Battle::playersDead()) throw Fault(fmt::format("the party fell in {} after {} turns", report_.formation, report_.turns));
+        for (std::size_t count = caughtBefore; count < Summons::OWNED_SUMMONS.size(); ++count) pilot_.note("captures");
+
+        pilot_.await("the rewards", [&] { return !read() && pilot_.canPress("rewards/done"); });
+        pilot_.shoot("victory");
+        pilot_.press("rewards/done");
+        pilot_.await("the map after a battle", [&] { return !read() && !Battle::running(); });
+        pilot_.note("battles");
+        return report_;
+    }
+
+private:
+    // False once the battle is decided.
+    bool awaitTurn() {
+        constexpr int kMostSeconds = 200, kMenuFrames = 6;
+        const auto settled = [&] {
+            watchHealth();
+            return !read() && (Battle::end || Battle::menu->turnStarted);
+        };
+        do {
+            if (!pilot_.game.stepUntil(settled, kMostSeconds * kTicksPerSecond)) {
+                throw Fault(fmt::format("no turn comes in {}; busy: {}", report_.formation, Battle::stage->printBusy()));
+            }
+            pilot_.game.step(kMenuFrames);
+        } while (!settled());
+        return !Battle::end;
+    }
+
+    // Clicks on through a speech or the news of a catch; false if neither is showing.
+    bool read() {
+        if (!Battle::menu || !Battle::menu->isBusy()) return false;
+        const std::string box = Battle::menu->speechBox ? "speechBox" : "naming/confirm";
+        if (!pilot_.canPress(box)) return true;
+        if (box != "speechBox") pilot_.shoot("caught");
+        pilot_.game.click(box);
+        // The first click completes the typing, so the picture is taken after it.
+        if (Battle::menu && Battle::menu->speechBox) pilot_.shoot("speech-" + report_.formation);
+        return true;
+    }
+
+    void watchHealth() {
+        for (const Player* hero : Battle::players) {
+            report_.lowestPercent = std::min(report_.lowestPercent, 100 * std::max(hero->realHP, 0) / hero->maxHP);
+            if (!std::exchange(down_[hero], hero->dead) && hero->dead) ++report_.falls;
+        }
+    }
+
+    void give(const Order& order) {
+        const std::string key = order.what.item() ? order.what.item()->key : order.what.spell()->key;
+        pilot_.press(fmt::format("commandMenu/{}", order.command));
+        // A plain attack has no list.
+        if (Battle::menu->listMenu) {
+            pilot_.game.step(4);
+            pilot_.shoot(fmt::format("list-{}", order.command));
+            pilot_.press("list/" + key);
+        }
+        if (Battle::menu->turnStarted) aim(order.target);
+        if (Battle::menu->commandMenu && Battle::menu->commandMenu->aiming()) throw Fault(key + " was not accepted");
+
+        if (order.command == "summon") pilot_.note("summons");
+        const TargetKind kind = order.what.target();
+        report_.heals += order.command == "item" || kind == TargetKind::ONE_ALLY || kind == TargetKind::ALL_ALLY;
+    }
+
+    // The game offers a single sight in place of a ring, or the other way round, when it makes no difference.
+    void aim(const Target* target) {
+        std::optional<Point> spot;
+        for (const Ref<TargetButton>& button : Battle::menu->crosshairs) {
+            if (button->shape == TargetButton::Shape::SWAP) continue;
+            if (button->target.get() != target && spot) continue;
+            if (const auto reached = pilot_.game.reach(button)) spot = reached;
+        }
+        if (!spot) throw Fault("there is nothing to aim at in " + report_.formation);
+        hand_.pressAt(*spot);
+    }
+
+    Pilot& pilot_;
+    BattleByHand hand_;
+    FightReport report_;
+    std::map<const Player*, bool> down_;
+};
+
+}  // namespace
+
+FightReport fight(Pilot& pilot) {
+    return Fight(pilot).play();
+}
+
+}  // namespace vm::dev

@@ -1,0 +1,238 @@
+#include "playthrough/housekeeping.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "battle/players.h"
+#include "capture/summons.h"
+#include "front_end/save_data.h"
+#include "items/equips.h"
+#include "items/items.h"
+#include "menus/prices.h"
+#include "menus/wardrobe.h"
+#include "overworld/hub/map_menu.h"
+#include "overworld/maps.h"
+#include "playthrough/pilot.h"
+#include "shell/game.h"
+#include "shell/main.h"
+#include "shell/options.h"
+#include "skills/spells.h"
+
+namespace vm::dev {
+namespace {
+
+constexpr int kPageFrames = 8;
+
+std::string buttonOf(const Player& hero) {
+    return fmt::format("hero{}", hero.playerNo);
+}
+
+void open(Pilot& pilot, const std::string& barButton, const std::string& tab = {}) {
+    if (pilot.canPress("minimenu")) pilot.press("minimenu");
+    pilot.press("playerBars/" + barButton);
+    // The bar remembers a menu that a click on the map has put away, and then takes a second press.
+    if (Game::mapMenu->currentMenu.empty()) pilot.press("playerBars/" + barButton);
+    if (!tab.empty()) pilot.press(tab);
+    pilot.game.step(kPageFrames);
+}
+
+void close(Pilot& pilot) {
+    pilot.press("playerBars/back");
+}
+
+void awaitMap(Pilot& pilot) {
+    pilot.await("the map", [] { return Game::mode == Game::MAP && Game::maps && Game::maps->onStage(); });
+}
+
+void awaitTitle(Pilot& pilot) {
+    pilot.await("the title", [&] {
+        if (pilot.canPress("posterClose")) pilot.game.click("posterClose");
+        return Game::mode == Game::MAIN_MENU && !Game::root->intro && pilot.canPress("newGame");
+    }, 120);
+    pilot.game.step(kTicksPerSecond);
+}
+
+// What must come back from a save, in a form that can be compared.
+std::vector<double> progress() {
+    std::vector<double> facts{1.0 * MapData::mapNo, 1.0 * Game::maps->heroCell().index(), 1.0 * SaveData::money,
+                              1.0 * Summons::OWNED_SUMMONS.size()};
+    for (const Player* hero : Game::party) {
+        facts.insert(facts.end(), {1.0 * hero->playerNo, hero->level, hero->EXP, 1.0 * hero->AP, 1.0 * hero->maxHP});
+        for (const Equip* piece : hero->equips()) facts.insert(facts.end(), {1.0 * piece->ID, 1.0 * piece->level});
+    }
+    for (const Item* item : Items::ALL_ITEMS) facts.push_back(item->quantity);
+    for (const Spell* skill : Spells::ALL_SPELLS) facts.push_back(skill->level);
+    for (const auto& [map, chests] : Maps::chestData) {
+        for (const auto& [chest, state] : chests) {
+            if (state != 0) facts.insert(facts.end(), {1.0 * map, 1.0 * chest, 1.0 * state});
+        }
+    }
+    return facts;
+}
+
+void feedStatFoods(Pilot& pilot) {
+    for (const Item* food : Items::STAT_LIST) {
+        const Ptr<Player> hero = Players::byNumber(food->heroNo);
+        while (food->quantity > 0 && hero->inParty()) {
+            const int before = food->quantity;
+            open(pilot, "items", "boosters");
+            pilot.press("itemMenu/" + food->key);
+            pilot.shoot("stat-food");
+            pilot.press("itemMenu/" + buttonOf(*hero));
+            close(pilot);
+            if (food->quantity == before) throw Fault(food->key + " was not eaten");
+        }
+    }
+}
+
+int worth(const Equip& piece) {
+    int points = 0;
+    for (const Stats stat : Stats::STATS) points += piece.getStat(stat);
+    return &piece == &Equips::empty ? -1 : points;
+}
+
+void dress(Pilot& pilot, Player& hero, int slot) {
+    Equip* best = slotOf(hero, slot);
+    for (Equip* piece : best->isFlair() ? Equips::FLAIRS_DISPLAY : Equips::ofType(best->type)) {
+        if (piece->owned && !piece->equipped() && worth(*piece) > worth(*best)) best = piece;
+    }
+    if (best == slotOf(hero, slot)) return;
+    open(pilot, "equips", "playerSelect/" + buttonOf(hero));
+    pilot.press(fmt::format("equipsMenu/slot{}", slot + 1));
+    pilot.press("equipList/" + best->key);
+    pilot.shoot("equipment");
+    close(pilot);
+    if (best != slotOf(hero, slot)) throw Fault(best->key + " was not put on");
+    pilot.note("changes of gear");
+}
+
+void forge(Pilot& pilot, Player& hero, int slot) {
+    const Equip& piece = *slotOf(hero, slot);
+    while (&piece != &Equips::empty && piece.upgradable() && piece.hasMaterials()) {
+        const int before = piece.level;
+        open(pilot, "equips", "playerSelect/" + buttonOf(hero));
+        pilot.press(fmt::format("equipsMenu/forge{}", slot + 1));
+        pilot.game.step(kPageFrames);
+        pilot.shoot("forge");
+        pilot.press("forgeMenu/upgrade");
+        close(pilot);
+        if (piece.level == before) throw Fault(piece.key + " was not forged");
+        pilot.note("forgings");
+    }
+}
+
+void buy(Pilot& pilot, const Item& item, int wanted, int goldToKeep) {
+    const int count = std::min(wanted - item.quantity, toInt((SaveData::money - goldToKeep) / priceOf(item)));
+    if (count <= 0 || std::ranges::count(Game::mapMenu->shop.items, &item) == 0) return;
+    const int expected = item.quantity + count;
+    pilot.press("shopMenu/" + item.key);
+    for (int more = 1; more < count; ++more) pilot.press("shopMenu/more1");
+    pilot.press("shopMenu/confirm");
+    if (item.quantity != expected) throw Fault(item.key + " was not bought");
+    pilot.note("purchases");
+}
+
+void shop(Pilot& pilot, const std::vector<std::pair<Item*, int>>& wanted, int goldToKeep) {
+    pilot.press("shopMenu/buy");
+    pilot.game.step(kPageFrames);
+    pilot.shoot(fmt::format("shop{}", MapData::mapNo));
+    for (const auto& [item, count] : wanted) buy(pilot, *item, count, goldToKeep);
+    pilot.press("shopMenu/backb");
+    pilot.press("shopMenu/leave");
+}
+
+}  // namespace
+
+void startNewGame(Pilot& pilot) {
+    pilot.game.step(kTicksPerSecond);
+    pilot.shoot("preloader");
+    pilot.press("preloader/eng");
+    awaitTitle(pilot);
+    pilot.shoot("title");
+    pilot.press("newGame");
+    awaitMap(pilot);
+    if (Options::difficulty != Options::NORMAL || Options::cheatsOn()) throw Fault("the game is not a normal one");
+}
+
+void saveAndReload(Pilot& pilot, int slot) {
+    const std::vector<double> before = progress();
+    const std::string card = fmt::format("slot{}", slot);
+    open(pilot, "save", card);
+    if (pilot.canPress("dialog/yes")) pilot.press("dialog/yes");
+    pilot.shoot("save");
+    pilot.press("saveMenu/quit");
+    pilot.press("dialog/yes");
+    awaitTitle(pilot);
+    pilot.press("continue");
+    pilot.await("the saved games", [&] { return pilot.canPress("loadMenu/" + card); });
+    pilot.game.step(kTicksPerSecond);
+    pilot.shoot("load");
+    pilot.press("loadMenu/" + card);
+    awaitMap(pilot);
+    pilot.game.step(kTicksPerSecond);
+    if (progress() != before) throw Fault("the loaded game differs from the saved one");
+    pilot.note("reloads");
+}
+
+void recover(Pilot& pilot) {
+    for (const Player* hero : Game::party) {
+        if (!hero->dead || Items::coffee.quantity == 0) continue;
+        open(pilot, "items", "food");
+        pilot.press("itemMenu/coffee");
+        pilot.press("itemMenu/" + buttonOf(*hero));
+        close(pilot);
+    }
+    pilot.await("the party to heal", [] {
+        return std::ranges::all_of(Game::party, [](const Player* hero) { return hero->dead || hero->realHP == hero->maxHP; });
+    });
+}
+
+void study(Pilot& pilot, const std::vector<Spell*>& syllabus) {
+    for (const Player* hero : Game::party) {
+        std::map<const Spell*, int> levels;
+        for (Spell* base : syllabus) {
+            if (std::ranges::count(hero->skillsMain, base) + std::ranges::count(hero->skillsLimit, base) == 0) continue;
+            Spell& form = *Spell::getUpgrades(base);
+            const Spell* step = form.nextStep();
+            if (form.getDisplayableLevel() >= ++levels[base] || !step || !Spells::canLearnSkill(*hero, *step)) continue;
+            if (step->AP.at(step->level) > hero->AP) break;
+            const int before = step->level;
+            open(pilot, "skills", "playerSelect/" + buttonOf(*hero));
+            pilot.press("skillsMenu/" + form.key);
+            pilot.shoot("learning");
+            pilot.press("skillsMenu/learn");
+            close(pilot);
+            if (step->level == before) throw Fault(step->key + " was not learned");
+            pilot.note("lessons");
+        }
+    }
+}
+
+void improveParty(Pilot& pilot) {
+    feedStatFoods(pilot);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        for (Player* hero : Game::party) {
+            dress(pilot, *hero, slot);
+            forge(pilot, *hero, slot);
+        }
+    }
+}
+
+void stockUp(Pilot& pilot, const std::vector<std::pair<Item*, int>>& wanted) {
+    shop(pilot, wanted, 0);
+}
+
+void buyMaterials(Pilot& pilot, int goldToKeep) {
+    std::vector<std::pair<Item*, int>> wanted;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        for (Player* hero : Game::party) {
+            for (const Material& material : slotOf(*hero, slot)->nextMaterials()) {
+                if (material.item) wanted.emplace_back(material.item, material.count);
+            }
+        }
+    }
+    shop(pilot, wanted, goldToKeep);
+}
+
+}  // namespace vm::dev

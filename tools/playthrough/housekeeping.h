@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vm {
+struct Equip;
+struct Item;
+struct Spell;
+}  // namespace vm
+
+// What a player does in the menus. Each of these begins and ends on the map with no page open, except where it says.
+namespace vm::dev {
+
+class Pilot;
+
+// From the choice of language, through the opening scene, to the first screen of a new game.
+void startNewGame(Pilot& pilot);
+
+// Saves into a slot, quits to the title and loads it. A game that comes back different is a `Fault`.
+void saveAndReload(Pilot& pilot, int slot);
+
+// Wakes the fallen with coffee, and stands about until everyone is well.
+void recover(Pilot& pilot);
+
+// Buys the next level of these skills, in this order, for whoever has them and can pay. Listing one twice asks for
+// its second level, and so on up its chain; a hero who cannot pay for one saves up for it.
+void study(Pilot& pilot, const std::vector<Spell*>& syllabus);
+
+// Hands out the stat foods, puts on any piece that is better than the one worn, and forges what is worn.
+void improveParty(Pilot& pilot);
+
+// At an open shop counter: buys until the party has so many or the gold runs short, and leaves.
+void stockUp(Pilot& pilot, const std::vector<std::pair<Item*, int>>& wanted);
+
+// The same for the materials that the next level of the worn equipment lacks, keeping some gold back.
+void buyMaterials(Pilot& pilot, int goldToKeep);
+
+}  // namespace vm::dev

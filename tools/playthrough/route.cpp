@@ -1,0 +1,89 @@
+// `playthrough [--seed N] [--shots DIR] [--save-dir DIR] [--only LEG]`: plays the story by pointer events alone, up to
+// the end of what is built, or of the leg named. docs/playthrough.md says how to extend it.
+#include "playthrough/route.h"
+
+#include <map>
+
+#include <fmt/format.h>
+
+#include "battle/players.h"
+#include "front_end/save_data.h"
+#include "shell/game.h"
+
+namespace vm::dev {
+namespace {
+
+struct NamedLeg {
+    std::string name;
+    std::function<void(Journey&)> play;
+};
+
+std::map<int, NamedLeg>& legs() {
+    static std::map<int, NamedLeg> byNumber;
+    return byNumber;
+}
+
+std::string describe(const FightReport& fight) {
+    return fmt::format("{}: {} turns, {} of them healing; lowest HP {} %, {} falls", fight.formation, fight.turns,
+                       fight.heals, fight.lowestPercent, fight.falls);
+}
+
+void playStory(Run& run) {
+    Journey journey(run);
+    const bool verbose = std::ranges::count(run.args.words, "battles") > 0;
+    std::size_t told = 0;
+    for (const auto& [number, leg] : legs()) {
+        guarded([&] { leg.play(journey); });
+        for (; verbose && told < journey.walker.fights.size(); ++told) run.say("  " + describe(journey.walker.fights[told]));
+        if (run.reportFaults(leg.name)) return journey.pilot.shoot("stopped");
+        run.say(fmt::format("{}: minute {}, {} battles, level {}, {} gold", leg.name, toInt(stage().now() / 60'000),
+                            journey.walker.fights.size(), Players::getAverageLevel(), SaveData::money));
+        if (run.args.only == leg.name) return;
+    }
+    if (!run.args.only.empty()) run.problem("there is no leg " + run.args.only);
+}
+
+const Step kPlaythrough{"playthrough", "story", playStory};
+
+}  // namespace
+
+Leg::Leg(int number, std::string name, std::function<void(Journey&)> play) {
+    if (!legs().emplace(number, NamedLeg{std::move(name), std::move(play)}).second) throw Fault("two legs share a number");
+}
+
+Journey::Journey(Run& run) : pilot(run) {
+    walker.beforeBattle = [this] {
+        study(pilot, syllabus);
+        improveParty(pilot);
+        recover(pilot);
+    };
+}
+
+void Journey::tour(std::initializer_list<int> maps) {
+    for (const int map : maps) {
+        pass({map});
+        walker.explore();
+    }
+}
+
+// An ambush gives no time to get ready, so the party sets out ready.
+void Journey::pass(std::initializer_list<int> maps) {
+    for (const int map : maps) {
+        walker.beforeBattle();
+        walker.goTo(map);
+    }
+}
+
+void Journey::expect(bool holds, const std::string& what) const {
+    if (!holds) throw Fault("expected " + what);
+}
+
+void Journey::expectRealFight(const std::string& formation) const {
+    constexpr int kLeastTurns = 15, kSafestPercent = 60;
+    expect(!walker.fights.empty() && walker.fights.back().formation == formation, "to have fought " + formation);
+    const FightReport& fight = walker.fights.back();
+    pilot.run.say(describe(fight));
+    expect(fight.turns >= kLeastTurns && fight.lowestPercent <= kSafestPercent, formation + " to be a real fight");
+}
+
+}  // namespace vm::dev

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "playthrough/housekeeping.h"
+#include "playthrough/pilot.h"
+#include "playthrough/walker.h"
+
+namespace vm::dev {
+
+// One run through the story, as the legs of the route see it.
+class Journey {
+public:
+    explicit Journey(Run& run);
+
+    Pilot pilot;
+    Walker walker{pilot};
+
+    // The skills to learn as the AP comes in; see `study`. A later leg adds to it.
+    std::vector<Spell*> syllabus;
+
+    // Goes through these screens in turn, doing all that can be done on each; see `Walker::explore`.
+    void tour(std::initializer_list<int> maps);
+
+    // Goes through them and does only what it must.
+    void pass(std::initializer_list<int> maps);
+
+    // Ends the run unless the story is as it should be.
+    void expect(bool holds, const std::string& what) const;
+
+    // Ends the run unless the last battle was this one, and it was long and dangerous enough for a boss.
+    void expectRealFight(const std::string& formation) const;
+};
+
+// A stretch of the story. Defining one adds it to the playthrough, which plays them in the order of their numbers.
+struct Leg {
+    Leg(int number, std::string name, std::function<void(Journey&)> play);
+};
+
+}  // namespace vm::dev

@@ -1,0 +1,162 @@
+#include "playthrough/tactics.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "battle/battle.h"
+#include "battle/foe.h"
+#include "battle/player.h"
+#include "battle_screen/command_menu.h"
+#include "capture/summon.h"
+#include "capture/summons.h"
+#include "items/equip.h"
+#include "items/items.h"
+#include "skills/spells.h"
+
+namespace vm::dev {
+namespace {
+
+using enum TargetKind;
+
+std::vector<Foe*> openFoes() {
+    std::vector<Foe*> open = Battle::foes;
+    std::erase_if(open, [](const Foe* foe) { return foe->dead || foe->has(Status::LOVED); });
+    return open;
+}
+
+bool facingBoss() {
+    return std::ranges::any_of(openFoes(), [](const Foe* foe) { return foe->cantFlee && foe->boxSize == 3; });
+}
+
+// The skills that the hero's list offers now.
+std::vector<Spell*> readySkills(const Player& hero) {
+    std::vector<Spell*> ready;
+    if (hero.has(Status::SYPHON)) return ready;
+    for (Spell* skill : hero.skillsMain) {
+        if (skill && skill->level != 0 && Spell::getUpgrades(skill)->cooldown == 0) ready.push_back(Spell::getUpgrades(skill));
+    }
+    return ready;
+}
+
+// ---- Looking after the party
+
+std::optional<Order> revive() {
+    const auto fallen = std::ranges::find(Battle::players, true, &Player::dead);
+    if (fallen == Battle::players.end() || Items::coffee.quantity == 0) return std::nullopt;
+    return Order{"item", Items::coffee, *fallen};
+}
+
+std::optional<Order> heal(const Player& hero) {
+    const double worrying = facingBoss() ? 55 : 38;
+    std::vector<Player*> hurt = Battle::players;
+    std::erase_if(hurt, [&](const Player* ally) { return ally->dead || ally->getHpPercent() >= worrying; });
+    if (hurt.empty()) return std::nullopt;
+    const Player& worst = *std::ranges::min(hurt, {}, &Player::getHpPercent);
+
+    const auto isCure = [](Spell* skill) { return skill->getBase() == &Spells::heal; };
+    for (Spell* skill : readySkills(hero)) {
+        if (isCure(skill)) return Order{"skill", skill, hurt.size() > 1 ? nullptr : &worst};
+    }
+    // Food is for when the healer cannot see to it in this round.
+    const bool healerToCome = std::ranges::any_of(Battle::players, [&](const Player* ally) {
+        return ally->canTakeTurn() && !ally->dead && std::ranges::any_of(readySkills(*ally), isCure);
+    });
+    if (healerToCome && hurt.size() == 1) return std::nullopt;
+
+    Item* best = nullptr;
+    const auto good = [&](const Item* food) {
+        const double each = std::max<double>(food->power, worst.maxHP * food->subPower / 100.0);
+        return std::min<double>(each, worst.maxHP - worst.realHP) * (food->target == ALL_ALLY ? hurt.size() : 1) - food->cost / 1000.0;
+    };
+    for (Item* food : Items::FOOD_LIST) {
+        if (food->type == Item::HP && food->quantity > 0 && (!best || good(food) > good(best))) best = food;
+    }
+    if (!best || worst.has(Status::STUFFED) || good(best) < worst.maxHP / 5.0) return std::nullopt;
+    return Order{"item", best, best->target == ALL_ALLY ? nullptr : &worst};
+}
+
+// ---- Fighting
+
+std::optional<Order> capture() {
+    for (const Foe* foe : openFoes()) {
+        const bool wanted = Summons::find(foe->className()) && !Summons::info.contains(foe->className());
+        const bool easy = foe->catchRate >= 20 && (foe->getHpPercent() < 45 || foe->has(Status::SURRENDER));
+        if (wanted && easy) return Order{"tactics", Spells::capture, foe};
+    }
+    return std::nullopt;
+}
+
+// In proportion to the damage that the skill would do to one foe.
+double force(const Player& hero, const Spell& skill, int level, const Foe& foe) {
+    if (skill.damage.empty() || skill.statusOnly || &skill == &Spells::revenge) return 0;
+    const bool ofWeapon = skill.element == Element::WEAPON;
+    const Element element = ofWeapon ? hero.weapon->element : skill.element;
+    const double share = std::min(1.0, (ofWeapon ? hero.weapon->elementDegree / 100.0 : 1) * skill.elementDegree / 100);
+    const double resistance = element == Element::NONE ? 1 : foe.getResistance(element);
+    const double power = skill.damage[std::clamp<int>(level, 1, skill.damage.size()) - 1];
+    const double guard = foe.getStat(skill.type == Stats::MAGIC_ATTACK ? Stats::MAGIC_DEFENCE : Stats::DEFENCE);
+    const double might = skill.type == Stats::NONE ? hero.getStat(Stats::ATTACK) : hero.getStat(skill.type);
+    return power * might / guard * (1 - share + share * (std::isnan(resistance) ? 1 : resistance));
+}
+
+class BestBlow {
+public:
+    explicit BestBlow(const Player& hero) : hero_(hero) {}
+
+    Order order{"tactics", Spells::defend};
+
+    void consider(std::string_view command, Spell& skill) {
+        consider(command, skill, skill);
+        if (skill.alternative) consider(command, skill, *skill.alternative);
+    }
+
+private:
+    void consider(std::string_view command, Spell& listed, const Spell& form) {
+        const std::vector<Foe*> foes = openFoes();
+        if (foes.empty()) return;
+        const int weakest = std::ranges::min(foes, {}, &Foe::realHP)->realHP;
+        double onAll = 0;
+        for (const Foe* foe : foes) {
+            // One that is nearly down counts for more, and one that is leaving anyway for little.
+            const double urgency = foe->has(Status::SURRENDER) ? 0.2 : foe->realHP == weakest ? 1 : 0.6;
+            const double worth = force(hero_, form, listed.level, *foe) * urgency;
+            onAll += worth;
+            if (form.target == ONE_ENEMY || form.target == CENTER_ENEMY) offer({command, listed, foe}, worth);
+        }
+        if (form.target == ALL_ENEMY) offer({command, listed}, onAll);
+        if (form.target == RANDOM_ENEMY) offer({command, listed}, onAll / foes.size());
+    }
+
+    void offer(const Order& candidate, double worth) {
+        if (worth <= worth_) return;
+        worth_ = worth;
+        order = candidate;
+    }
+
+    const Player& hero_;
+    double worth_ = 0;
+};
+
+Order attack(const Player& hero) {
+    BestBlow best(hero);
+    for (Spell* skill : std::span(hero.skillsLimit).first(isLimitReady(hero) ? hero.skillsLimit.size() : 1)) {
+        if (skill && skill->level != 0 && skill->owned) best.consider("attack", *skill);
+    }
+    for (Spell* skill : readySkills(hero)) best.consider("skill", *skill);
+    // Summon points are saved for a boss, unless there is no room for more.
+    for (Summon* summon : Summons::PARTY_SUMMONS) {
+        if (summon && summon->SP <= Battle::SP && (facingBoss() || Battle::SP == Battle::maxSP)) best.consider("summon", *summon);
+    }
+    return best.order;
+}
+
+}  // namespace
+
+Order chooseOrder(const Player& hero, bool collecting) {
+    if (const auto order = revive()) return *order;
+    if (const auto order = heal(hero)) return *order;
+    if (const auto order = collecting ? capture() : std::nullopt) return *order;
+    return attack(hero);
+}
+
+}  // namespace vm::dev

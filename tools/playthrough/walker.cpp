@@ -1,0 +1,270 @@
+#include "playthrough/walker.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "battle/battle.h"
+#include "harness/maps/explorer.h"
+#include "items/item.h"
+#include "overworld/hub/map_menu.h"
+#include "overworld/hub/map_text.h"
+#include "overworld/hub/treasure_menu.h"
+#include "overworld/map_player.h"
+#include "overworld/maps.h"
+#include "overworld/npcs/npc.h"
+#include "overworld/objects/creatures.h"
+#include "overworld/objects/obstacles.h"
+#include "overworld/objects/treasure.h"
+#include "overworld/swisher.h"
+#include "playthrough/pilot.h"
+#include "shell/game.h"
+
+namespace vm::dev {
+namespace {
+
+// Scenes and ambushes interrupt a walk, but not without end.
+constexpr int kMostAttempts = 30;
+
+Maps& screen() {
+    return *Game::maps;
+}
+
+bool onMap() {
+    return !Battle::running() && Game::maps && Game::maps->onStage();
+}
+
+bool heroIsIdle() {
+    return screen().busy == 0 && !screen().player->busy && screen().path.empty() && screen().heroCell().onGrid() &&
+           !screen().fader->playing();
+}
+
+// Whether using the object takes it out of the way.
+bool givesWay(const Ref<MapObject>& object) {
+    if (!object->active()) return false;
+    const Ref<Obstacle> obstacle = object.as<Obstacle>();
+    return obstacle ? !obstacle->cleared() && obstacle->tool().quantity > 0 : screen().grid.at(object->cell) == Tile::FOE;
+}
+
+// The cells from which an object is used.
+std::vector<Cell> sidesOf(Cell object) {
+    if (Tile::usedFromBelow(screen().grid.at(object))) return {object + Dir::DOWN};
+    std::vector<Cell> sides;
+    for (const Dir dir : kDirections) sides.push_back(object + dir);
+    return sides;
+}
+
+// A grid with these cells cleared. A grid refuses to overwrite a figure's head, so it is written out anew.
+WalkGrid without(const WalkGrid& grid, const std::set<Cell>& cleared) {
+    WalkGrid open;
+    for (int index = 0; index < Constants::gridSquares; ++index) {
+        const Cell cell = Cell::ofIndex(index);
+        open.put(cell, cleared.contains(cell) ? Tile::FLOOR : grid.at(cell));
+    }
+    return open;
+}
+
+}  // namespace
+
+void Walker::settle() {
+    constexpr int kCalmFrames = 3, kMostSeconds = 300;
+    int calm = 0;
+    pilot_.await("the hero to take orders", [&] {
+        if (Battle::running() && Battle::menu) fights.push_back(fight(pilot_));
+        const bool reading = onMap() && (screen().hub.textbox || screen().hub.treasurebox);
+        if (reading) readOn();
+        calm = !reading && onMap() && heroIsIdle() ? calm + 1 : 0;
+        return calm == kCalmFrames;
+    }, kMostSeconds);
+    pilot_.shoot(fmt::format("map{}", MapData::mapNo));
+}
+
+void Walker::readOn() {
+    const MapMenu& hub = screen().hub;
+    if (screen().fader->playing() || (hub.treasurebox && hub.treasurebox->fadingIn())) return;
+    if (hub.treasurebox) pilot_.shoot(hub.textbox ? "quest" : "treasure");
+    const std::string button = hub.textbox ? "textbox/close" : "treasurebox/close";
+    if (!pilot_.canPress(button)) return;
+    const std::string page = hub.textbox ? hub.textbox->shownPage().text : "";
+    pilot_.game.click(button);
+    // A page that is still there has only been typed out in full.
+    if (!onMap() || !hub.textbox || hub.textbox->shownPage().text != page) return;
+    const int slide = hub.textbox->shownSlide();
+    pilot_.shoot(slide != 0 ? fmt::format("slide{}", slide) : fmt::format("talk{}", MapData::mapNo));
+}
+
+void Walker::click(Cell cell) {
+    const Point at = screen().localToGlobal({(cell.x + 0.5) * kCellWidth, (cell.y + 0.5) * kCellHeight});
+    if (&stage().listenerAt(at) != &screen()) {
+        throw Fault(fmt::format("\"{}\" covers cell {},{} of map {}", stage().listenerAt(at).name, cell.x, cell.y, MapData::mapNo));
+    }
+    pilot_.game.click(at);
+    settle();
+}
+
+void Walker::approach(Cell cell) {
+    if (screen().grid.at(cell) == Tile::FOE && beforeBattle) beforeBattle();
+    click(cell);
+}
+
+void Walker::walkTo(Cell cell) {
+    for (int attempt = 0; screen().heroCell() != cell; ++attempt) {
+        if (attempt == kMostAttempts) throw Fault(fmt::format("cannot walk to {},{} on map {}", cell.x, cell.y, MapData::mapNo));
+        click(cell);
+    }
+}
+
+void Walker::push(const std::vector<Survey::Approach>& pushes) {
+    for (const auto& [from, facing] : pushes) {
+        walkTo(from);
+        click(from + facing);
+        pilot_.note("pushes");
+    }
+}
+
+// Tries the open ground first, then with foes and obstacles thought away, then with the blocks moved as well.
+std::optional<Walker::Lead> Walker::findLead(const std::vector<Cell>& goals) const {
+    const Cell hero = screen().heroCell();
+    std::set<Cell> hindrances;
+    for (const Ref<MapObject>& object : screen().objects()) {
+        if (givesWay(object)) hindrances.insert(object->cell);
+    }
+    for (const WalkGrid& grid : {screen().grid, without(screen().grid, hindrances)}) {
+        const PathFinder routes(grid, hero, Footwear::held());
+        std::optional<Lead> best;
+        for (const Cell goal : goals) {
+            const std::optional<Path> path = routes.pathTo(goal);
+            if (!path || (best && std::ssize(*path) >= best->length)) continue;
+            // A door on the way would take the hero with it.
+            if (std::ranges::any_of(*path, [&](Cell cell) { return cell != goal && grid.at(cell) == Tile::DOOR; })) continue;
+            best = Lead{.goal = goal, .length = static_cast<int>(path->size())};
+            for (const Cell cell : *path) {
+                if (hindrances.contains(cell)) best->hindrance = cell;
+            }
+        }
+        if (best) return best;
+    }
+
+    const ScreenModel model = modelOf(screen());
+    if (model.blocks.empty()) return std::nullopt;
+    const Survey& survey = surveyFrom(model, hero);
+    std::optional<Lead> best;
+    for (const Cell goal : goals) {
+        const auto found = survey.pushesToReach.find(goal);
+        if (found == survey.pushesToReach.end() || found->second.empty()) continue;
+        if (!best || found->second.size() < best->pushes.size()) best = Lead{.goal = goal, .pushes = found->second};
+    }
+    return best;
+}
+
+// Gives the goal that can now be walked to; nothing if none can be opened up.
+std::optional<Cell> Walker::clearWayTo(const std::function<std::vector<Cell>()>& goals) {
+    for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
+        const std::optional<Lead> lead = findLead(goals());
+        if (!lead) return std::nullopt;
+        if (!lead->hindrance && lead->pushes.empty()) return lead->goal;
+        lead->hindrance ? approach(*lead->hindrance) : push(lead->pushes);
+    }
+    throw Fault(fmt::format("the way on map {} never clears", MapData::mapNo));
+}
+
+std::vector<Cell> Walker::waysTo(int map) const {
+    std::vector<Cell> ways;
+    for (int index = 0; index < Constants::gridSquares; ++index) {
+        const Dir edge = screen().grid.exitAt(Cell::ofIndex(index), Footwear::held());
+        if (edge != Dir::NONE && screen().mapBeyond(edge) == map) ways.push_back(Cell::ofIndex(index));
+    }
+    for (const Ref<MapObject>& object : screen().objects()) {
+        const DoorLink* link = object->active() && object->plan.kind == "door" ? MapData::doorLink(object->plan.index) : nullptr;
+        if (link && link->map == map) ways.push_back(object->cell);
+    }
+    return ways;
+}
+
+void Walker::goTo(int map, std::optional<Cell> exit) {
+    const int from = MapData::mapNo;
+    for (int attempt = 0; attempt < kMostAttempts && MapData::mapNo == from; ++attempt) {
+        const std::optional<Cell> way = clearWayTo([&] { return exit ? std::vector{*exit} : waysTo(map); });
+        if (!way) break;
+        click(*way);
+    }
+    if (MapData::mapNo != map) throw Fault(fmt::format("there is no way from map {} to map {}", from, map));
+    pilot_.note("screens");
+}
+
+bool Walker::tryToUse(const std::string& name) {
+    const MapObject* object = screen().object(name);
+    if (!object || !object->active()) return false;
+    const int map = MapData::mapNo;
+    const Cell cell = object->cell;
+    const std::string kind = object->plan.kind;
+    const NPC* person = kind == "npc" ? static_cast<const NpcMarker*>(object)->data : nullptr;
+    const bool questWasOpen = person && !person->quest.empty() && person->flag;
+
+    for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
+        // A battle on the way rebuilds the screen, and may have been with this very foe.
+        if (!screen().object(name)->active()) return true;
+        if (!clearWayTo([&] { return sidesOf(cell); })) return false;
+        const std::size_t fought = fights.size();
+        approach(cell);
+        const Cell hero = screen().heroCell();
+        const bool arrived = std::abs(hero.x - cell.x) + std::abs(hero.y - cell.y) == 1;
+        if (!arrived || (fights.size() != fought) != (kind == "foe")) continue;
+
+        if (kind == "chest" && Maps::entry(Maps::chestData, map, screen().object(name)->plan.index) != Maps::kDone) continue;
+        if (kind == "chest") pilot_.note("chests");
+        if (person) pilot_.note("talks");
+        if (questWasOpen && !person->flag) pilot_.note("quests");
+        return true;
+    }
+    throw Fault(fmt::format("{} of map {} does not answer", name, map));
+}
+
+void Walker::use(const std::string& name) {
+    if (!tryToUse(name)) throw Fault(fmt::format("{} of map {} cannot be reached", name, MapData::mapNo));
+    used_.emplace(MapData::mapNo, name);
+}
+
+bool Walker::invites(const MapObject& object) const {
+    if (!object.active() || used_.contains({MapData::mapNo, object.name})) return false;
+    const Tile::Code code = screen().grid.at(object.cell);
+    if (const auto* stand = dynamic_cast<const Pedestal*>(&object)) return stand->full();
+    if (const auto* chest = dynamic_cast<const Chest*>(&object)) return code == Tile::CHEST && !chest->opened();
+    return (object.plan.kind == "npc" && code == Tile::NPC) || (object.plan.kind == "foe" && code == Tile::FOE);
+}
+
+void Walker::explore(const std::set<std::string>& except) {
+    for (;;) {
+        std::string nearest;
+        std::optional<Lead> shortest;
+        const auto effort = [](const Lead& lead) { return std::tuple(lead.pushes.size(), lead.hindrance.has_value(), lead.length); };
+        for (const Ref<MapObject>& object : screen().objects()) {
+            if (!invites(*object) || except.contains(object->name)) continue;
+            const std::optional<Lead> lead = findLead(sidesOf(object->cell));
+            if (!lead || (shortest && effort(*lead) >= effort(*shortest))) continue;
+            shortest = lead;
+            nearest = object->name;
+        }
+        if (!shortest) return;
+        use(nearest);
+    }
+}
+
+void Walker::solvePuzzle() {
+    const int map = MapData::mapNo;
+    const Survey survey = surveyFrom(modelOf(screen()), screen().heroCell());
+    if (survey.blockSolution) {
+        push(survey.solvingPushes);
+    } else {
+        for (const Cell stop : survey.glowWalk) walkTo(stop);
+    }
+    if (!Maps::blockData.contains(map) && !Maps::entry(Maps::puzzleData, map)) {
+        throw Fault(fmt::format("the puzzle of map {} is not solved", map));
+    }
+    // Its prize takes a moment to fall.
+    pilot_.game.step(2 * kTicksPerSecond);
+    pilot_.shoot(fmt::format("solved{}", map));
+    pilot_.note("puzzles");
+}
+
+}  // namespace vm::dev

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "harness/maps/survey.h"
+#include "playthrough/fight.h"
+
+namespace vm {
+class MapObject;
+}
+
+namespace vm::dev {
+
+class Pilot;
+
+// Gets about the map by clicking on cells. It finds its own way over a screen: it fights the foes, digs the dirt and
+// pushes the blocks that are in the way, and reads whatever it is shown. What cannot be done is a `Fault`.
+class Walker {
+public:
+    explicit Walker(Pilot& pilot) : pilot_(pilot) {}
+
+    // Runs before every battle that the walker picks.
+    std::function<void()> beforeBattle;
+
+    std::vector<FightReport> fights;
+
+    // Reads, fights and waits until the hero stands still and takes orders.
+    void settle();
+
+    // Goes to a neighbouring screen by the nearest edge or door that leads there, or by the exit on this cell.
+    void goTo(int map, std::optional<Cell> exit = {});
+
+    // Walks up to an object of the layout, such as "npc2", and uses it.
+    void use(const std::string& name);
+
+    // Talks to everyone, opens every chest and empties every pedestal that can be got at, and fights each foe that it
+    // has not fought before; it leaves out the objects named.
+    void explore(const std::set<std::string>& except = {});
+
+    // Solves the screen's blocks or glow tiles.
+    void solvePuzzle();
+
+private:
+    // The first thing that must be done on the way to somewhere.
+    struct Lead {
+        Cell goal;
+        std::optional<Cell> hindrance;  // a foe or an obstacle
+        std::vector<Survey::Approach> pushes;
+        int length = 0;
+    };
+
+    std::optional<Lead> findLead(const std::vector<Cell>& goals) const;
+    std::optional<Cell> clearWayTo(const std::function<std::vector<Cell>()>& goals);
+    std::vector<Cell> waysTo(int map) const;
+    bool invites(const MapObject& object) const;
+    bool tryToUse(const std::string& name);
+    void approach(Cell cell);
+    void click(Cell cell);
+    void walkTo(Cell cell);
+    void push(const std::vector<Survey::Approach>& pushes);
+    void readOn();
+
+    Pilot& pilot_;
+    std::set<std::pair<int, std::string>> used_;
+};
+
+}  // namespace vm::dev
