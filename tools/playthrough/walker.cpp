@@ -35,7 +35,7 @@ bool onMap() {
 }
 
 bool heroIsIdle() {
-    return screen().busy == 0 && !screen().player->busy && screen().path.empty() && screen().heroCell().onGrid() &&
+    return screen().busy == 0 && !screen().player->busy && screen().heroCell().onGrid() &&
            !screen().fader->playing();
 }
 
