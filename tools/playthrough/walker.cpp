@@ -256,7 +256,10 @@ void Walker::solvePuzzle() {
     if (survey.blockSolution) {
         push(survey.solvingPushes);
     } else {
-        for (const Cell stop : survey.glowWalk) walkTo(stop);
+        for (const Cell stop : survey.glowWalk) {
+            // A click over a figure's head would count for the figure.
+            if (!Tile::isHead(screen().grid.at(stop))) walkTo(stop);
+        }
     }
     if (!Maps::blockData.contains(map) && !Maps::entry(Maps::puzzleData, map)) {
         throw Fault(fmt::format("the puzzle of map {} is not solved", map));

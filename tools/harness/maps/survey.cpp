@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <queue>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -187,12 +188,18 @@ private:
         for (int place = 0; place < Constants::gridSquares; ++place) tiles[place] = grid.at(Cell::ofIndex(place)) == Tile::GLOW;
         if (tiles.none()) return false;
 
-        std::vector<std::pair<Cells, std::vector<Cell>>> open{{{}, {start}}};
+        // The walk that has lit the most goes on first, and of equals the shortest, so that the answer does not wander.
+        using Walk = std::pair<Cells, std::vector<Cell>>;
+        const auto lags = [](const Walk& a, const Walk& b) {
+            return std::pair(a.first.count(), b.second.size()) < std::pair(b.first.count(), a.second.size());
+        };
+        std::priority_queue<Walk, std::vector<Walk>, decltype(lags)> open;
+        open.push({{}, {start}});
         std::unordered_set<std::string> seen;
         while (!open.empty() && seen.size() < kMostGlowPositions) {
-            const auto [lit, stops] = std::move(open.back());
+            const auto [lit, stops] = Walk(open.top());
             const Cell cell = stops.back();
-            open.pop_back();
+            open.pop();
             if (lit == tiles) {
                 found_.glowWalk = stops;
                 return true;
@@ -208,7 +215,9 @@ private:
                     return again;
                 });
                 if (!next || !clean || !seen.insert(keyOf(now, *next)).second) continue;
-                open.emplace_back(now, stops).second.push_back(*next);
+                Walk longer{now, stops};
+                longer.second.push_back(*next);
+                open.push(std::move(longer));
             }
         }
         found_.tooManyPositions |= !open.empty();
