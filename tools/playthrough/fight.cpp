@@ -73,10 +73,8 @@ private:
         if (!Battle::menu || !Battle::menu->isBusy()) return false;
         const std::string box = Battle::menu->speechBox ? "speechBox" : "naming/confirm";
         if (!pilot_.canPress(box)) return true;
-        if (box != "speechBox") pilot_.shoot("caught");
-        pilot_.game.click(box);
-        // The first click completes the typing, so the picture is taken after it.
-        if (Battle::menu && Battle::menu->speechBox) pilot_.shoot("speech-" + report_.formation);
+        pilot_.glance(Battle::menu->speechBox ? "speech-" + report_.formation : "caught");
+        if (pilot_.canPress(box)) pilot_.game.click(box);
         return true;
     }
 
@@ -92,8 +90,7 @@ private:
         pilot_.press(fmt::format("commandMenu/{}", order.command));
         // A plain attack has no list.
         if (Battle::menu->listMenu) {
-            pilot_.game.step(4);
-            pilot_.shoot(fmt::format("list-{}", order.command));
+            pilot_.glance(fmt::format("list-{}", order.command));
             pilot_.press("list/" + key);
         }
         if (Battle::menu->turnStarted) aim(order.target);

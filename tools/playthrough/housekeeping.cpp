@@ -22,8 +22,6 @@
 namespace vm::dev {
 namespace {
 
-constexpr int kPageFrames = 8;
-
 std::string buttonOf(const Player& hero) {
     return fmt::format("hero{}", hero.playerNo);
 }
@@ -34,7 +32,6 @@ void open(Pilot& pilot, const std::string& barButton, const std::string& tab = {
     // The bar remembers a menu that a click on the map has put away, and then takes a second press.
     if (Game::mapMenu->currentMenu.empty()) pilot.press("playerBars/" + barButton);
     if (!tab.empty()) pilot.press(tab);
-    pilot.game.step(kPageFrames);
 }
 
 void close(Pilot& pilot) {
@@ -78,7 +75,7 @@ void feedStatFoods(Pilot& pilot) {
             const int before = food->quantity;
             open(pilot, "items", "boosters");
             pilot.press("itemMenu/" + food->key);
-            pilot.shoot("stat-food");
+            pilot.glance("stat-food");
             pilot.press("itemMenu/" + buttonOf(*hero));
             close(pilot);
             if (food->quantity == before) throw Fault(food->key + " was not eaten");
@@ -101,7 +98,7 @@ void dress(Pilot& pilot, Player& hero, int slot) {
     open(pilot, "equips", "playerSelect/" + buttonOf(hero));
     pilot.press(fmt::format("equipsMenu/slot{}", slot + 1));
     pilot.press("equipList/" + best->key);
-    pilot.shoot("equipment");
+    pilot.glance("equipment");
     close(pilot);
     if (best != slotOf(hero, slot)) throw Fault(best->key + " was not put on");
     pilot.note("changes of gear");
@@ -113,8 +110,7 @@ void forge(Pilot& pilot, Player& hero, int slot) {
         const int before = piece.level;
         open(pilot, "equips", "playerSelect/" + buttonOf(hero));
         pilot.press(fmt::format("equipsMenu/forge{}", slot + 1));
-        pilot.game.step(kPageFrames);
-        pilot.shoot("forge");
+        pilot.glance("forge");
         pilot.press("forgeMenu/upgrade");
         close(pilot);
         if (piece.level == before) throw Fault(piece.key + " was not forged");
@@ -135,8 +131,7 @@ void buy(Pilot& pilot, const Item& item, int wanted, int goldToKeep) {
 
 void shop(Pilot& pilot, const std::vector<std::pair<Item*, int>>& wanted, int goldToKeep) {
     pilot.press("shopMenu/buy");
-    pilot.game.step(kPageFrames);
-    pilot.shoot(fmt::format("shop{}", MapData::mapNo));
+    pilot.glance(fmt::format("shop{}", MapData::mapNo));
     for (const auto& [item, count] : wanted) buy(pilot, *item, count, goldToKeep);
     pilot.press("shopMenu/backb");
     pilot.press("shopMenu/leave");
@@ -160,7 +155,7 @@ void saveAndReload(Pilot& pilot, int slot) {
     const std::string card = fmt::format("slot{}", slot);
     open(pilot, "save", card);
     if (pilot.canPress("dialog/yes")) pilot.press("dialog/yes");
-    pilot.shoot("save");
+    pilot.glance("save");
     pilot.press("saveMenu/quit");
     pilot.press("dialog/yes");
     awaitTitle(pilot);
@@ -200,7 +195,7 @@ void study(Pilot& pilot, const std::vector<Spell*>& syllabus) {
             const int before = step->level;
             open(pilot, "skills", "playerSelect/" + buttonOf(*hero));
             pilot.press("skillsMenu/" + form.key);
-            pilot.shoot("learning");
+            pilot.glance("learning");
             pilot.press("skillsMenu/learn");
             close(pilot);
             if (step->level == before) throw Fault(step->key + " was not learned");

@@ -56,4 +56,9 @@ void Pilot::shoot(const std::string& name) {
     game.screenshot(run.args.shots / fmt::format("{:03}-{}.png", shots_.size(), name));
 }
 
+void Pilot::glance(const std::string& name) {
+    game.step(kTicksPerSecond / 3);
+    shoot(name);
+}
+
 }  // namespace vm::dev

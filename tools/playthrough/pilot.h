@@ -35,6 +35,9 @@ public:
     // With --shots, saves the screen the first time that a name is given.
     void shoot(const std::string& name);
 
+    // The same, after a pause for what has just opened to settle. The pause is made with or without --shots.
+    void glance(const std::string& name);
+
 private:
     void watchFrames(std::stop_token stop) const;
 

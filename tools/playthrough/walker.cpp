@@ -85,12 +85,11 @@ void Walker::readOn() {
     if (hub.treasurebox) pilot_.shoot(hub.textbox ? "quest" : "treasure");
     const std::string button = hub.textbox ? "textbox/close" : "treasurebox/close";
     if (!pilot_.canPress(button)) return;
-    const std::string page = hub.textbox ? hub.textbox->shownPage().text : "";
+    if (hub.textbox) {
+        const int slide = hub.textbox->shownSlide();
+        pilot_.glance(slide != 0 ? fmt::format("slide{}", slide) : fmt::format("talk{}", MapData::mapNo));
+    }
     pilot_.game.click(button);
-    // A page that is still there has only been typed out in full.
-    if (!onMap() || !hub.textbox || hub.textbox->shownPage().text != page) return;
-    const int slide = hub.textbox->shownSlide();
-    pilot_.shoot(slide != 0 ? fmt::format("slide{}", slide) : fmt::format("talk{}", MapData::mapNo));
 }
 
 void Walker::click(Cell cell) {
