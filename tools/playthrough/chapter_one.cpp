@@ -19,9 +19,10 @@ const Leg kHarbour{10, "harbour", [](Journey& trip) {
     trip.walker.explore();
     trip.tour({22, 21});
     trip.pass({22});
-    trip.tour({23, 27});
+    trip.tour({23});
     trip.expect(Players::player5->inParty(), "Whiskett to have joined");
 
+    trip.pass({27});
     trip.walker.solvePuzzle();
     trip.walker.explore();
     trip.tour({153});

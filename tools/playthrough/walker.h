@@ -41,7 +41,7 @@ public:
     // has not fought before; it leaves out the objects named.
     void explore(const std::set<std::string>& except = {});
 
-    // Solves the screen's blocks or glow tiles.
+    // Solves the screen's blocks, or its glow tiles if none of them has been stepped on.
     void solvePuzzle();
 
 private:
