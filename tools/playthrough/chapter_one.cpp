@@ -20,9 +20,9 @@ const Leg kHarbour{10, "harbour", [](Journey& trip) {
     trip.tour({22, 21});
     trip.pass({22});
     trip.tour({23});
+    trip.pass({27});
     trip.expect(Players::player5->inParty(), "Whiskett to have joined");
 
-    trip.pass({27});
     trip.walker.solvePuzzle();
     trip.walker.explore();
     trip.tour({153});
