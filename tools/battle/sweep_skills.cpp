@@ -68,6 +68,11 @@ void castConfused(BattleSession& battle, const Circumstances& circumstances, Spe
     Player& hero = *Battle::currentPlayer;
     hero.skillsMain = {&skill};
     hero.status[Status::CONFUSE] = 2;
+    // Once is enough: a lone hero who knew nothing but how to hasten himself would never stop.
+    battle.afterFrame = [&hero, &skill, earlier = battle.afterFrame] {
+        if (earlier) earlier();
+        if (Battle::selectedSkill == &skill) hero.skillsMain = {nullptr};
+    };
     const TargetKind kind = skill.target;
     battle.finishRound();
     require(skill.target == kind, "its target kind was not put back");
