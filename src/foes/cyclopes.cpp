@@ -260,11 +260,11 @@ void allowPokes(TargetMC& clip) {
             if (counted && ++Global::bounce >= kPokesForMedal) Medals::unlock(Medals::pervert);
         });
     };
-    addSpot({-90, -170, 150, 90}, "prod", "boing1");
-    addSpot({-100, -328, 84, 66}, "poke", "poke", true);
+    addSpot({-82, -156, 135, 76}, "prod", "boing1");
+    addSpot({-90, -294, 76, 60}, "poke", "poke", true);
     if (clip.skin == kDesert || !Options::titties) return;
-    addSpot({-96, -86, 40, 40}, "ring-a", "boing2");
-    addSpot({10, -84, 40, 40}, "ring-b", "boing4");
+    addSpot({-87, -78, 38, 38}, "ring-a", "boing2");
+    addSpot({8, -76, 38, 38}, "ring-b", "boing4");
 }
 
 ClipRow doublePunch(const char* action, int lineFrame, int line, int frontFrame, const char* effect) {
@@ -345,7 +345,7 @@ const PortraitArt kPortrait{160, [](const Emoticon& sitter) {
     const FoeCostume costume = foeCostume("Cyclops", {.skin = sitter.skin, .skinDamage = sitter.skinDamage});
     const Ref<Figure> figure = make<Figure>(costume.rig, costume.look);
     figure->hold("portrait");
-    figure->setScale(0.55).setPosition(22, 160);
+    figure->setScale(0.6).setPosition(22, 154);
     return Ref<Clip>(figure);
 }};
 

@@ -82,7 +82,7 @@ void Walker::settle() {
 void Walker::readOn() {
     const MapMenu& hub = screen().hub;
     if (screen().fader->playing() || (hub.treasurebox && hub.treasurebox->fadingIn())) return;
-    if (hub.treasurebox) pilot_.shoot(hub.textbox ? "quest" : "treasure");
+    if (hub.treasurebox) pilot_.glance(hub.textbox ? "quest" : "treasure");
     const std::string button = hub.textbox ? "textbox/close" : "treasurebox/close";
     if (!pilot_.canPress(button)) return;
     if (hub.textbox) {
