@@ -39,6 +39,12 @@ bool heroIsIdle() {
            !screen().fader->playing();
 }
 
+// Where a click would reach the cell; nothing if it is covered.
+std::optional<Point> spotOn(Cell cell) {
+    const Point at = screen().localToGlobal({(cell.x + 0.5) * kCellWidth, (cell.y + 0.5) * kCellHeight});
+    return &stage().listenerAt(at) == &screen() ? std::optional(at) : std::nullopt;
+}
+
 // Whether using the object takes it out of the way.
 bool givesWay(const Ref<MapObject>& object) {
     if (!object->active()) return false;
@@ -93,11 +99,16 @@ void Walker::readOn() {
 }
 
 void Walker::click(Cell cell) {
-    const Point at = screen().localToGlobal({(cell.x + 0.5) * kCellWidth, (cell.y + 0.5) * kCellHeight});
-    if (&stage().listenerAt(at) != &screen()) {
-        throw Fault(fmt::format("\"{}\" covers cell {},{} of map {}", stage().listenerAt(at).name, cell.x, cell.y, MapData::mapNo));
+    // On a wide screen the menu bar lies over the last rows, until a click on the map folds it away.
+    for (int index = 0; !spotOn(cell) && index < Constants::gridSquares; ++index) {
+        const Cell wall = Cell::ofIndex(index);
+        if (screen().grid.at(wall) != Tile::WALL || !spotOn(wall)) continue;
+        pilot_.game.click(*spotOn(wall));
+        pilot_.game.step(kTicksPerSecond / 2);
+        break;
     }
-    pilot_.game.click(at);
+    if (!spotOn(cell)) throw Fault(fmt::format("cell {},{} of map {} is covered", cell.x, cell.y, MapData::mapNo));
+    pilot_.game.click(*spotOn(cell));
     settle();
 }
 
