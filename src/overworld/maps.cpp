@@ -174,6 +174,8 @@ void Maps::layTerrain() {
         // These four give way to what the script has written.
         const bool yields = code == Tile::FLOOR || code == Tile::WATER || code == Tile::PIER || code == Tile::PUSH_SPACE;
         if (!yields || grid.at(cell) == Tile::FLOOR) grid.put(cell, code);
+        const Dir edge = grid.at(cell) == Tile::FLOOR ? grid.exitAt(cell, {}) : Dir::NONE;
+        if (edge != Dir::NONE && !mapBeyond(edge)) floor_->addPicture(mapPicture("roadblock"), cell.footX(), cell.footY());
     }
 }
 

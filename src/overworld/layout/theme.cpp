@@ -60,6 +60,7 @@ Theme::Material readMaterial(char symbol, const LineOptions& options) {
     material.symbol = symbol;
     material.code = lookUp(kGroundKinds, options.text("is", "floor"), line);
     material.square = options.has("square");
+    material.stilts = options.has("stilts");
     material.fill = readColor(line, options.text("fill"));
     for (const std::string& color : options.list("patches")) material.patches.push_back(readColor(line, color));
     material.rims = readBands(options, "rim");
@@ -69,6 +70,12 @@ Theme::Material readMaterial(char symbol, const LineOptions& options) {
     material.line = readColor(line, options.text("line", "#2b1a2f38"));
     for (const auto& [id, percent] : readPairs(options, "scatter")) material.scatter.push_back({id, percent});
     return material;
+}
+
+Theme::Prop readProp(char symbol, std::string_view pictures, const LineOptions& options) {
+    Theme::Prop prop{symbol, split(pictures, ','), options.list("low"), options.number("jitter", 0), options.has("joined"), {}};
+    if (options.has("shade")) prop.shade = readColor(options.line, options.text("shade"));
+    return prop;
 }
 
 // A symbol that is defined again keeps its place in the order of painting.
@@ -103,12 +110,11 @@ void readTheme(Theme& theme, std::string_view name, int depth) {
         const char symbol = words[1][0];
         const std::span<const std::string> rest = std::span(words).subspan(3);
         if (words[0] == "ground") {
-            define(theme.grounds, readMaterial(symbol, {line, rest, "is square fill patches rim band pattern line scatter"}));
+            define(theme.grounds, readMaterial(symbol, {line, rest, "is square stilts fill patches rim band pattern line scatter"}));
         } else if (words[0] == "wall") {
             define(theme.walls, readMaterial(symbol, {line, rest, "square fill patches rim band face pattern line scatter"}));
         } else if (words[0] == "prop") {
-            const LineOptions options(line, rest, "low jitter");
-            define(theme.props, Theme::Prop{symbol, split(words[2], ','), options.list("low"), options.number("jitter", 0)});
+            define(theme.props, readProp(symbol, words[2], {line, rest, "low jitter joined shade"}));
         } else {
             line.fail(fmt::format("unknown line \"{}\"", words[0]));
         }

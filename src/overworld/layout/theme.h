@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,7 @@ struct Theme {
         char symbol = 0;
         Tile::Code code = Tile::FLOOR;
         bool square = false;
+        bool stilts = false;  // it stands on posts over the water
         Color fill;
         std::vector<Color> patches;
         std::vector<Band> rims;   // outside the shape, widest first
@@ -44,6 +46,8 @@ struct Theme {
         std::vector<std::string> pictures;
         std::vector<std::string> low;  // used where a tall one would hide open ground
         double jitter = 0;
+        bool joined = false;         // drawn with the tags "east" and "south" where its like stands there
+        std::optional<Color> shade;  // of the ground under a stand of them
     };
 
     // Reads content/maps/themes/<name>.theme once and keeps it.

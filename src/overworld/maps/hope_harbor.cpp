@@ -1,50 +1,259 @@
-// Hope Harbor: the town, its houses and the desert behind it.
+// Hope Harbor out of doors: the shore, the town, the market road and the desert behind it.
 #include "overworld/maps/script.h"
 
 namespace vm::MapData {
 
 namespace {
 
-bool allArcadeBossesBeaten() {
-    using namespace Flags;
-    return allSet({CHAIR_DEFEATED, PUMPKUS_DEFEATED, TRAEGURE_DEFEATED, PHOENIX_DEFEATED, BOSH_DEFEATED, SNEK_DEFEATED,
-                   ROBO_DEFEATED, GLOB_DEFEATED, TOTOM_DEFEATED, GUEYE_DEFEATED, MERMAID_DEFEATED, MAW_DEFEATED});
+using namespace Backgrounds;
+using BGM::NYMPHIS_FAE;
+
+// The market and its road each have a way into the glitch zone; the custom modes decide which.
+void offerGlitchDoor(bool withCustomModes) {
+    const bool open = isSet(Items::raft) && Options::customEnabled() == withCustomModes;
+    showSpecial(0, open);
+    if (!open) withhold({"door0"});
+    doorLinks = {{0, {146, {10, 6}, 2, "glitch"}}};
 }
 
-const MapScript kDraviksHouse{152, [] {
-    setArea(HOPE_HARBOR, false);
-    if (SaveData::questNo != 1) BGM::play(BGM::OF_RAINBOWS, true);
-    markMinimap(1, 5);
-    Text::resetArcadeText();
-    Flags::expStyle = Flags::NO_EXP;
-    battles[0] = {.formation = "arcadeRush", .icon = "ArcadePumpkus", .background = Backgrounds::PUMPKUS,
-                  .music = BGM::ARCADE, .event = Flags::ARCADE_RUSH, .respawn = true, .altWeather = &Weather::GLITCH};
+const MapScript kFerryLanding{22, [] {
+    setArea(HOPE_HARBOR);
+    BGM::play(BGM::SUNSET_HARBOR);
+    // The last battle of the quest before leaves its own place in the world behind.
+    if (SaveData::questNo != 1) Maps::setMapXY(22);
+    initPed(0, 107, Items::flower, false);
+    initNPC(0, NPCs::jeff);
+    initNPC(1, NPCs::walker);
+    initChest(5, {Items::cactus});
+    doorLinks = {{0, {152, {6, 9}, 1}}};
+    initScenes({0, 1}, "goingOut", 0);
+}};
 
-    hideChest(4);
-    if (allArcadeBossesBeaten()) {
-        withhold({"sign1", "sign2"});
-        if (Maps::allFoesDefeated(152, 1)) dropChest(4);
-    } else {
-        withhold({"foe0"});
-        special(6).showFrame(2);
+const MapScript kAnglersPoint{21, [] {
+    constexpr int kOrgan = 201;
+    setArea(HOPE_HARBOR);
+    if (switchOn(kOrgan)) BGM::play(BGM::PURITY);
+    skinBlocks({{2, 16}, {3, 12}});
+    initNPC(0, NPCs::jerryB);
+    initNPC(1, NPCs::jerryC);
+    if (!isSet(Flags::TANK_DEFEATED)) {
+        withhold({"door0", "door1"});
+        showSpecial(0, false);
+        blockTheseOff({{13, 2}, {13, 3}});
     }
+    initPed(0, 31, Items::earthenware, false);
+    initSwitch(0, kOrgan);
+    onSwitch([] {
+        const bool playing = switchOn(kOrgan);
+        BGM::play(playing ? BGM::PURITY : BGM::SUNSET_HARBOR, playing, true);
+        special(1).setMoving(playing);
+        special(1).showFrame(playing ? 2 : 1);
+    });
+    initChest(1, {{Items::herb, 2}, {Items::seashell, 2}});
+    initChest(2, {Equips::luckyclover, {Items::turd, 2}});
+    initChest(3, {{Items::wool, 8}, Items::buckle});
+    initChest(4, {{Items::gold, 2}, {Items::silver, 4}});
+    initChest(5, {Items::cactus});
+    initSign(0, "sign1");
+    doorLinks = {{0, {150, {8, 9}, 1}}, {1, {150, {8, 9}, 1}}};
+    initScenes({0, 1}, "jerryGone", 0);
+}};
 
-    initPed(0, 36, Items::coffee, false);
-    initPed(1, 37, Items::newspaper, false);
-    initNPC(0, NPCs::chadB);
-    initChest(0, {Equips::bandage, Items::buckle});
-    initChest(1, {Items::beer, Items::cola});
-    initChest(2, {Items::sock1, {Items::wool, 2}});
-    initChest(3, {Items::sock2, {Items::spring, 2}});
-    initChest(4, {Items::gamechild, Equips::ramchip, Items::gamechild});
-    initSign2(0, "dravikConsole");
-    initSign2(1, "dravikPC");
-    initSign2(2, "dravikPC");
-    doorLinks = {{0, {22, {7, 6}, 2}}};
+const MapScript kPier{23, [] {
+    setArea(HOPE_HARBOR);
+    battles[0] = {.formation = "pier1", .icon = "IdolStone", .altIcon = "SlimeBunny", .background = JUNGLE_PIER,
+                  .respawn = true};
+    battles[1] = {.formation = "pier3", .icon = "CreepHermit", .altIcon = "BoulderCoral", .background = JUNGLE_PIER,
+                  .respawn = true};
+    battles[2] = {.formation = "pier2", .icon = "SlimeWater", .altIcon = "IdolWood", .background = JUNGLE_PIER};
+    battles[3] = {.formation = "pier4", .background = JUNGLE_PIER, .music = NYMPHIS_FAE,
+                  .event = Flags::WHISKETT_BATTLE};
+    initChest(1, {{Items::wood, 2}, {Items::iron, 2}, {Items::pumpkin, 2}});
+    initChest(2, {Items::bacon, {Items::pumpkin, 2}, {Items::raspberries, 2}});
+    initChest(6, {Items::pumpkin, Items::blueberries});
+    initScene("firstFoes", 0);
+    initScenes({0}, "whiskettAmbush", 1);
+    initScene("whiskettJoins", 2, partySize(), 2);
+}};
 
-    if (SaveData::questNo == 1) initScene("gameIntro", 0);
-    initScenes({0}, "hiddenRoom", 1);
-    initScene("ending", 2, Flags::FINAL_BOSS_DEFEATED);
+const MapScript kAnchorSquare{27, [] {
+    setArea(HOPE_HARBOR);
+    initNPC(0, NPCs::dennis);
+    initNPC(1, NPCs::chad);
+    initNPC(2, NPCs::bottles);
+    initNPC(3, NPCs::navi);
+    onSuccess([] { dropChest(2); });
+    initChest(1, {{Items::brick, 3}, Items::beer});
+    initChest(2, {Items::sushi, Items::beer});
+    initChest(3, {Equips::souleater, Equips::soulcrusher, Equips::wizardhat});
+    initChest(4, {Equips::vikingbuckler, Equips::shadowblaster, Equips::wizardcloak});
+    initChest(5, {Items::chili});
+    initChest(6, {Items::wood});
+    initChest(7, {Equips::nursehat, Equips::fairybow, Equips::redribbon});
+    initChest(8, {Equips::thorshammer, Equips::santahat, Equips::officercoat});
+    initChest(9, {Equips::obsidianstaff, Equips::thunderbadge, Equips::officerhat});
+    hideChest(2);
+    doorLinks = {{0, {153, {11, 9}, 1}}, {1, {154, {9, 9}, 1}}};
+}};
+
+const MapScript kFarmersMarket{33, [] {
+    constexpr int kShovelStand = 0;
+    setArea(HOPE_HARBOR);
+    offerGlitchDoor(true);
+    battles[0] = {.formation = "road3", .icon = "WormPutrid", .altIcon = "WormCutie", .background = JUNGLE_ROAD,
+                  .music = NYMPHIS_FAE, .respawn = true};
+    hideChest(5);
+    onSuccess([] { dropChest(5); });
+    initNPC(0, NPCs::pam);
+    initNPC(1, NPCs::ned);
+    initNPC(2, NPCs::rory);
+    initNPC(3, NPCs::ross);
+    onSwitch([] {
+        if (switchOn(kShovelStand)) Flags::STEAL_SHOVEL.quantity = 1;
+    });
+    initPed(0, kShovelStand, Items::shovel, false);
+    initPed(1, 1, Items::beef, false);
+    initChest(1, {Equips::druidstaff, {Items::raspberries, 2}, {Items::turd, 2}});
+    initChest(2, {Items::glasses, Items::coffee});
+    initChest(3, {Items::copperkey, Items::pipe});
+    initChest(4, {Equips::chillcloud, {Items::water, 2}, {Items::snowball, 12}});
+    initChest(5, {{Items::beer, 3}, {Items::pumpkin, 4}, {Items::garlic, 5}});
+    initChest(6, {Items::bacon});
+    initShop(0, FOOD_SHOP, Items::FOOD_SHOP);
+    initShop(1, RARE_FOOD_SHOP, Items::RARE_FOOD_SHOP_SHORT);
+    initScene("farmersMarket", 0);
+    initScenes({0}, "marketTheft", 1);
+}};
+
+const MapScript kObservatoryRoad{34, [] {
+    setArea(HOPE_HARBOR);
+    offerGlitchDoor(false);
+    battles[0] = {.formation = "road2", .icon = "BushGreen", .altIcon = "GloopFab", .background = JUNGLE_ROAD,
+                  .music = NYMPHIS_FAE, .respawn = true, .altWeather = &Weather::WINDY};
+    battles[1] = {.formation = "road1", .icon = "WormPutrid", .altIcon = "WormBook", .background = JUNGLE_ROAD,
+                  .music = NYMPHIS_FAE, .altWeather = &Weather::WINDY};
+    for (int trigger = 2; trigger <= 5; ++trigger) {
+        battles[trigger] = {.formation = "lirien", .background = JUNGLE_ROAD, .music = BGM::BLOSSOM,
+                            .event = Flags::LIRIEN_BATTLE, .altWeather = &Weather::BLOSSOM};
+    }
+    initNPC(0, NPCs::tandalf);
+    initNPC(1, NPCs::randalf);
+    initNPC(2, NPCs::maskerE);
+    if (!isSet(Items::shovel)) withhold({"foe2", "foe3", "foe4", "foe5"});
+    initChest(1, {Items::mint, Items::potato, Items::lollipop});
+    initChest(2, {{Items::glass, 2}, {Items::tape, 2}, {Items::iron, 2}});
+    hideChest(1);
+    setDarkLevel(2);
+    onSuccess([] { dropChest(1); });
+    initScene("lirienJoins", 1, partySize(), 3);
+}};
+
+const MapScript kHighStreet{35, [] {
+    constexpr int kRowFromArcade = 4;
+    setArea(HOPE_HARBOR);
+    BGM::play(BGM::SUNSET_HARBOR);
+    initPed(0, 34, Items::earthenware, false);
+    showSpecial(0, !isSet(Flags::CHAIR_DEFEATED) && isSet(Items::raft) && heroCell().y != kRowFromArcade);
+    initNPC(0, NPCs::thief);
+    initNPC(1, NPCs::lynne);
+    initNPC(2, NPCs::mungusB, !isSet(Flags::RAPTURE_REACHED) || NPCs::mungus.flag);
+    initNPC(3, NPCs::mungus);
+    if (isSet(Items::bluejewel)) Medals::unlock(Medals::dimDepths);
+    initChest(1, {Cards::card25, {Items::wool, 2}, {Items::feather, 2}});
+    initChest(6, {Items::wood, {Items::brick, 2}});
+    initSign(0, "sign2");
+    doorLinks = {{0, {156, {10, 10}, 1}}, {1, {157, {9, 9}, 1}}, {2, {157, {13, 3}, 1}},
+                 {3, {331, {7, 6}, 1, "ladder"}}};
+    initScene("basement3", 1, Items::bluejewel);
+}};
+
+const MapScript kWhalebones{36, [] {
+    setArea(HOPE_HARBOR);
+    BGM::play(BGM::SUNSET_HARBOR);
+    battles[0] = {.formation = "desert2", .icon = "BushSand", .altIcon = "BoulderMarble", .background = DESERT,
+                  .music = NYMPHIS_FAE, .respawn = true, .weather = &Weather::SANDSTORM, .altWeather = &Weather::WINDY};
+    battles[1] = {.formation = "desert1", .icon = "SlimeSand", .altIcon = "SlimeWater", .background = DESERT,
+                  .music = NYMPHIS_FAE, .weather = &Weather::SANDSTORM, .altWeather = &Weather::WINDY};
+    initPed(0, 35, Items::earthenware, false);
+    initNPC(0, NPCs::jeffB);
+    initNPC(2, NPCs::slasherB);
+    initChest(1, {Equips::cactusdress, {Items::cactus, 3}});
+    initChest(2, {{Items::satin, 2}, Items::pizza, {Items::cloudberries, 2}});
+    initChest(3, {Equips::wizardcloak, Items::emerald, Items::topaz});
+    initChest(4, {Equips::wizardhat, Items::sapphire, Items::ruby});
+    initChest(5, {Items::burger, Items::mint, Items::espresso});
+    initSign(0, "sign5");
+    doorLinks = {{0, {191, {12, 8}, 1, "ladder"}}};
+}};
+
+const MapScript kSaltCamp{32, [] {
+    setArea(HOPE_HARBOR);
+    Maps::warpData[2] = true;
+    battles[0] = {.formation = "desert3", .icon = "BoulderSandstone", .altIcon = "CreepRed", .background = DESERT,
+                  .music = NYMPHIS_FAE, .respawn = true, .weather = &Weather::SANDSTORM, .altWeather = &Weather::WINDY};
+    battles[1] = {.formation = "desert4", .icon = "IdolWood", .altIcon = "IdolStone", .background = DESERT,
+                  .music = NYMPHIS_FAE, .respawn = true, .weather = &Weather::SANDSTORM, .altWeather = &Weather::WINDY};
+    initNPC(0, NPCs::wohehiv);
+    initNPC(1, NPCs::wohehivB);
+    initNPC(2, NPCs::winona);
+    initNPC(3, NPCs::makya);
+    initNPC(4, NPCs::haniaB, isSet(Flags::CYCLOPS_DEFEATED));
+    initChest(1, {Items::chicken, Equips::sapphiresaint});
+    initChest(2, {Items::goldkey, Items::gold});
+    initChest(3, {Equips::emeraldearings, {Items::herb, 5}, {Items::garlic, 2}});
+    initChest(5, {Items::sushi});
+    initChest(6, {Items::chili});
+    initSign2(0, "angryBird");
+    initSign2(1, "cutTheRope");
+    initScene("puzzleGames", 1);
+    initScenes({0}, "indianTheft", 0);
+}};
+
+const MapScript kIceWorks{28, [] {
+    setArea(HOPE_HARBOR);
+    battles[0] = {.formation = "desert5", .icon = "SlimeSand", .background = DESERT, .music = NYMPHIS_FAE,
+                  .respawn = true, .weather = &Weather::SANDSTORM, .altWeather = &Weather::EARTHQUAKE};
+    battles[1] = {.formation = "desert6", .icon = "SlimeBigSand", .altIcon = "GolemBone", .background = DESERT,
+                  .music = NYMPHIS_FAE, .weather = &Weather::SANDSTORM, .altWeather = &Weather::EARTHQUAKE};
+    battles[2] = {.formation = "mammoth", .icon = "MammothCamel", .altIcon = "MammothWar", .background = DESERT_BOSS,
+                  .music = NYMPHIS_FAE, .weather = &Weather::SUNNY, .altWeather = &Weather::EARTHQUAKE};
+    battles[3] = {.formation = "desert7", .icon = "IdolStone", .altIcon = "WormFuzzy", .background = DESERT,
+                  .music = NYMPHIS_FAE, .weather = &Weather::SANDSTORM, .altWeather = &Weather::WINDY};
+    initNPC(0, NPCs::moody);
+    initNPC(1, NPCs::moodyB);
+    skinBlocks({{0, 15}});
+    initChest(1, {{Items::seashell, 4}, {Items::steel, 2}});
+    initChest(2, {Items::coffee, Items::beer, Items::cola});
+    initChest(3, {Equips::desertscorpion, {Items::gold, 3}, {Items::scales, 2}});
+    initChest(5, {{Items::cactus, 3}, {Items::flower, 2}});
+    initSign(0, "desertSign");
+    doorLinks = {{0, {19, {8, 2}, 1, "ladder"}}};
+    initScene("itemShopping", 1);
+    initScenes({0}, "bigBlock", 0);
+}};
+
+const MapScript kCyclopsDoor{24, [] {
+    setArea(HOPE_HARBOR);
+    if (isSet(Flags::CYCLOPS_DEFEATED)) Game::clearBossBattle(2);
+    battles[0] = {.formation = "desert9", .icon = "BoulderSandstone", .altIcon = "CreepGreen",
+                  .background = DESERT_BOSS, .music = NYMPHIS_FAE, .weather = &Weather::SANDSTORM,
+                  .altWeather = &Weather::WINDY, .ambush = "jump"};
+    battles[1] = {.formation = "desert8", .icon = "BoulderCoral", .altIcon = "SquidPink", .background = DESERT_BOSS,
+                  .music = NYMPHIS_FAE, .respawn = true, .weather = &Weather::SANDSTORM,
+                  .altWeather = &Weather::EARTHQUAKE};
+    battles[2] = {.formation = "boss1", .icon = "BossCyclopsDesert", .background = DESERT_BOSS,
+                  .music = BGM::BLADE_AND_SWITCH, .weather = &Weather::SANDSTORM, .altWeather = &Weather::EARTHQUAKE};
+    initNPC(0, NPCs::hania);
+    initNPC(1, NPCs::herald);
+    initChest(1, {Equips::furhat, {Items::fur, 2}, {Items::feather, 2}});
+    initChest(2, {{Items::steel, 2}, {Items::buckle, 2}});
+    initChest(3, {Equips::inferno, Items::yoghurt, Items::coffee});
+    initChest(4, {Equips::furdress, {Items::fur, 2}, Items::claw});
+    initChest(5, {{Items::leather, 3}, {Items::buckle, 2}, Items::steel});
+    initChest(6, {Items::spike});
+    doorLinks = {{0, {18, {5, 9}, 1, "cave"}}, {1, {18, {6, 9}, 1, "cave"}}};
+    initScenes({0, 1, 2}, "firstBoss", 0);
+    initScene("firstBossBeat", 1, Flags::CYCLOPS_DEFEATED, 1, 2);
 }};
 
 }  // namespace

@@ -78,7 +78,9 @@ void MapObject::occupy(Tile::Code code) const {
 
 void MapObject::markHead(Tile::Code standable, Tile::Code solid) const {
     const Cell above = cell + Dir::UP;
-    maps_.grid.put(above, maps_.grid.hasStandingRoom(above) ? standable : solid);
+    // A head in front of the water must not make a dry spot in it.
+    const bool room = maps_.grid.hasStandingRoom(above) && !Tile::isAfloat(maps_.grid.at(above));
+    maps_.grid.put(above, room ? standable : solid);
 }
 
 PicturePtr MapObject::drawing(std::string_view id, std::string_view tag) const {

@@ -85,7 +85,9 @@ void SceneTrigger::stepOnIt() {
 
 bool DoorTile::settle() {
     show(lookOr("none"));
-    occupy(MapData::doorLink(plan.index) ? Tile::DOOR : Tile::FLOOR);
+    const bool open = MapData::doorLink(plan.index) != nullptr;
+    if (!open) addPicture(drawing("roadblock"));
+    occupy(open ? Tile::DOOR : Tile::FLOOR);
     return true;
 }
 

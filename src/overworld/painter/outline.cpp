@@ -19,6 +19,19 @@ Point cornerPoint(Cell corner, bool square) {
     return exact + Point{random.between(-1, 1), random.between(-1, 1)} * kUnevenness;
 }
 
+// Draws each corner towards its neighbours, which turns a staircase of cells into a slope.
+std::vector<Point> relaxed(const std::vector<Point>& loop) {
+    constexpr std::size_t kSmallest = 8;  // a lesser shape would shrink away
+    constexpr double kPull = 0.17;
+    if (loop.size() < kSmallest) return loop;
+    std::vector<Point> eased;
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+        const Point neighbours = loop[(i + loop.size() - 1) % loop.size()] + loop[(i + 1) % loop.size()];
+        eased.push_back(loop[i] * (1 - 2 * kPull) + neighbours * kPull);
+    }
+    return eased;
+}
+
 }  // namespace
 
 Outline::Outline(const std::function<bool(Cell)>& inside, bool square) : square_(square) {
@@ -50,6 +63,7 @@ Outline::Outline(const std::function<bool(Cell)>& inside, bool square) : square_
             const Cell rightTurn{to.x - (to.y - from.y), to.y + (to.x - from.x)};
             if (edges.count(to) > 1 && edge->second != rightTurn) ++edge;
         }
+        if (!square) loop = relaxed(loop);
     }
 }
 

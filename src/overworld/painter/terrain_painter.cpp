@@ -46,6 +46,7 @@ public:
                 cellsWhere([&](Cell cell) { return layout_.groundAt(cell) == ground.symbol; });
             if (!cells.empty()) paintGround(ground, cells, std::exchange(first, false));
         }
+        paintUndergrowth();
         paintMarkings();
         for (const Theme::Material& wall : theme_.walls) {
             const std::vector<Cell> cells =
@@ -59,13 +60,15 @@ private:
     bool liesOn(const Theme::Material& ground, Cell cell) const {
         const Theme::Material* here = theme_.ground(layout_.groundAt(cell));
         if (here == &ground) return true;
+        // Water also runs under all that stands in it, however wide that is.
+        if (ground.code == Tile::WATER && here > &ground && here->code == Tile::WALL) return true;
         return !ground.square && here > &ground &&
                std::ranges::any_of(kDirections, [&](Dir dir) { return layout_.groundAt(cell + dir) == ground.symbol; });
     }
 
     void paintGround(const Theme::Material& ground, std::vector<Cell> cells, bool everywhere) {
         const Outline outline([&](Cell cell) { return everywhere || liesOn(ground, cell); }, ground.square);
-        if (ground.code == Tile::PIER) paintPierFooting(ground, outline, cells);
+        if (ground.stilts) paintPierFooting(ground, outline, cells);
         paintRims(ground, outline);
         outline.trace(pen_).fill(ground.fill);
         pen_.save();
@@ -78,11 +81,24 @@ private:
         scatter(ground, cells);
     }
 
+    // Darkens the ground under woods, so that what cannot be walked reads as one mass.
+    void paintUndergrowth() {
+        const auto shadeAt = [&](Cell cell) {
+            const Theme::Prop* prop = theme_.prop(layout_.terrainAt(cell));
+            return prop ? prop->shade : std::nullopt;
+        };
+        const std::vector<Cell> shaded = cellsWhere([&](Cell cell) { return shadeAt(cell).has_value(); });
+        if (shaded.empty()) return;
+        const Color shade = *shadeAt(shaded.front());
+        const Outline outline([&](Cell cell) { return shadeAt(cell).has_value(); }, false);
+        outline.trace(pen_).stroke(shade.withAlpha(shade.a * 0.35), 16).fill(shade);
+    }
+
     void paintPierFooting(const Theme::Material& pier, const Outline& outline, const std::vector<Cell>& cells) {
         const Color timber = pier.fill.mixed(kInk, 0.4);
         outline.trace(pen_, {5, 14}).fill(kShadow);
         for (Cell cell : cells) {
-            if (layout_.groundAt(cell + Dir::DOWN) == pier.symbol) continue;
+            if (theme_.ground(layout_.groundAt(cell + Dir::DOWN))->code != Tile::WATER) continue;
             const Rect box = boxOf(cell);
             for (double x : {box.x + 5, box.right() - 13})
                 pen_.roundedRect({x, box.bottom(), 8, 17}, 3).fill(timber).stroke(kInk, 1.5);
@@ -183,6 +199,13 @@ private:
     Random random_;
 };
 
+// Whether a tall drawing on this cell would cover open ground or an object.
+bool hidesSomething(const Layout& layout, Cell cell) {
+    const Cell above = cell + Dir::UP;
+    const auto holdsObject = [&](Cell other) { return std::ranges::count(layout.objects, other, &Placement::cell) > 0; };
+    return layout.codeAt(above) != Tile::WALL || holdsObject(above) || holdsObject(above + Dir::UP);
+}
+
 }  // namespace
 
 PicturePtr groundPicture(const Layout& layout) {
@@ -197,11 +220,13 @@ std::vector<PlantedProp> plantProps(const Layout& layout) {
         const Cell cell = Cell::ofIndex(index);
         const Theme::Prop* prop = layout.theme->prop(layout.terrainAt(cell));
         if (!prop || (!cell.onGrid() && prop->low.empty())) continue;
-        const bool low = !prop->low.empty() && layout.terrainAt(cell + Dir::UP) != prop->symbol &&
-                         layout.codeAt(cell + Dir::UP) != Tile::WALL;
+        const bool low = !prop->low.empty() && hidesSomething(layout, cell);
         const Point jitter{std::round(random.between(-1, 1) * prop->jitter),
                            std::round(random.between(-0.7, 0.7) * prop->jitter)};
-        planted.push_back({mapPicture(random.pick(low ? prop->low : prop->pictures), layout.theme->tags),
+        Tags tags = layout.theme->tags;
+        if (prop->joined && layout.terrainAt(cell + Dir::RIGHT) == prop->symbol) tags.emplace_back("east");
+        if (prop->joined && layout.terrainAt(cell + Dir::DOWN) == prop->symbol) tags.emplace_back("south");
+        planted.push_back({mapPicture(random.pick(low ? prop->low : prop->pictures), tags),
                            Point{cell.footX(), cell.footY()} + jitter});
     }
     return planted;

@@ -185,7 +185,9 @@ bool Explorer::act(Maps& screen, const Survey& survey) {
         if (object->active() && object->plan.kind == "foe" && survey.triggers.contains(object->cell)) changed |= fight(*object);
         if (!invites(screen, *object)) continue;
         const auto approach = survey.usable.find(object->cell);
-        if (approach != survey.usable.end() || survey.doors.contains(object->cell)) reached.emplace(screen.layout.map, object->name);
+        // A tall door is two tiles, and the hero is through the lower before he gets to the upper.
+        const bool entered = survey.doors.contains(object->cell) || (object->plan.kind == "door" && survey.doors.contains(object->cell + Dir::DOWN));
+        if (approach != survey.usable.end() || entered) reached.emplace(screen.layout.map, object->name);
         if (approach != survey.usable.end()) changed |= use(screen, *object, approach->second);
     }
     return solvePuzzles(screen, survey) || changed;
@@ -202,7 +204,12 @@ bool Explorer::fight(const MapObject& marker) {
 bool Explorer::use(Maps& screen, MapObject& object, const Survey::Approach& approach) {
     const Name name{screen.layout.map, object.name};
     const std::string& kind = object.plan.kind;
-    if (kind == "foe") return fight(object);
+    if (kind == "foe") {
+        // A battle puts the blocks back where they began, with the hero still on its side of them.
+        const Survey& after = surveyFrom(modelOf(screen), approach.from);
+        if (!movableBlocks(screen).empty() && after.exits.empty() && after.doors.empty()) problem(name.first, "the blocks shut in a hero who has fought " + name.second);
+        return fight(object);
+    }
     if (const auto* stand = dynamic_cast<const Pedestal*>(&object); stand && stand->reusable) {
         // Its item counts as the party's from the first time it is seen there; `toggles` moves it to and fro.
         if (!stand->full() || !placed_.insert(stand->id).second) return false;

@@ -35,6 +35,7 @@ public:
             if (!World::isMap(link.map) || !link.cell.onGrid() || link.fade < 1 || link.fade > 4) problem(fmt::format("door link {} is unsound", door));
         }
         checkHiddenWalls();
+        checkHeads();
         for (const std::string& fault : takeFaults()) findings_.problems.insert(fault);
     }
 
@@ -85,6 +86,15 @@ private:
         for (std::string_view icon : {battle.icon, battle.altIcon}) {
             if (marker->isTrigger() || icon == "empty" || isPending("foe", icon)) continue;
             if (makeFoeIcon(icon)->bounds().empty()) problem(fmt::format("{} shows nothing as \"{}\"", marker->name, icon));
+        }
+    }
+
+    // A figure's head takes the cell above it, from whatever stood there.
+    void checkHeads() {
+        for (const Placement& figure : layout_.objects) {
+            const bool tall = figure.kind == "npc" || figure.kind == "animal" || (figure.kind == "foe" && !figure.options.has("hidden"));
+            const auto covered = std::ranges::find(layout_.objects, figure.cell + Dir::UP, &Placement::cell);
+            if (tall && covered != layout_.objects.end()) problem(fmt::format("{} stands in front of {}", figure.name, covered->name));
         }
     }
 

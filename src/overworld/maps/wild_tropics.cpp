@@ -1,0 +1,165 @@
+// The Wild Tropics: the jungle between the harbour and the market road, and the two caves under it.
+#include "overworld/maps/script.h"
+
+namespace vm::MapData {
+
+namespace {
+
+using namespace Backgrounds;
+using BGM::NYMPHIS_FAE;
+
+const MapScript kWaterfall{26, [] {
+    setArea(WILD_TROPICS);
+    battles[0] = {.formation = "jungle2", .icon = "BushGreen", .altIcon = "BushMud", .background = JUNGLE,
+                  .music = NYMPHIS_FAE};
+    battles[1] = {.formation = "jungle3", .icon = "CreepThorny", .altIcon = "CreepGreen", .background = JUNGLE,
+                  .music = NYMPHIS_FAE, .respawn = true};
+    battles[2] = {.formation = "jungle4", .icon = "BoulderDirt", .altIcon = "CreepRed", .background = JUNGLE,
+                  .music = NYMPHIS_FAE, .respawn = true};
+    battles[3] = {.formation = "jungle1", .icon = "WormPutrid", .altIcon = "SlimeMud", .background = JUNGLE,
+                  .music = NYMPHIS_FAE, .respawn = true};
+    initNPC(0, NPCs::edward);
+    initPed(0, 32, Items::earthenware, false);
+    Medals::unlock(Medals::wanderingOut);
+    initChest(1, {Items::egg, Equips::battlepaint});
+    initChest(2, {{Items::iron, 2}, {Items::wood, 2}, {Items::coffee, 2}});
+    initChest(3, {{Items::wool, 2}, {Items::garlic, 2}, {Items::pumpkin, 3}});
+    initChest(4, {Items::leather, Items::buckle, {Items::wool, 2}});
+    initChest(5, {{Items::garlic, 2}});
+    if (SaveData::questNo == 1) initScene("swipeDown", 0);
+}};
+
+const MapScript kPottery{25, [] {
+    setArea(WILD_TROPICS);
+    if (!isSet(Flags::DOG_GET)) withhold({"foe0"});
+    battles[0] = {.formation = "dog", .icon = "DogFriend", .background = JUNGLE, .event = Flags::DOG_BATTLE};
+    battles[1] = {.formation = "jungle5", .icon = "BoulderDirt", .altIcon = "CreepRed", .background = JUNGLE,
+                  .music = NYMPHIS_FAE, .respawn = true};
+    initNPC(0, NPCs::molly, !isSet(Flags::RAPTURE_REACHED) || NPCs::molly.flag);
+    initNPC(1, NPCs::bessie);
+    initNPC(2, NPCs::bessieB);
+    initNPC(3, NPCs::bessieC);
+    initChest(1, {{Items::spring, 2}, {Items::iron, 2}, {Items::wood, 2}});
+    initChest(2, {Items::seashell, {Items::feather, 2}, Items::shuriken});
+    initChest(3, {{Items::turd, 2}, Items::geode});
+    initChest(5, {Items::cactus});
+    initChest(6, {Items::root});
+    initScene("firstQuests", 0);
+    initScenes({0}, "blockPuzzle", 1);
+}};
+
+const MapScript kOldCourt{29, [] {
+    setArea(WILD_TROPICS);
+    battles[0] = {.formation = "jungle6", .icon = "IdolStone", .background = JUNGLE, .music = NYMPHIS_FAE,
+                  .altWeather = &Weather::SUNNY};
+    battles[1] = {.formation = "jungle7", .icon = "BushGreen", .altIcon = "BushMud", .background = JUNGLE,
+                  .music = NYMPHIS_FAE, .respawn = true, .weather = &Weather::RAIN, .altWeather = &Weather::LEAVES};
+    initNPC(0, NPCs::jake);
+    initNPC(1, NPCs::jakeB);
+    skinBlocks({{6, 11}, {3, 11}, {5, 12}, {4, 13}});
+    initChest(1, {Items::cola, Items::beer, Items::energy});
+    initChest(2, {Equips::cardboardbox, Items::brick});
+    initChest(3, {Equips::banditblade, Items::shuriken, Items::bomb});
+    initChest(4, {Items::raspberries, Items::garlic, Items::pumpkin});
+    initChest(5, {{Items::beer, 2}});
+    initChest(6, {{Items::pumpkin, 2}});
+    initChest(7, {{Items::garlic, 2}});
+}};
+
+const MapScript kBanyanLedge{30, [] {
+    constexpr int kEnoughForASkill = 30;
+    setArea(WILD_TROPICS);
+    battles[0] = {.formation = "jungle8", .icon = "BatBlood", .altIcon = "BatBone", .background = JUNGLE,
+                  .music = NYMPHIS_FAE, .respawn = true, .altWeather = &Weather::SUNNY};
+    battles[1] = {.formation = "jungle9", .icon = "CreepThorny", .altIcon = "CreepBlue", .background = JUNGLE,
+                  .music = NYMPHIS_FAE, .weather = &Weather::RAIN};
+    battles[2] = {.formation = "jungle11", .icon = "ChomperLeafy", .altIcon = "BearBrown", .background = JUNGLE,
+                  .music = NYMPHIS_FAE, .weather = &Weather::RAIN};
+    battles[3] = {.formation = "jungle10", .icon = "IdolWood", .altIcon = "BatBlood", .background = JUNGLE,
+                  .music = NYMPHIS_FAE, .respawn = true, .weather = &Weather::RAIN, .altWeather = &Weather::LEAVES};
+    battles[4] = {.formation = "jungle11B", .icon = "WormPutrid", .altIcon = "WormScaly", .background = JUNGLE,
+                  .music = NYMPHIS_FAE, .weather = &Weather::RAIN, .altWeather = &Weather::LEAVES, .ambush = "slime"};
+    initPed(0, 33, Items::earthenware, false);
+    initChest(1, {Items::butterflywing, {Items::flower, 2}});
+    initChest(2, {{Items::seashell, 2}, {Items::wood, 2}, Items::pipe});
+    initChest(3, {Equips::camojacket, {Items::herb, 2}});
+    initChest(4, {Items::bomb, {Items::iron, 2}});
+    initChest(5, {Cards::card1});
+    if (!Options::showTips || Players::player2->inParty()) disableCutscene(0);
+    if (Players::player1->AP >= kEnoughForASkill || Players::player5->AP >= kEnoughForASkill) initScene("newSkills", 0);
+    initScenes({0, 1, 2}, "dirt", 1);
+}};
+
+const MapScript kCrater{31, [] {
+    setArea(WILD_TROPICS);
+    BGM::play(BGM::RAINY_FOREST_MORNING);
+    Maps::warpData[1] = Maps::warpData[10] = true;
+    battles[0] = {.formation = "jungle12", .icon = "ChomperLeafy", .altIcon = "BearBrown", .background = JUNGLE,
+                  .music = NYMPHIS_FAE, .weather = &Weather::RAIN, .altWeather = &Weather::RADIATION};
+    battles[1] = {.formation = "jungle13", .icon = "CreepThorny", .altIcon = "CreepRed", .background = JUNGLE,
+                  .music = NYMPHIS_FAE, .respawn = true, .weather = &Weather::ENERGY,
+                  .altWeather = &Weather::RADIATION};
+    battles[2] = {.formation = "jungle14", .icon = "BatBlood", .altIcon = "BatBone", .background = JUNGLE,
+                  .music = NYMPHIS_FAE, .weather = &Weather::ENERGY, .altWeather = &Weather::RADIATION,
+                  .ambush = "fly"};
+    initNPC(0, NPCs::indy);
+    initNPC(1, NPCs::watson);
+    initNPC(2, NPCs::jeffC, Options::mature);
+    if (!isSet(Flags::MONOLITH_MOVED)) {
+        blockTheseOff({{16, 7}, {17, 7}});
+        withhold({"door1"});
+    }
+    initChest(1, {Items::milk, Items::coffee, Items::cola});
+    initChest(2, {{Items::raspberries, 2}, {Items::banana, 2}, {Items::garlic, 2}});
+    doorLinks = {{0, {166, {8, 7}, 1, "ladder"}}, {1, {167, {3, 7}, 1, "ladder"}}};
+    initScene("firstMonolith", 0);
+}};
+
+void enterSandCave() {
+    setArea(WILD_TROPICS, false);
+    BGM::play(BGM::CAVE_AMBIENCE);
+    markMinimap(2, 3);
+    Flags::expStyle = Flags::SCALE_TO_LEVEL;
+}
+
+const MapScript kDragonsBed{166, [] {
+    constexpr int kRowFromArcade = 5;
+    enterSandCave();
+    battles[0] = {.formation = "sandcave3", .icon = "IdolGem", .altIcon = "FishJet", .background = DESERT_CAVE,
+                  .music = NYMPHIS_FAE, .altWeather = &Weather::CURSED};
+    battles[1] = {.formation = "sandcave4", .icon = "BoulderMarble", .altIcon = "IdolMetal", .background = DESERT_CAVE,
+                  .music = NYMPHIS_FAE, .altWeather = &Weather::CURSED};
+    hideChest(2);
+    showSpecial(0, !isSet(Flags::PHOENIX_DEFEATED) && isSet(Items::candle) && heroCell().y != kRowFromArcade);
+    initChest(0, {Equips::dragonarmor, {Items::dragonfruit, 2}});
+    initChest(1, {Equips::dragonhelm, Items::scales});
+    initChest(2, {Items::waterbottle, Items::mushroom, Items::nut});
+    initChest(3, {{Items::turd, 3}, {Items::turd, 2}, {Items::turd, 5}});
+    setDarkLevel(4);
+    onSuccess([] { dropChest(2); });
+    doorLinks = {{0, {31, {6, 5}, 2, "ladder"}}, {1, {324, {17, 4}, 1, "cave"}}};
+}};
+
+const MapScript kBuriedHall{167, [] {
+    enterSandCave();
+    battles[0] = {.formation = "sandcave1", .icon = "IdolGem", .altIcon = "IdolMetal", .background = DESERT_CAVE,
+                  .music = NYMPHIS_FAE, .altWeather = &Weather::SUNNY};
+    battles[1] = {.formation = "sandcave2", .icon = "mimic", .background = DESERT_CAVE, .music = NYMPHIS_FAE,
+                  .event = Flags::MIMIC, .altWeather = &Weather::SUNNY};
+    if (Options::altFoes) {
+        battles[1].background = QTX3_PROTECTOR;
+        battles[1].music = BGM::HEROES_MARCH;
+        battles[1].altWeather = nullptr;
+    }
+    initNPC(0, NPCs::indyB);
+    skinBlocks({{0, 19}, {1, 14}, {2, 12}, {3, 15}, {4, 17}, {5, 17}, {6, 11}});
+    initChest(0, {Items::copperkey, Items::bread, {Items::steel, 3}});
+    initChest(1, {Equips::spelunkinghat, {Items::silk, 2}, {Items::buckle, 2}});
+    initChest(2, {Items::donut, Items::chicken, {Items::blueberries, 2}});
+    initSign2(0, "skull");
+    doorLinks = {{0, {31, {17, 8}, 2, "ladder"}}};
+}};
+
+}  // namespace
+
+}  // namespace vm::MapData
