@@ -64,7 +64,7 @@ effect Doomsday lava
   sound fxRumble 2,18
 
 effect HydraTail plain
-  show tail 1-25 on=body at=-260,-200>-10,0@7:in>0,10@14>-320,-60:in turn=-30>24@7:in>10 size=.9 trail=2 look=$skin:lava,venom,ice,white,gold
+  show tail 1-25 on=body at=-260,-200>-10,0@7:in>0,10@14>-320,-60:in turn=-30>24@7:in>10 size=.9 trail=2 look=$skin:bio,bio,lava,lava,ice,ice,bone
   use Thump 7 on=body size=1.4
 
 effect SpiritBomb plasma

@@ -87,7 +87,7 @@ effect FairyBomb pink
 # These ride on the clip.
 
 effect FallenSword steel
-  show sword 1-37 turn=-90>-40@12>70@18:in>380 size=1.1 trail=2 look=$skin:steel,holy,stone,teal,lava
+  show sword 1-37 turn=-90>-40@12>70@18:in>380 size=1.1 trail=2 look=$skin:teal,holy,dark,ice,fire
   use Cut 15 on=body turn=50
 
 effect FishMissile steel
@@ -98,7 +98,7 @@ effect FishMissile steel
   sound fxFall 22
 
 effect Rolling
-  show boulder 1-18 spin=20 look=$skin:teal,earth,shadow,lava,sand,white fade=0,0
+  show boulder 1-18 spin=20 look=$skin:teal,earth,white,shadow,sand fade=0,0
 
 effect BoulderBounce
   show Rolling 1-58 at=0,0>0,-130@9:out>0,-30@17:in>0,-150@24:out>0,-30@31:in>0,-150@38:out>0,-30@44:in>0,-160:out fade=0,2

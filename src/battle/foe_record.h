@@ -104,7 +104,7 @@ struct FoeRecord {
     std::string_view graphicType;
     int graphicScale = 0;
     SkinRange skins;
-    int spareSkins = 0;  // how many skins after those a foe may change into, and so be caught in
+    int spareSkins = 0;  // how many skins after those (if negative, before them) a foe may also be caught in
     int icon = 0;
     Given catchRate;
     int boxSize = 0;

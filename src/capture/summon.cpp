@@ -39,7 +39,8 @@ void Summon::updateName() {
 
 int Summon::skinOr(int wanted) const {
     const Ptr<const FoeRecord> record = findFoeRecord(fname);
-    const bool known = record && wanted >= record->skins.first && wanted <= record->skins.last + record->spareSkins;
+    const bool known = record && wanted >= record->skins.first + std::min(record->spareSkins, 0) &&
+                       wanted <= record->skins.last + std::max(record->spareSkins, 0);
     return known ? wanted : skin;
 }
 

@@ -82,6 +82,10 @@ Move retaliateWithAny(std::vector<Action> actions) {
     };
 }
 
+Move counterWith(Action usual, Action whenSyphoned) {
+    return [=](Foe& foe) { retaliate(foe.has(Status::SYPHON) ? whenSyphoned : usual)(foe); };
+}
+
 void addQuestDrop(Foe& foe, Item& item) {
     // Stealing takes one of the first four entries, whatever its chance.
     foe.dropList.insert(foe.dropList.end(), 4, Drop(item, 0));
@@ -96,12 +100,15 @@ Step glideHomeOrOff(double beyond, int frames) {
     return all(resetXY(), summonOnly(aimOffStage), move(0, frames, Ease::inOut));
 }
 
-Step remarkOnMiss() {
-    const Condition dodgedAHero = [](TargetMC& clip) {
+Condition dodgedAHero() {
+    return [](TargetMC& clip) {
         const bool dodgedCapture = Battle::menu && Battle::menu->selectedSkill == &Spells::capture;
         return clip.self.get() == Battle::selectedTarget.get() && !dodgedCapture;
     };
-    return when(dodgedAHero, say("creeps", 10, 11));
+}
+
+Step remarkOnMiss() {
+    return when(dodgedAHero(), say("creeps", 10, 11));
 }
 
 Condition upsideDown() {

@@ -48,6 +48,9 @@ inline bool keptToBlows(const Foe& foe) { return foe.has(Status::BERSERK) || foe
 // Whether there is a target and it has this status.
 inline bool targetHas(Status key) { return Battle::selectedTarget && Battle::selectedTarget->has(key); }
 
+// How much the heroes, loved ones included, have to fear from an element: 0 if all resist it, 2 for each who is neutral.
+inline int weaknessTo(Element element) { return static_cast<int>(FoeAI::getPlayersWeakTo(element, false, true).size()); }
+
 // Gives up, to leave at the start of the next turn. Foe::giveUp() does the same and flinches.
 inline void surrender(Foe& foe) { foe.gain(Status::SURRENDER, 99); }
 
@@ -82,6 +85,14 @@ Move castOnEach(Spell& skill);
 inline void send(const HitStats& hit) { Skills::customFoeAttack(hit); }
 void sendToAll(const HitStats& hit);
 
+// A spell of one element over the whole row.
+inline Strike breath(double power, Element element) { return magic(power).element(element, 100).on(TargetKind::ALL_ENEMY); }
+
+// Shakes the ground under every hero.
+inline Move poundGround(double power) {
+    return [power](Foe&) { Skills::groundPound(power); };
+}
+
 // Raises one of the foe's own stats, or that stat of the whole wave.
 Move raise(Stats stat, Amount degree);
 Move raiseWave(Stats stat, Amount degree);
@@ -91,6 +102,9 @@ Move lowerHeroes(Stats stat, Amount degree, int chance = 100, double accuracy = 
 
 // A counter that aims at the last attacker and plays one of these actions, unless the foe is dead.
 Move retaliateWithAny(std::vector<Action> actions);
+
+// The usual counter, with another action for when the foe is syphoned.
+Move counterWith(Action usual, Action whenSyphoned);
 
 // Adds a quest's item to the drops: certain when the foe is beaten, and likely enough to be stolen.
 void addQuestDrop(Foe& foe, Item& item);
@@ -112,6 +126,9 @@ Step glideHomeOrOff(double beyond, int frames);
 
 // A hit effect on every living opponent.
 inline Step onEachHero(std::string_view effect) { return makeMagic(effect, 0, 0, true); }
+
+// Whether the figure has just dodged something other than a capture.
+Condition dodgedAHero();
 
 // What the heroes say when one of them has missed a nimble foe.
 Step remarkOnMiss();
