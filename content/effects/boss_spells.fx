@@ -64,8 +64,9 @@ effect Doomsday lava
   sound fxRumble 2,18
 
 effect HydraTail plain
-  show tail 1-25 on=body at=-260,-200>-10,0@7:in>0,10@14>-320,-60:in turn=-30>24@7:in>10 size=.9 trail=2 look=$skin:bio,bio,lava,lava,ice,ice,bone
-  use Thump 7 on=body size=1.4
+  spike tail 6-25 on=feet size=.85 look=$skin:bio,bio,lava,lava,ice,ice,bone
+  use Rubble 5 on=feet look=earth
+  use Thump 7 on=body
 
 effect SpiritBomb plasma
   gather paw,spark 1-30 n=30 life=10 at=330,110 reach=200~380

@@ -87,7 +87,7 @@ effect FairyBomb pink
 # These ride on the clip.
 
 effect FallenSword steel
-  show sword 1-37 turn=-90>-40@12>70@18:in>380 size=1.1 trail=2 look=$skin:teal,holy,dark,ice,fire
+  show sword 1-37 at=0,-90>0,0@14>0,0@21>0,-90@35 turn=-90>-40@12>70@18:in>380 size=1.1 trail=2 look=$skin:teal,holy,dark,ice,fire
   use Cut 15 on=body turn=50
 
 effect FishMissile steel

@@ -1,30 +1,30 @@
 effect Dragonattack1 none
-  use Thump 22 on=body size=1.6
+  use Thump 22 on=body
   sound fxWhoosh 9
 
 effect Dragonattack2 none
-  use Thump 22 on=body size=1.7
+  use Thump 22 on=body
   sound fxWhoosh 8
 
 effect Dragonattack4 earth
   use Rubble 25 at=40,0 size=1.9
 
 effect Dragonattack5 none
-  use Thump 18 on=body size=1.4
+  use Thump 18 on=body
 
 effect Dragonattack6 none
-  use Thump 14 on=body size=1.2
+  use Thump 14 on=body
 
 effect Dragonmagic1 $own
-  ring ring 24,30,36,42 at=70,-250 size=4 out=12
+  ring ring 24,30,36,42 at=70,-250 size=2.4 out=12
   sound fxScream 23
 
 effect Dragonspecial1 bio
-  shot puff,bubble 32,36,40 in=5 on=foes from=caster n=3 area=30,30 size=1.5
+  burst puff,bubble 28-46 life=9 at=165,-115 dir=-12~18 reach=320~480 n=26 size=.9~1.7 fade=1,3
   use Fumes 32 on=foes
 
 effect Dragonspecial2 fire
-  shot flame 41,43,46,49 in=5 on=foes from=caster n=3 area=26,26 size=1.8
+  burst flame,blast 36-53 life=9 at=165,-115 dir=-12~18 reach=320~480 n=26 size=.7~1.3 fade=1,3
   sound fxBlaze 36
 
 effect Dragonspecial3 fire
@@ -46,7 +46,7 @@ effect Dragonspecial7 holy
   use Charge 34,44 at=80,-240 size=1.5
 
 effect Dragonspecial8 water
-  shot drop 31,35,39 in=4 on=foes from=caster n=3 area=24,24 size=2 aim
+  burst drop,bubble 27-45 life=9 at=165,-115 dir=-12~18 reach=320~480 n=34 size=1.2~2.2 aim fade=1,3
   use Droplets 39 on=foes
 
 effect Dragonspecial9 water

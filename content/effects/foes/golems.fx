@@ -1,8 +1,8 @@
 effect Golemattack1 none
-  use Thump 28,32 on=body size=1.3
+  use Thump 28,32 on=body
 
 effect Golemattack2 none
-  use Thump 27,31,40,44,55,59 on=body size=1.3
+  use Thump 27,31,40,44,55,59 on=body
 
 effect Golemattack4 $own
   use Rubble 24 at=80,0 size=1.6
@@ -14,7 +14,7 @@ effect Golemattack5 $own
   sound fxWhoosh 15,24,33
 
 effect Golemattack6 none
-  use Thump 29,34 on=body size=1.2
+  use Thump 29,34 on=body
   use Rubble 47 on=feet size=1.3 look=stone
 
 effect Golemmagic1 $own
@@ -36,7 +36,7 @@ effect Golemspecial2 $own
   sound fxShatter 33
 
 effect Golemspecial3 $own
-  ring ring 30,34,38,42 at=0,-150 size=6 out=12
+  ring ring 30,34,38,42 at=0,-150 size=3.5 out=12
   use Twinkle 38 on=foes
   sound fxChime 30,38
 

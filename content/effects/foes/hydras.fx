@@ -1,8 +1,8 @@
 effect Wyrmattack1 none
-  use Thump 19 on=body size=1.5
+  use Thump 19 on=body
 
 effect Wyrmattack2 none
-  use Thump 19,26,33 on=body size=1.3
+  use Thump 19,26,33 on=body
 
 effect Wyrmattack4 white
   use Cut 18,25,32 on=body turn=0~120
@@ -16,31 +16,31 @@ effect Wyrmmagic2 dark
   sound fxDark 26
 
 effect Wyrmspecial1 smoke
-  shot puff 28,32,36 in=5 on=foes from=caster n=3 area=30,30 size=1.6
+  burst puff 23-44 life=9 at=150,-115 dir=-12~18 reach=320~480 n=26 size=1~1.8 fade=1,3
   use Smoke 28 on=foes size=1.3
   sound fxGale 24
 
 effect Wyrmspecial2 fire
-  shot flame 30,33,36,39 in=5 on=foes from=caster n=3 area=26,26 size=1.7
+  burst flame,blast 24-45 life=9 at=150,-115 dir=-12~18 reach=320~480 n=28 size=.7~1.3 fade=1,3
   sound fxBlaze 25
 
 effect Wyrmspecial3 lava
   use Charge 10 at=30,-190 size=1.6
-  shot lavarock,flame 29,32,35,38 in=4 on=foes from=caster n=3 area=30,30 size=1.6 spin=14
+  burst lavarock,flame,blast 24-45 life=9 at=150,-115 dir=-12~18 reach=320~480 n=30 size=.8~1.4 spin=14 fade=1,3
   use Boom 29 on=foes
   sound fxBlaze 25
 
 effect Wyrmspecial4 ice
-  shot wisp,flake 32,35,38 in=5 on=foes from=caster n=3 area=30,36 size=1.4
+  burst wisp,flake 27-45 life=9 at=150,-115 dir=-12~18 reach=320~480 n=28 size=.9~1.5 fade=1,3
   sound fxGale 27
 
 effect Wyrmspecial5 ice
   use Charge 22 at=10,-230 size=1.2
-  shot shard 45,48,51,54 in=4 on=foes from=caster size=2.2 aim
+  burst shard 40-56 life=9 at=150,-115 dir=-12~18 reach=320~480 n=8 size=2.2 aim fade=1,3
   sound fxIce 41
 
 effect Wyrmspecial6 white
-  shot wisp,confetti 32,35,38 in=5 on=foes from=caster n=3 area=30,36 size=1.4
+  burst wisp,confetti 27-45 life=9 at=150,-115 dir=-12~18 reach=320~480 n=28 size=.9~1.5 fade=1,3
   sound fxGale 27
 
 effect Wyrmintro earth
