@@ -131,7 +131,7 @@ void setRelationshipPoints() {
          {dravikSkills, {3, 13, 16, 21, 25, 36, 42}},
          {mirethSkills, {5, 8, 13, 35}}});
     set(&BanterLine::points, &SaveData::tovrekXlirz,
-        {{lirzDies, {6, 9}},
+        {{lirzDies, {5, 9}},
          {tovrekDies, {5, 9}},
          {lirzRevives, {7}},
          {tovrekRevives, {7}},
@@ -147,7 +147,7 @@ void setRelationshipPoints() {
          {mirethEquips, {1, 2}},
          {gloops, {2}}});
     set(&BanterLine::points, &SaveData::mirethXlirz,
-        {{lirzDies, {5, 10}},
+        {{lirzDies, {6, 10}},
          {mirethDies, {5, 9}},
          {lirzSkills, {11, 14, 38}},
          {mirethSkills, {6, 15, 20, 23, 36}},
