@@ -87,6 +87,7 @@ void Maps::runFrame(int) {
             if (each->isFigure() == figures) guarded([&] { each->enter(); });
         }
     }
+    closePendingRoads();
     // After the objects, because its first frame may save; before the hero, whose cell may start another transition.
     fader->carryOn();
     settingUp_ = false;
@@ -174,8 +175,15 @@ void Maps::layTerrain() {
         // These four give way to what the script has written.
         const bool yields = code == Tile::FLOOR || code == Tile::WATER || code == Tile::PIER || code == Tile::PUSH_SPACE;
         if (!yields || grid.at(cell) == Tile::FLOOR) grid.put(cell, code);
+    }
+}
+
+void Maps::closePendingRoads() {
+    for (int index = 0; index < Constants::gridSquares; ++index) {
+        const Cell cell = Cell::ofIndex(index);
         const Dir edge = grid.at(cell) == Tile::FLOOR ? grid.exitAt(cell, {}) : Dir::NONE;
-        if (edge != Dir::NONE && !mapBeyond(edge)) floor_->addPicture(mapPicture("roadblock"), cell.footX(), cell.footY());
+        if (edge == Dir::NONE || mapBeyond(edge)) continue;
+        floor_->addPicture(mapPicture("roadblock"), cell.footX(), cell.footY());
     }
 }
 

@@ -151,6 +151,7 @@ private:
     void init();
     void placeHero();
     void layTerrain();
+    void closePendingRoads();
     void placeObjects();
     void countSeconds();
     Cell cellUnderPointer() const;

@@ -84,6 +84,18 @@ TEST_F(Checker, CatchesAPushThatShutsTheHeroIn) {
     EXPECT_EQ(check(), Problems{"map22: the hero can be shut in at 1,3"});
 }
 
+TEST_F(Checker, CatchesAFoeBeyondBlocksThatGoBack) {
+    sketch(kHome, {"", "....", "#.__.", "##.#", "##.."}, "push0 2,2; foe0 3,4", [] {
+        battles[0] = {.formation = "lirien", .icon = "lirz"};
+    });
+    EXPECT_TRUE(check().contains("map22: the blocks shut in a hero who has fought foe0"));
+}
+
+TEST_F(Checker, CatchesAHeadThatCoversAnObject) {
+    sketch(kHome, {"", "#...", "#..."}, "chest0 2,1; animal0 2,2", oneChest);
+    EXPECT_TRUE(check().contains("map22: animal0 stands in front of chest0"));
+}
+
 TEST_F(Checker, CatchesBadArrivalsAndRunawaySlides) {
     sketch(kHome, {"", "#...", "/.##"}, "door0 3,1", [] { doorLinks = {{0, {kHome, {5, 5}}}}; });
     const Problems found = check();

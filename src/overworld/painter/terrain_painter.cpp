@@ -104,6 +104,15 @@ private:
                 pen_.roundedRect({x, box.bottom(), 8, 17}, 3).fill(timber).stroke(kInk, 1.5);
         }
         outline.trace(pen_, {0, 6}).stroke(kInk, 3).fill(timber);
+        // A soft shore curves away from its cells, so a ramp reaches out to it.
+        for (Cell cell : cells) {
+            for (Dir dir : kDirections) {
+                const Theme::Material& beside = *theme_.ground(layout_.groundAt(cell + dir));
+                if (beside.stilts || layout_.codeAt(cell + dir) != Tile::FLOOR) continue;
+                const Point middle = boxOf(cell).center() * 0.55 + boxOf(cell + dir).center() * 0.45;
+                pen_.rect({middle.x - 19, middle.y - 15, 38, 30}).stroke(kInk, 3).fill(pier.fill.mixed(kInk, 0.12));
+            }
+        }
     }
 
     // The top of a wall is what is left of its shape when that is slid up by the height of its front.
@@ -203,7 +212,10 @@ private:
 bool hidesSomething(const Layout& layout, Cell cell) {
     const Cell above = cell + Dir::UP;
     const auto holdsObject = [&](Cell other) { return std::ranges::count(layout.objects, other, &Placement::cell) > 0; };
-    return layout.codeAt(above) != Tile::WALL || holdsObject(above) || holdsObject(above + Dir::UP);
+    const auto open = [&](Cell other) { return layout.codeAt(other) != Tile::WALL || holdsObject(other); };
+    // A lane one cell wide would vanish between two crowns.
+    const auto lane = [&](Dir side) { return open(above + side) && !open(above + side + side); };
+    return open(above) || open(above + Dir::UP) || lane(Dir::LEFT) || lane(Dir::RIGHT);
 }
 
 }  // namespace

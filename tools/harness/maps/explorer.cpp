@@ -206,7 +206,9 @@ bool Explorer::use(Maps& screen, MapObject& object, const Survey::Approach& appr
     const std::string& kind = object.plan.kind;
     if (kind == "foe") {
         // A battle puts the blocks back where they began, with the hero still on its side of them.
-        const Survey& after = surveyFrom(modelOf(screen), approach.from);
+        ScreenModel won = modelOf(screen);
+        won.grid.put(object.cell, Tile::FLOOR);
+        const Survey& after = surveyFrom(won, approach.from);
         if (!movableBlocks(screen).empty() && after.exits.empty() && after.doors.empty()) problem(name.first, "the blocks shut in a hero who has fought " + name.second);
         return fight(object);
     }
