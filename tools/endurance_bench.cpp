@@ -67,7 +67,7 @@ const Step kEndurance("bench", "endurance", [](Run& run) {
         slowestEntry = std::max(slowestEntry, slowestFrame(game, kEntryFrames));
         if (hand.waitForTurn()) stage().run(Battle::flee);
         if (!game.stepUntil([&] { return hand.waitForTurn(), Game::mode == Game::MAP; }))
-            return run.problem("a battle did not end");
+            return run.problem(fmt::format("the battle on map {} did not end", fight.map));
         if (++fought == kRounds / 2) heapAtHalf = heapMiB();
         run.count("battles");
     }

@@ -60,6 +60,24 @@ void gatherReferences(Node node, Names& ids) {
     if (named(node, "style")) gatherReferences(node.text().get(), ids);
 }
 
+// An attribute as the node has or inherits it; empty if nothing sets it.
+std::string_view inherited(Node node, const char* name) {
+    while (node && !node.attribute(name)) node = node.parent();
+    return node.attribute(name).value();
+}
+
+// The library gives whatever has an opacity a layer as large as the whole picture. A shape that is only filled, or only
+// stroked, looks the same with translucent paint, which costs nothing.
+void foldOpacityIntoPaint(Node shape) {
+    pugi::xml_attribute opacity = shape.attribute("opacity");
+    if (!opacity || named(shape, "g") || named(shape, "use")) return;
+    const std::string_view stroke = inherited(shape, "stroke");
+    if (inherited(shape, "fill") != "none" && !stroke.empty() && stroke != "none") return;
+    if (!inherited(shape, "fill-opacity").empty() || !inherited(shape, "stroke-opacity").empty()) return;
+    opacity.set_name("fill-opacity");
+    shape.append_attribute("stroke-opacity") = opacity.value();
+}
+
 // Copies what this look has of `node`, but for styles.
 void copyLook(Node node, Node into, const Tags& tags) {
     if (node.type() != pugi::node_element || named(node, "style") || !present(node, tags)) return;
@@ -67,6 +85,7 @@ void copyLook(Node node, Node into, const Tags& tags) {
     for (const pugi::xml_attribute attribute : node.attributes()) {
         if (!std::string_view(attribute.name()).starts_with("data-")) copy.append_copy(attribute);
     }
+    foldOpacityIntoPaint(copy);
     for (const Node child : node) copyLook(child, copy, tags);
 }
 
