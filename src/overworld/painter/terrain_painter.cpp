@@ -108,7 +108,9 @@ private:
         for (Cell cell : cells) {
             for (Dir dir : kDirections) {
                 const Theme::Material& beside = *theme_.ground(layout_.groundAt(cell + dir));
-                if (beside.stilts || layout_.codeAt(cell + dir) != Tile::FLOOR) continue;
+                const Theme::Material& behind = *theme_.ground(layout_.groundAt(cell + opposite(dir)));
+                const bool landward = behind.stilts || behind.code == Tile::WATER;
+                if (beside.stilts || !landward || layout_.codeAt(cell + dir) != Tile::FLOOR) continue;
                 const Point middle = boxOf(cell).center() * 0.55 + boxOf(cell + dir).center() * 0.45;
                 pen_.rect({middle.x - 19, middle.y - 15, 38, 30}).stroke(kInk, 3).fill(pier.fill.mixed(kInk, 0.12));
             }
@@ -211,7 +213,9 @@ private:
 // Whether a tall drawing on this cell would cover open ground or an object.
 bool hidesSomething(const Layout& layout, Cell cell) {
     const Cell above = cell + Dir::UP;
-    const auto holdsObject = [&](Cell other) { return std::ranges::count(layout.objects, other, &Placement::cell) > 0; };
+    const auto holdsObject = [&](Cell other) {
+        return std::ranges::count(layout.objects, other, &Placement::cell) > 0;
+    };
     const auto open = [&](Cell other) { return layout.codeAt(other) != Tile::WALL || holdsObject(other); };
     // A lane one cell wide would vanish between two crowns.
     const auto lane = [&](Dir side) { return open(above + side) && !open(above + side + side); };
