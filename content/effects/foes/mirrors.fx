@@ -51,7 +51,7 @@ effect Mirrorhit1 white
   use GlassFlies 1 at=0,-70 if=glass-flies
 
 effect Mirrorhit2 white
-  use GlassFlies 1 at=0,-70 if=glass-flies
+  use GlassFlies 1 at=0,-70 size=1.3 if=glass-flies
 
 effect Mirrordie white
   use GlassFlies 1 at=0,-70 if=glass-flies
