@@ -61,6 +61,7 @@ const Step kEndurance("bench", "endurance", [](Run& run) {
         const Fight& fight = fights[round % fights.size()];
         game.enterMap(fight.map, fight.foe.cell.x, fight.foe.cell.y);
         game.draw();
+        if (Game::maps->object(fmt::format("foe{}", fight.foe.index))->withheld) continue;
         bool begun = false;
         stage().run([&] { begun = Game::maps->startBattle(fight.foe.index); });
         if (!begun) continue;
