@@ -62,6 +62,7 @@ bool BattleMenu::isAiming() const {
 void BattleMenu::selectSkill(SelectedSkill command) {
     removeCrosshairs();
     hideSkillMenus();
+    hideFoeStats();
     commandMenu->showAiming(command);
     cursor = &GUI::createIcon(*this, recordOf(command), {}, {.mode = Icon::CURSOR});
     cursor->name = "cursor";

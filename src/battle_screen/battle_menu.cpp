@@ -158,8 +158,9 @@ void BattleMenu::showInfoBubbles() {
             static_cast<Target*>(foe), [this, foe] { showFoeStats(*foe); }, IconOptions{.mode = Icon::BUBBLE});
         bubble->name = "bubble";
         bubble->onPoint = [this](bool pointed) {
-            if (!pointed) hideFoeStats();
+            if (!pointed && foeStats && !foeStats->mouseEnabled) hideFoeStats();
         };
+        bubble->on(Event::Click, [this, foe] { showFoeStats(*foe, true); });
         const Point at = overhead(*foe) + Point{26, 12};
         bubble->setPosition(std::min(at.x, BattleLayout::right() - 36), std::max(at.y, BattleLayout::kUnderFoeBars + 6))
             .setScale(0.72);
@@ -181,9 +182,11 @@ void BattleMenu::showStats(int slot) {
     addChild(stats);
 }
 
-void BattleMenu::showFoeStats(Foe& foe) {
+void BattleMenu::showFoeStats(Foe& foe, bool pinned) {
     hideFoeStats();
-    foeStats = makeFoeStats(foe, [this] { hideFoeStats(); });
+    std::function<void()> close;
+    if (pinned || !GUI::hovering()) close = [this] { hideFoeStats(); };
+    foeStats = makeFoeStats(foe, std::move(close));
     addChild(foeStats);
 }
 

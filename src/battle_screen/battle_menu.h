@@ -111,7 +111,8 @@ public:
 
     // Slots 1 to 3 are the active row, 4 and 5 the standby heroes.
     void showStats(int slot);
-    void showFoeStats(Foe& foe);
+    // Under a mouse the panel goes with the pointer, unless a click has pinned it.
+    void showFoeStats(Foe& foe, bool pinned = false);
     void hideFoeStats();
 
     // Back: a right click or a downward swipe.

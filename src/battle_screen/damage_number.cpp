@@ -9,6 +9,7 @@
 #include "battle/battle_stage.h"
 #include "battle/graphic_controller.h"
 #include "battle/player.h"
+#include "battle_screen/battle_menu.h"
 #include "battle_screen/layout.h"
 #include "front_end/medals.h"
 #include "front_end/save_data.h"
@@ -29,6 +30,7 @@ constexpr int kFirstStatus = 11, kFirstBuff = 58, kBuffCount = 7;
 constexpr int kTopCritical = Style::CRITICAL + 2;
 constexpr int kPopTicks = 6, kFadeTicks = 8;
 constexpr double kLineHeight = 27;
+constexpr double kStandbyScale = 0.7;  // what floats over a standby hero stays about the size of his plate
 
 // The words of the styles from kFirstStatus on, and from kFirstBuff on.
 constexpr std::array kStatusWords{
@@ -102,10 +104,15 @@ void awardDamageMedals(const Target& target, int amount) {
     SaveData::maxDamage = std::max(SaveData::maxDamage, amount);
 }
 
+// A standby hero's numbers float over his plate, which lies above the stage.
+Clip& layerOf(const Target& target) {
+    return target.isPlayer && target.isStandby() ? static_cast<Clip&>(*Battle::menu) : *Battle::stage;
+}
+
 // Where the numbers of a fighter start; nothing for one who is nowhere to be seen.
 std::optional<Point> spotOf(const Target& target) {
     for (const int place : {0, 1}) {
-        if (Battle::standbyPlayers.at(place) == &target) return BattleLayout::standbySpot(place) + Point{110, 16};
+        if (Battle::standbyPlayers.at(place) == &target) return BattleLayout::standbySpot(place) + Point{20, 16};
     }
     if (!target.graphic) return {};
     const Point scatter{looksRandom().between(-15, 15), looksRandom().between(0, 15)};
@@ -120,11 +127,13 @@ void DamageNumber::displayDamage(int style, int amount, Target& target) {
         amount = live->number = toInt(static_cast<double>(live->number) + amount);
         live->style = style;
         live->replay();
+    } else if (Battle::stage && isBuff(style) && joinBuffRow(style, target)) {
+        // It is shown with the others.
     } else if (const std::optional<Point> spot = Battle::stage ? spotOf(target) : std::nullopt) {
         const bool standby = target.isPlayer && target.isStandby();
-        DamageNumber& made = Battle::stage->add<DamageNumber>(
+        DamageNumber& made = layerOf(target).add<DamageNumber>(
             style, amount, standby ? SetStrings::getPlayerName(target.asPlayer()->playerNo - 1) + ":" : "");
-        made.setPosition(spot->x, spot->y);
+        made.setPosition(spot->x, spot->y).setScale(standby ? kStandbyScale : 1);
         made.makeRoom(target);
         if (isAmount(style)) target.damageNumber = &made;
     }
@@ -168,6 +177,29 @@ std::string DamageNumber::text() const {
     }
 }
 
+// More than two buffs at a stroke would bury a fighter in words, so they close up into one row of icons.
+bool DamageNumber::joinBuffRow(int style, const Target& target) {
+    std::vector<Ref<DamageNumber>> fresh;
+    for (const Ref<Clip>& each : layerOf(target).children()) {
+        const Ref<DamageNumber> shown = each.as<DamageNumber>();
+        if (shown && shown->target_ == &target && isBuff(shown->style) && shown->age() == 0) fresh.push_back(shown);
+    }
+    if (fresh.empty()) return false;
+    DamageNumber& first = *fresh.front();
+    if (first.buffRow_.empty()) {
+        if (fresh.size() < 2) return false;
+        first.buffRow_ = {first.style, fresh[1]->style};
+        fresh[1]->remove();
+        // Under the amount that may have come with them.
+        const Point spot = target.isStandby() ? *spotOf(target) + Point{0, 30}
+                                              : Point(target.graphic->getX(3), target.graphic->getY(3) + 50);
+        first.setPosition(spot.x, spot.y);
+    }
+    first.buffRow_.push_back(style);
+    first.lettering_ = nullptr;
+    return true;
+}
+
 void DamageNumber::replay() {
     lettering_ = nullptr;
     moveToTop();
@@ -185,16 +217,18 @@ void DamageNumber::runFrame(int) {
     if (ticksLeft() == 0) remove();
 }
 
-// Moves to the nearest line on which nothing else floats over this fighter, and keeps clear of the bars.
+// Moves to the nearest line on which nothing else floats, and keeps clear of the bars.
 void DamageNumber::makeRoom(const Target& target) {
-    constexpr double kHighest = 92, kLowest = 460;
+    constexpr double kHighest = 92, kLowest = 460, kNeighbourhood = 100;
     target_ = &target;
+    x = std::clamp(x, BattleLayout::left() + 80 * scaleX, BattleLayout::right() - 80);
     const auto isTaken = [&](double height) {
         return std::ranges::any_of(parent()->children(), [&](const Ref<Clip>& each) {
             const auto* other = dynamic_cast<const DamageNumber*>(each.get());
+            if (!other || other == this || other->scaleX != scaleX) return false;
             const double room =
-                other && (isAmount(style) || isAmount(other->style)) ? kLineHeight + 5 : kLineHeight - 2;
-            return other && other != this && other->target_ == target_ && other->ticksLeft() > kFadeTicks &&
+                scaleX * (isAmount(style) || isAmount(other->style) ? kLineHeight + 5 : kLineHeight - 2);
+            return std::abs(other->x - x) < kNeighbourhood && other->ticksLeft() > kFadeTicks &&
                    std::abs(other->y - height) < room;
         });
     };
@@ -206,12 +240,19 @@ void DamageNumber::makeRoom(const Target& target) {
         y = height;
         break;
     }
-    x = std::clamp(x, BattleLayout::left() + 80, BattleLayout::right() - 80);
 }
 
 Ref<Clip> DamageNumber::letter() const {
     const Look look = lookOf(style);
     const Ref<Clip> holder = make<Clip>();
+    if (!buffRow_.empty()) {
+        constexpr double kPitch = 26;
+        for (double left = -kPitch * (std::ssize(buffRow_) - 1) / 2; const int buff : buffRow_) {
+            addSprite(*holder, lookOf(buff).icon, {left, 0}, kPitch + 4);
+            left += kPitch;
+        }
+        return holder;
+    }
     TextStyle textStyle = lettering(look.size, Align::Center, look.color);
     textStyle.outline = look.size / 7;
     const double iconSize = look.icon.empty() ? 0 : look.size * 1.4;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "battle/keys.h"
 #include "runtime/clip.h"
@@ -37,6 +38,8 @@ protected:
     void draw(DrawList& list, const DrawState& state) const override;
 
 private:
+    static bool joinBuffRow(int style, const Target& target);
+
     void replay();
     int age() const;
     int ticksLeft() const;
@@ -46,6 +49,7 @@ private:
 
     const Target* target_ = nullptr;  // only compared
     int caughtWord_ = 1;
+    std::vector<int> buffRow_;  // the styles of the buffs that it shows as a row of icons, in place of words
     mutable Ref<Clip> lettering_;
 };
 

@@ -15,7 +15,6 @@ namespace vm {
 namespace {
 
 constexpr double kFooter = 46;
-constexpr int kSetCount = 6;
 
 // Where each piece of a stored set (weapon, hat, armour, three flairs) goes in the pending change.
 constexpr std::array kPendingSlotOf{0, 2, 4, 1, 3, 5};
@@ -36,9 +35,8 @@ Button& addFooterButton(Panel& list, bool onRight, std::string name, std::string
 void addSetTotals(Panel& slot, const GearSet& pieces) {
     const double pitch = (slot.width() - 8) / Stats::STATS.size();
     for (double x = 4; const Stats stat : Stats::STATS) {
-        int total = 0;
-        for (const Equip* piece : pieces) total += piece ? piece->getStat(stat) : 0;
-        addSprite(slot, iconOf(stat), {x + pitch / 2, 123}, 22).alpha = total == 0 ? 0.3 : 1;
+        const int total = totalOf(pieces, stat);
+        addStatIcon(slot, stat, {x + pitch / 2, 123}, 22).alpha = total == 0 ? 0.3 : 1;
         Label& figure = addText(slot, {x, 134, pitch, 18}, total == 0 ? "" : std::to_string(total),
                                 lettering(13, Align::Center, total < 0 ? Palette::kBad : Palette::kWhite));
         figure.name = stat.key();

@@ -32,9 +32,7 @@ Ref<Panel> makeSheet(std::string name, const Rect& box, std::string title, const
 }
 
 void addStat(Panel& panel, Point at, double room, Stats stat, std::string figure) {
-    Clip& icon = addSprite(panel, iconOf(stat), {at.x + 14, at.y + 14}, 27);
-    icon.hitArea = Rect{}.grown(25);
-    GUI::attachTooltip(icon, TooltipKind::NAME, [stat] { return Note{Stats::getString(stat)}; });
+    addStatIcon(panel, stat, {at.x + 14, at.y + 14}, 27);
     Label& value = addText(panel, {at.x + 32, at.y, room, 28}, std::move(figure), lettering(16));
     value.name = stat.key();
     value.wordWrap = false;
@@ -80,11 +78,8 @@ Ref<Panel> makeFoeStats(Foe& foe, std::function<void()> close) {
     const Ref<Panel> panel = makeSheet("foeStats", {90, 56, kWidth, 396}, foe.fname, foe);
     panel->add<LazyArt>([&record = foe.record] { return recordArt(&record); }).setPosition(42, 38).setScale(1.1);
     addText(*panel, {kMargin, 68, kInner, 60}, foe.description, prose(14.5)).name = "body";
-    if (GUI::hovering()) {
-        panel->mouseEnabled = panel->mouseChildren = false;
-    } else {
-        addCloseButton(*panel, std::move(close));
-    }
+    panel->mouseEnabled = panel->mouseChildren = bool(close);
+    if (close) addCloseButton(*panel, std::move(close));
 
     for (double x = kMargin; const Stats stat : Stats::STATS_SHORT) {
         const std::string health =

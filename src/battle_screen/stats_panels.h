@@ -12,7 +12,7 @@ class Player;
 // A hero's stats with what makes them up, and his resistances.
 Ref<Panel> makeHeroStats(const Player& hero, std::function<void()> close);
 
-// What the party knows of a foe. With a mouse it lasts only while its bubble is pointed at, so it takes no input.
+// What the party knows of a foe. Without `close` it is only a glimpse, and takes no input.
 Ref<Panel> makeFoeStats(Foe& foe, std::function<void()> close);
 
 }  // namespace vm

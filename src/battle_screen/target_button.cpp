@@ -42,7 +42,7 @@ TargetButton::TargetButton(BattleMenu& menu, Shape shape, Target* target, bool a
 
 void TargetButton::press(bool held) {
     longPress_.cancel();
-    if (Options::stylus || held == Options::holdToSelect) {
+    if (!GUI::holdsCount() || held == Options::holdToSelect) {
         menu_.selectTarget(target, alternative, ring);
     } else {
         Main::stageClickEnabled = false;

@@ -115,8 +115,7 @@ private:
         addCaption(*this, {kFacts.x + 2, 106, kFacts.width, 20}, "bestiary3").style.size = 14;
         Panel& well = addWell(*this, {kFacts.x, 126, kFacts.width, 44});
         for (double left = 0; const Stats stat : Stats::STATS_SHORT) {
-            GUI::attachTooltip(addSprite(well, iconOf(stat), {left + 30, 22}, 30), TooltipKind::NAME,
-                               [stat] { return Note{Stats::getString(stat)}; });
+            addStatIcon(well, stat, {left + 30, 22}, 30);
             addValue(well, std::string(stat.key()), {left + 52, 0, kPitch - 56, 44},
                      stat == Stats::HP ? GUI::formatNumber(foe.maxHP) : std::to_string(roundToInt(foe.getStat(stat))),
                      lettering(19));

@@ -66,9 +66,7 @@ private:
         for (double top = 28; const Stats stat : Stats::STATS) {
             const std::string key(stat.key());
             addRule(well, {10, top, kStatsColumn.width - 20, 1}).alpha = 0.25;
-            Sprite& icon = addSprite(well, iconOf(stat), {28, top + kRow / 2}, 29);
-            icon.name = key + "i";
-            GUI::attachTooltip(icon, TooltipKind::NAME, [stat] { return Note{Stats::getString(stat)}; });
+            addStatIcon(well, stat, {28, top + kRow / 2}, 29);
             addValue(well, key, {56, top, 104, kRow}, std::to_string(floorToInt(hero_.getStat(stat))),
                      lettering(19, Align::Right));
             changes_.push_back(&addValue(well, key + "2", {162, top, 62, kRow}, {}, lettering(17, Align::Right)));

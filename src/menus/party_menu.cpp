@@ -37,7 +37,12 @@ int placeUnder(Point pointer) {
 
 int portraitOf(const Player& hero) {
     const double health = hero.getHpPercent();
-    const int face = health >= 100 ? 3 : health >= 75 ? 2 : health >= 50 ? 1 : health >= 25 ? 5 : 8;
+    constexpr int kCalm = 1, kSmile = 2, kHappy = 3, kWorried = 18, kHurt = 27;
+    const int face = health >= 100  ? kHappy
+                     : health >= 75 ? kSmile
+                     : health >= 50 ? kCalm
+                     : health >= 25 ? kWorried
+                                    : kHurt;
     return (hero.playerNo - 1) * Emoticon::kFacesPerHero + face;
 }
 

@@ -14,7 +14,6 @@
 namespace vm {
 namespace {
 
-constexpr int kSetCount = 6;
 constexpr double kLeft = 246, kDetailsLeft = 168;
 
 Rect boxOf(int set) {
@@ -24,11 +23,10 @@ Rect boxOf(int set) {
 
 void addTotals(Panel& box, const GearSet& pieces) {
     for (int place = 0; const Stats stat : Stats::STATS) {
-        int total = 0;
-        for (const Equip* piece : pieces) total += piece ? piece->getStat(stat) : 0;
+        const int total = totalOf(pieces, stat);
         const int row = place / 3;
         const Point at{kDetailsLeft + place % 3 * 60, 6.0 + row * 24};
-        addSprite(box, iconOf(stat), at + Point{11, 12}, 22).alpha = total == 0 ? 0.3 : 1;
+        addStatIcon(box, stat, at + Point{11, 12}, 22).alpha = total == 0 ? 0.3 : 1;
         addValue(box, std::string(stat.key()), {at.x + 24, at.y, 36, 24}, total == 0 ? "" : std::to_string(total),
                  lettering(14, Align::Left, total < 0 ? Palette::kBad : Palette::kWhite));
         ++place;

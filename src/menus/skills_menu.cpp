@@ -56,8 +56,8 @@ const BonusKind kBonusLimits{.slots = &Player::skillsLimit,
                              .columns = 5,
                              .slotName = "limitSlot",
                              .heading = "skills5",
-                             .putIn = {16, 34, 66, 96, 140},
-                             .takenOut = {7, 37, 67, 97, 127}};
+                             .putIn = {5, 34, 66, 96, 128},
+                             .takenOut = {16, 46, 76, 106, 136}};
 
 // Where a bonus skill is carried; no `kind` for a hero's own.
 struct BonusSlot {
@@ -169,12 +169,13 @@ private:
         constexpr double kFooter = 346, kButtonHeight = 46;
         Spell* step = skill.nextStep();
         const bool upgrading = step && skill.level > 0;
-        begin(upgrading ? "skills13"
-              : step    ? "skills8"
-                        : "skills6",
-              upgrading ? kAmbitious
-              : step    ? kCurious
-                        : kMastered);
+        if (upgrading) {
+            begin("skills13", kAmbitious);
+        } else if (step) {
+            begin("skills8", kCurious);
+        } else {
+            begin("skills6", kMastered);
+        }
 
         const double centred = (kLeft + kRight - SkillDisplay::kSize.x) / 2;
         SkillDisplay& now = add<SkillDisplay>(Point{upgrading ? kLeft : centred, 16}, skill, hero_);

@@ -39,7 +39,7 @@ private:
         for (double top = 28; const Stats stat : Stats::STATS) {
             const std::string key(stat.key());
             addRule(well, {10, top, kTable.width - 20, 1}).alpha = 0.25;
-            addSprite(well, iconOf(stat), {25, top + kRow / 2}, 25);
+            addStatIcon(well, stat, {25, top + kRow / 2}, 25);
             addValue(well, key + "n", {46, top, 180, kRow}, Stats::getString(stat), lettering(15));
             addValue(well, key, {226, top, 100, kRow}, GUI::formatNumber(std::floor(hero.getStat(stat))),
                      lettering(18, Align::Right));

@@ -74,7 +74,7 @@ Main::Main() {
         if (mouseFunction) mouseFunction();
     });
     onStageEvent(Event::Press, [](const PointerEvent&) {
-        if (!Options::stylus && stageClickEnabled) GUI::removeTooltip();
+        if (!GUI::hovering() && stageClickEnabled) GUI::removeTooltip();
     });
     setFaultListener(showFault);
 }

@@ -158,6 +158,10 @@ bool hovering() {
     return Options::stylus || !stage().usingTouch();
 }
 
+bool holdsCount() {
+    return !Options::stylus && (stage().usingTouch() || Options::holdToSelect);
+}
+
 void showTooltip(Clip* parent, double x, double y, Record record, int kind) {
     removeTooltip();
     if (!parent) return;

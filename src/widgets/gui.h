@@ -80,6 +80,10 @@ void clearDragIcon();
 // Whether pointing at something explains it: always with a mouse, and by touch only in pointer mode.
 bool hovering();
 
+// Whether holding a press means something other than a tap. A slow click of a mouse is still a click, unless the
+// player has asked for hold-to-select.
+bool holdsCount();
+
 // The panel that was opened last.
 extern Weak<Tooltip> tooltip;
 

@@ -228,7 +228,7 @@ void Icon::onPressHandler() {
     longPressTimer_.cancel();
     if (Options::stylus || mode == CARD) {
         selectIcon();
-    } else {
+    } else if (GUI::holdsCount()) {
         longPressTimer_ = after(kLongPressMilliseconds, [this] { longPress(); });
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "text/set_strings.h"
+#include "widgets/gui.h"
 
 namespace vm {
 namespace {
@@ -50,6 +51,14 @@ std::string buffIconOf(Stats stat, bool raised) {
         case Stats::MP: return iconName("buffs", stat.key());
         default: return iconName("buffs", stat.key()) + (raised ? "" : "2");
     }
+}
+
+Clip& addStatIcon(Clip& parent, Stats stat, Point centre, double size) {
+    Clip& icon = addSprite(parent, iconOf(stat), centre, size);
+    icon.name = std::string(stat.key()) + "i";
+    icon.hitArea = Rect{}.grown(25);
+    GUI::attachTooltip(icon, TooltipKind::NAME, [stat] { return Note{Stats::getString(stat)}; });
+    return icon;
 }
 
 std::string resistanceName(Status group) {

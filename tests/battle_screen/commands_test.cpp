@@ -93,6 +93,21 @@ TEST_F(BattleScreen, ByTouchAHoldExplainsAndASwipeGoesBack) {
     EXPECT_TRUE(shows("swapRing"));
 }
 
+TEST_F(BattleScreen, AMouseInTouchModePinsAFoesPanelAndMayClickSlowly) {
+    Options::stylus = false;
+    Options::autoScan = true;
+    begin();
+    game.click(hand.spotOf("bubble"));
+    game.hover(hand.spotOf("foeStats/fire"));
+    EXPECT_EQ(text("tooltip/title"), "Fire");
+
+    game.click("commandMenu/attack");
+    EXPECT_FALSE(shows("foeStats"));
+    stage().pointerPress(hand.spotOf(foe(0)));
+    game.step(15);
+    EXPECT_FALSE(menu().turnStarted);
+}
+
 TEST_F(BattleScreen, HasteAndSwapsKeepTheTurn) {
     begin();
     hand.aimAt(*Players::player3);
@@ -179,6 +194,7 @@ TEST_F(BattleScreen, AStoredSetTakesOnlyFreePiecesThatFit) {
     auto& sets = SaveData::equipSets[0];
     sets[0] = {inferno.ID, Players::player3->hat->ID, reddress.ID, fairy.ID, 99999, bandage.ID};
     sets[1] = {-4, gasmask.ID};
+    sets[2] = {inferno.ID, -1, -1, bandage.ID, bandage.ID, empty.ID};
     begin();
     hand.pick("equip", "sets");
     hand.press("set2/load");
@@ -186,6 +202,9 @@ TEST_F(BattleScreen, AStoredSetTakesOnlyFreePiecesThatFit) {
     hand.press("list/sets");
     hand.press("set1/load");
     EXPECT_EQ(menu().newEquips, (std::array<Equip*, 6>{&inferno, &empty, nullptr, &empty, nullptr, &bandage}));
+    hand.press("list/sets");
+    hand.press("set3/load");
+    EXPECT_EQ(std::ranges::count(menu().newEquips, &bandage), 1);
     EXPECT_TRUE(shows("list/accept"));
 }
 

@@ -47,6 +47,16 @@ TEST_F(BattleScreen, AmountsAddUpAndTheirTotalCountsForMedals) {
     EXPECT_EQ(SaveData::maxDamage, 1200);
 }
 
+TEST_F(BattleScreen, ManyBuffsAtOnceCloseUpIntoOneRow) {
+    begin();
+    for (const Stats stat : {Stats::ATTACK, Stats::DEFENCE}) DamageNumber::displayBuff(stat, hero(), true);
+    EXPECT_EQ(floatingTexts().size(), 2u);
+    for (const Stats stat : {Stats::EVADE, Stats::ACCURACY}) DamageNumber::displayBuff(stat, hero(), true);
+    EXPECT_EQ(floatingTexts().size(), 1u);
+    DamageNumber::displayBuff(Stats::EVADE, foe(0), false);
+    EXPECT_EQ(floatingTexts().size(), 2u);
+}
+
 TEST_F(BattleScreen, TheStatusRowFollowsItsFighter) {
     begin();
     Player& bearer = hero();

@@ -4,6 +4,7 @@
 #include "items/cards.h"
 #include "menus/menu_fixture.h"
 #include "overworld/npcs/npcs.h"
+#include "shell/debug.h"
 #include "widgets/button.h"
 
 namespace vm {
@@ -96,6 +97,13 @@ TEST_P(Goals, CardsAddUpAndTheMedalsPageIsRemembered) {
     game.press({"medals", "page3", "records", "medals"});
     EXPECT_TRUE(game.find("page3").as<Button>()->selected);
     EXPECT_FALSE(game.find("cardMenu"));
+}
+
+TEST_P(Goals, TheMapNamesAPlaceUnderTheMouse) {
+    Debug::wholeMap = true;
+    game.open("collectibles", {"map"});
+    game.hover({500, 200});
+    EXPECT_TRUE(game.find("tooltip"));
 }
 
 TEST_P(Goals, LeadToTheCheats) {

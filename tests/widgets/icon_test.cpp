@@ -50,6 +50,12 @@ TEST_F(IconTest, AMouseHoversEvenInTouchMode) {
     EXPECT_TRUE(game.find("tooltip"));
     game.click(kOnIcon);
     EXPECT_EQ(selections, 1);
+    EXPECT_TRUE(game.find("tooltip"));
+
+    stage().pointerPress(kOnIcon);
+    game.step(20);
+    stage().pointerRelease(kOnIcon);
+    EXPECT_EQ(selections, 2) << "a slow click is still a click";
 }
 
 TEST_F(IconTest, TouchTellsTapFromHold) {

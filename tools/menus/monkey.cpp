@@ -23,7 +23,8 @@ namespace {
 
 constexpr const char* kPages[] = {"playerMenu",   "statsMenu",  "equipsMenu",    "setsMenu", "skillsMenu",
                                   "summonsMenu",  "forgeMenu",  "itemMenu",      "shopMenu", "questsMenu",
-                                  "bestiaryMenu", "medalsMenu", "gamestatsMenu", "cardMenu", "minimapMenu"};
+                                  "bestiaryMenu", "medalsMenu", "gamestatsMenu", "cardMenu", "minimapMenu",
+                                  "optionsMenu",  "saveMenu",   "cheatsMenu"};
 
 template <class Pointer>
 bool hasRepeats(std::vector<Pointer> list, std::type_identity_t<Pointer> blank) {
@@ -102,7 +103,7 @@ private:
     }
 
     void openSomething() {
-        constexpr std::array kMenus{"items", "players", "skills", "equips", "goals"};
+        constexpr std::array kMenus{"items", "players", "skills", "equips", "goals", "options", "save"};
         Options::stylus = dice_.below(2) == 0;
         Options::holdToSelect = dice_.below(5) == 0;
         stage().run([this] { game_.hub().closeMenus(); });
@@ -119,7 +120,8 @@ private:
         const bool pageOpen = std::ranges::any_of(game_.hub().children(),
                                                   [](const Ref<Clip>& clip) { return bool(clip.as<MenuPage>()); });
         const int roll = dice_.below(100);
-        if (!pageOpen || roll < 2) return openSomething();
+        // Saying yes to the question would leave the pages for the title.
+        if (!pageOpen || roll < 2 || game_.hub().page("quitMenu")) return openSomething();
         const Point at = aim();
         if (roll < 45) {
             game_.click(at);

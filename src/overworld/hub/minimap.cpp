@@ -30,12 +30,13 @@ constexpr Color kParchment{0xe3cf9f};
 
 // The outdoor screen on or under which each quest giver waits. The holiday guests have no star.
 const std::map<std::string_view, int> kQuestScreens{
-    {"bessie", 25}, {"molly", 25},  {"mungus", 35},  {"indy", 31},     {"wohehiv", 32},  {"jorma", 45},   {"erika", 47},
-    {"aniki", 96},  {"rebel", 57},  {"xavi", 57},    {"akira", 56},    {"jerryB", 21},   {"pablo", 63},   {"randy", 65},
-    {"lenk", 68},   {"izumi", 71},  {"angela", 74},  {"goth", 77},     {"weeb", 60},     {"maya", 98},    {"fizz", 61},
-    {"king", 105},  {"gina", 89},   {"shione", 109}, {"jessica", 109}, {"kirsan", 92},   {"maka", 114},   {"albrecht", 116},
-    {"roku", 116},  {"wakizashi", 123}, {"canela", 113}, {"sam", 126}, {"sparky", 126},  {"moody", 28},   {"osho", 38},
-    {"rami", 85},   {"kiev", 49},
+    {"bessie", 25},   {"molly", 25},  {"mungus", 35},  {"indy", 31},      {"wohehiv", 32}, {"jorma", 45},
+    {"erika", 47},    {"aniki", 96},  {"rebel", 57},   {"xavi", 57},      {"akira", 56},   {"jerryB", 21},
+    {"pablo", 63},    {"randy", 65},  {"lenk", 68},    {"izumi", 71},     {"angela", 74},  {"goth", 77},
+    {"weeb", 60},     {"maya", 98},   {"fizz", 61},    {"king", 105},     {"gina", 89},    {"shione", 109},
+    {"jessica", 109}, {"kirsan", 92}, {"maka", 114},   {"albrecht", 116}, {"roku", 116},   {"wakizashi", 123},
+    {"canela", 113},  {"sam", 126},   {"sparky", 126}, {"moody", 28},     {"osho", 38},    {"rami", 85},
+    {"kiev", 49},
 };
 
 Point storyGoal() {
@@ -97,17 +98,20 @@ void Minimap::addSegments() {
     std::optional<Point> here;
     for (int index = 0; index < World::kMinimapColumns * World::kMinimapRows; ++index) {
         const Cell place{index % World::kMinimapColumns, index / World::kMinimapColumns};
-        const bool visited = WorldState::wasVisited(place) || Debug::wholeMap, current = place == WorldState::minimapCoords;
+        const bool visited = WorldState::wasVisited(place) || Debug::wholeMap,
+                   current = place == WorldState::minimapCoords;
         const Point corner = cornerOf(place);
         complete = complete && visited;
         if (current) here = corner + kSegment.center();
-        Clip& segment = chart_->addPicture(segmentPicture(visited || current ? findLayout(World::mapAt(place)) : nullptr), corner.x, corner.y);
-        if (!Options::stylus || !(visited || current)) continue;
+        Clip& segment = chart_->addPicture(
+            segmentPicture(visited || current ? findLayout(World::mapAt(place)) : nullptr), corner.x, corner.y);
+        if (!visited && !current) continue;
         segment.hitArea = kSegment;
         segment.on(Event::RollOut, [] { GUI::removeTooltip(); });
         segment.on(Event::RollOver, [this, &segment, place] {
             const Note note{SetStrings::getString("names", World::placeName(place))};
-            if (!zoomed_) GUI::showTooltip(segment, note, place.x < 8 ? TooltipKind::PLACE : TooltipKind::PLACE_LEFT);
+            if (!zoomed_ && GUI::hovering())
+                GUI::showTooltip(segment, note, place.x < 8 ? TooltipKind::PLACE : TooltipKind::PLACE_LEFT);
         });
     }
     if (here) chart_->addPicture(markPicture("here"), here->x, here->y).name = "here";
@@ -150,7 +154,8 @@ void Minimap::zoom() {
     GUI::removeTooltip();
     zoomed_ = !zoomed_;
     const Point pointer = chart_->globalToLocal(stage().pointer());
-    const Point target{std::clamp(kArea.width / 2 - 2 * pointer.x, -965.0, -15.0), std::clamp(kArea.height / 2 - 2 * pointer.y, -475.0, -40.0)};
+    const Point target{std::clamp(kArea.width / 2 - 2 * pointer.x, -965.0, -15.0),
+                       std::clamp(kArea.height / 2 - 2 * pointer.y, -475.0, -40.0)};
     chart_->tween(chart_->x, zoomed_ ? target.x : 0, kTicks, Ease::inOut);
     chart_->tween(chart_->y, zoomed_ ? target.y : 0, kTicks, Ease::inOut);
     chart_->tween(chart_->scaleX, zoomed_ ? 2 : 1, kTicks, Ease::inOut);
