@@ -33,7 +33,8 @@ std::vector<Spell*> readySkills(const Player& hero) {
     std::vector<Spell*> ready;
     if (hero.has(Status::SYPHON)) return ready;
     for (Spell* skill : hero.skillsMain) {
-        if (skill && skill->level != 0 && Spell::getUpgrades(skill)->cooldown == 0) ready.push_back(Spell::getUpgrades(skill));
+        if (skill && skill->level != 0 && Spell::getUpgrades(skill)->cooldown == 0)
+            ready.push_back(Spell::getUpgrades(skill));
     }
     return ready;
 }
@@ -66,7 +67,8 @@ std::optional<Order> heal(const Player& hero) {
     Item* best = nullptr;
     const auto good = [&](const Item* food) {
         const double each = std::max<double>(food->power, worst.maxHP * food->subPower / 100.0);
-        return std::min<double>(each, worst.maxHP - worst.realHP) * (food->target == ALL_ALLY ? hurt.size() : 1) - food->cost / 1000.0;
+        return std::min<double>(each, worst.maxHP - worst.realHP) * (food->target == ALL_ALLY ? hurt.size() : 1) -
+               food->cost / 1000.0;
     };
     for (Item* food : Items::FOOD_LIST) {
         if (food->type == Item::HP && food->quantity > 0 && (!best || good(food) > good(best))) best = food;
@@ -143,11 +145,15 @@ Order attack(const Player& hero) {
         if (skill && skill->level != 0 && skill->owned) best.consider("attack", *skill);
     }
     for (Spell* skill : readySkills(hero)) best.consider("skill", *skill);
-    // Summon points are saved for a boss, unless there is no room for more.
+    // Summon points are saved for a boss, but a full gauge is spent even if a skill would hit harder.
+    const bool gaugeFull = Battle::SP == Battle::maxSP;
+    BestBlow summoned(hero);
     for (Summon* summon : Summons::PARTY_SUMMONS) {
-        if (summon && summon->SP <= Battle::SP && (facingBoss() || Battle::SP == Battle::maxSP)) best.consider("summon", *summon);
+        if (!summon || summon->SP > Battle::SP) continue;
+        if (facingBoss()) best.consider("summon", *summon);
+        summoned.consider("summon", *summon);
     }
-    return best.order;
+    return gaugeFull && !facingBoss() && summoned.order.command == "summon" ? summoned.order : best.order;
 }
 
 }  // namespace
