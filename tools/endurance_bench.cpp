@@ -5,6 +5,7 @@
 #include "harness/battle_by_hand.h"
 #include "overworld/layout/layout.h"
 #include "overworld/maps.h"
+#include "overworld/objects/map_object.h"
 #include "registry.h"
 #include "render/raster_cache.h"
 #include "shell/game.h"
