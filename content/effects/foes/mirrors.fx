@@ -12,7 +12,8 @@ effect Mirrorattack3 dark
   use Gloom 62 on=body size=1.3
 
 effect Mirrorattack4 white
-  use Shatter 32 at=0,-70
+  use GlassFlies 32 at=0,-70
+  sound fxShatter 32
   shot shard 54,57,60 in=8 on=foes from=caster n=2 area=30,40 aim size=1.5
   sound fxShatter 54
 
