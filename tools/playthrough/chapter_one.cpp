@@ -1,4 +1,5 @@
-// From the choice of language to the desert cyclops. Every foe on the way is fought once.
+// From the choice of language to the desert cyclops. Only foes that block the way on, or the way to a chest, are
+// fought.
 #include "battle/players.h"
 #include "items/items.h"
 #include "playthrough/route.h"
@@ -10,72 +11,72 @@ namespace vm::dev {
 namespace {
 
 const Leg kHarbour{10, "harbour", [](Journey& trip) {
-    using namespace Spells;
-    trip.syllabus = {&slash, &geysergush, &geysergush, &slash, &frostfragment, &cleaver, &cleaver,
-                     &backstab, &backstab, &waterslash, &swiftslash, &waterslash,
-                     &heal, &heal, &ice, &ice, &heal, &ice};
-    startNewGame(trip.pilot);
-    trip.walker.settle();
-    trip.walker.explore();
-    trip.tour({22, 21});
-    trip.pass({22});
-    trip.tour({23});
-    trip.pass({27});
-    trip.expect(Players::player5->inParty(), "Whiskett to have joined");
+                       using namespace Spells;
+                       trip.syllabus = {&slash,   &geysergush, &geysergush, &slash,      &frostfragment, &cleaver,
+                                        &cleaver, &backstab,   &backstab,   &waterslash, &swiftslash,    &waterslash,
+                                        &heal,    &heal,       &ice,        &ice,        &heal,          &ice};
+                       startNewGame(trip.pilot);
+                       trip.walker.settle();
+                       trip.walker.explore();
+                       trip.tour({22, 21});
+                       trip.pass({22});
+                       trip.tour({23});
+                       trip.pass({27});
+                       trip.expect(Players::player5->inParty(), "Whiskett to have joined");
 
-    trip.walker.solvePuzzle();
-    trip.walker.explore();
-    trip.tour({153});
-    trip.walker.use("shop0");
-    buyMaterials(trip.pilot, 500);
-    trip.pass({27});
-    trip.tour({154});
-    trip.walker.use("shop0");
-    stockUp(trip.pilot, {{&Items::pumpkin, 10}});
-    trip.pass({27});
-}};
+                       trip.walker.solvePuzzle();
+                       trip.walker.explore();
+                       trip.tour({153});
+                       trip.walker.use("shop0");
+                       buyMaterials(trip.pilot, 500);
+                       trip.pass({27});
+                       trip.tour({154});
+                       trip.walker.use("shop0");
+                       stockUp(trip.pilot, {{&Items::pumpkin, 10}});
+                       trip.pass({27});
+                   }};
 
 const Leg kJungle{20, "jungle", [](Journey& trip) {
-    trip.tour({26, 25, 29, 30, 31});
-    saveAndReload(trip.pilot, 1);
-    trip.walker.settle();
-    trip.walker.goTo(30, Cell{0, 3});
-    trip.walker.explore();
-}};
+                      trip.tour({26, 25, 29, 30, 31});
+                      saveAndReload(trip.pilot, 1);
+                      trip.walker.settle();
+                      trip.walker.goTo(30, Cell{0, 3});
+                      trip.walker.explore();
+                  }};
 
 const Leg kMarket{30, "market", [](Journey& trip) {
-    trip.pass({34});
-    trip.walker.explore();
-    trip.tour({33});
-    trip.expect(Items::shovel.quantity == 1, "the shovel");
-    trip.walker.solvePuzzle();
-    trip.walker.explore();
-    trip.walker.use("shop0");
-    stockUp(trip.pilot, {{&Items::coffee, 4}, {&Items::pumpkin, 10}, {&Items::raspberries, 8}});
-    trip.pass({34});
-    trip.tour({35});
-    trip.expect(Players::player2->inParty(), "Lirien to have joined");
-    trip.walker.use("npc3");
-    trip.expect(trip.pilot.timesDone("quests") > 0, "a finished quest");
-    trip.tour({156});
-    trip.pass({35});
-}};
+                      trip.pass({34});
+                      trip.walker.explore();
+                      trip.tour({33});
+                      trip.expect(Items::shovel.quantity == 1, "the shovel");
+                      trip.walker.solvePuzzle();
+                      trip.walker.explore();
+                      trip.walker.use("shop0");
+                      stockUp(trip.pilot, {{&Items::coffee, 4}, {&Items::pumpkin, 10}, {&Items::raspberries, 8}});
+                      trip.pass({34});
+                      trip.tour({35});
+                      trip.expect(Players::player2->inParty(), "Lirien to have joined");
+                      trip.walker.use("npc3");
+                      trip.expect(trip.pilot.timesDone("quests") > 0, "a finished quest");
+                      trip.tour({156});
+                      trip.pass({35});
+                  }};
 
 const Leg kDesert{40, "desert", [](Journey& trip) {
-    trip.tour({36, 32, 28});
-    trip.pass({24});
-    trip.walker.explore({"foe2"});
-    trip.walker.use("bunny0");
-    saveAndReload(trip.pilot, 1);
-    trip.walker.settle();
-    trip.walker.use("foe2");
-    trip.expect(Flags::CYCLOPS_DEFEATED.quantity != 0, "the cyclops to be beaten");
-    trip.expectRealFight("boss1");
-    for (const char* deed : {"talks", "chests", "puzzles", "quests", "purchases", "forgings", "lessons", "captures",
-                             "summons", "reloads"}) {
-        trip.expect(trip.pilot.timesDone(deed) > 0, std::string("some ") + deed);
-    }
-}};
+                      trip.pass({36});
+                      trip.tour({32});
+                      trip.pass({28, 24});
+                      trip.walker.use("bunny0");
+                      saveAndReload(trip.pilot, 1);
+                      trip.walker.settle();
+                      trip.walker.use("foe2");
+                      trip.expect(Flags::CYCLOPS_DEFEATED.quantity != 0, "the cyclops to be beaten");
+                      trip.expectRealFight("boss1");
+                      for (const char* deed : {"talks", "chests", "puzzles", "quests", "purchases", "forgings",
+                                               "lessons", "captures", "summons", "reloads"}) {
+                          trip.expect(trip.pilot.timesDone(deed) > 0, std::string("some ") + deed);
+                      }
+                  }};
 
 }  // namespace
 }  // namespace vm::dev

@@ -35,8 +35,7 @@ bool onMap() {
 }
 
 bool heroIsIdle() {
-    return screen().busy == 0 && !screen().player->busy && screen().heroCell().onGrid() &&
-           !screen().fader->playing();
+    return screen().busy == 0 && !screen().player->busy && screen().heroCell().onGrid() && !screen().fader->playing();
 }
 
 // Where a click would reach the cell; nothing if it is covered.
@@ -49,7 +48,8 @@ std::optional<Point> spotOn(Cell cell) {
 bool givesWay(const Ref<MapObject>& object) {
     if (!object->active()) return false;
     const Ref<Obstacle> obstacle = object.as<Obstacle>();
-    return obstacle ? !obstacle->cleared() && obstacle->tool().quantity > 0 : screen().grid.at(object->cell) == Tile::FOE;
+    return obstacle ? !obstacle->cleared() && obstacle->tool().quantity > 0
+                    : screen().grid.at(object->cell) == Tile::FOE;
 }
 
 // The cells from which an object is used.
@@ -75,13 +75,16 @@ WalkGrid without(const WalkGrid& grid, const std::set<Cell>& cleared) {
 void Walker::settle() {
     constexpr int kCalmFrames = 3, kMostSeconds = 300;
     int calm = 0;
-    pilot_.await("the hero to take orders", [&] {
-        if (Battle::running() && Battle::menu) fights.push_back(fight(pilot_));
-        const bool reading = onMap() && (screen().hub.textbox || screen().hub.treasurebox);
-        if (reading) readOn();
-        calm = !reading && onMap() && heroIsIdle() ? calm + 1 : 0;
-        return calm == kCalmFrames;
-    }, kMostSeconds);
+    pilot_.await(
+        "the hero to take orders",
+        [&] {
+            if (Battle::running() && Battle::menu) fights.push_back(fight(pilot_));
+            const bool reading = onMap() && (screen().hub.textbox || screen().hub.treasurebox);
+            if (reading) readOn();
+            calm = !reading && onMap() && heroIsIdle() ? calm + 1 : 0;
+            return calm == kCalmFrames;
+        },
+        kMostSeconds);
     pilot_.shoot(fmt::format("map{}", MapData::mapNo));
 }
 
@@ -119,7 +122,8 @@ void Walker::approach(Cell cell) {
 
 void Walker::walkTo(Cell cell) {
     for (int attempt = 0; screen().heroCell() != cell; ++attempt) {
-        if (attempt == kMostAttempts) throw Fault(fmt::format("cannot walk to {},{} on map {}", cell.x, cell.y, MapData::mapNo));
+        if (attempt == kMostAttempts)
+            throw Fault(fmt::format("cannot walk to {},{} on map {}", cell.x, cell.y, MapData::mapNo));
         click(cell);
     }
 }
@@ -146,7 +150,8 @@ std::optional<Walker::Lead> Walker::findLead(const std::vector<Cell>& goals) con
             const std::optional<Path> path = routes.pathTo(goal);
             if (!path || (best && std::ssize(*path) >= best->length)) continue;
             // A door on the way would take the hero with it.
-            if (std::ranges::any_of(*path, [&](Cell cell) { return cell != goal && grid.at(cell) == Tile::DOOR; })) continue;
+            if (std::ranges::any_of(*path, [&](Cell cell) { return cell != goal && grid.at(cell) == Tile::DOOR; }))
+                continue;
             best = Lead{.goal = goal, .length = static_cast<int>(path->size())};
             for (const Cell cell : *path) {
                 if (hindrances.contains(cell)) best->hindrance = cell;
@@ -185,7 +190,8 @@ std::vector<Cell> Walker::waysTo(int map) const {
         if (edge != Dir::NONE && screen().mapBeyond(edge) == map) ways.push_back(Cell::ofIndex(index));
     }
     for (const Ref<MapObject>& object : screen().objects()) {
-        const DoorLink* link = object->active() && object->plan.kind == "door" ? MapData::doorLink(object->plan.index) : nullptr;
+        const DoorLink* link =
+            object->active() && object->plan.kind == "door" ? MapData::doorLink(object->plan.index) : nullptr;
         if (link && link->map == map) ways.push_back(object->cell);
     }
     return ways;
@@ -221,7 +227,8 @@ bool Walker::tryToUse(const std::string& name) {
         const bool arrived = std::abs(hero.x - cell.x) + std::abs(hero.y - cell.y) == 1;
         if (!arrived || (fights.size() != fought) != (kind == "foe")) continue;
 
-        if (kind == "chest" && Maps::entry(Maps::chestData, map, screen().object(name)->plan.index) != Maps::kDone) continue;
+        if (kind == "chest" && Maps::entry(Maps::chestData, map, screen().object(name)->plan.index) != Maps::kDone)
+            continue;
         if (kind == "chest") pilot_.note("chests");
         if (person) pilot_.note("talks");
         if (questWasOpen && !person->flag) pilot_.note("quests");
@@ -240,16 +247,18 @@ bool Walker::invites(const MapObject& object) const {
     const Tile::Code code = screen().grid.at(object.cell);
     if (const auto* stand = dynamic_cast<const Pedestal*>(&object)) return stand->full();
     if (const auto* chest = dynamic_cast<const Chest*>(&object)) return code == Tile::CHEST && !chest->opened();
-    return (object.plan.kind == "npc" && code == Tile::NPC) || (object.plan.kind == "foe" && code == Tile::FOE);
+    return object.plan.kind == "npc" && code == Tile::NPC;
 }
 
-void Walker::explore(const std::set<std::string>& except) {
+void Walker::explore() {
     for (;;) {
         std::string nearest;
         std::optional<Lead> shortest;
-        const auto effort = [](const Lead& lead) { return std::tuple(lead.pushes.size(), lead.hindrance.has_value(), lead.length); };
+        const auto effort = [](const Lead& lead) {
+            return std::tuple(lead.pushes.size(), lead.hindrance.has_value(), lead.length);
+        };
         for (const Ref<MapObject>& object : screen().objects()) {
-            if (!invites(*object) || except.contains(object->name)) continue;
+            if (!invites(*object)) continue;
             const std::optional<Lead> lead = findLead(sidesOf(object->cell));
             if (!lead || (shortest && effort(*lead) >= effort(*shortest))) continue;
             shortest = lead;

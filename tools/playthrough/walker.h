@@ -37,9 +37,8 @@ public:
     // Walks up to an object of the layout, such as "npc2", and uses it.
     void use(const std::string& name);
 
-    // Talks to everyone, opens every chest and empties every pedestal that can be got at, and fights each foe that it
-    // has not fought before; it leaves out the objects named.
-    void explore(const std::set<std::string>& except = {});
+    // Talks to everyone, opens every chest and empties every pedestal that can be got at.
+    void explore();
 
     // Solves the screen's blocks, or its glow tiles if none of them has been stepped on.
     void solvePuzzle();
