@@ -12,6 +12,7 @@
 #include "harness/save_fuzzer.h"
 #include "items/cards.h"
 #include "items/equips.h"
+#include "overworld/maps.h"
 #include "runtime/files.h"
 #include "shell/flags.h"
 #include "shell/main.h"
@@ -30,10 +31,13 @@ Json stored(std::string_view name) {
     return Json::parse(Storage::fromBase64(readFile(Storage::pathOf(name)).value()).value());
 }
 
-bool logged(std::string_view words) { return Main::errorLog.find(words) != std::string::npos; }
+bool logged(std::string_view words) {
+    return Main::errorLog.find(words) != std::string::npos;
+}
 
 TEST(Base64, MatchesTheStandardsExamples) {
-    for (const auto& [bytes, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff", "+/8="}}) {
+    for (const auto& [bytes, text] :
+         {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff", "+/8="}}) {
         EXPECT_EQ(Storage::toBase64(bytes), text);
         EXPECT_EQ(Storage::fromBase64(text), bytes);
     }
@@ -76,14 +80,37 @@ protected:
 TEST_F(WellPlayed, TheObjectHasTheAgreedShape) {
     ASSERT_TRUE(SaveData::saveGame("file1"));
     const Json save = stored("file1");
-    const std::map<std::string, std::size_t> lists{
-        {"equipLevels", 245}, {"equipOwnage", 245}, {"equipSets", 5}, {"npcFlags", 301}, {"itemQuantities", 174},
-        {"cardQuantities", 50}, {"rareItemCosts", 20}, {"spellLevels", 194}, {"spellOwnage", 194}, {"playerData", 5},
-        {"cheats", 33}, {"customizations", 0}, {"mapData", 24}, {"shipping", 6}, {"markerData", 1}, {"eventData", 111},
-        {"limitsList", 20}, {"consoles", 5}, {"books", 31}, {"textFlags", 135}, {"party", 4}, {"scans", 1},
-        {"gameStats", 9}, {"summonInfo", 3}, {"ownedSummons", 3}, {"equippedSummons", 18}, {"recentSummons", 1}, {"misc", 4}};
+    const std::map<std::string, std::size_t> lists{{"equipLevels", 245},
+                                                   {"equipOwnage", 245},
+                                                   {"equipSets", 5},
+                                                   {"npcFlags", 301},
+                                                   {"itemQuantities", 174},
+                                                   {"cardQuantities", 50},
+                                                   {"rareItemCosts", 20},
+                                                   {"spellLevels", 194},
+                                                   {"spellOwnage", 194},
+                                                   {"playerData", 5},
+                                                   {"cheats", 33},
+                                                   {"customizations", 0},
+                                                   {"mapData", 24},
+                                                   {"shipping", 6},
+                                                   {"markerData", 1},
+                                                   {"eventData", 111},
+                                                   {"limitsList", 20},
+                                                   {"consoles", 5},
+                                                   {"books", 31},
+                                                   {"textFlags", 135},
+                                                   {"party", 4},
+                                                   {"scans", 1},
+                                                   {"gameStats", 9},
+                                                   {"summonInfo", 3},
+                                                   {"ownedSummons", 3},
+                                                   {"equippedSummons", 18},
+                                                   {"recentSummons", 1},
+                                                   {"misc", 4}};
     for (const auto& [key, length] : lists) EXPECT_EQ(save.at(key).size(), length) << key;
-    EXPECT_EQ(save.size(), lists.size() + 9 + 7) << "nine modes, seed, two battle counts, questNo, area, saveTime, medals";
+    EXPECT_EQ(save.size(), lists.size() + 9 + 7)
+        << "nine modes, seed, two battle counts, questNo, area, saveTime, medals";
 
     EXPECT_TRUE(save.at("medals").is_null() && save.at("saveTime").is_string());
     EXPECT_EQ(save["playerData"][0][3][2], Equips::wizardhat.ID) << "a hero wears armour before hat";
@@ -99,17 +126,37 @@ TEST_F(WellPlayed, TheObjectHasTheAgreedShape) {
 
 TEST_F(WellPlayed, TheCheckerRefusesWhatTheGameCouldNotPlay) {
     const Json sound = SavedGame::capture().toJson();
-    const std::pair<const char*, Json> changes[] = {
-        {"/party", Json::array()}, {"/party", {1, 1}}, {"/party/0", 6}, {"/party/0", 1.5},
-        {"/playerData/0/0", 0}, {"/playerData/0/0", 1001}, {"/playerData/0/0", "12"}, {"/playerData/4", nullptr},
-        {"/playerData/0/2", 101}, {"/playerData/0/5", 1e300},
-        {"/playerData/0/3/0", Equips::solspear.ID}, {"/playerData/0/3/2", Equips::redribbon.ID},
-        {"/playerData/0/3/1", Equips::empty.ID}, {"/playerData/0/3/3", Equips::inferno.ID}, {"/playerData/0/3/0", 245},
-        {"/playerData/0/4/0", 194}, {"/playerData/0/4/0", Spells::fire.ID}, {"/playerData/0/7/0", nullptr},
-        {"/playerData/0/7/4", Spells::heal.ID}, {"/equipSets/0/2/1", Equips::turtlegi.ID},
-        {"/mapData/22", 1999}, {"/mapData/4/40/1", {20, 0}}, {"/mapData/7", "none"},
-        {"/itemQuantities", {1, 2}}, {"/itemQuantities/0", -1}, {"/gameStats", nullptr}, {"/misc/2", "lots"},
-        {"/ownedSummons/0", 193}, {"/scans/0", "SlimeLava"}, {"/saveTime", "soon"}, {"/medals", 7}};
+    const std::pair<const char*, Json> changes[] = {{"/party", Json::array()},
+                                                    {"/party", {1, 1}},
+                                                    {"/party/0", 6},
+                                                    {"/party/0", 1.5},
+                                                    {"/playerData/0/0", 0},
+                                                    {"/playerData/0/0", 1001},
+                                                    {"/playerData/0/0", "12"},
+                                                    {"/playerData/4", nullptr},
+                                                    {"/playerData/0/2", 101},
+                                                    {"/playerData/0/5", 1e300},
+                                                    {"/playerData/0/3/0", Equips::solspear.ID},
+                                                    {"/playerData/0/3/2", Equips::redribbon.ID},
+                                                    {"/playerData/0/3/1", Equips::empty.ID},
+                                                    {"/playerData/0/3/3", Equips::inferno.ID},
+                                                    {"/playerData/0/3/0", 245},
+                                                    {"/playerData/0/4/0", 194},
+                                                    {"/playerData/0/4/0", Spells::fire.ID},
+                                                    {"/playerData/0/7/0", nullptr},
+                                                    {"/playerData/0/7/4", Spells::heal.ID},
+                                                    {"/equipSets/0/2/1", Equips::turtlegi.ID},
+                                                    {"/mapData/22", 1999},
+                                                    {"/mapData/4/40/1", {"left", 0}},
+                                                    {"/mapData/7", "none"},
+                                                    {"/itemQuantities", {1, 2}},
+                                                    {"/itemQuantities/0", -1},
+                                                    {"/gameStats", nullptr},
+                                                    {"/misc/2", "lots"},
+                                                    {"/ownedSummons/0", 193},
+                                                    {"/scans/0", "SlimeLava"},
+                                                    {"/saveTime", "soon"},
+                                                    {"/medals", 7}};
     for (const auto& [place, value] : changes) {
         Json object = sound;
         object[Json::json_pointer(place)] = value;
@@ -117,15 +164,16 @@ TEST_F(WellPlayed, TheCheckerRefusesWhatTheGameCouldNotPlay) {
         EXPECT_FALSE(SavedGame::fromJson(object, &flaw)) << place << " = " << value;
         EXPECT_NE(flaw, "");
     }
-    for (const std::string& json : {std::string("{}"), std::string("7"), std::string(50000, '['), sound.dump() + std::string(1 << 20, ' ')}) {
+    for (const std::string& json :
+         {std::string("{}"), std::string("7"), std::string(50000, '['), sound.dump() + std::string(1 << 20, ' ')}) {
         EXPECT_FALSE(SaveSlots::importCode(Storage::toBase64(json))) << json.substr(0, 9);
     }
 }
 
 TEST_F(WellPlayed, AnOlderLooserSaveLoads) {
     Json object = SavedGame::capture().toJson();
-    for (const char* key : {"equipSets", "cardQuantities", "shipping", "limitsList", "consoles", "books", "questNo", "seed",
-                            "battlesWithCounter", "markerData", "altWeather", "area", "saveTime"}) {
+    for (const char* key : {"equipSets", "cardQuantities", "shipping", "limitsList", "consoles", "books", "questNo",
+                            "seed", "battlesWithCounter", "markerData", "altWeather", "area", "saveTime"}) {
         object.erase(key);
     }
     object["eventData"][90] = object["cheats"][5] = object["cheats"][24] = object["playerData"][0][8] = true;
@@ -134,6 +182,8 @@ TEST_F(WellPlayed, AnOlderLooserSaveLoads) {
     object["npcFlags"][0] = nullptr;
     object["npcFlags"][1] = {0, 1};
     object["mapData"][2] = -5;
+    object["mapData"][4][40][1] = {20, 0};
+    object["blocks"] = Json::parse("[[3, -1], [5, 6]]");
 
     Game::root->initMore();
     ASSERT_TRUE(SaveSlots::importCode(Storage::objectToData(object))) << Main::errorLog;
@@ -143,6 +193,8 @@ TEST_F(WellPlayed, AnOlderLooserSaveLoads) {
     EXPECT_EQ(Equips::inferno.level, 1);
     EXPECT_EQ(SaveData::questNo, 1);
     EXPECT_EQ((Cell{Game::tempSave->x, Game::tempSave->y}), (Cell{14, 9}));
+    EXPECT_TRUE(Maps::blockData.at(40).empty()) << "the puzzle stays solved, and its stray block starts over";
+    EXPECT_EQ(Maps::blockDataLoad, (std::map<int, Cell>{{1, {5, 6}}}));
 }
 
 TEST_F(WellPlayed, TheAutosaveWaitsTwoMinutesAfterALoad) {
@@ -183,7 +235,9 @@ TEST_F(WellPlayed, ADiskThatRefusesIsReportedAndLosesNothing) {
     SaveData::money = 7;
     for (const WriteStep failing : kWriteSteps) {
         Main::errorLog.clear();
-        interceptWrites([failing](WriteStep step) { return step == failing ? std::make_error_code(std::errc::no_space_on_device) : std::error_code(); });
+        interceptWrites([failing](WriteStep step) {
+            return step == failing ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+        });
         EXPECT_FALSE(SaveData::saveGame("file1"));
         EXPECT_TRUE(logged("No space left"));
         EXPECT_EQ(SaveSlots::at(1)->money, 123456);

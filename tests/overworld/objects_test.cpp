@@ -31,7 +31,8 @@ TEST_F(Objects, AChestGivesItsFirstThreeThingsOnceEvenIfTheHeroRuns) {
     expectToLast([&] {
         go({2, 1});
         EXPECT_EQ(at({2, 1}), Tile::WALL);
-        EXPECT_EQ(std::tuple(Items::wood.quantity, Cards::card3.quantity, Equips::inferno.owned, Items::iron.quantity), std::tuple(2, 1, true, 0));
+        EXPECT_EQ(std::tuple(Items::wood.quantity, Cards::card3.quantity, Equips::inferno.owned, Items::iron.quantity),
+                  std::tuple(2, 1, true, 0));
         EXPECT_EQ(std::tuple(SaveData::chestsOpened, SaveData::secretsFound, Maps::treasures), std::tuple(1, 1, 0));
     });
 }
@@ -39,7 +40,8 @@ TEST_F(Objects, AChestGivesItsFirstThreeThingsOnceEvenIfTheHeroRuns) {
 TEST_F(Objects, EachObstacleWantsItsToolAndStaysCleared) {
     const std::pair<Item*, int> tools[] = {{&Items::hammer, 1}, {&Items::bighammer, 2}, {&Items::shovel, 3},
                                            {&Items::shovel, 4}, {&Items::axe, 5},       {&Items::stepladder, 6}};
-    sketch(kHome, {"", "#.......", "#......."}, "rock0 1,1; crystal1 2,1; dirt2 3,1; snow0 4,1; tree3 5,1; ladder0 6,1; tree4 7,1");
+    sketch(kHome, {"", "#.......", "#......."},
+           "rock0 1,1; crystal1 2,1; dirt2 3,1; snow0 4,1; tree3 5,1; ladder0 6,1; tree4 7,1");
     enter({1, 2});
     for (auto [tool, column] : tools) {
         go({column, 1});
@@ -101,6 +103,17 @@ TEST_F(Objects, AShapedBlockNeedsRoomForEveryCellAndOnlyASaveKeepsItMoved) {
     stage().run([] { screen().takeDoor({kHome, {1, 1}}); });
     rest();
     EXPECT_EQ(screen().blockCells().at(0), (Cell{2, 1}));
+}
+
+TEST_F(Objects, ABlockLeftWhereAnotherBeganIsStillThereAfterLoading) {
+    sketch(kHome, {"", "#...__", "#....."}, "push0 2,1; push1 3,2");
+    Maps::blockDataLoad = {{0, {3, 2}}, {1, {4, 1}}};
+    enter({1, 1});
+    for (int visit = 0; visit < 2; ++visit) {
+        EXPECT_EQ(std::tuple(at({2, 1}), at({3, 2}), at({4, 1})),
+                  std::tuple(Tile::PUSH_SPACE, Tile::PUSH_BLOCK, Tile::PUSH_BLOCK));
+        saveAndLoad();
+    }
 }
 
 TEST_F(Objects, SwitchesAndPedestalsDriveSpikesAndGates) {
@@ -193,7 +206,8 @@ TEST_F(Objects, AnAmbushStopsTheHeroAndATriggerCatchesHim) {
 }
 
 TEST_F(Objects, SceneryFollowsTheStory) {
-    sketch(kHome, {"", "#."}, "special0 oak 1,1 when=party:1+shovel|HOUSE_BUILT; special1 oak 2,1 frame=UNDERLEGS_DEFEATED");
+    sketch(kHome, {"", "#."},
+           "special0 oak 1,1 when=party:1+shovel|HOUSE_BUILT; special1 oak 2,1 frame=UNDERLEGS_DEFEATED");
     enter({1, 1});
     EXPECT_FALSE(special(0).visible);
     Items::shovel.quantity = 1;

@@ -1,5 +1,5 @@
-#include "fixture_world.h"
 #include "capture/summons.h"
+#include "fixture_world.h"
 #include "overworld/hub/minimap.h"
 #include "overworld/hub/treasure_menu.h"
 #include "text/set_strings.h"
@@ -60,7 +60,8 @@ TEST_F(Talking, AGiftComesOnceWithTheFirstOfAllItsPages) {
 TEST_F(Talking, TheCatalogueKeepsItsSaveOrderAndItsLaggingGates) {
     using namespace NPCs;
     EXPECT_EQ(std::set(ALL_NPCS.begin(), ALL_NPCS.end()).size(), 298u);
-    EXPECT_EQ(std::tuple(ALL_NPCS[33], ALL_NPCS[78], ALL_NPCS[249], ALL_NPCS[300]), std::tuple(&cultist5, &cultist5, &infernus, &walker));
+    EXPECT_EQ(std::tuple(ALL_NPCS[33], ALL_NPCS[78], ALL_NPCS[249], ALL_NPCS[300]),
+              std::tuple(&cultist5, &cultist5, &infernus, &walker));
     for (const NPC* giver : questList) {
         for (const Thing& want : giver->quest) EXPECT_TRUE(want.item || Summons::find(want.summon)) << giver->key;
     }
@@ -161,9 +162,13 @@ TEST_F(Hub, MinimapPinsCycleAndALongPressZooms) {
         EXPECT_EQ(SaveData::markerData[0].style, style);
     }
     EXPECT_EQ(SaveData::markerData[0].x, 372);
+    session.click(Point{400, 200});
+    session.drag({400, 200}, {400, 10});
+    session.click(Point{600, 200});
+    EXPECT_EQ(SaveData::markerData.size(), 3u) << "a press that slid off a pin does not swallow the next tap";
     session.longPress({500, 300});
     EXPECT_TRUE(chart->zoomed());
-    EXPECT_EQ(SaveData::markerData.size(), 1u);
+    EXPECT_EQ(SaveData::markerData.size(), 3u);
 }
 
 }  // namespace

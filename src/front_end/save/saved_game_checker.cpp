@@ -37,9 +37,14 @@ int amountOf(Field field) {
     return field.amount();
 }
 
-Cell cellOf(Field field) {
-    field.length(2, 2);
-    return {field[0].whole(0, Constants::gridWidth - 1), field[1].whole(0, Constants::gridHeight - 1)};
+// A block off the grid is not worth a game: it is left out, and so stands where its layout has it.
+std::map<int, Cell> blocksOf(Field field) {
+    std::map<int, Cell> blocks = field.sparse(kLongestList, [](Field cell) {
+        cell.length(2, 2);
+        return Cell{cell[0].whole(INT_MIN, INT_MAX), cell[1].whole(INT_MIN, INT_MAX)};
+    });
+    std::erase_if(blocks, [](const auto& block) { return !block.second.onGrid(); });
+    return blocks;
 }
 
 template <class Catalogue, class Read>
@@ -169,7 +174,8 @@ Game::Position positionOf(Field mapData) {
 
 SavedGame::World worldOf(Field mapData) {
     mapData.length(23, 24);
-    SavedGame::World world{positionOf(mapData), perObject(mapData[4], cellOf), perObject(mapData[12], flagOf)};
+    SavedGame::World world{positionOf(mapData), mapData[4].sparse(kLongestList, blocksOf),
+                           perObject(mapData[12], flagOf)};
     for (std::size_t i = 0; i < world.objectStates.size(); ++i) {
         world.objectStates[i] = perObject(mapData[SavedGame::kObjectLists[i].place], amountOf);
     }
@@ -289,7 +295,7 @@ std::optional<SavedGame> SavedGame::fromJson(const Json& object, std::string* fl
         SavedGame game;
         readHeroes(save, game);
         game.world = worldOf(save["mapData"]);
-        if (save["blocks"]) game.blocks = save["blocks"].sparse(kLongestList, cellOf);
+        if (save["blocks"]) game.blocks = blocksOf(save["blocks"]);
         readBelongings(save, game);
         readSummons(save, game);
         readStory(save, game);

@@ -78,7 +78,10 @@ Minimap::Minimap() : chart_(&add()) {
         if (!std::exchange(onMarker_, false) && holding_.active()) placeMarker(chart_->globalToLocal(event.position));
         holding_.cancel();
     });
-    on(Event::ReleaseOutside, [this] { holding_.cancel(); });
+    on(Event::ReleaseOutside, [this] {
+        onMarker_ = false;
+        holding_.cancel();
+    });
     update();
 }
 

@@ -27,8 +27,13 @@ bool Pushblock::settle() {
     Cell at = solvedCell().value_or(cell);
     if (const auto loaded = Maps::blockDataLoad.extract(plan.index)) at = loaded.mapped();
     // A save may have been tampered with.
-    const bool fits = at.onGrid() && std::ranges::all_of(block().shape, [&](Cell part) { return (at + part).onGrid(); });
-    block().lift(maps_.grid);
+    const bool fits =
+        at.onGrid() && std::ranges::all_of(block().shape, [&](Cell part) { return (at + part).onGrid(); });
+    // Where it began is push space, unless another block has been put down there already.
+    for (Cell part : block().shape) {
+        const Tile::Code code = maps_.grid.at(cell + part);
+        if (code != Tile::PUSH_BLOCK && code != Tile::ICE_BLOCK) maps_.grid.put(cell + part, Tile::PUSH_SPACE);
+    }
     restOn(fits ? at : cell);
     return true;
 }
