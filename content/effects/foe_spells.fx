@@ -155,6 +155,8 @@ effect Scald steam
 effect StoneFist stone
   show crack 1-46 size=1.3
   spike fist 2-42 size=1.35
+  pop $pick:rune1,rune2,rune3 7-32 at=0,-70 size=.9 look=gold unless=mature
+  pop $pick:rune1,rune2,rune3,skull 7-32 at=0,-70 size=.9 look=gold if=mature
   use Rubble 3,30
   use Thump 4 on=body at=0,-50 look=plain
 
@@ -385,6 +387,7 @@ effect Sacrifice dark
   shot rustblade 6 in=5 out=9 at=0,-130 from=0,-160 turn=90 fade=0,4
   use Gloom 6
   show heart 8-23 by=0,-90 size=1.3>.5 look=red
+  spray drop 6 n=6 size=.5 look=red if=blood
 
 effect SwordDance holy
   storm sword 1-22 n=6 at=0,-30 radius=60,16>130,36 orbit=17 turn=90 size=.8 look=steel fade=4,0
@@ -397,7 +400,8 @@ effect SwordDance holy
 effect Talisman holy
   storm talisman 1-24 n=4 radius=120,40>90,30 orbit=14 wobble=0,8 size=.8
   pop talisman 24-42 size=1.4 turn=-8
-  pop $pick:rune1,rune2,rune3 27-42 at=0,-90 size=1.6 look=red
+  pop $pick:rune1,rune2,rune3 27-42 at=0,-90 size=1.6 look=red unless=blood
+  pop $pick:rune1,rune2,rune3,drop 27-42 at=0,-90 size=1.6 look=red if=blood
   use Radiance 27
   burst flame 28 n=6 look=plasma size=.7
 

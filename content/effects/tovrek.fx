@@ -133,6 +133,7 @@ effect Yard
 
 effect TankGuns bomb
   show Yard 1-49 fade=3,3
+  show @hero3 3-47 at=-270,346>310,346@13:out>290,346 wobble=0,2 period=3 fade=0,2
   show tank 3-47 at=-200,500>380,500@13:out>360,500 size=1.7 wobble=0,2 period=3 fade=0,2
   show gatling 3-47 n=2 step=-24,54 at=-110,375>470,375@13:out>450,375 size=1.3 wobble=4,0 period=3 fade=0,2
   use Muzzle 14,17,20,23,26,29,32,35,38,41 n=2 step=-24,54 at=570,375 size=1.3
@@ -145,6 +146,7 @@ effect TankGuns bomb
 
 effect TankCannon bomb
   show Yard 1-49 fade=3,3
+  show @hero3 3-47 at=-270,346>310,346@16:out>310,346@28>210,358@32:out>270,346 fade=0,2
   show tank 3-47 at=-200,500>380,500@16:out>380,500@28>300,500@32:out>340,500 turn=0>0@28>-9@32:out>0 size=1.7 fade=0,2
   use Charge 12 at=640,258 size=.7
   use Boom 29 at=690,258 size=1.3

@@ -27,7 +27,8 @@ Step naming(Names names, std::string_view name, Action action) {
 void perform(Ptr<Target> fighter, const std::string& move, int argument) {
     if (!fighter) throw Fault("nobody is there to perform \"" + move + "\"");
     if (fighter->perform(move, argument)) return;
-    throw Fault(fmt::format("{} has no move \"{}\"", fighter->isPlayer ? fighter->name : fighter->className(), move));
+    // The rest of the frame still runs: it may be what ends the action.
+    reportFault(fmt::format("{} has no move \"{}\"", fighter->isPlayer ? fighter->name : fighter->className(), move));
 }
 
 }  // namespace
@@ -275,7 +276,8 @@ Step drainage2() {
 // Sights, sounds and words.
 
 Step makeMagic(std::string_view clipName, double x, double y, bool multiple, int skin) {
-    return naming(Names::CLIP, clipName, [=](TargetMC& clip, auto& name) { clip.makeMagic(name, x, y, multiple, skin); });
+    return naming(Names::CLIP, clipName,
+                  [=](TargetMC& clip, auto& name) { clip.makeMagic(name, x, y, multiple, skin); });
 }
 Step makeMagicHere(std::string_view clipName, double dx, double dy) {
     return naming(Names::CLIP, clipName,

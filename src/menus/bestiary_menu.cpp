@@ -7,6 +7,7 @@
 #include "battle/players.h"
 #include "capture/catch_rates.h"
 #include "capture/foes.h"
+#include "clips/heroes/hero_figure.h"
 #include "foes/foe_look.h"
 #include "menus/goal_pages.h"
 #include "menus/hero_select.h"
@@ -108,6 +109,7 @@ private:
                                        kMostEnlarged * foe.graphicScale / 100});
         holder.setScale(scale).setPosition(kFeet.x - box.center().x * scale, kFeet.y);
         if (Options::idleFoes) figure->play("stand");
+        if (const Ref<HeroFigure> lookalike = figure.as<HeroFigure>()) lookalike->allowPokes();
     }
 
     void addStats(const Foe& foe) {

@@ -80,7 +80,9 @@ void addHeroColumn(Clip& page, const Player& hero, double height) {
     addSpotlight(well, feet, kHeroColumnWidth / 2 - 4);
     HeroFigure& figure = well.add<HeroFigure>(hero.playerNo);
     figure.setPosition(feet.x - 20, feet.y).setScale(0.86);
+    figure.name = "heroFigure";
     figure.idle();
+    figure.allowPokes();
     addValue(well, "player", {8, 8, kHeroColumnWidth - 16, 32}, SetStrings::getPlayerName(hero.playerNo - 1),
              heading(24));
     addValue(well, "level", {8, 39, kHeroColumnWidth - 16, 22}, levelText(hero.level), lettering(16, Align::Center));

@@ -5,6 +5,7 @@
 #include "battle/battle.h"
 #include "battle/graphic_controller.h"
 #include "battle/players.h"
+#include "battle_screen/frame.h"
 #include "capture/catching.h"
 #include "clips/heroes/hero_figure.h"
 #include "front_end/medals.h"
@@ -12,6 +13,7 @@
 #include "harness/hero_rehearsal.h"
 #include "items/equips.h"
 #include "shell/flags.h"
+#include "shell/game.h"
 #include "shell/options.h"
 
 namespace vm {
@@ -119,6 +121,19 @@ TEST(HeroClips, BeatenDoublesSetTheirFlagsAndLeaveNothingToSee) {
         for (const int other : ALL) EXPECT_EQ(flags[other - 1]->quantity, other == hero);
         EXPECT_TRUE(figureOf(rehearsal).bounds().empty()) << prefix(hero);
     }
+}
+
+TEST(HeroClips, TheDyingCatsAuraShakesTheStage) {
+    HeroRehearsal rehearsal(WHISKETT, Role::Double);
+    Options::screenShake = true;
+    stage().run([&] {
+        if (!Game::frame) stage().root().add<Frame>().start();
+        rehearsal.fighter().animate("die2");
+    });
+    rehearsal.step(20);
+    const int atRest = Game::frame->shake->currentFrame();
+    rehearsal.step(7);
+    EXPECT_NE(Game::frame->shake->currentFrame(), atRest);
 }
 
 TEST(HeroClips, AStoryFoeWearsTheStorysGearInTheFirstQuestOnly) {

@@ -167,6 +167,26 @@ TEST_F(Outfits, TheTenthPokeEarnsItsMedalWhenTheBounceEnds) {
     EXPECT_TRUE(Medals::pervert.unlocked);
 }
 
+TEST_F(Outfits, WhiskettTwitchesWhenStrokedUnlessAHatIsInTheWay) {
+    const struct {
+        bool hatShown, evilDouble, twitches;
+    } cases[] = {{true, false, false}, {false, false, true}, {true, true, true}};
+    for (const auto& row : cases) {
+        Options::showWhiskettHat = row.hatShown;
+        HeroFigure& figure = stage().root().add<HeroFigure>(WHISKETT, row.evilDouble);
+        figure.setPosition(500, 400);
+        figure.allowPokes();
+        const Point ear = figure.partPosition("earring");
+        session.hover(ear + Point{20, -10});
+        session.hover({100, 100});
+        session.step(2);
+        EXPECT_EQ(figure.partPosition("earring") != ear, row.twitches);
+        session.step(30);
+        EXPECT_EQ(figure.partPosition("earring"), ear);
+        figure.remove();
+    }
+}
+
 TEST_F(Outfits, HeroesFindPastimesAndDoublesNever) {
     HeroFigure& hero = stage().root().add<HeroFigure>(TOVREK);
     HeroFigure& evil = stage().root().add<HeroFigure>(TOVREK, true);

@@ -4,6 +4,7 @@
 #include "front_end/save/saved_game.h"
 #include "menus/menu_fixture.h"
 #include "shell/game.h"
+#include "shell/global.h"
 #include "skills/spells.h"
 #include "widgets/gui.h"
 #include "widgets/label.h"
@@ -26,6 +27,13 @@ TEST_P(Gear, IsComparedWithoutBeingPutOn) {
     game.click("equipList/inferno");
     EXPECT_EQ(dravik.weapon, &Equips::inferno);
     EXPECT_EQ(promised, fmt::format("{:+}", floorToInt(dravik.getStat(Stats::ATTACK)) - attack));
+}
+
+TEST_P(Gear, PageLetsTheHerosCharmBePoked) {
+    game.ownEverything();
+    const int before = Global::bounce;
+    game.open("equips", {"hero2", "heroFigure", "hero4", "heroFigure"});
+    EXPECT_EQ(Global::bounce, before + 2);
 }
 
 TEST_P(Gear, IsNeverWornTwiceAndBackLeavesOneStepAtATime) {

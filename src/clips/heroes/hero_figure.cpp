@@ -86,12 +86,25 @@ void HeroFigure::chooseNextIdlePose() {
 }
 
 void HeroFigure::allowPokes() {
+    if (outfit_.hero == Hero::WHISKETT) return allowStrokes();
     const bool pokable = outfit_.hero == Hero::LIRIEN ? Options::titties : outfit_.hero == Hero::MIRETH;
     if (!pokable || !rig()) return;
     // The charm hangs just under the chin, which is a little above the figure's centre.
     const Point centre = rig()->measures(look.tags).points[2];
     hitArea = Rect{centre.x - 16, centre.y - 22, 44, 42};
     on(Event::Click, [this] { poke(); });
+}
+
+// Under a hat there is nothing to stroke, but the double's mane is her own.
+void HeroFigure::allowStrokes() {
+    constexpr int kTwitchFrames = 18;
+    if (!rig() || (!outfit_.evilDouble && Options::showWhiskettHat)) return;
+    const Point overhead = rig()->measures(look.tags).points[3];
+    hitArea = Rect{overhead.x - 46, overhead.y + 6, 100, 50};
+    on(Event::RollOut, [this] {
+        bouncing_.cancel();
+        bouncing_ = animate(kTwitchFrames, [this](double share) { twitch_ = 1 - share; });
+    });
 }
 
 void HeroFigure::poke() {
@@ -114,6 +127,11 @@ void HeroFigure::adjust(PoseSample& sample) const {
         for (PartState& part : sample.parts) part.combine(Channel::White, -part[Channel::White]);
     }
     if (expression) sample.parts.at(rig()->partNumber("head")).combine(Channel::Turn, expression->tilt);
+    if (twitch_ > 0) {
+        const double sway = twitch_ * std::sin(19 * (1 - twitch_));
+        sample.parts.at(rig()->partNumber("head")).combine(Channel::Turn, 4 * sway);
+        sample.parts.at(rig()->partNumber("hat")).combine(Channel::Turn, 7 * sway);
+    }
     if (bounce_ > 0) {
         PartState& charm = sample.parts.at(rig()->partNumber("charm"));
         charm.combine(Channel::Turn, 60 * bounce_ * std::sin(20 * (1 - bounce_)));

@@ -37,7 +37,7 @@ public:
     // Stands about, and once in a long while finds something to do; keeps still if the options say so.
     void idle();
 
-    // Lets the pointer set the hero's pendant or pompom bouncing, if the hero has one.
+    // Lets the pointer set the hero's pendant or pompom bouncing, or Whiskett's bow twitching as it leaves her ears.
     void allowPokes();
 
 protected:
@@ -50,6 +50,7 @@ private:
     void addFace(Look& worn, const Tags& poseTags) const;
     void addProps(Look& worn, const Tags& poseTags) const;
     void chooseNextIdlePose();
+    void allowStrokes();
     void poke();
 
     Outfit outfit_;
@@ -57,6 +58,7 @@ private:
     int luck_;  // picks among faces, bubbles and pages
     bool idling_ = false;
     double bounce_ = 0;  // runs from 1 down to 0 after a poke
+    double twitch_ = 0;  // the same after a stroke
     Task bouncing_;
 };
 

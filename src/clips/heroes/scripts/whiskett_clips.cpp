@@ -18,6 +18,8 @@ const Step kSwipe = weaponSound(kHero);
 const Step kRustle = armorSound(kHero);
 const Step kSpark = when(isZombie(), makeMagic("EffectStar2"));
 const Step kStar = when(isZombie(), makeMagic("EffectStar"));
+// Each time the double's aura flares up.
+const Step kThunderclap = when(isZombie(), shake("big"));
 
 const Condition kSpeechOpen = [] { return Battle::menu && Battle::menu->speechBox; };
 const Condition kBeforeCyclops = [] { return Flags::CYCLOPS_DEFEATED.quantity == 0; };
@@ -59,7 +61,8 @@ const HeroClips kComingsAndGoings{"Whiskett", {
     {"die", at(1, sound("bighit"), pickDeathFace(1, 18), when(ownerIsFoe(), whiteFlash())), at(4, pickGrave()),
         at(13, when(kBeforeCyclops && !inBattleEvent(Flags::WHISKETT_BATTLE), say("tips", 21))),
         at(14, remark(Text::death, kHero)), at(21, when(storyFoe(), say("whiskett", 6))), at(40, dead())},
-    {"die2", at(1, sound("bighit"), pickDeathFace(1, 18), whiteFlash(), kFlare), label(125, "lastWords"),
+    {"die2", at(1, sound("bighit"), pickDeathFace(1, 18), whiteFlash(), kFlare),
+        each({27, 51, 75, 99, 141, 159, 177, 195}, kThunderclap), label(125, "lastWords"),
         at(125, when(foeIn(Flags::EVIL_WHISKETT), say("evilWhiskett", 7))), at(135, when(kSpeechOpen, jumpTo("lastWords"))),
         at(218, dropItems()), at(269, doubleBeaten(Medals::superSaiyan, Flags::EVIL_WHISKETT_DEFEATED)), at(294, dead())},
 }};
