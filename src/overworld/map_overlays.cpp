@@ -24,11 +24,14 @@ Darkness::Darkness() {
     static constexpr double kPool = 150;
     static constexpr Rect kAll{-kMapWidth - 100, -kMapHeight - 100, 2 * kMapWidth + 200, 2 * kMapHeight + 200};
     name = "darkness";
-    // One picture without a seam, painted once and kept while dark screens follow one another.
-    picture = paintedPicture("map darkness", kAll, [](Pen& pen) {
-        const Color dark{0x0d0816, 0.93};
-        pen.rect(kAll).fill(Paint::radial({}, kPool, {{0.35, dark.withAlpha(0)}, {1, dark}}));
+    // One picture without a seam, painted once and kept while dark screens follow one another. A gradient is slow, so
+    // only the pool gets one; the picture is opaque where the two overlap, and is thinned as a whole.
+    const PicturePtr night = paintedPicture("map darkness", kAll, [](Pen& pen) {
+        const Color dark{0x0d0816};
+        pen.rect(kAll).circle({}, kPool + 4).fillEvenOdd(dark);
+        pen.circle({}, kPool + 12).fill(Paint::radial({}, kPool, {{0.35, dark.withAlpha(0)}, {1, dark}}));
     });
+    addPicture(night).alpha = 0.93;
 }
 
 PicturePtr gridPicture() {

@@ -66,7 +66,8 @@ PicturePtr shuttersPicture(double shut) {
         for (int blade = 0; blade < 6; ++blade) {
             const double top = blade * kBlade - 1, side = blade % 2 == 0 ? 1 : -1, root = side > 0 ? 0 : kMapWidth;
             const double tip = root + side * shut * (kMapWidth + kPoint), heel = tip - side * kPoint;
-            const Point corners[] = {{root, top}, {heel, top}, {tip, top + kBlade / 2}, {heel, top + kBlade + 2}, {root, top + kBlade + 2}};
+            const Point corners[] = {
+                {root, top}, {heel, top}, {tip, top + kBlade / 2}, {heel, top + kBlade + 2}, {root, top + kBlade + 2}};
             pen.polygon(corners).fill(kDark);
         }
     });
@@ -113,7 +114,8 @@ void Swisher::frameChanged() {
     const bool leaving = section.resume == 0 || frame <= section.change;
     const int shutOn = section.look == Section::SHUTTERS ? kStartBattle - 1 : section.change;
     const double shut = std::clamp(leaving ? (frame - section.first + 1.0) / (shutOn - section.first + 1)
-                                           : 1.0 * (section.last - frame) / (section.last - section.resume), 0.0, 1.0);
+                                           : 1.0 * (section.last - frame) / (section.last - section.resume),
+                                   0.0, 1.0);
     cover_->alpha = 1;
     if (section.look == Section::IRIS) {
         const Cell hero = maps_.heroCell();
@@ -121,10 +123,14 @@ void Swisher::frameChanged() {
     } else if (section.look == Section::SHUTTERS) {
         cover_->picture = shuttersPicture(Ease::inOut(shut));
     } else {
-        cover_->picture = solidPicture(kScreen, section.look == Section::GLARE && Options::showFlashes ? kDaylight : kDark);
+        cover_->picture =
+            solidPicture(kScreen, section.look == Section::GLARE && Options::showFlashes ? kDaylight : kDark);
         cover_->alpha = shut;
     }
     cover_->visible = shut > 0;
+    // Painting a whole new screen would stall a frame. Under the cover, what stands on the ground can wait for the
+    // next.
+    maps_.rowLayer().visible = leaving || frame > section.resume + 1;
     const Cell way = Cell{} + section.edge;
     maps_.setShift(Point{way.x * 1.0, way.y * 0.7} * ((leaving ? -140 : 140) * Ease::in(shut)));
 }
