@@ -87,6 +87,16 @@ private:
             if (marker->isTrigger() || icon == "empty" || isPending("foe", icon)) continue;
             if (makeFoeIcon(icon)->bounds().empty()) problem(fmt::format("{} shows nothing as \"{}\"", marker->name, icon));
         }
+        checkFigureFights(Battles::find(battle.formation), battle.icon);
+        checkFigureFights(BattlesAlt::find(battle.altFormation), battle.altIcon);
+    }
+
+    // The foe that the player walks up to should be among those that he meets. Labels in lower case name no class.
+    void checkFigureFights(const Formation* formation, std::string_view icon) {
+        if (!formation || icon.empty() || std::islower(icon.front())) return;
+        const auto hasIt = [&](const Wave& wave) { return std::ranges::count(wave, icon, &FormationEntry::foe) > 0; };
+        if (std::ranges::none_of(formation->waves, hasIt))
+            problem(fmt::format("{} stands for \"{}\" but is not in it", icon, formation->name));
     }
 
     // A figure's head takes the cell above it, from whatever stood there.
