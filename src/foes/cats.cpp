@@ -263,8 +263,7 @@ const Step kKnockShieldOff = when([](TargetMC& clip) { return clip.shieldUp; },
 const Step kCharge = all(setXY(), summonOnly([](TargetMC& clip) { clip.Y += 10; }),
                          either(skinIs(kSkeleton), move(90, 22, Ease::inOut),
                                 either(isSummon(), move(-50, 22, Ease::inOut), move(50, 22, Ease::inOut))));
-const Step kChargeOnOrHome =
-    all(resetXY(), summonOnly([](TargetMC& clip) { clip.X = 1500; }), move(0, 24, Ease::inOut));
+const Step kChargeOnOrHome = glideHomeOrOff(1500, 24);
 
 const Step kAppearBehind = all(setXY(), swapLayer(),
                                either(isSummon(), move(130, 1),

@@ -94,7 +94,7 @@ void soundAlarm(Foe& foe) {
 }
 
 void launchPlasma(Foe& foe) {
-    foe.graphic->makeMagic("PlasmaBall", foe.graphic->x - 50, foe.graphic->y - 70);
+    foe.graphic->makeMagic("PlasmaBall", foe.graphic->x + 270, foe.graphic->y + 120);
 }
 
 // ---- Records

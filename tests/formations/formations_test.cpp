@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "battle/battle.h"
 #include "formations/catalogue.h"
 #include "formations/endless_patterns.h"
 #include "front_end/medals.h"
 #include "front_end/save_data.h"
-#include "harness/game_session.h"
+#include "harness/foe_bout.h"
 #include "shell/global.h"
 #include "skills/weather.h"
 
@@ -19,8 +20,9 @@ FormationCatalogue read(std::string_view formations, std::string_view levels = "
 }
 
 TEST(Formations, ReadsSignedBonusesAndScalesAndKeepsTheCataloguesApart) {
-    const FormationCatalogue catalogue = read(
-        "formation a\n  Bat 700,200; Idol -10 800,130 -125%\n  Bear +3 810,300 90%\nalternative a\n  Dog 1,2\n", "a 4 -");
+    const FormationCatalogue catalogue =
+        read("formation a\n  Bat 700,200; Idol -10 800,130 -125%\n  Bear +3 810,300 90%\nalternative a\n  Dog 1,2\n",
+             "a 4 -");
     const Formation& main = *catalogue.find("a", false);
     ASSERT_EQ(main.waves.size(), 2u);
     const FormationEntry& idol = main.waves[0].at(1);
@@ -59,7 +61,8 @@ TEST(Formations, RefusesUnsoundFilesByLine) {
 TEST(Formations, EveryBattleHasItsAlternativeAndItsStoryLevel) {
     for (const Formation* formation : FormationCatalogue::ofGame().all()) {
         static const std::set<std::string> lone{"demo1", "demo2", "qtx1test", "endlessMarathon", "superboss1B"};
-        const Formation* twin = formation->alternative ? Battles::find(formation->name) : BattlesAlt::find(formation->name);
+        const Formation* twin =
+            formation->alternative ? Battles::find(formation->name) : BattlesAlt::find(formation->name);
         EXPECT_EQ(twin == nullptr, lone.contains(formation->name)) << formation->name;
     }
     // The stray is met early, but is meant to be come back to.
@@ -77,6 +80,19 @@ bool followsOneOf(const Wave& wave, const std::vector<Battles::Pattern>& pattern
             return entry.x == place.x && entry.y == place.y;
         });
     });
+}
+
+TEST(Formations, AWaveOfFoesThatAreAllPendingIsPassedOver) {
+    dev::FoeBout bout;
+    const Wave unbuilt{{.foe = "PixelBat", .x = 780, .y = 300}}, built{{.foe = "BatBone", .x = 780, .y = 300}};
+    if (dev::isBuilt(unbuilt)) GTEST_SKIP();
+    const Formation formation{.name = "gaps", .waves = {unbuilt, built, unbuilt, built}};
+    bout.fight(formation);
+    ASSERT_TRUE(bout.stepUntil([] { return Battle::wave == 2; }, 300));
+    bout.settle();
+    bout.strike(bout.foe(), 10);
+    bout.passRound();
+    EXPECT_TRUE(bout.stepUntil([] { return Battle::wave == 4; }, 300));
 }
 
 TEST(EndlessBattle, EveryFifthWaveIsHeavyAndTheThirtiethEarnsTheMedal) {

@@ -1,4 +1,5 @@
-// `sweep --part foes` puts every class through all that can happen to it; `sweep --part formations` fights every line-up.
+// `sweep --part foes` puts every class through all that can happen to it; `sweep --part formations` fights every
+// line-up.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -41,7 +42,7 @@ std::vector<Rules> rulesToTry(bool quick) {
     return rules;
 }
 
-enum class Row { WHOLE, ONE_FALLEN, ALL_LOVED };
+enum class Row { WHOLE, ONE_FALLEN, ALL_LOVED, LAST_STAND };
 
 void kill(FoeBout& bout, Foe& foe) {
     for (int blow = 0; !foe.dead && !bout.over(); ++blow) {
@@ -61,11 +62,13 @@ public:
             trial("taking turns", row, [&](Foe& foe) { takeTurns(foe, row); });
         }
         for (const ClipScript* clip : moveClipsOf(record_)) {
-            trial(clip->action, rules_.multihits ? Row::ONE_FALLEN : Row::WHOLE, [&](Foe& foe) {
+            const auto makeMove = [&](Foe& foe) {
                 bout_.start(foe, clip->action);
                 bout_.settle();
                 run_.count("moves");
-            });
+            };
+            trial(clip->action, rules_.multihits ? Row::ONE_FALLEN : Row::WHOLE, makeMove);
+            if (rules_.hard) trial(clip->action + " on the last hero", Row::LAST_STAND, makeMove);
         }
         trial("countering, freezing and dying", Row::WHOLE, [&](Foe& foe) { suffer(foe); });
         trial("fleeing", Row::WHOLE, [&](Foe& foe) { flee(foe); });
@@ -76,6 +79,7 @@ private:
         guarded([&] {
             bout_.fight(company_);
             if (row == Row::ONE_FALLEN) fell(*Battle::players.at(1));
+            if (row == Row::LAST_STAND) leaveOneTottering();
             play(**std::ranges::find(Battle::foes, record_.name, &Foe::className));
         });
         run_.reportFaults(fmt::format("{} {} ({})", record_.name, what, rules_.describe()));
@@ -86,6 +90,16 @@ private:
         stage().run([&] { hero.takeHit(HitStats{.damage = 1e12, .accuracy = 1e9, .sender = Battle::foes.at(0)}); });
         bout_.settle();
         if (!hero.dead) throw Fault("the hero has not fallen");
+    }
+
+    // The first blow of a move fells the last hero, and leaves the rest with nobody to aim at.
+    void leaveOneTottering() {
+        Player& last = *Battle::players.back();
+        for (Player* hero : std::vector(Battle::players)) {
+            if (hero != &last) fell(*hero);
+        }
+        last.realHP = 1;
+        last.evade = 0.001;
     }
 
     // Turn logic goes by health and by statuses, so both change from round to round.
@@ -162,7 +176,8 @@ void sweepFormations(Run& run) {
     const std::vector<Rules> rules = rulesToTry(false);
     std::size_t number = run.args.seed;
     for (const Formation* formation : FormationCatalogue::ofGame().all()) {
-        const bool playable = std::ranges::all_of(formation->waves, [](const Wave& wave) { return !wave.empty() && isBuilt(wave); });
+        const bool playable =
+            std::ranges::all_of(formation->waves, [](const Wave& wave) { return !wave.empty() && isBuilt(wave); });
         if (!playable || !formation->name.starts_with(run.args.only)) continue;
         if (++number % 10 != 0 && run.args.quick) continue;
         FoeBout bout(run.args.seed + number);
@@ -170,7 +185,8 @@ void sweepFormations(Run& run) {
         chosen.apply();
         Options::altFoes = formation->alternative;
         guarded([&] { fightThrough(bout, *formation); });
-        run.reportFaults(fmt::format("{}{} ({})", formation->name, formation->alternative ? ", alternative" : "", chosen.describe()));
+        run.reportFaults(fmt::format("{}{} ({})", formation->name, formation->alternative ? ", alternative" : "",
+                                     chosen.describe()));
         run.count("formations");
     }
 }
