@@ -13,6 +13,7 @@
 #include "overworld/hub/map_menu.h"
 #include "overworld/hub/map_text.h"
 #include "overworld/hub/minimap.h"
+#include "overworld/hub/slide.h"
 #include "overworld/hub/splash_alert.h"
 #include "overworld/map_player.h"
 #include "overworld/maps.h"
@@ -96,6 +97,17 @@ void drawPeople(Run& run) {
     film.save(run.args.out / "people-moving");
 }
 
+void drawSlides(Run& run) {
+    GameSession session(GameSession::Start::NewGame);
+    ContactSheet sheet({.cellWidth = 750, .cellHeight = 360, .columns = 2, .rowsPerPage = 6});
+    for (int number = 1; findPicture(fmt::format("slides/slide{}", number)); ++number) {
+        if (!run.wants(std::to_string(number))) continue;
+        sheet.add(std::to_string(number), *make<Slide>(number), Rect{0, 0, 1000, 480});
+        run.count("slides");
+    }
+    sheet.save(run.args.out / "slides");
+}
+
 // The boxes of the overworld, over the first screen.
 void drawBoxes(Run& run) {
     if (!run.wants("overworld")) return;
@@ -167,6 +179,7 @@ void timeScreenChanges(Run& run) {
 
 const Step kMapSheet{"sheet", "maps", drawMaps};
 const Step kPeopleSheet{"sheet", "people", drawPeople};
+const Step kSlideSheet{"sheet", "slides", drawSlides};
 const Step kBoxSheet{"sheet", "screens", drawBoxes};
 const Step kScreenChanges{"bench", "maps", timeScreenChanges};
 

@@ -1,6 +1,7 @@
 #include "overworld/hub/map_text.h"
 
 #include "overworld/hub/map_menu.h"
+#include "overworld/hub/slide.h"
 #include "overworld/maps.h"
 #include "overworld/npcs/npcs.h"
 #include "overworld/objects/map_sprite.h"
@@ -33,7 +34,7 @@ Page pageOf(const Pages& pages, std::size_t index) {
 
 MapText::MapText(MapMenu& hub) : hub_(hub) {
     name = "textbox";
-    slide_ = &add<Sprite>();
+    slide_ = &add();
     slide_->y = -kMapHeight;
 
     outside_ = &add();
@@ -145,7 +146,8 @@ void MapText::showScenePage() {
 
 void MapText::showSlide(int number) {
     if (std::exchange(slideNumber_, number) == number) return;
-    slide_->show(number == 0 ? "" : "slides/slide" + std::to_string(number));
+    if (picture_) picture_->remove();
+    picture_ = &slide_->add<Slide>(number);
     // It covers the map, however that is stretched.
     slide_->setPosition(hub_.maps->x, hub_.maps->y);
     slide_->scaleX = hub_.maps->scaleX;

@@ -8,7 +8,6 @@
 namespace vm {
 
 class MapMenu;
-class Sprite;
 class Typewriter;
 struct NPC;
 
@@ -25,7 +24,8 @@ public:
     void showBunny();
     void talkTo(NPC& npc);
 
-    // Holds the hero still until the scene's last page is dismissed. A scene that comes while another runs waits for it.
+    // Holds the hero still until the scene's last page is dismissed. A scene that comes while another runs waits for
+    // it.
     void playScene(Cutscene scene);
 
     // Finishes the typing, or else shows the next page or closes the box.
@@ -46,7 +46,7 @@ private:
 
     MapMenu& hub_;
     Ref<Clip> outside_, box_, portrait_, mark_;
-    Ref<Sprite> slide_;
+    Ref<Clip> slide_, picture_;
     Ref<Typewriter> words_;
     std::deque<Cutscene> scenes_;  // the first is running
     Page shown_;

@@ -40,7 +40,8 @@ const HeroClips kComingsAndGoings{"Lirien", {
 const HeroClips kReactions{"Lirien", {
     {"hit1", at(1, sound("lilhit")), at(2, remark(Text::hit, kHero)), at(5, when(storyFoe(), say("lirien", 5))),
         at(30, k())},
-    {"hit2", at(1, sound("bighit")), at(2, remarkOnAnyone(Text::bigHit, kHero)), at(22, getHit2())},
+    {"hit2", at(1, sound("bighit")), at(2, remarkOnAnyone(Text::bigHit, kHero)), at(21, when(storyFoe(), say("lirien", 5))),
+        at(22, getHit2())},
     {"defend", at(1, [] { Global::circle = 1; }), at(14, kHum), at(31, ownerMove()), at(46, k())},
     {"defhit", at(1, sound("defhit"), showCircle()), at(21, k())},
     {"evade", at(19, k())},

@@ -1,0 +1,65 @@
+#include "overworld/hub/slide.h"
+
+#include "art/pictures.h"
+#include "clips/heroes/hero_figure.h"
+#include "clips/target_mc.h"
+#include "foes/foe_look.h"
+
+namespace vm {
+namespace {
+
+using namespace Hero;
+
+// Stands where a hero's number would.
+constexpr int kBeatenCyclops = 0;
+
+enum class Facing { Right, Left };
+
+struct Actor {
+    int slide;
+    int who;
+    Point feet;
+    double scale;
+    Facing facing = Facing::Right;
+};
+
+// Back to front. Each takes the pose that is named after the slide.
+// clang-format off
+constexpr Actor kCast[]{
+    {3, DRAVIK, {482, 418}, 0.9},
+    {5, DRAVIK, {290, 446}, 1.65},   {5, WHISKETT, {650, 446}, 1.65, Facing::Left},
+    {6, DRAVIK, {220, 360}, 1.6},    {6, WHISKETT, {490, 360}, 1.6, Facing::Left},
+    {7, DRAVIK, {310, 446}, 1.05},   {7, WHISKETT, {170, 452}, 1.05},
+    {8, WHISKETT, {140, 450}, 1.35}, {8, DRAVIK, {360, 456}, 1.5},
+    {9, DRAVIK, {90, 540}, 1.6},     {9, WHISKETT, {265, 530}, 1.2}, {9, LIRIEN, {905, 540}, 1.6, Facing::Left},
+    {10, WHISKETT, {735, 416}, 1.25}, {10, LIRIEN, {520, 436}, 1.35}, {10, DRAVIK, {270, 452}, 1.4},
+    {11, kBeatenCyclops, {290, 432}, 0.95, Facing::Right},
+    {11, WHISKETT, {900, 420}, 0.95}, {11, LIRIEN, {750, 444}, 1.05}, {11, DRAVIK, {610, 454}, 1.1, Facing::Left},
+};
+// clang-format on
+
+Figure& addFigure(Clip& slide, int who) {
+    if (who != kBeatenCyclops) return slide.add<HeroFigure>(who);
+    const FoeCostume costume = foeCostume("Cyclops", {.skin = 1, .skinDamage = 3});
+    return slide.add<Figure>(costume.rig, costume.look);
+}
+
+}  // namespace
+
+Slide::Slide(int number) {
+    if (number == 0) return;
+    clipBox = Rect{0, 0, 1000, 480};
+    const std::string key = "slide" + std::to_string(number);
+    add().picture = findPicture("slides/" + key);
+    for (const Actor& actor : kCast) {
+        if (actor.slide != number) continue;
+        Figure& figure = addFigure(*this, actor.who);
+        figure.setPosition(actor.feet.x, actor.feet.y).setScale(actor.scale);
+        const Facing asDrawn = actor.who == kBeatenCyclops ? Facing::Left : Facing::Right;
+        if (actor.facing != asDrawn) figure.scaleX = -actor.scale;
+        figure.play(key);
+    }
+    add().picture = findPicture("slides/" + key + "-front");
+}
+
+}  // namespace vm
