@@ -152,7 +152,7 @@ bool Icon::isEmptySlot() const {
 
 // 0 for an icon that has nothing to say.
 int Icon::tooltipKind() const {
-    if (isEmptySlot()) return 0;
+    if (isEmptySlot() || tooltip == TooltipKind::NONE) return 0;
     if (tooltip != 0) return tooltip;
     switch (mode) {
         case ITEM:

@@ -14,7 +14,7 @@ public:
     explicit Panel(const Rect& box, Surface surface = Surface::Panel);
 
     Surface surface;
-    bool keepsTooltipsOut = false;  // those of its children stand beside it, where there is room
+    bool keepsTooltipsOut = false;  // those of whatever it holds stand beside it, where there is room
 
     double width() const { return width_; }
     double height() const { return height_; }

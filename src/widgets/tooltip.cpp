@@ -128,6 +128,14 @@ void layOutQuest(TooltipLayout& layout, const NPC& giver) {
     layout.y += kPitch * std::ceil(giver.quest.size() / double{kColumns});
 }
 
+// The nearest panel around a clip that wants no tooltip over it; null if there is none.
+const Panel* keptClearFor(const Clip& owner) {
+    for (const Clip* around = owner.parent(); around; around = around->parent()) {
+        if (const auto* panel = dynamic_cast<const Panel*>(around); panel && panel->keepsTooltipsOut) return panel;
+    }
+    return nullptr;
+}
+
 // Where a panel of this size stands: on the preferred side of the anchor if there is room, else on the next best.
 Point placeBeside(const Rect& anchor, const Panel* holder, Point size, Side preferred) {
     constexpr double kGap = 5;
@@ -146,7 +154,7 @@ Point placeBeside(const Rect& anchor, const Panel* holder, Point size, Side pref
         }
     };
     const auto fits = [&](Point at) { return onScreen(at) == at; };
-    if (holder && holder->keepsTooltipsOut) {
+    if (holder) {
         const Rect whole = holder->stageMatrix().apply(*holder->hitArea);
         for (const Side side : {Side::Above, Side::Right, Side::Left}) {
             if (fits(on(whole, side))) return on(whole, side);
@@ -205,7 +213,7 @@ Tooltip::Tooltip(Clip& owner, const Rect& anchor, Record record, int kind)
         case Layout::Equip: layOutEquip(layout, *recordAs<Equip>(data)); break;
     }
     resize(layout.size().x, layout.size().y);
-    const Point at = placeBeside(anchor, dynamic_cast<const Panel*>(owner.parent()), layout.size(), chosen.side);
+    const Point at = placeBeside(anchor, keptClearFor(owner), layout.size(), chosen.side);
     setPosition(at.x, at.y);
 
     onEnterFrame([this] {

@@ -87,6 +87,15 @@ TEST_P(Forge, TakesTheMaterialsOfOneLevelAtEachPress) {
     EXPECT_EQ(SaveData::money, money);
 }
 
+TEST_P(Forge, KeepsTooltipsOffTheMaterials) {
+    game.ownEverything();
+    game.open("equips", {"forge", "forge1", "grid/" + dravik.weapon->key});
+    pointAt("grid/" + dravik.weapon->key);
+    EXPECT_FALSE(game.find("tooltip"));
+    pointAt("grid/inferno");
+    EXPECT_TRUE(game.find("tooltip")->stageBounds().intersected(game.find("materials")->stageBounds()).empty());
+}
+
 TEST_P(Forge, GivesUpASummonForGood) {
     Equip& sword = *dravik.weapon;
     Summon* slime = Summons::find("SlimeLava");
