@@ -136,7 +136,8 @@ private:
         // Bosses are never asked to.
         if (!findClipScript(foe.graphicType + "flee")) return;
         foe.status[Status::SURRENDER] = Status::MAX_STACKS;
-        for (int round = 0; round < 2 && !foe.gone; ++round) bout_.passRound();
+        // The weather that its own side brings on may freeze or stun it for some rounds on its way out.
+        for (int round = 0; round < Status::MAX_STACKS && !foe.gone; ++round) bout_.passRound();
         if (!foe.gone) throw Fault("it has surrendered, but is still there");
     }
 
