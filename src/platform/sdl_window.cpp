@@ -115,6 +115,7 @@ bool SdlWindow::present() {
     SDL_ShowWindow(window_);
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
     if (!screen) return false;
+    if (invalid_) claimPages(screen->pixels, static_cast<std::size_t>(screen->pitch) * screen->h);
     std::vector<PixelBox> changed = compositor_.drawStage(screen->w, screen->h);
     followStage();
     if (std::exchange(invalid_, false)) changed = {compositor_.frame().box()};

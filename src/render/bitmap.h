@@ -26,8 +26,7 @@ struct Bitmap {
     std::vector<std::uint32_t> pixels;
 
     Bitmap() = default;
-    Bitmap(int columns, int rows, std::uint32_t fill = 0)
-        : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, fill) {}
+    Bitmap(int columns, int rows, std::uint32_t fill = 0);
 
     bool operator==(const Bitmap&) const = default;
     std::uint32_t* row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
@@ -37,5 +36,9 @@ struct Bitmap {
     // Throws a `Fault` if the file cannot be written.
     void savePng(const std::filesystem::path& path) const;
 };
+
+// For a large block that is about to be written all over: one request for its pages is far quicker than a fault for
+// each.
+void claimPages(void* block, std::size_t bytes);
 
 }  // namespace vm
