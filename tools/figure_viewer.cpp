@@ -31,39 +31,43 @@ void showLooks(const std::string& rig, const std::vector<std::string>& looks, co
 }
 
 const Step kFigure{"figure", "figure", [](Run& run) {
-    if (run.args.words.empty()) return run.problem("which rig? For example: figure foes/slime looks=lava poses=all");
-    const std::string& name = run.args.words.front();
-    const Rig* rig = Rig::find(name);
-    if (!rig) return run.problem("there is no art/" + name + ".svg");
-    std::filesystem::create_directories(run.args.out);
-    const auto path = run.args.out / std::filesystem::path(name).filename();
-    std::vector<std::string> looks = split(setting(run.args, "looks"), '/');
-    if (looks.empty()) looks.emplace_back();
-    const std::string poses = setting(run.args, "poses");
-    if (poses.empty()) return showLooks(name, looks, path);
+                       if (run.args.words.empty())
+                           return run.problem("which rig? For example: figure foes/slime looks=lava poses=all");
+                       const std::string& name = run.args.words.front();
+                       const Rig* rig = Rig::find(name);
+                       if (!rig) return run.problem("there is no art/" + name + ".svg");
+                       std::filesystem::create_directories(run.args.out);
+                       const auto path = run.args.out / std::filesystem::path(name).filename();
+                       std::vector<std::string> looks = split(setting(run.args, "looks"), '/');
+                       if (looks.empty()) looks.emplace_back();
+                       const std::string poses = setting(run.args, "poses");
+                       if (poses.empty()) return showLooks(name, looks, path);
 
-    ContactSheet sheet(kFilmLayout);
-    for (const std::string& tags : looks) {
-        const Ref<Figure> figure = make<Figure>(name, Look{split(tags, ',')});
-        for (const std::string& pose : poses == "all" ? rig->poses().names() : split(poses, ',')) {
-            if (figure->poseLength(pose) == 0 && poses != "all") run.problem("there is no pose " + pose);
-            addFilmStrip(sheet, *figure, pose);
-        }
-    }
-    sheet.save(path);
-}};
+                       ContactSheet sheet(kFilmLayout);
+                       for (const std::string& tags : looks) {
+                           const Ref<Figure> figure = make<Figure>(name, Look{split(tags, ',')});
+                           for (const std::string& pose : poses == "all" ? rig->poses().names() : split(poses, ',')) {
+                               if (figure->poseLength(pose) == 0 && poses != "all")
+                                   run.problem("there is no pose " + pose);
+                               addFilmStrip(sheet, *figure, pose);
+                           }
+                       }
+                       sheet.save(path);
+                   }};
 
 const Step kPosesRead{"check", "poses", [](Run& run) {
-    for (const std::string& file : contentFiles("art", ".poses")) {
-        if (file.starts_with("art/poses/")) continue;
-        const std::string name = file.substr(4, file.rfind('.') - 4);
-        guarded([&] {
-            if (const Rig* rig = Rig::find(name)) run.count("poses", rig->poses().names().size());
-            else run.problem(file + " has no rig beside it");
-        });
-        run.reportFaults("reading " + file);
-    }
-}};
+                          for (const std::string& file : contentFiles("art", ".poses")) {
+                              if (file.starts_with("art/poses/")) continue;
+                              const std::string name = file.substr(4, file.rfind('.') - 4);
+                              guarded([&] {
+                                  if (const Rig* rig = Rig::find(name))
+                                      run.count("poses", rig->poses().names().size());
+                                  else
+                                      run.problem(file + " has no rig beside it");
+                              });
+                              run.reportFaults("reading " + file);
+                          }
+                      }};
 
 }  // namespace
 }  // namespace vm::dev

@@ -15,14 +15,16 @@ void checkMaps(Run& run) {
     for (int map : World::allMaps()) {
         const bool pending = isPending("map", std::to_string(map));
         if (pending == (findLayout(map) != nullptr)) {
-            run.problem(fmt::format("map {} {}", map, pending ? "is drawn but listed as pending" : "has no layout and is not pending"));
+            run.problem(fmt::format("map {} {}", map,
+                                    pending ? "is drawn but listed as pending" : "has no layout and is not pending"));
         }
         if (pending && mapScripts().contains(map)) run.problem(fmt::format("map {} has a script but is pending", map));
         whole = whole && !pending;
     }
     MapFindings findings;
     checkScreens(findings);
-    checkWorld(findings, {World::mapAt({Constants::MAP_X, Constants::MAP_Y}), {Constants::PLAYER_X, Constants::PLAYER_Y}}, whole);
+    checkWorld(findings,
+               {World::mapAt({Constants::MAP_X, Constants::MAP_Y}), {Constants::PLAYER_X, Constants::PLAYER_Y}}, whole);
     for (const std::string& problem : findings.problems) run.problem(problem);
     run.count("map screens", findings.screens);
     run.count("map objects reached", findings.objects);

@@ -13,13 +13,13 @@ constexpr double kPi = std::numbers::pi;
 double eased(PoseKey::Ease ease, double t) {
     using Ease = PoseKey::Ease;
     switch (ease) {
-    case Ease::Smooth: return t * t * (3 - 2 * t);
-    case Ease::In: return t * t;
-    case Ease::Out: return t * (2 - t);
-    case Ease::Linear: return t;
-    case Ease::Back: return 1 + 2.7 * std::pow(t - 1, 3) + 1.7 * std::pow(t - 1, 2);
-    case Ease::Spring: return 1 - std::pow(1 - t, 2.5) * std::cos(t * 4.5 * kPi);
-    case Ease::Step: return 0;
+        case Ease::Smooth: return t * t * (3 - 2 * t);
+        case Ease::In: return t * t;
+        case Ease::Out: return t * (2 - t);
+        case Ease::Linear: return t;
+        case Ease::Back: return 1 + 2.7 * std::pow(t - 1, 3) + 1.7 * std::pow(t - 1, 2);
+        case Ease::Spring: return 1 - std::pow(1 - t, 2.5) * std::cos(t * 4.5 * kPi);
+        case Ease::Step: return 0;
     }
     return t;
 }
@@ -38,13 +38,14 @@ double offsetAt(const PoseMotion& motion, double frame) {
     const double elapsed = frame - span.from;
     const double progress = elapsed / (span.to - span.from);
     switch (motion.kind) {
-    case PoseMotion::Kind::Wave: {
-        constexpr double kFadeFrames = 3;
-        const double fade = motion.span ? std::min({1.0, elapsed / kFadeFrames, (span.to - frame) / kFadeFrames}) : 1;
-        return motion.size * fade * std::sin(2 * kPi * (elapsed + motion.headStart) / motion.period);
-    }
-    case PoseMotion::Kind::Arc: return motion.size * 4 * progress * (1 - progress);
-    case PoseMotion::Kind::Shudder: return motion.size * (1 - progress) * std::cos(elapsed * 2.6);
+        case PoseMotion::Kind::Wave: {
+            constexpr double kFadeFrames = 3;
+            const double fade =
+                motion.span ? std::min({1.0, elapsed / kFadeFrames, (span.to - frame) / kFadeFrames}) : 1;
+            return motion.size * fade * std::sin(2 * kPi * (elapsed + motion.headStart) / motion.period);
+        }
+        case PoseMotion::Kind::Arc: return motion.size * 4 * progress * (1 - progress);
+        case PoseMotion::Kind::Shudder: return motion.size * (1 - progress) * std::cos(elapsed * 2.6);
     }
     return 0;
 }
@@ -61,7 +62,7 @@ std::optional<double> usedFrame(const PoseUse& use, double frame, int userLength
     return interpolate(use.timing, use.span.from + std::fmod((frame - use.span.from) * use.repeats, length));
 }
 
-} // namespace
+}  // namespace
 
 double restValue(Channel channel) {
     if (channel == Channel::Show) return kAsDrawn;
@@ -123,4 +124,4 @@ std::vector<std::string> PoseSet::names() const {
     return names;
 }
 
-} // namespace vm
+}  // namespace vm

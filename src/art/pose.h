@@ -11,7 +11,24 @@
 namespace vm {
 
 // What a pose can change about a part. docs/content/figures.md describes each.
-enum class Channel { X, Y, Turn, Skew, ScaleX, ScaleY, Alpha, Show, Depth, White, Black, Red, Gold, Green, Blue, Violet };
+enum class Channel {
+    X,
+    Y,
+    Turn,
+    Skew,
+    ScaleX,
+    ScaleY,
+    Alpha,
+    Show,
+    Depth,
+    White,
+    Black,
+    Red,
+    Gold,
+    Green,
+    Blue,
+    Violet
+};
 constexpr size_t kChannelCount = static_cast<size_t>(Channel::Violet) + 1;
 
 // The value of `Channel::Show` that leaves a part as the rig has it.
@@ -113,4 +130,4 @@ private:
     std::vector<std::unique_ptr<Pose>> poses_;
 };
 
-} // namespace vm
+}  // namespace vm

@@ -2,10 +2,10 @@
 
 #include "runtime/content.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fmt/format.h>
 #include <set>
 #include <span>
 
@@ -181,12 +181,14 @@ private:
     }
 
     // Calls `visit(channel, terms)` for each run of "channel term term ..." in the words.
-    template <class Visit> void forEachChannel(Words words, Visit visit) const {
+    template <class Visit>
+    void forEachChannel(Words words, Visit visit) const {
         if (words.empty()) fail("a part needs a channel");
         while (!words.empty()) {
             const auto channels = kChannels.find(words.front());
             if (channels == kChannels.end()) fail(fmt::format("unknown channel '{}'", words.front()));
-            const auto end = std::find_if(words.begin() + 1, words.end(), [](auto word) { return word[0] >= 'a' && word[0] <= 'z'; });
+            const auto end = std::find_if(words.begin() + 1, words.end(),
+                                          [](auto word) { return word[0] >= 'a' && word[0] <= 'z'; });
             const Words terms(words.begin() + 1, end);
             if (terms.empty()) fail(fmt::format("channel '{}' has no value", words.front()));
             for (const Channel channel : channels->second) visit(channel, terms);
@@ -234,17 +236,22 @@ private:
         } else {
             if (words.empty()) fail("a pose needs a length");
             const double length = number(words[0]);
-            if (length < 2 || length > kEndless || length != std::floor(length)) fail("a length is a whole number from 2");
+            if (length < 2 || length > kEndless || length != std::floor(length))
+                fail("a length is a whole number from 2");
             pose_->length = static_cast<int>(length);
             words = words.subspan(1);
         }
         for (size_t i = 0; i < words.size(); ++i) {
             const auto [mark, at] = cut(words[i], '=');
             if (words[i] == "=") return readUse(words.subspan(i + 1));
-            if (words[i] == "loop") pose_->loops = true;
-            else if (words[i] == "when" && i + 1 < words.size()) pose_->when = words[++i];
-            else if (!at.empty()) pose_->marks[std::string(mark)] = frame(at);
-            else fail(fmt::format("'{}' does not belong in a pose's heading", words[i]));
+            if (words[i] == "loop")
+                pose_->loops = true;
+            else if (words[i] == "when" && i + 1 < words.size())
+                pose_->when = words[++i];
+            else if (!at.empty())
+                pose_->marks[std::string(mark)] = frame(at);
+            else
+                fail(fmt::format("'{}' does not belong in a pose's heading", words[i]));
         }
     }
 
@@ -333,7 +340,8 @@ private:
         std::set<PartChannel> touched;
         for (size_t i = 0; i < keys.size(); ++i) {
             for (const auto& [where, value] : stances[i]->values) touched.insert(where);
-            for (const auto& tag : stances[i]->tags) pose_->tags.push_back({tag, {takesOver(i), takesOver(i + 1) - 1e-6}});
+            for (const auto& tag : stances[i]->tags)
+                pose_->tags.push_back({tag, {takesOver(i), takesOver(i + 1) - 1e-6}});
         }
         for (const PartChannel& where : touched) {
             PoseTrack result{.part = where.first, .channel = where.second, .keys = keys};
@@ -372,10 +380,14 @@ private:
         for (const auto word : words.subspan(1)) {
             if (const auto [mark, at] = cut(word, '='); !at.empty())
                 pins.push_back({frame(at), frameOf(*use.pose, mark), Ease::Linear});
-            else if (word.starts_with('@')) use.span = span(word.substr(1));
-            else if (word == "hold") use.hold = true;
-            else if (word.starts_with('x')) use.repeats = static_cast<int>(std::clamp(number(word.substr(1)), 1.0, 1000.0));
-            else fail(fmt::format("'{}' does not belong in a use", word));
+            else if (word.starts_with('@'))
+                use.span = span(word.substr(1));
+            else if (word == "hold")
+                use.hold = true;
+            else if (word.starts_with('x'))
+                use.repeats = static_cast<int>(std::clamp(number(word.substr(1)), 1.0, 1000.0));
+            else
+                fail(fmt::format("'{}' does not belong in a use", word));
         }
         if (use.repeats > 1 && !pins.empty()) fail("a repeated pose cannot be retimed");
         std::ranges::sort(pins, {}, &PoseKey::frame);
@@ -396,10 +408,10 @@ private:
     PoseSet poses_;
 };
 
-} // namespace
+}  // namespace
 
 PoseSet readPoses(const PoseSource& source, const std::vector<std::string>& parts, const PoseIncluder& includer) {
     return PoseReader(parts, includer).read(source);
 }
 
-} // namespace vm
+}  // namespace vm

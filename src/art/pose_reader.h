@@ -18,4 +18,4 @@ using PoseIncluder = std::function<std::optional<PoseSource>(std::string_view na
 // Reads a pose file for a rig with these parts. Throws `ContentError` at the first thing that is wrong.
 PoseSet readPoses(const PoseSource& source, const std::vector<std::string>& parts, const PoseIncluder& includer);
 
-} // namespace vm
+}  // namespace vm

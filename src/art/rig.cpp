@@ -54,9 +54,8 @@ double numberOf(const SvgDocument::Element& element, std::string_view name, doub
 constexpr double kShadowRadius = 50;
 
 const PicturePtr& shadowPicture() {
-    static const PicturePtr shadow = paintedPicture({-51, -13, 102, 26}, [](Pen& pen) {
-        pen.ellipse({}, kShadowRadius, 12).fill(kInk.withAlpha(0.26));
-    });
+    static const PicturePtr shadow = paintedPicture(
+        {-51, -13, 102, 26}, [](Pen& pen) { pen.ellipse({}, kShadowRadius, 12).fill(kInk.withAlpha(0.26)); });
     return shadow;
 }
 
@@ -152,7 +151,9 @@ Rig::Rig(const SvgDocument& drawing, std::string poseFile, std::string poses)
     checkParents();
 }
 
-size_t Rig::idOf(std::string_view name) const { return std::ranges::find(ids_, name) - ids_.begin(); }
+size_t Rig::idOf(std::string_view name) const {
+    return std::ranges::find(ids_, name) - ids_.begin();
+}
 
 // Refuses a ring of parents, in whichever look it might close.
 void Rig::checkParents() const {
@@ -172,7 +173,8 @@ RigMeasures Rig::measures(const Tags& tags) const {
     RigMeasures result;
     const auto read = [&](const SvgDocument::Element& element) {
         for (size_t index = 1; index < result.points.size(); ++index) {
-            if (const auto point = element.point("data-point" + std::to_string(index + 1))) result.points[index] = *point;
+            if (const auto point = element.point("data-point" + std::to_string(index + 1)))
+                result.points[index] = *point;
         }
         result.shadow = numberOf(element, "data-shadow", result.shadow);
         result.scale = numberOf(element, "data-scale", result.scale);

@@ -75,12 +75,14 @@ Foe::Foe(const FoeRecord& foeRecord) : record(foeRecord) {
 void Foe::applyResistances(const Resistances& given) {
     const ElementResistances& e = given.elements;
     const Given byElement[] = {e.fire, e.thunder, e.ice, e.earth, e.wind, e.water, e.bio, e.bomb, e.holy, e.dark};
-    for (std::size_t i = 0; i < Element::ELEMENTS.size(); ++i) take(elementalResistance[Element::ELEMENTS[i]], byElement[i]);
+    for (std::size_t i = 0; i < Element::ELEMENTS.size(); ++i)
+        take(elementalResistance[Element::ELEMENTS[i]], byElement[i]);
 
     const StatusResistances& s = given.statuses;
     const Given byGroup[] = {s.burn, s.freeze,  s.weak,  s.poison, s.wet,    s.weight,
                              s.stun, s.stagger, s.curse, s.syphon, s.dispel, s.death};
-    for (std::size_t i = 0; i < Status::RESISTANCE.size(); ++i) take(statusResistance[Status::RESISTANCE[i]], byGroup[i]);
+    for (std::size_t i = 0; i < Status::RESISTANCE.size(); ++i)
+        take(statusResistance[Status::RESISTANCE[i]], byGroup[i]);
     take(statusResistance[Status::ENCHANTED], s.enchanted);
     take(statusResistance[Status::INVISIBLE], s.invisible);
 
@@ -129,7 +131,8 @@ void Foe::setStrings() {
 
 std::string Foe::textKey(std::string_view foeClass) {
     std::string key(foeClass);
-    std::ranges::transform(key, key.begin(), [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
+    std::ranges::transform(key, key.begin(),
+                           [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
     return key;
 }
 

@@ -16,9 +16,9 @@ struct Weight {
 };
 
 constexpr Weight kAfflictions[] = {
-    {Status::STUN, 3},   {Status::DOOM, 3},   {Status::BURN, 1},   {Status::SCORCHED, 3},
-    {Status::POISON, 1}, {Status::VIRUS, 1.5}, {Status::FREEZE, 3}, {Status::WEAKEN, 1},
-    {Status::CURSE, 1},  {Status::TIRED, 1},  {Status::BAD_LUCK, 1}, {Status::STAGGER, 1.2},
+    {Status::STUN, 3},   {Status::DOOM, 3},    {Status::BURN, 1},     {Status::SCORCHED, 3},
+    {Status::POISON, 1}, {Status::VIRUS, 1.5}, {Status::FREEZE, 3},   {Status::WEAKEN, 1},
+    {Status::CURSE, 1},  {Status::TIRED, 1},   {Status::BAD_LUCK, 1}, {Status::STAGGER, 1.2},
 };
 
 double weakness(const Player& hero, Element element) {
@@ -94,7 +94,8 @@ void targetRandomPlayerWeakTo(Element element) {
 
 void targetPlayerWeakestTo(Element element) {
     Battle::selectedTarget = Battle::existsTarget();
-    if (!Battle::selectedTarget && !Battle::playersDead()) Battle::selectedTarget = getPlayersWeakTo(element, true).at(0);
+    if (!Battle::selectedTarget && !Battle::playersDead())
+        Battle::selectedTarget = getPlayersWeakTo(element, true).at(0);
 }
 
 Element getBestElement(const std::vector<Element>& elements) {

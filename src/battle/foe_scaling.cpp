@@ -49,7 +49,8 @@ void scaleStats(Foe& foe) {
     for (double* stat : {&foe.attack, &foe.magicAttack}) {
         *stat = *stat * std::pow(attackGrowthFoe, level) * difficulty.attack * late * early;
     }
-    for (double* stat : {&foe.defence, &foe.magicDefence}) *stat = std::floor(*stat + *stat * std::min(level, kTopLevel) / 25);
+    for (double* stat : {&foe.defence, &foe.magicDefence})
+        *stat = std::floor(*stat + *stat * std::min(level, kTopLevel) / 25);
     foe.evade = std::floor(std::min(0.84 + level / 200, 1.0) * foe.evade * std::pow(evadeGrowthFoe, level));
     if (Global::endlessBattle) foe.evade *= 0.9;
     if (Debug::expoDemo) foe.evade *= 0.9;
@@ -128,7 +129,8 @@ void Foe::init(int givenLevel, int x, int y, int scale) {
     levelUp();
     isHard = playingHard();
     applyOptions();
-    if (MapData::area == MapData::BATTLE_ARENA || MapData::area == MapData::THE_SEA || MapData::area == MapData::DATA_BUNKER) {
+    if (MapData::area == MapData::BATTLE_ARENA || MapData::area == MapData::THE_SEA ||
+        MapData::area == MapData::DATA_BUNKER) {
         BossDevourer::finalBossBuff(*this, -4);
         BossDevourer::levelBoost(*this, 32);
     }
@@ -211,10 +213,10 @@ void BossDevourer::finalBossBuff(Foe& foe, int bonus, bool fixed, double multipl
     }
     points += countSet({PAPER_DEFEATED});
     points += Cards::cardCount / 25.0;
-    points += countSet({P1_ARENA_DONE,    P2_ARENA_DONE,    P3_ARENA_DONE,    P4_ARENA_DONE,  P5_ARENA_DONE,
-                        QTX1A_DONE,       QTX1B_DONE,       QTX2A_DONE,       QTX2B_DONE,     QTX3A_DONE,
-                        QTX3B_DONE,       QTX4A_DONE,       QTX4B_DONE,       CHAIR_DEFEATED, GLOB_DEFEATED,
-                        SNEK_DEFEATED,    BOSH_DEFEATED,    ROBO_DEFEATED,    GUEYE_DEFEATED, TOTOM_DEFEATED,
+    points += countSet({P1_ARENA_DONE,     P2_ARENA_DONE,    P3_ARENA_DONE,    P4_ARENA_DONE,  P5_ARENA_DONE,
+                        QTX1A_DONE,        QTX1B_DONE,       QTX2A_DONE,       QTX2B_DONE,     QTX3A_DONE,
+                        QTX3B_DONE,        QTX4A_DONE,       QTX4B_DONE,       CHAIR_DEFEATED, GLOB_DEFEATED,
+                        SNEK_DEFEATED,     BOSH_DEFEATED,    ROBO_DEFEATED,    GUEYE_DEFEATED, TOTOM_DEFEATED,
                         TRAEGURE_DEFEATED, PUMPKUS_DEFEATED, PHOENIX_DEFEATED, MAW_DEFEATED,   MERMAID_DEFEATED}) /
               5.0;
     const double factor = 1 + points * multiplier / 100;

@@ -31,7 +31,8 @@ namespace {
 // A foe this easy to catch has no heart to strike a hero it loves.
 constexpr int kMeekCatchScore = 55;
 
-constexpr std::array<std::string_view, 5> kSpawnedCats{"CatWarrior", "CatWarrior", "CatBomber", "CatNinja", "CatSniper"};
+constexpr std::array<std::string_view, 5> kSpawnedCats{"CatWarrior", "CatWarrior", "CatBomber", "CatNinja",
+                                                       "CatSniper"};
 
 struct SeasonalDrop {
     const Flag* season;
@@ -40,8 +41,10 @@ struct SeasonalDrop {
 };
 
 constexpr SeasonalDrop kSeasonalDrops[] = {
-    {&Flags::HALLOWEEN, &Items::halloweencandy, 1}, {&Flags::CHRISTMAS, &Items::candycane, 1},
-    {&Flags::EASTER, &Items::easteregg, 1.5},       {&Flags::VALENTINES, &Items::valentine, 0.5},
+    {&Flags::HALLOWEEN, &Items::halloweencandy, 1},
+    {&Flags::CHRISTMAS, &Items::candycane, 1},
+    {&Flags::EASTER, &Items::easteregg, 1.5},
+    {&Flags::VALENTINES, &Items::valentine, 0.5},
     {&Flags::LUNAR, &Items::map2, 1},
 };
 
@@ -139,7 +142,8 @@ void Foe::castRandomMultiSpell(Spell& skill, int arrows) {
 }
 
 bool Foe::spawnFoe(const std::vector<std::string_view>& classes, double spawnLevel, int scale, int slot, bool act) {
-    const std::string_view foeClass = Options::catSimulator ? rulesRandom().pick(kSpawnedCats) : rulesRandom().pick(classes);
+    const std::string_view foeClass =
+        Options::catSimulator ? rulesRandom().pick(kSpawnedCats) : rulesRandom().pick(classes);
     if (!findFoeRecord(foeClass) && isPending("foe", foeClass)) return false;
     for (int candidate : {2, 4, 0, 3, 1}) {
         const Ptr<Foe> there = Battle::foe(candidate);

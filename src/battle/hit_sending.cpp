@@ -65,7 +65,8 @@ void applyOdds(const Target& sender, DamageObject& hit) {
         for (int* odds : {&hit.critical, &hit.statusChance, &hit.buffChance}) scale(*odds, factor);
     }
     if (sender.isPlayer && &sender != Weather::weatherPlayer.get() && Battle::currentPlayer) {
-        for (int n = countSpecials(*Battle::currentPlayer, Equip::BOOST_STATUS); n > 0; --n) scale(hit.statusChance, 1.5);
+        for (int n = countSpecials(*Battle::currentPlayer, Equip::BOOST_STATUS); n > 0; --n)
+            scale(hit.statusChance, 1.5);
         for (int n = countSpecials(*Battle::currentPlayer, Equip::BOOST_DEBUFFS); n > 0; --n) {
             hit.buffDegree -= 10;
             scale(hit.buffChance, 1.3);
@@ -148,7 +149,8 @@ double Target::randomize(double value, double randomness) {
 void Target::prepareCounter(double chance) {
     const Ptr<Player> hero = asPlayer();
     if (!hero || !canMove() || !Global::counterEnabled) return;
-    if (!lastAttacker || lastAttacker->dead || lastAttacker->isPlayer || lastAttacker == Weather::weatherFoe.get()) return;
+    if (!lastAttacker || lastAttacker->dead || lastAttacker->isPlayer || lastAttacker == Weather::weatherFoe.get())
+        return;
     const Ptr<Spell> skill = hero->getCounterSkill();
     if (!skill || skill->level <= 0) return;
 

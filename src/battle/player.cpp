@@ -170,7 +170,8 @@ double Player::getResistance(Element element) const {
     if (!element.isReal()) return 1;
     int percent = 100;
     for (const Equip* piece : equips()) percent -= piece->elementalResistance(element);
-    if (Flags::battleEvent == Flags::EVIL_LIRIEN && (element == Element::FIRE || element == Element::HOLY)) percent += 100;
+    if (Flags::battleEvent == Flags::EVIL_LIRIEN && (element == Element::FIRE || element == Element::HOLY))
+        percent += 100;
     return percent / 100.0;
 }
 

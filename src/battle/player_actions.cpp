@@ -134,7 +134,8 @@ bool Player::eatItem(Item* eaten) {
     const Ref<TargetMC> eating = clip();
 
     if (heals) {
-        const double amount = (1 + boosts) * std::max<double>(item.power, static_cast<double>(maxHP) * item.subPower / 100);
+        const double amount =
+            (1 + boosts) * std::max<double>(item.power, static_cast<double>(maxHP) * item.subPower / 100);
         getHeal({.damage = amount, .randomness = 0});
     }
     if (cools) reduceCooldowns(item.subPower);

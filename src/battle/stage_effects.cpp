@@ -53,7 +53,7 @@ void makeEffect(std::string_view clipName, double x, double y, bool multiple, in
     if (!multiple) {
         start(x != 0 || y != 0);
     } else {
-        Skills::user && Skills::user->isPlayer ? startOnEach(foes) : startOnEach(players);
+        Skills::user&& Skills::user->isPlayer ? startOnEach(foes) : startOnEach(players);
     }
 }
 

@@ -51,14 +51,10 @@ struct Milestone {
 };
 
 constexpr Milestone kChallenges[] = {
-    {FOE_RUSH, &BOSS_RUSH_1, &Medals::deathbringer},
-    {MINIBOSS_RUSH, &BOSS_RUSH_2, &Medals::minibossSlayer},
-    {BOSS_RUSH, &BOSS_RUSH_3, &Medals::bossSlayer},
-    {SUPER_BOSS_RUSH, &BOSS_RUSH_4, &Medals::megaBossSlayer},
-    {ARCADE_RUSH, nullptr, &Medals::retroGamer},
-    {TWO_PLAYER_RUSH, nullptr, &Medals::epicDuo},
-    {THREE_PLAYER_RUSH, nullptr, &Medals::epicTrio},
-    {PAPER_BATTLE, &PAPER_DEFEATED, &Medals::paperShredder},
+    {FOE_RUSH, &BOSS_RUSH_1, &Medals::deathbringer}, {MINIBOSS_RUSH, &BOSS_RUSH_2, &Medals::minibossSlayer},
+    {BOSS_RUSH, &BOSS_RUSH_3, &Medals::bossSlayer},  {SUPER_BOSS_RUSH, &BOSS_RUSH_4, &Medals::megaBossSlayer},
+    {ARCADE_RUSH, nullptr, &Medals::retroGamer},     {TWO_PLAYER_RUSH, nullptr, &Medals::epicDuo},
+    {THREE_PLAYER_RUSH, nullptr, &Medals::epicTrio}, {PAPER_BATTLE, &PAPER_DEFEATED, &Medals::paperShredder},
 };
 
 constexpr Milestone kArcadeBosses[] = {
@@ -162,7 +158,8 @@ void bossDefeated() {
 void extremeMedal() {
     using namespace Options;
     if (lessPlayerResistance && extraFoeResistance && counterAttacks && offensiveFoes && evasiveFoes && bulkyFoes &&
-        turnTimeLimit && noFoeHPbars && noReviveTurn && surpriseAttack && noRareFood && comboBreaker && statusAntibody) {
+        turnTimeLimit && noFoeHPbars && noReviveTurn && surpriseAttack && noRareFood && comboBreaker &&
+        statusAntibody) {
         Medals::unlock(Medals::extremeDifficulty);
     }
 }

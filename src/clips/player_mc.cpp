@@ -17,8 +17,9 @@ struct ToyEffect {
     std::string_view clip;
 };
 
-constexpr ToyEffect kToyEffects[] = {{20, "EffectSmash"},  {13, "EffectIce"},  {4, "EffectPixels"}, {5, "EffectFeathers"},
-                                     {10, "EffectLeaves"}, {18, "EffectStab"}, {17, "EffectSlap2"}};
+constexpr ToyEffect kToyEffects[] = {{20, "EffectSmash"},   {13, "EffectIce"},    {4, "EffectPixels"},
+                                     {5, "EffectFeathers"}, {10, "EffectLeaves"}, {18, "EffectStab"},
+                                     {17, "EffectSlap2"}};
 
 }  // namespace
 

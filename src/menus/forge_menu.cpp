@@ -82,15 +82,16 @@ private:
 
     void addShelf(const Equip* chosen) {
         IconGrid& grid = add<IconGrid>(Point{16, 52}, kColumns, kRows, 1, 3).widen({kBench.width, 180});
-grid.keepsTooltipsOut = true;
+        grid.keepsTooltipsOut = true;
         for (Equip* piece : category_.pieces()) {
             if (!piece->owned) {
                 grid.skip();
                 continue;
             }
-            Icon& icon = grid.put(
-                piece, [this, piece] { show(piece); },
-                {.mode = Icon::EQUIP, .enabled = piece->hasMaterials(), .tooltip = piece == chosen ? TooltipKind::NONE : TooltipKind::EQUIP_TOP_ROW});
+            Icon& icon = grid.put(piece, [this, piece] { show(piece); },
+                                  {.mode = Icon::EQUIP,
+                                   .enabled = piece->hasMaterials(),
+                                   .tooltip = piece == chosen ? TooltipKind::NONE : TooltipKind::EQUIP_TOP_ROW});
             icon.selected = piece == chosen;
             if (!piece->upgradable()) icon.alpha = 0.5;
             markWearer(icon);

@@ -73,7 +73,9 @@ private:
                 update();
             };
         }
-        Icon& icon = grid.put(&item, pick, {.mode = Icon::ITEM, .tooltip = &item == picked ? TooltipKind::NONE : TooltipKind::DESCRIPTION});
+        Icon& icon =
+            grid.put(&item, pick,
+                     {.mode = Icon::ITEM, .tooltip = &item == picked ? TooltipKind::NONE : TooltipKind::DESCRIPTION});
         icon.alpha = pick ? 1 : 0.5;
         icon.selected = &item == picked;
     }

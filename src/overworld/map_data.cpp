@@ -54,7 +54,8 @@ namespace {
 
 MapObject& named(std::string_view name) {
     MapObject* object = map->object(name);
-    if (!object) throw ContentError(map->layout.file, 0, fmt::format("its script names \"{}\", which is not there", name));
+    if (!object)
+        throw ContentError(map->layout.file, 0, fmt::format("its script names \"{}\", which is not there", name));
     return *object;
 }
 
@@ -73,10 +74,11 @@ void bindSign(int number, std::string_view key, bool fromAnySide) {
 bool allInParty(const Pages& pages) {
     constexpr int kPrison = 53, kHome = 152, kFacesPerHero = 30;
     return mapNo == kPrison || mapNo == kHome || std::ranges::all_of(pages, [](const Page& page) {
-        if (page.portrait == 0 || page.portrait == kNarration) return true;
-        const Ptr<Player> speaker = page.portrait > 0 ? Players::byNumber((page.portrait - 1) / kFacesPerHero + 1) : nullptr;
-        return speaker && std::ranges::count(Game::party, &*speaker) > 0;
-    });
+               if (page.portrait == 0 || page.portrait == kNarration) return true;
+               const Ptr<Player> speaker =
+                   page.portrait > 0 ? Players::byNumber((page.portrait - 1) / kFacesPerHero + 1) : nullptr;
+               return speaker && std::ranges::count(Game::party, &*speaker) > 0;
+           });
 }
 
 // Gives the cut-scene of a key if its gate, its speakers and the developers' switches let it play.
@@ -256,7 +258,9 @@ void release(std::initializer_list<std::string_view> names) {
 
 Scenery& special(int number) {
     const std::vector<Scenery*> pieces = map->specials(number);
-    if (pieces.empty()) throw ContentError(map->layout.file, 0, fmt::format("its script names \"special{}\", which is not there", number));
+    if (pieces.empty())
+        throw ContentError(map->layout.file, 0,
+                           fmt::format("its script names \"special{}\", which is not there", number));
     return *pieces.front();
 }
 
@@ -302,7 +306,8 @@ Gate partySize() {
 void glitchScene() {
     constexpr std::string_view kScenes[] = {"retro1", "retro2", "retro3", "retro4"};
     int found = 0;
-    for (const Flag* zone : {&Flags::GLITCH_1_REACHED, &Flags::GLITCH_2_REACHED, &Flags::GLITCH_3_REACHED, &Flags::GLITCH_4_REACHED}) {
+    for (const Flag* zone :
+         {&Flags::GLITCH_1_REACHED, &Flags::GLITCH_2_REACHED, &Flags::GLITCH_3_REACHED, &Flags::GLITCH_4_REACHED}) {
         found += zone->quantity != 0;
     }
     if (found > 0) initScene(kScenes[found - 1], 0);

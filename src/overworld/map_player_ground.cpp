@@ -35,7 +35,8 @@ void MapPlayer::followGround(bool entered) {
     const Tile::Code code = maps_.tileUnderPlayer();
     if (code == Tile::FLOOR) Maps::touchedPlainTile = true;
     if (code != Tile::GLOW) maps_.puzzleTemp.reset();
-    if (code == Tile::SCENE || code == Tile::DOOR || (code == Tile::GLOW && (!maps_.path.empty() || boosting))) interact();
+    if (code == Tile::SCENE || code == Tile::DOOR || (code == Tile::GLOW && (!maps_.path.empty() || boosting)))
+        interact();
     if (code == Tile::DOOR && Maps::doorDetails) busy = true;
 
     // Only a new forced step keeps a boost alive, so no ground can leave him boosting for ever.
@@ -65,7 +66,8 @@ void MapPlayer::interact() {
         }
         if (object->cell == cell) object->standOnIt();
         // The equipment page re-dresses him, which counts as coming to rest again.
-        if (maps_.interact != Dir::NONE && facing == Dir::UP && object->cell == cell + Dir::UP && !maps_.hub.page("equipsMenu")) {
+        if (maps_.interact != Dir::NONE && facing == Dir::UP && object->cell == cell + Dir::UP &&
+            !maps_.hub.page("equipsMenu")) {
             object->read();
         }
     }

@@ -65,7 +65,12 @@ void Maps::autosave() {
 }
 
 Maps::Maps(MapMenu& owner, const Layout& plan)
-    : hub(owner), layout(plan), content_(&add()), floor_(&content_->add()), rows_(&content_->add()), sky_(&content_->add()) {
+    : hub(owner),
+      layout(plan),
+      content_(&add()),
+      floor_(&content_->add()),
+      rows_(&content_->add()),
+      sky_(&content_->add()) {
     name = "map";
     clipBox = hitArea = kScreen;
     mouseChildren = false;
@@ -155,7 +160,8 @@ void Maps::placeObjects() {
     };
     for (int index = 0; index < Constants::gridSquares; ++index) {
         const Cell cell = Cell::ofIndex(index);
-        if (layout.terrainAt(cell) == Layout::kGlowTile) place(glowTiles_.emplace_back(Placement{.name = "glow", .kind = "glow", .cell = cell}));
+        if (layout.terrainAt(cell) == Layout::kGlowTile)
+            place(glowTiles_.emplace_back(Placement{.name = "glow", .kind = "glow", .cell = cell}));
     }
     for (const Placement& placed : layout.objects) place(placed);
     if (layout.dark) darkness_ = &content_->add<Darkness>();
@@ -169,11 +175,13 @@ void Maps::layTerrain() {
         const Dir flow = Tile::flowOf(code);
         if (flow != Dir::NONE && calm) code = Tile::WATER;
         if (flow != Dir::NONE && !calm) {
-            floor_->add<Moving>(mapPicture("rapids", {std::string(nameOf(flow))}), Motion::PULSE).setPosition(cell.footX(), cell.footY());
+            floor_->add<Moving>(mapPicture("rapids", {std::string(nameOf(flow))}), Motion::PULSE)
+                .setPosition(cell.footX(), cell.footY());
         }
         if (layout.terrainAt(cell) == Layout::kGoal) blockPuzzle.push_back(cell);
         // These four give way to what the script has written.
-        const bool yields = code == Tile::FLOOR || code == Tile::WATER || code == Tile::PIER || code == Tile::PUSH_SPACE;
+        const bool yields =
+            code == Tile::FLOOR || code == Tile::WATER || code == Tile::PIER || code == Tile::PUSH_SPACE;
         if (!yields || grid.at(cell) == Tile::FLOOR) grid.put(cell, code);
     }
 }
@@ -188,7 +196,8 @@ void Maps::closePendingRoads() {
 }
 
 MapObject* Maps::object(std::string_view objectName) const {
-    const auto found = std::ranges::find_if(objects_, [&](const Ref<MapObject>& each) { return each->name == objectName; });
+    const auto found =
+        std::ranges::find_if(objects_, [&](const Ref<MapObject>& each) { return each->name == objectName; });
     return found == objects_.end() ? nullptr : found->get();
 }
 

@@ -97,7 +97,8 @@ Button& addIconButton(Clip& parent, std::string name, const Rect& box, std::stri
 }
 
 Button& addCloseButton(Panel& panel, std::function<void()> onClick, std::string name) {
-    return addIconButton(panel, std::move(name), {panel.width() - 48, 10, 38, 36}, "icons/ui#close", std::move(onClick));
+    return addIconButton(panel, std::move(name), {panel.width() - 48, 10, 38, 36}, "icons/ui#close",
+                         std::move(onClick));
 }
 
 }  // namespace vm

@@ -15,7 +15,7 @@ public:
     explicit Button(const Rect& box, std::string key = {});
 
     std::function<void()> onClick;
-    bool selected = false;    // gold: the open tab, the chosen value or the button that leads on
+    bool selected = false;     // gold: the open tab, the chosen value or the button that leads on
     bool actsOnPress = false;  // does not wait for the release
 
     bool enabled() const { return enabled_; }

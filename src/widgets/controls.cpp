@@ -14,7 +14,9 @@ namespace {
 
 constexpr double kKnobWidth = 20;
 
-double clampShare(double share) { return share > 0 ? std::min(share, 1.0) : 0; }
+double clampShare(double share) {
+    return share > 0 ? std::min(share, 1.0) : 0;
+}
 
 PicturePtr fillPicture(const Rect& box, Color color) {
     return paintedPicture(fmt::format("bar {} {} {}", box.width, box.height, color.rgb()), box, [=](Pen& pen) {
@@ -129,8 +131,8 @@ Tabs::Tabs(const Rect& box, const std::vector<Tab>& tabs, int chosen, std::funct
     const bool across = direction == Direction::Across;
     const double pitch = ((across ? box.width : box.height) + kGap) / std::max<double>(tabs.size(), 1);
     for (int index = 0; const Tab& tab : tabs) {
-        const Rect cell = across ? Rect{pitch * index, 0, pitch - kGap, box.height}
-                                 : Rect{0, pitch * index, box.width, pitch - kGap};
+        const Rect cell =
+            across ? Rect{pitch * index, 0, pitch - kGap, box.height} : Rect{0, pitch * index, box.width, pitch - kGap};
         Button& added = addButton(*this, tab.key, cell, tab.key, [this, index] {
             choose(index);
             if (onChoose) onChoose(index);

@@ -10,7 +10,22 @@
 namespace vm {
 
 // Decides an icon's badge, its tooltip and some of its input rules. Also spelled `Icon::SKILL`.
-enum class IconMode { NONE, EQUIP, ITEM, DROP, TACTIC, SKILL, SUMMON, TREASURE, BUBBLE, CURSOR, FOE, MEDAL, QUEST, CARD };
+enum class IconMode {
+    NONE,
+    EQUIP,
+    ITEM,
+    DROP,
+    TACTIC,
+    SKILL,
+    SUMMON,
+    TREASURE,
+    BUBBLE,
+    CURSOR,
+    FOE,
+    MEDAL,
+    QUEST,
+    CARD
+};
 
 struct IconOptions {
     IconMode mode = IconMode::SKILL;

@@ -14,9 +14,13 @@ TextStyle lettering(double size, Align align, Color color) {
             .outline = std::clamp(size / 9, 1.5, 5.0)};
 }
 
-TextStyle heading(double size, Align align) { return lettering(size, align, Palette::kGold); }
+TextStyle heading(double size, Align align) {
+    return lettering(size, align, Palette::kGold);
+}
 
-TextStyle prose(double size, Align align, Color color) { return {.size = size, .color = color, .align = align}; }
+TextStyle prose(double size, Align align, Color color) {
+    return {.size = size, .color = color, .align = align};
+}
 
 Label::Label(const Rect& box, std::string key, const TextStyle& textStyle) : TextField(box, textStyle) {
     setKey(std::move(key));

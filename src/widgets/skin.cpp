@@ -76,7 +76,9 @@ void paintSurface(Pen& pen, const Skin& skin, Surface surface, const Rect& box) 
 
 }  // namespace
 
-const Skin& currentSkin() { return Options::GUIskin == 1 ? kBlue : Options::GUIskin == 4 ? kBlack : kViolet; }
+const Skin& currentSkin() {
+    return Options::GUIskin == 1 ? kBlue : Options::GUIskin == 4 ? kBlack : kViolet;
+}
 
 const PicturePtr& SurfaceCache::get(Surface surface, double width, double height) const {
     const Key wanted{&currentSkin(), surface, {width, height}};

@@ -4,7 +4,7 @@
 // stay on screen, so the plain name of a layout is always a sound choice.
 namespace vm::TooltipKind {
 
-inline constexpr int NONE = -1;  // for an icon whose record the page already explains
+inline constexpr int NONE = -1;    // for an icon whose record the page already explains
 inline constexpr int DEFAULT = 1;  // SKILL
 
 // One line.

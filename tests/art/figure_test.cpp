@@ -96,7 +96,8 @@ TEST(Rigs, MovePartsWithTheirParentsAndWearPieces) {
 }
 
 TEST(Rigs, RefuseARingOfParents) {
-    const SvgDocument drawing("ring.svg", R"(<svg viewBox="0 0 9 9"><g id="a" data-parent="b"/><g id="b" data-parent="a"/></svg>)");
+    const SvgDocument drawing("ring.svg",
+                              R"(<svg viewBox="0 0 9 9"><g id="a" data-parent="b"/><g id="b" data-parent="a"/></svg>)");
     EXPECT_THROW(Rig(drawing, "", ""), ContentError);
 }
 

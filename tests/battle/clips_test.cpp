@@ -41,7 +41,8 @@ TEST_F(Clips, AChainVisitsTheLivingInOrderOrAtRandom) {
     EXPECT_EQ(visitsOf(byHero), (std::vector<const Target*>{&foe(0), &foe(2)}));
 
     Skills::user = &foe();
-    EXPECT_EQ(visitsOf([&] { foe().castMultiSpell(chain); }), (std::vector<const Target*>{&hero(1), &hero(2), &hero(3)}));
+    EXPECT_EQ(visitsOf([&] { foe().castMultiSpell(chain); }),
+              (std::vector<const Target*>{&hero(1), &hero(2), &hero(3)}));
     const auto shots = visitsOf([&] { foe().castRandomMultiSpell(chain, 20); });
     EXPECT_EQ(shots.size(), 20u);
     EXPECT_EQ(std::ranges::adjacent_find(shots), shots.end());
@@ -88,7 +89,8 @@ TEST_F(Clips, APushedHeroChangesPlacesWithTheStandby) {
     begin({1, 2, 3, 4});
     battle.command(Spells::skip);
     Global::pushedPlayer = 1;
-    send(foe(), hero(2), {.damage = 5, .statusEffect = Status::PUSH_OUT, .statusChance = 100, .statusDegree = 1}, Target::ALL_ENEMY);
+    send(foe(), hero(2), {.damage = 5, .statusEffect = Status::PUSH_OUT, .statusChance = 100, .statusDegree = 1},
+         Target::ALL_ENEMY);
     battle.awaitTurn();
     EXPECT_EQ(Battle::players, (std::vector{&hero(1), &hero(4), &hero(3)}));
     EXPECT_EQ(Battle::currentPlayer, &hero(3)) << "the newcomer has no turn in this round";

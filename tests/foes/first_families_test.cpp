@@ -59,10 +59,10 @@ TEST(FoeMoves, StrikeAsOftenAsTheirPowerIsShared) {
         int single, multi;
         bool allFinal;
     } cases[] = {
-        {"SlimeMud", "special4", 1, 2, false},   {"BushDark", "attack3", 3, 6, false},
+        {"SlimeMud", "special4", 1, 2, false},    {"BushDark", "attack3", 3, 6, false},
         {"SlimeBigMud", "special5", 4, 7, false}, {"SlimeBigSand", "special1", 5, 9, true},
-        {"CatWarrior", "attack3", 3, 3, false},  {"BearBrown", "attack4", 4, 6, false},
-        {"BearBrown", "special1", 1, 6, false},  {"MammothCamel", "special3", 3, 3, false},
+        {"CatWarrior", "attack3", 3, 3, false},   {"BearBrown", "attack4", 4, 6, false},
+        {"BearBrown", "special1", 1, 6, false},   {"MammothCamel", "special3", 3, 3, false},
         {"MammothWar", "special1", 3, 3, false},
     };
     FoeBout bout;

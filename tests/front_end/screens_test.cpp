@@ -40,7 +40,9 @@ void openMenu(const char* key) {
     stage().run([key] { Game::mapMenu->openMenu(key); });
 }
 
-bool introIsOver() { return Game::root->mainMenu && !Game::root->intro; }
+bool introIsOver() {
+    return Game::root->mainMenu && !Game::root->intro;
+}
 
 TEST(Opening, TheHundredthIdolEarnsAMedalAndThePosterShowsOnlyOnce) {
     const ScratchFolder data("data");
@@ -102,7 +104,8 @@ TEST(Title, OptionsActAtOnceAndReachTheFile) {
 
     Options::resetToDefaults();
     Options::load();
-    EXPECT_TRUE(Options::difficulty == Options::EPIC && Options::language == Options::FRENCH && Options::fullscreenMode);
+    EXPECT_TRUE(Options::difficulty == Options::EPIC && Options::language == Options::FRENCH &&
+                Options::fullscreenMode);
     EXPECT_EQ(std::tuple(Options::sound, Options::music, Options::GUIskin), std::tuple(100, 40, 1));
 }
 

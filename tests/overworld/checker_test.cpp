@@ -85,9 +85,8 @@ TEST_F(Checker, CatchesAPushThatShutsTheHeroIn) {
 }
 
 TEST_F(Checker, CatchesAFoeBeyondBlocksThatGoBack) {
-    sketch(kHome, {"", "....", "#.__.", "##.#", "##.."}, "push0 2,2; foe0 3,4", [] {
-        battles[0] = {.formation = "lirien", .icon = "lirz"};
-    });
+    sketch(kHome, {"", "....", "#.__.", "##.#", "##.."}, "push0 2,2; foe0 3,4",
+           [] { battles[0] = {.formation = "lirien", .icon = "lirz"}; });
     EXPECT_TRUE(check().contains("map22: the blocks shut in a hero who has fought foe0"));
 }
 

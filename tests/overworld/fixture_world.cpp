@@ -8,15 +8,18 @@
 
 namespace vm {
 
-FixtureWorld::FixtureWorld() : realLayouts_(std::exchange(layouts(), {})), realScripts_(std::exchange(mapScripts(), {})) {}
+FixtureWorld::FixtureWorld()
+    : realLayouts_(std::exchange(layouts(), {})), realScripts_(std::exchange(mapScripts(), {})) {}
 
 FixtureWorld::~FixtureWorld() {
     layouts() = std::move(realLayouts_);
     mapScripts() = std::move(realScripts_);
 }
 
-void FixtureWorld::sketch(int map, std::initializer_list<std::string_view> rows, std::string_view objects, std::function<void()> script) {
-    const std::map<char, std::string_view> grounds{{'~', "~."}, {'H', "=."}, {'/', "/."}, {'%', "%."}, {'@', "@."}, {'W', "~<"}, {'E', "~>"}};
+void FixtureWorld::sketch(int map, std::initializer_list<std::string_view> rows, std::string_view objects,
+                          std::function<void()> script) {
+    const std::map<char, std::string_view> grounds{{'~', "~."}, {'H', "=."}, {'/', "/."}, {'%', "%."},
+                                                   {'@', "@."}, {'W', "~<"}, {'E', "~>"}};
     std::string text = "theme cave\n";
     for (std::size_t y = 0; y < Constants::gridHeight; ++y) {
         std::string terrain(y < rows.size() ? rows.begin()[y] : ""), ground(Constants::gridWidth, '.');
@@ -73,7 +76,8 @@ Pages Walking::readAll() {
 }
 
 bool Walking::heard(std::string_view sound) const {
-    return std::ranges::any_of(session.audio.recentSounds, [&](const std::string& played) { return played.starts_with(sound); });
+    return std::ranges::any_of(session.audio.recentSounds,
+                               [&](const std::string& played) { return played.starts_with(sound); });
 }
 
 void Walking::saveAndLoad() {

@@ -29,7 +29,8 @@ protected:
 
     // The rows start in the top left corner and the rest is rock. A symbol is a terrain, or else one of the grounds
     // ~ water, H pier, / ice, % lava and @ cloud; W and E are rapids. Objects are parted by semicolons.
-    void sketch(int map, std::initializer_list<std::string_view> rows, std::string_view objects = {}, std::function<void()> script = {});
+    void sketch(int map, std::initializer_list<std::string_view> rows, std::string_view objects = {},
+                std::function<void()> script = {});
 
 private:
     std::map<int, Layout> realLayouts_;

@@ -280,10 +280,13 @@ TEST_F(Walking, ImpatientClickingNeverFreezesTheHero) {
         doorLinks = {{0, {kHome + kEast - mapNo, {9, 5}, 2}}};
     };
     for (int map : {kHome, kEast}) {
-        sketch(map, {"", "....................", "..//..>..v..**..__O.", "..//.....M..**..___.", "....................",
-                     ".H~EH...............", "...................."},
-               "switch0 5,1; ped0 7,4; chest0 11,4; sign0 13,5; npc0 15,6; scene0 6,6; torch0 8,6; spikes0 10,1; gate0 12,6;"
-               "door0 10,6; push0 16,2; push1 17,3 ice; dirt0 1,3; bunny0 18,6; teleporter0 3,6; destination0 14,1; animal0 7,3",
+        sketch(map,
+               {"", "....................", "..//..>..v..**..__O.", "..//.....M..**..___.", "....................",
+                ".H~EH...............", "...................."},
+               "switch0 5,1; ped0 7,4; chest0 11,4; sign0 13,5; npc0 15,6; scene0 6,6; torch0 8,6; spikes0 10,1; gate0 "
+               "12,6;"
+               "door0 10,6; push0 16,2; push1 17,3 ice; dirt0 1,3; bunny0 18,6; teleporter0 3,6; destination0 14,1; "
+               "animal0 7,3",
                script);
     }
     Items::candle.quantity = Items::shovel.quantity = Items::raft.quantity = 1;

@@ -39,7 +39,8 @@ TEST_F(OptionsFile, HasItsSlotsInOrder) {
     Options::idlePlayers = false;
     Options::mapGrid = AspectRatios::disabled = true;
     Options::save();
-    EXPECT_EQ(stored(), Json::parse(R"({"everything": [11, "high", "epic", 60, 40, false, false, false, true, true, true,
+    EXPECT_EQ(stored(),
+              Json::parse(R"({"everything": [11, "high", "epic", 60, 40, false, false, false, true, true, true,
         true, true, false, false, 3, true, false, false, false, true, true, false, null, false, false, true, false],
         "steamSettings": [false, 1, 7]})"));
 
@@ -78,7 +79,9 @@ TEST_F(OptionsFile, ADamagedOneIsKeptAside) {
 TEST_F(OptionsFile, AFailedWriteIsLoggedAndLeavesTheOldFile) {
     Options::save();
     Options::music = 5;
-    interceptWrites([](WriteStep step) { return step == WriteStep::Write ? std::make_error_code(std::errc::no_space_on_device) : std::error_code(); });
+    interceptWrites([](WriteStep step) {
+        return step == WriteStep::Write ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+    });
     Options::save();
     interceptWrites({});
     EXPECT_EQ(stored()["everything"][4], 40);

@@ -65,8 +65,12 @@ TEST(AspectRatios, WideScreensGetTheirShareOfRoom) {
     struct Case {
         int width, height, extra, battleExtra, mapShift;
     };
-    for (const Case& screen : {Case{1920, 1080, 0, 0, 0}, {1000, 2400, 0, 0, 0}, {2160, 1080, 125, 50, 64},
-                               {2960, 1440, 156, 62, 72}, {2340, 1080, 218, 87, 72}, {2560, 1080, 250, 100, 72}}) {
+    for (const Case& screen : {Case{1920, 1080, 0, 0, 0},
+                               {1000, 2400, 0, 0, 0},
+                               {2160, 1080, 125, 50, 64},
+                               {2960, 1440, 156, 62, 72},
+                               {2340, 1080, 218, 87, 72},
+                               {2560, 1080, 250, 100, 72}}) {
         SCOPED_TRACE(screen.width);
         dev::GameSession game({.width = screen.width, .height = screen.height});
         EXPECT_EQ(stage().extraWidth(), screen.extra);
@@ -81,14 +85,15 @@ TEST(AspectRatios, WideScreensGetTheirShareOfRoom) {
 
 TEST(Flags, SeasonsIncludeBothEnds) {
     using namespace Flags;
-    const std::pair<Date, std::string> days[] = {{{9, 31}, "H"}, {{10, 7}, "H"}, {{10, 8}, ""},   {{11, 1}, "C"}, {{0, 7}, "C"},
-                                                 {{0, 8}, ""},   {{0, 18}, "L"}, {{1, 10}, "VL"}, {{1, 26}, ""},  {{2, 13}, ""},
-                                                 {{2, 14}, "E"}, {{3, 30}, "E"}, {{4, 1}, ""}};
+    const std::pair<Date, std::string> days[] = {
+        {{9, 31}, "H"},  {{10, 7}, "H"}, {{10, 8}, ""}, {{11, 1}, "C"}, {{0, 7}, "C"},  {{0, 8}, ""}, {{0, 18}, "L"},
+        {{1, 10}, "VL"}, {{1, 26}, ""},  {{2, 13}, ""}, {{2, 14}, "E"}, {{3, 30}, "E"}, {{4, 1}, ""}};
     for (const auto& [day, expected] : days) {
         date = day;
         checkSeason();
         std::string seasons;
-        for (const auto& [flag, letter] : {std::pair{HALLOWEEN, 'H'}, {CHRISTMAS, 'C'}, {VALENTINES, 'V'}, {LUNAR, 'L'}, {EASTER, 'E'}}) {
+        for (const auto& [flag, letter] :
+             {std::pair{HALLOWEEN, 'H'}, {CHRISTMAS, 'C'}, {VALENTINES, 'V'}, {LUNAR, 'L'}, {EASTER, 'E'}}) {
             if (flag.quantity) seasons += letter;
         }
         EXPECT_EQ(seasons, expected) << day.month << "/" << day.day;

@@ -145,7 +145,8 @@ TEST_F(Banter, PointsTripleWhileWhiskettIsInTheRow) {
 }
 
 TEST_F(Banter, VoicesAreTonedDownOutsideEnglish) {
-    for (const auto& [language, effect] : {std::pair{Options::ENGLISH, "shake"}, {Options::GERMAN, "shake2"}, {Options::KOREAN, "none"}}) {
+    for (const auto& [language, effect] :
+         {std::pair{Options::ENGLISH, "shake"}, {Options::GERMAN, "shake2"}, {Options::KOREAN, "none"}}) {
         Options::language = language;
         speech(vulcan[1], {}, true);
         EXPECT_EQ(GUI::textAnimation, effect);
@@ -179,7 +180,8 @@ TEST_F(Banter, RandomPicksStayWithinTheirLines) {
     player2->lastAttacker = player1;
     player1->level = 11;
     player2->level = 40;
-    EXPECT_EQ(allHeard([] { bigHit(2); }), (Lines{"lirzBigHit 1", "lirzBigHit 2"})) << "Dravik's level counts for everyone";
+    EXPECT_EQ(allHeard([] { bigHit(2); }), (Lines{"lirzBigHit 1", "lirzBigHit 2"}))
+        << "Dravik's level counts for everyone";
 
     Options::showTips = false;
     Battle::currentPlayer = player3;
@@ -188,7 +190,8 @@ TEST_F(Banter, RandomPicksStayWithinTheirLines) {
     EXPECT_EQ(allHeard(catching), (Lines{"tovrekCatching 3", "tovrekCatching 4"}));
 
     Game::party = {player5, player4};
-    EXPECT_EQ(allHeard([] { foeFlee(2); }), (Lines{"dravikFlee 3", "lirzFlee 3"})) << "hero numbers, not places in the party";
+    EXPECT_EQ(allHeard([] { foeFlee(2); }), (Lines{"dravikFlee 3", "lirzFlee 3"}))
+        << "hero numbers, not places in the party";
     EXPECT_EQ(allHeard(victory), Lines());
     Flags::battleEvent = Flags::ARENA_BATTLE;
     EXPECT_EQ(allHeard(victory), (Lines{"arena 15", "arena 16", "arena 17", "arena 18"}));

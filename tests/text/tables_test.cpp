@@ -17,7 +17,8 @@ TextTable parsed(std::string_view source) {
 }
 
 TEST(TextTable, ReadsEveryFormOfEntry) {
-    const TextTable table = parsed("a = Slot\\s\npie = Pie \\| tart | Heals.\nsign:\n  [4] One\\nTwo\ndogs:\n  2: [35/97] Sit.\n");
+    const TextTable table =
+        parsed("a = Slot\\s\npie = Pie \\| tart | Heals.\nsign:\n  [4] One\\nTwo\ndogs:\n  2: [35/97] Sit.\n");
     EXPECT_EQ(table.text("a"), "Slot ");
     EXPECT_EQ(table.name("pie"), "Pie | tart");
     EXPECT_EQ(table.description("pie"), "Heals.");
@@ -28,7 +29,8 @@ TEST(TextTable, ReadsEveryFormOfEntry) {
 }
 
 TEST(TextTable, AMalformedLineIsNamed) {
-    for (const char* source : {"a = 1\nwords alone", "a = 1\na = 2", "a = 1\n  row", "a = 1\nb = \\q", "a:\n  [x] who"}) {
+    for (const char* source :
+         {"a = 1\nwords alone", "a = 1\na = 2", "a = 1\n  row", "a = 1\nb = \\q", "a:\n  [x] who"}) {
         try {
             parsed(source);
             ADD_FAILURE() << source;

@@ -103,7 +103,8 @@ bool checkPose(Run& run, const FoeRecord& foe, const ClipScript& clip) {
     const int length = figure->poseLength(clip.action);
     if (length == 0 || clip.action == "stand") return length != 0;
     if (length != clip.length)
-        run.problem(fmt::format("{}: the pose {} has {} frames, its clip {}", foe.name, clip.action, length, clip.length));
+        run.problem(
+            fmt::format("{}: the pose {} has {} frames, its clip {}", foe.name, clip.action, length, clip.length));
     figure->hold(clip.action, length);
     if (leavesTheStage(clip) && !figure->bounds().empty())
         run.problem(fmt::format("{} can still be seen at the end of {}", foe.name, clip.action));
@@ -119,7 +120,8 @@ void checkClips(Run& run, const std::string& prefix, const Family& family) {
         for (const FoeRecord* foe : family.species) posed += checkPose(run, *foe, *clip);
         if (posed == 0) run.problem(fmt::format("{} has no pose", clip->name));
         if (const Effect* effect = findEffect(clip->name); effect && effect->length > clip->length + kMostOverhang)
-            run.problem(fmt::format("effect {} lasts {} frames, its clip {}", clip->name, effect->length, clip->length));
+            run.problem(
+                fmt::format("effect {} lasts {} frames, its clip {}", clip->name, effect->length, clip->length));
         run.count("foe clips");
     }
 }

@@ -85,7 +85,8 @@ void FoeBout::watch() {
 
 void FoeBout::settle() {
     step();
-    if (stepUntil([this] { return over() || (Battle::menu->turnStarted && Battle::stage->busy == 0); }, kPatience)) return;
+    if (stepUntil([this] { return over() || (Battle::menu->turnStarted && Battle::stage->busy == 0); }, kPatience))
+        return;
     throw Fault("the battle hangs: " + Battle::stage->printBusy());
 }
 

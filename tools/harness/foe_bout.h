@@ -16,7 +16,8 @@ struct FoeRecord;
 namespace vm::dev {
 
 // A battle for watching foes: the heroes are too sturdy to fall, and never act. Between two calls it stands at the
-// heroes' turn, where foes may be struck or set going by hand. Every call that waits throws a Fault if the battle hangs.
+// heroes' turn, where foes may be struck or set going by hand. Every call that waits throws a Fault if the battle
+// hangs.
 class FoeBout : public GameSession {
 public:
     static constexpr int kLevel = 20;
@@ -43,7 +44,8 @@ public:
     // Has the foe pick a target as on its turn and play this action, without waiting for it.
     void start(Foe& foe, std::string_view action);
 
-    // A blow from the first hero that cannot miss and is worth this share of the foe's maximum HP, whatever its defence.
+    // A blow from the first hero that cannot miss and is worth this share of the foe's maximum HP, whatever its
+    // defence.
     void strike(Foe& foe, double share, HitStats hit = {});
 
     // The actions that foes of this class have begun since the battle did, in order.

@@ -60,10 +60,10 @@ void checkActions(Run& run, int hero) {
 }
 
 const Step kHeroesCheck{"check", "heroes", [](Run& run) {
-    const GameSession session;
-    checkGear(run);
-    for (const int hero : Hero::ALL) checkActions(run, hero);
-}};
+                            const GameSession session;
+                            checkGear(run);
+                            for (const int hero : Hero::ALL) checkActions(run, hero);
+                        }};
 
 }  // namespace
 }  // namespace vm::dev

@@ -95,31 +95,32 @@ void drawActions(Run& run, int hero) {
 }
 
 const Step kHeroSheets{"sheet", "heroes", [](Run& run) {
-    const GameSession session;
-    for (const int hero : Hero::ALL) {
-        if (run.wants("gear")) drawWardrobe(run, hero);
-        drawActions(run, hero);
-    }
-    if (run.wants("gear")) drawFlairs(run);
-    if (run.wants("icons")) drawIcons(run);
-}};
+                           const GameSession session;
+                           for (const int hero : Hero::ALL) {
+                               if (run.wants("gear")) drawWardrobe(run, hero);
+                               drawActions(run, hero);
+                           }
+                           if (run.wants("gear")) drawFlairs(run);
+                           if (run.wants("icons")) drawIcons(run);
+                       }};
 
-const Step kPortraitSheet{"sheet", "portraits", [](Run& run) {
-    constexpr Rect kView{-52, -52, 104, 104};
-    const GameSession session;
-    ContactSheet sheet({.cellWidth = 128, .cellHeight = 140, .columns = 15, .rowsPerPage = 11});
-    const auto expressions = portraitExpressions();
-    for (const int hero : Hero::ALL) {
-        for (int number = 1; number <= std::ssize(expressions); ++number) {
-            sheet.add(fmt::format("{} {}", (hero - 1) * expressions.size() + number, expressions[number - 1].name),
-                      *heroFaceArt(hero, number), kView);
+const Step kPortraitSheet{
+    "sheet", "portraits", [](Run& run) {
+        constexpr Rect kView{-52, -52, 104, 104};
+        const GameSession session;
+        ContactSheet sheet({.cellWidth = 128, .cellHeight = 140, .columns = 15, .rowsPerPage = 11});
+        const auto expressions = portraitExpressions();
+        for (const int hero : Hero::ALL) {
+            for (int number = 1; number <= std::ssize(expressions); ++number) {
+                sheet.add(fmt::format("{} {}", (hero - 1) * expressions.size() + number, expressions[number - 1].name),
+                          *heroFaceArt(hero, number), kView);
+            }
         }
-    }
-    for (const int hero : Hero::ALL) {
-        for (const int number : {15, 6, 26}) sheet.add("double", *heroFaceArt(hero, number, true), kView);
-    }
-    run.count("pages", sheet.save(run.args.out / "portraits-heroes"));
-}};
+        for (const int hero : Hero::ALL) {
+            for (const int number : {15, 6, 26}) sheet.add("double", *heroFaceArt(hero, number, true), kView);
+        }
+        run.count("pages", sheet.save(run.args.out / "portraits-heroes"));
+    }};
 
 }  // namespace
 }  // namespace vm::dev

@@ -29,7 +29,8 @@ constexpr Repertoire kRepertoires[] = {
     {"attack3 attack4 attack5 magic1 shoot1 shoot2 flee",
      "attack3 attack4 attack5 magic1 magic2 shoot1 special1 special3 special4 equip", "magic1 magic2 flee"},
     {"attack1 magic1 shoot1 shoot3 itemeat flee",
-     "attack2 magic1 shoot1 shoot2 shoot4 shoot5 special3 special4 itemthrow equip defend defhit", "magic1 defend flee"},
+     "attack2 magic1 shoot1 shoot2 shoot4 shoot5 special3 special4 itemthrow equip defend defhit",
+     "magic1 defend flee"},
     {"attack1 attack2 defend flee",
      "attack1 attack2 attack3 attack4 attack5 magic4 special1 special3 special4 itemeat equip defend defhit evade2",
      "evade special4 special1"},
@@ -53,7 +54,8 @@ std::vector<std::string> actionsOf(int hero, Role role) {
 // These stay busy on purpose, until something brings the figure back.
 bool waits(int hero, Role role, std::string_view action) {
     if (role == Role::StoryFoe) return hero == Hero::MIRETH && action == "flee";
-    return role == Role::Hero && (action == "flee" || action == "dragout" || (hero == Hero::TOVREK && action == "magic4"));
+    return role == Role::Hero &&
+           (action == "flee" || action == "dragout" || (hero == Hero::TOVREK && action == "magic4"));
 }
 
 void rehearse(Run& run, int hero, Role role, const std::string& action, bool multihits, bool idle) {
@@ -70,16 +72,16 @@ void rehearse(Run& run, int hero, Role role, const std::string& action, bool mul
 }
 
 const Step kHeroSweep{"sweep", "heroes", [](Run& run) {
-    for (const int hero : Hero::ALL) {
-        for (const Role role : {Role::Hero, Role::StoryFoe, Role::Double, Role::Summon}) {
-            for (const std::string& action : actionsOf(hero, role)) {
-                if (!run.wants(std::string(Hero::prefix(hero)) + action)) continue;
-                for (int options = run.args.quick ? 3 : 0; options < 4; ++options)
-                    rehearse(run, hero, role, action, options & 1, options & 2);
-            }
-        }
-    }
-}};
+                          for (const int hero : Hero::ALL) {
+                              for (const Role role : {Role::Hero, Role::StoryFoe, Role::Double, Role::Summon}) {
+                                  for (const std::string& action : actionsOf(hero, role)) {
+                                      if (!run.wants(std::string(Hero::prefix(hero)) + action)) continue;
+                                      for (int options = run.args.quick ? 3 : 0; options < 4; ++options)
+                                          rehearse(run, hero, role, action, options & 1, options & 2);
+                                  }
+                              }
+                          }
+                      }};
 
 }  // namespace
 }  // namespace vm::dev

@@ -35,12 +35,15 @@ public:
         report_.formation = Battle::foeWaves->name;
         const std::size_t caughtBefore = Summons::OWNED_SUMMONS.size();
         while (awaitTurn()) {
-            if (++report_.turns > kMostTurns) throw Fault(fmt::format("{} is not won in {} turns", report_.formation, kMostTurns));
+            if (++report_.turns > kMostTurns)
+                throw Fault(fmt::format("{} is not won in {} turns", report_.formation, kMostTurns));
             pilot_.shoot(fmt::format("battle-{}-wave{}", report_.formation, Battle::wave));
-            if (report_.turns % 15 == 0) pilot_.shoot(fmt::format("battle-{}-turn{}", report_.formation, report_.turns));
+            if (report_.turns % 15 == 0)
+                pilot_.shoot(fmt::format("battle-{}-turn{}", report_.formation, report_.turns));
             give(chooseOrder(*Battle::currentPlayer, Summons::OWNED_SUMMONS.size() < kSummonsWanted));
         }
-        if (Battle::playersDead()) throw Fault(fmt::format("the party fell in {} after {} turns", report_.formation, report_.turns));
+        if (Battle::playersDead())
+            throw Fault(fmt::format("the party fell in {} after {} turns", report_.formation, report_.turns));
         for (std::size_t count = caughtBefore; count < Summons::OWNED_SUMMONS.size(); ++count) pilot_.note("captures");
 
         pilot_.await("the rewards", [&] { return !read() && pilot_.canPress("rewards/done"); });
@@ -61,7 +64,8 @@ private:
         };
         do {
             if (!pilot_.game.stepUntil(settled, kMostSeconds * kTicksPerSecond)) {
-                throw Fault(fmt::format("no turn comes in {}; busy: {}", report_.formation, Battle::stage->printBusy()));
+                throw Fault(
+                    fmt::format("no turn comes in {}; busy: {}", report_.formation, Battle::stage->printBusy()));
             }
             pilot_.game.step(kMenuFrames);
         } while (!settled());

@@ -9,9 +9,9 @@ class Pilot;
 // How a battle went.
 struct FightReport {
     std::string formation;
-    int turns = 0;           // of heroes
-    int heals = 0;           // turns spent on healing or reviving
-    int falls = 0;           // times that a hero went down
+    int turns = 0;            // of heroes
+    int heals = 0;            // turns spent on healing or reviving
+    int falls = 0;            // times that a hero went down
     int lowestPercent = 100;  // of any hero's HP
 };
 

@@ -43,10 +43,13 @@ void awaitMap(Pilot& pilot) {
 }
 
 void awaitTitle(Pilot& pilot) {
-    pilot.await("the title", [&] {
-        if (pilot.canPress("posterClose")) pilot.game.click("posterClose");
-        return Game::mode == Game::MAIN_MENU && !Game::root->intro && pilot.canPress("newGame");
-    }, 120);
+    pilot.await(
+        "the title",
+        [&] {
+            if (pilot.canPress("posterClose")) pilot.game.click("posterClose");
+            return Game::mode == Game::MAIN_MENU && !Game::root->intro && pilot.canPress("newGame");
+        },
+        120);
     pilot.game.step(kTicksPerSecond);
 }
 
@@ -179,7 +182,8 @@ void recover(Pilot& pilot) {
         close(pilot);
     }
     pilot.await("the party to heal", [] {
-        return std::ranges::all_of(Game::party, [](const Player* hero) { return hero->dead || hero->realHP == hero->maxHP; });
+        return std::ranges::all_of(Game::party,
+                                   [](const Player* hero) { return hero->dead || hero->realHP == hero->maxHP; });
     });
 }
 

@@ -11,8 +11,8 @@ namespace vm::dev {
 
 Pilot::Pilot(Run& running)
     : run(running),
-      game(GameSession::Start::Launch, {.seed = run.args.seed, .width = run.args.wide ? 1680 : 1280,
-                                        .dataFolder = run.args.saveDir}),
+      game(GameSession::Start::Launch,
+           {.seed = run.args.seed, .width = run.args.wide ? 1680 : 1280, .dataFolder = run.args.saveDir}),
       watchdog_([this](std::stop_token stop) { watchFrames(stop); }) {
     game.afterFrame = [this] { ++frames_; };
 }

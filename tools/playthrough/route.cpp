@@ -34,7 +34,8 @@ void playStory(Run& run) {
     std::size_t told = 0;
     for (const auto& [number, leg] : legs()) {
         guarded([&] { leg.play(journey); });
-        for (; verbose && told < journey.walker.fights.size(); ++told) run.say("  " + describe(journey.walker.fights[told]));
+        for (; verbose && told < journey.walker.fights.size(); ++told)
+            run.say("  " + describe(journey.walker.fights[told]));
         if (run.reportFaults(leg.name)) return journey.pilot.shoot("stopped");
         run.say(fmt::format("{}: minute {}, {} battles, level {}, {} gold", leg.name, toInt(stage().now() / 60'000),
                             journey.walker.fights.size(), Players::getAverageLevel(), SaveData::money));
@@ -48,7 +49,8 @@ const Step kPlaythrough{"playthrough", "story", playStory};
 }  // namespace
 
 Leg::Leg(int number, std::string name, std::function<void(Journey&)> play) {
-    if (!legs().emplace(number, NamedLeg{std::move(name), std::move(play)}).second) throw Fault("two legs share a number");
+    if (!legs().emplace(number, NamedLeg{std::move(name), std::move(play)}).second)
+        throw Fault("two legs share a number");
 }
 
 Journey::Journey(Run& run) : pilot(run) {

@@ -100,9 +100,9 @@ Step armorSound(int hero) {
 
 Step elementSound() {
     // In the order of Element::Id, then the summon's.
-    static const std::vector<std::string_view> sounds{"castNone", "castFire", "castThunder", "castIce",
-                                                      "castEarth", "castWind", "castWater", "castBio",
-                                                      "castBomb", "castHoly", "castDark", "castSummon"};
+    static const std::vector<std::string_view> sounds{"castNone",  "castFire", "castThunder", "castIce",
+                                                      "castEarth", "castWind", "castWater",   "castBio",
+                                                      "castBomb",  "castHoly", "castDark",    "castSummon"};
     return oneOf(sounds, [](TargetMC& clip) {
         return clip.isSummon ? sounds.back() : sounds[Global::element.isReal() ? Global::element.index() : 0];
     });

@@ -18,7 +18,9 @@ int heroOf(const ClipScript& script) {
 class HeroLook : public ClipLook {
 public:
     explicit HeroLook(TargetMC& clip)
-        : clip_(clip), action_(clip.script().action), figure_(clip.add<HeroFigure>(heroOf(clip.script()), clip.zombieMode)) {
+        : clip_(clip),
+          action_(clip.script().action),
+          figure_(clip.add<HeroFigure>(heroOf(clip.script()), clip.zombieMode)) {
         figure_.name = "figure";
         for (int marker = 1; marker <= 5; ++marker) clip.points[marker] = figure_.point(marker);
         figure_.follow(action_);

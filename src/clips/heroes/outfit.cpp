@@ -135,7 +135,10 @@ bool doubleCopies(int hero, int look) {
 
 bool coversMouth(int hero, const Appearance& looks, bool evilDouble) {
     const auto flairs = std::span(looks).subspan(kFirstFlairLook, 3);
-    return std::ranges::any_of(flairs, [](int look) { return among(look, {kMask, kMoustache}); }) ||
+    return std::ranges::any_of(flairs,
+                               [](int look) {
+                                   return among(look, {kMask, kMoustache});
+                               }) ||
            (hero == TOVREK && (evilDouble || among(looks[kHatLook], {5, 6, 8, 11, 15})));
 }
 
@@ -151,7 +154,8 @@ Outfit outfitOf(int hero, const Appearance& looks, bool evilDouble) {
     for (int slot = 0; slot < 3; ++slot) {
         const int look = looks[kFirstFlairLook + slot];
         const std::string_view key = look == kNoFlair ? std::string_view() : keyOfLook(Equip::FLAIR, look);
-        const bool shown = evilDouble ? doubleCopies(hero, look) : Options::showFlair || placeOf(look) != FlairPlace::Badge;
+        const bool shown =
+            evilDouble ? doubleCopies(hero, look) : Options::showFlair || placeOf(look) != FlairPlace::Badge;
         if (shown && !key.empty()) outfit.flairs.push_back({key, placeOf(look), slot});
     }
     if (evilDouble) {

@@ -42,7 +42,8 @@ PicturePtr areaPicture(int area) {
         const double scale = kView.width / kStageWidth;
         pen.save().roundedRect(kView, 6).clip();
         pen.draw(*sceneryOf(area), Matrix::translation(kView.x, kView.y) * Matrix::scaling(scale, scale));
-        pen.rect(kView).fill(Paint::linear({0, kView.y}, {0, kView.y + 56}, {{0, kInk.withAlpha(0.7)}, {1, kInk.withAlpha(0)}}));
+        pen.rect(kView).fill(
+            Paint::linear({0, kView.y}, {0, kView.y + 56}, {{0, kInk.withAlpha(0.7)}, {1, kInk.withAlpha(0)}}));
         pen.restore();
     });
 }

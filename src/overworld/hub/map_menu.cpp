@@ -40,7 +40,8 @@ void noteAskedFor(std::string_view menuKey) {
     if (menuKey == "minimap" && Items::shovel.quantity != 0) MapMenu::tipCompleteFlag[Tip::MAP] = true;
     if (menuKey == "goals" && SaveData::foesDefeated > kFoesForInfo) MapMenu::tipCompleteFlag[Tip::INFO] = true;
     if (menuKey == "options") MapMenu::tipCompleteFlag[Tip::OPTIONS] = true;
-    if (menuKey == "equips" && std::ranges::count(Equips::ALL_EQUIPS, true, &Equip::owned) >= Medals::unlimitedBladeWorks.value) {
+    if (menuKey == "equips" &&
+        std::ranges::count(Equips::ALL_EQUIPS, true, &Equip::owned) >= Medals::unlimitedBladeWorks.value) {
         Medals::unlock(Medals::unlimitedBladeWorks);
     }
 }
@@ -177,7 +178,8 @@ void MapMenu::clearMenus() {
 }
 
 void MapMenu::clearGoalMenus() {
-    for (std::string_view pageKey : {"cheatsMenu", "cardMenu", "questsMenu", "bestiaryMenu", "foestatsMenu", "gamestatsMenu", "medalsMenu"}) {
+    for (std::string_view pageKey :
+         {"cheatsMenu", "cardMenu", "questsMenu", "bestiaryMenu", "foestatsMenu", "gamestatsMenu", "medalsMenu"}) {
         teardownMenu(pageKey);
     }
 }

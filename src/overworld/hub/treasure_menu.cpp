@@ -52,12 +52,15 @@ std::optional<Shown> give(const Thing& thing) {
     Equip* piece = thing.equip && Options::altEquipLocations ? Equip::getRandomEquip(thing.equip->type) : thing.equip;
     if (!piece) return std::nullopt;
     piece->owned = true;
-    return Shown{piece, piece->name, {.mode = Icon::EQUIP, .badge = word(keyOf(piece->type)), .tooltip = TooltipKind::EQUIP_TOP_ROW}};
+    return Shown{piece,
+                 piece->name,
+                 {.mode = Icon::EQUIP, .badge = word(keyOf(piece->type)), .tooltip = TooltipKind::EQUIP_TOP_ROW}};
 }
 
 // A quest only ever wants items and summons.
 std::optional<Shown> wanted(const Thing& thing, std::string badge, bool enabled) {
-    if (thing.item) return Shown{thing.item, thing.item->name, {.mode = Icon::ITEM, .enabled = enabled, .badge = badge}};
+    if (thing.item)
+        return Shown{thing.item, thing.item->name, {.mode = Icon::ITEM, .enabled = enabled, .badge = badge}};
     Spell* summon = Summons::find(thing.summon);
     if (!summon) return std::nullopt;
     return Shown{summon, summon->name, {.mode = Icon::SUMMON, .enabled = enabled, .badge = badge}};
@@ -71,7 +74,9 @@ void addRow(Clip& box, double top, const Things& things, Show show) {
     }
     double centre = (kWidth - kColumn * (static_cast<double>(row.size()) - 1)) / 2;
     for (const Shown& shown : row) {
-        GUI::createIcon(box, shown.record, {}, shown.options).setPosition(centre - Icon::kSize * kIconScale / 2, top).setScale(kIconScale);
+        GUI::createIcon(box, shown.record, {}, shown.options)
+            .setPosition(centre - Icon::kSize * kIconScale / 2, top)
+            .setScale(kIconScale);
         TextStyle style = lettering(14, Align::Center);
         style.verticalAlign = VerticalAlign::Top;
         addText(box, {centre - kColumn / 2 + 3, top + 74, kColumn - 6, 38}, shown.name, style);
@@ -85,10 +90,11 @@ TreasureMenu::TreasureMenu(MapMenu& hub, std::string title, double height, std::
     : Panel({(kMapWidth - kWidth) / 2, -(kMapHeight + height) / 2 - 10, kWidth, height}) {
     name = "treasurebox";
     addLabel(*this, {20, 14, kWidth - 40, 32}, std::move(title), heading());
-    Button& close = addButton(*this, "close", {kWidth / 2 - 65, height - 54, 130, 40}, "treasure1", [&hub, closingSound] {
-        Maps::playSound(closingSound);
-        hub.closeTreasure();
-    });
+    Button& close =
+        addButton(*this, "close", {kWidth / 2 - 65, height - 54, 130, 40}, "treasure1", [&hub, closingSound] {
+            Maps::playSound(closingSound);
+            hub.closeTreasure();
+        });
     close.actsOnPress = close.selected = true;
     if (Options::fades) popIn();
 }

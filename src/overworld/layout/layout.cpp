@@ -43,11 +43,11 @@ constexpr Marking kRapids[] = {
 
 // The kinds of object, and the options that each takes.
 const std::map<std::string, std::string_view> kObjectKinds{
-    {"chest", "secret"}, {"foe", "hidden"}, {"npc", "facing"}, {"sign", "look"},     {"shop", "look"},
-    {"painting", "look"}, {"scene", ""},    {"door", "look"},  {"gate", "look"},     {"spikes", "look"},
-    {"switch", ""},      {"ped", "look"},   {"key", ""},       {"torch", ""},        {"rock", ""},
-    {"crystal", ""},     {"dirt", ""},      {"snow", ""},      {"tree", ""},         {"ladder", ""},
-    {"push", "ice"},     {"cat", ""},       {"bunny", ""},     {"animal", "look"},   {"teleporter", ""},
+    {"chest", "secret"},  {"foe", "hidden"}, {"npc", "facing"}, {"sign", "look"},   {"shop", "look"},
+    {"painting", "look"}, {"scene", ""},     {"door", "look"},  {"gate", "look"},   {"spikes", "look"},
+    {"switch", ""},       {"ped", "look"},   {"key", ""},       {"torch", ""},      {"rock", ""},
+    {"crystal", ""},      {"dirt", ""},      {"snow", ""},      {"tree", ""},       {"ladder", ""},
+    {"push", "ice"},      {"cat", ""},       {"bunny", ""},     {"animal", "look"}, {"teleporter", ""},
     {"destination", ""},
 };
 constexpr std::string_view kSceneryOptions = "floor sky row flip scale tags when frame2 frame frames motion still";
@@ -88,7 +88,8 @@ Placement namedBy(const ContentLine& line, const std::string& word) {
     placed.name = word;
     placed.kind = word.substr(0, word.find_first_of("0123456789"));
     if (placed.kind == "scenery" && placed.kind == word) return placed;
-    if (placed.kind != "special" && !kObjectKinds.contains(placed.kind)) line.fail(fmt::format("unknown line \"{}\"", word));
+    if (placed.kind != "special" && !kObjectKinds.contains(placed.kind))
+        line.fail(fmt::format("unknown line \"{}\"", word));
     if (placed.kind == word) line.fail(fmt::format("\"{}\" needs a number", word));
     placed.index = line.integer(word.substr(placed.kind.size()));
     return placed;

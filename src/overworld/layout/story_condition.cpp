@@ -89,7 +89,8 @@ std::optional<int> storyValue(std::string_view name) {
     if (name == "party") return static_cast<int>(Game::party.size());
     if (const Item* item = Items::find(name)) return item->quantity;
     if (name.starts_with(kSwitch)) {
-        if (const auto id = wholeNumber(name.substr(kSwitch.size()))) return WorldState::entry(WorldState::switchData, *id);
+        if (const auto id = wholeNumber(name.substr(kSwitch.size())))
+            return WorldState::entry(WorldState::switchData, *id);
     }
     if (name.starts_with(kFinished)) {
         if (const NPC* giver = NPCs::find(name.substr(kFinished.size()))) return !giver->flag;

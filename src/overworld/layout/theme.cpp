@@ -50,7 +50,8 @@ std::vector<std::pair<std::string, double>> readPairs(const LineOptions& options
 
 std::vector<Theme::Band> readBands(const LineOptions& options, std::string_view name) {
     std::vector<Theme::Band> bands;
-    for (const auto& [color, width] : readPairs(options, name)) bands.push_back({readColor(options.line, color), width});
+    for (const auto& [color, width] : readPairs(options, name))
+        bands.push_back({readColor(options.line, color), width});
     return bands;
 }
 
@@ -73,7 +74,8 @@ Theme::Material readMaterial(char symbol, const LineOptions& options) {
 }
 
 Theme::Prop readProp(char symbol, std::string_view pictures, const LineOptions& options) {
-    Theme::Prop prop{symbol, split(pictures, ','), options.list("low"), options.number("jitter", 0), options.has("joined"), {}};
+    Theme::Prop prop{
+        symbol, split(pictures, ','), options.list("low"), options.number("jitter", 0), options.has("joined"), {}};
     if (options.has("shade")) prop.shade = readColor(options.line, options.text("shade"));
     return prop;
 }
@@ -110,9 +112,11 @@ void readTheme(Theme& theme, std::string_view name, int depth) {
         const char symbol = words[1][0];
         const std::span<const std::string> rest = std::span(words).subspan(3);
         if (words[0] == "ground") {
-            define(theme.grounds, readMaterial(symbol, {line, rest, "is square stilts fill patches rim band pattern line scatter"}));
+            define(theme.grounds,
+                   readMaterial(symbol, {line, rest, "is square stilts fill patches rim band pattern line scatter"}));
         } else if (words[0] == "wall") {
-            define(theme.walls, readMaterial(symbol, {line, rest, "square fill patches rim band face pattern line scatter"}));
+            define(theme.walls,
+                   readMaterial(symbol, {line, rest, "square fill patches rim band face pattern line scatter"}));
         } else if (words[0] == "prop") {
             define(theme.props, readProp(symbol, words[2], {line, rest, "low jitter joined shade"}));
         } else {

@@ -79,7 +79,8 @@ void init2() {
 
 int countQuests(bool finished) {
     const auto done = std::ranges::count(questList, false, &NPC::flag);
-    for (Medal* medal : {&Medals::helpingHand, &Medals::publicServant, &Medals::questCuck, &Medals::questCompletionist}) {
+    for (Medal* medal :
+         {&Medals::helpingHand, &Medals::publicServant, &Medals::questCuck, &Medals::questCompletionist}) {
         if (done >= medal->value) Medals::unlock(*medal);
     }
     for (const NPC* holiday : {&sally, &bunni, &jack, &amy, &lunar}) {

@@ -15,35 +15,179 @@ const Gate kNever = Gate::fixed(0);
 
 // ---- Those whose words change with an event, some with a gift
 
-NPC anikiB{.key = "anikiB", .nameID = "aniki", .dialogueID = "anikiD2", .dialogue2ID = "anikiD2", .event = Flags::RAPTURE_REACHED, .rewards = {{Items::sunglasses}, {Items::headband}}};
+NPC anikiB{.key = "anikiB",
+           .nameID = "aniki",
+           .dialogueID = "anikiD2",
+           .dialogue2ID = "anikiD2",
+           .event = Flags::RAPTURE_REACHED,
+           .rewards = {{Items::sunglasses}, {Items::headband}}};
 NPC dad{.key = "dad", .nameID = "dad", .dialogueID = "dadD", .dialogue2ID = "dadD2", .event = Flags::TOWN_3_REACHED};
-NPC fanni{.key = "fanni", .nameID = "fanni", .dialogueID = "fanniD", .dialogue2ID = "fanniD2", .event = Flags::BOTH_SWITCH};
-NPC franB{.key = "franB", .nameID = "fran", .dialogueID = "franD2", .dialogue2ID = "franD2", .event = Gate::fixed(1), .rewards = {{Items::cloudberries}, {Spells::fairybombP}, {Items::cloudberries}}, .event2 = Flags::P4_ARENA_DONE, .flag3 = 1};
-NPC gal{.key = "gal", .nameID = "gal", .dialogueID = "galD", .dialogue2ID = "galD2", .event = Items::raft, .rewards = {{Items::bacon}, {Items::chips}, {Items::energy}}};
-NPC grump{.key = "grump", .nameID = "grump", .dialogueID = "grumpD", .dialogue2ID = "grumpD", .event = Gate::fixed(1), .event2 = Flags::STEEL_STOLEN, .flag3 = 1};
-NPC infernus{.key = "infernus", .nameID = "infernus", .dialogueID = "infernusD", .dialogue2ID = "infernusD2", .event = Flags::GOLEM_DEFEATED};
-NPC jakeB{.key = "jakeB", .nameID = "jake", .dialogueID = "jakeD2", .dialogue2ID = "jakeD2", .event = Items::shovel, .rewards = {{Items::coffee}, {Items::yoghurt}}, .event2 = Items::shovel, .flag3 = 1};
-NPC jeffB{.key = "jeffB", .nameID = "jeff", .dialogueID = "jeffD2", .dialogue2ID = "jeffD2b", .event = Items::raft, .event2 = Items::spikedboots, .flag3 = 0};
-NPC jekyl{.key = "jekyl", .nameID = "jekyl", .dialogueID = "jekylD", .dialogue2ID = "jekylD2", .event = Flags::GOLEM_DEFEATED};
-NPC karenB{.key = "karenB", .nameID = "karen", .dialogueID = "karenD2", .dialogue2ID = "karenD2", .event = Gate::fixed(1), .rewards = {{Items::milk}, {Items::cake}, {Items::espresso}}};
-NPC linwood{.key = "linwood", .nameID = "linwood", .dialogueID = "linwoodD", .dialogue2ID = "linwoodD2", .event = Items::raft, .rewards = {{Items::beer, 10}, {Items::cola, 10}, {Items::energy, 10}}};
-NPC mollyB{.key = "mollyB", .nameID = "molly", .dialogue2ID = "mollyD", .event = Flags::RAPTURE_REACHED, .rewards = {{Items::cupcake, 7}, {Items::chocolate}}};
+NPC fanni{
+    .key = "fanni", .nameID = "fanni", .dialogueID = "fanniD", .dialogue2ID = "fanniD2", .event = Flags::BOTH_SWITCH};
+NPC franB{.key = "franB",
+          .nameID = "fran",
+          .dialogueID = "franD2",
+          .dialogue2ID = "franD2",
+          .event = Gate::fixed(1),
+          .rewards = {{Items::cloudberries}, {Spells::fairybombP}, {Items::cloudberries}},
+          .event2 = Flags::P4_ARENA_DONE,
+          .flag3 = 1};
+NPC gal{.key = "gal",
+        .nameID = "gal",
+        .dialogueID = "galD",
+        .dialogue2ID = "galD2",
+        .event = Items::raft,
+        .rewards = {{Items::bacon}, {Items::chips}, {Items::energy}}};
+NPC grump{.key = "grump",
+          .nameID = "grump",
+          .dialogueID = "grumpD",
+          .dialogue2ID = "grumpD",
+          .event = Gate::fixed(1),
+          .event2 = Flags::STEEL_STOLEN,
+          .flag3 = 1};
+NPC infernus{.key = "infernus",
+             .nameID = "infernus",
+             .dialogueID = "infernusD",
+             .dialogue2ID = "infernusD2",
+             .event = Flags::GOLEM_DEFEATED};
+NPC jakeB{.key = "jakeB",
+          .nameID = "jake",
+          .dialogueID = "jakeD2",
+          .dialogue2ID = "jakeD2",
+          .event = Items::shovel,
+          .rewards = {{Items::coffee}, {Items::yoghurt}},
+          .event2 = Items::shovel,
+          .flag3 = 1};
+NPC jeffB{.key = "jeffB",
+          .nameID = "jeff",
+          .dialogueID = "jeffD2",
+          .dialogue2ID = "jeffD2b",
+          .event = Items::raft,
+          .event2 = Items::spikedboots,
+          .flag3 = 0};
+NPC jekyl{.key = "jekyl",
+          .nameID = "jekyl",
+          .dialogueID = "jekylD",
+          .dialogue2ID = "jekylD2",
+          .event = Flags::GOLEM_DEFEATED};
+NPC karenB{.key = "karenB",
+           .nameID = "karen",
+           .dialogueID = "karenD2",
+           .dialogue2ID = "karenD2",
+           .event = Gate::fixed(1),
+           .rewards = {{Items::milk}, {Items::cake}, {Items::espresso}}};
+NPC linwood{.key = "linwood",
+            .nameID = "linwood",
+            .dialogueID = "linwoodD",
+            .dialogue2ID = "linwoodD2",
+            .event = Items::raft,
+            .rewards = {{Items::beer, 10}, {Items::cola, 10}, {Items::energy, 10}}};
+NPC mollyB{.key = "mollyB",
+           .nameID = "molly",
+           .dialogue2ID = "mollyD",
+           .event = Flags::RAPTURE_REACHED,
+           .rewards = {{Items::cupcake, 7}, {Items::chocolate}}};
 NPC mom{.key = "mom", .nameID = "mom", .dialogueID = "momD", .dialogue2ID = "momD2", .event = Flags::TOWN_3_REACHED};
-NPC mungusC{.key = "mungusC", .nameID = "mungus", .dialogueID = "mungusD3", .dialogue2ID = "mungusD3", .event = Flags::RAPTURE_REACHED, .rewards = {{Items::sock1}, {Items::sock2}}};
-NPC nasim{.key = "nasim", .nameID = "nasim", .dialogueID = "nasimD", .dialogue2ID = "nasimD2", .event = Flags::SUPER_TANK_DEFEATED};
-NPC necron{.key = "necron", .nameID = "necron", .dialogueID = "necronD", .dialogue2ID = "necronD", .event = Gate::fixed(1), .rewards = {{Items::halloweencandy, 10}, {Items::rune, 2}}, .event2 = Flags::HALLOWEEN, .flag3 = 1};
-NPC nemi{.key = "nemi", .nameID = "nemi", .dialogueID = "nemiD", .dialogue2ID = "nemiD2", .event = Flags::RAPTURE_REACHED};
-NPC nimrodB{.key = "nimrodB", .nameID = "nimrod", .dialogueID = "nimrodD2", .dialogue2ID = "nimrodD2", .event = Gate::fixed(1), .rewards = {{Items::beer}, {Spells::electrongunP}, {Items::beer}}, .event2 = Flags::P3_ARENA_DONE, .flag3 = 1};
-NPC quessa{.key = "quessa", .nameID = "quessa", .dialogueID = "quessaD", .dialogue2ID = "quessaD", .event = Gate::fixed(1), .rewards = {{Items::pizza}, {Spells::musicalblastP}, {Items::pizza}}, .event2 = Flags::ALL_ARENA_DONE, .flag3 = 1};
-NPC rebelB{.key = "rebelB", .nameID = "rebel", .dialogueID = "rebelD2", .dialogue2ID = "rebelD2", .event = Flags::RAPTURE_REACHED, .rewards = {{Items::chips, 3}, {Items::burger}, {Items::crisps, 2}}};
-NPC renoB{.key = "renoB", .nameID = "reno", .dialogueID = "renoD2", .dialogue2ID = "renoD2", .event = Gate::fixed(1), .rewards = {{Items::garlic}, {Spells::sharpenP}, {Items::garlic}}, .event2 = Flags::P1_ARENA_DONE, .flag3 = 1};
-NPC sabrinaB{.key = "sabrinaB", .nameID = "sabrina", .dialogueID = "sabrinaD2", .dialogue2ID = "sabrinaD2", .event = Gate::fixed(1), .rewards = {{Items::dragonfruit}, {Spells::geometryP}, {Items::dragonfruit}}, .event2 = Flags::P2_ARENA_DONE, .flag3 = 1};
-NPC sageB{.key = "sageB", .nameID = "sage", .dialogueID = "sageD2", .dialogue2ID = "sageD2", .event = Gate::fixed(1), .rewards = {{Spells::artattack}}, .event2 = Flags::PAPER_DEFEATED, .flag3 = 1};
-NPC samB{.key = "samB", .nameID = "sam", .dialogueID = "samD2", .dialogue2ID = "samD2", .event = Flags::RAPTURE_REACHED, .rewards = {{Items::pretzel, 2}, {Items::cloudberries, 6}}};
-NPC santa{.key = "santa", .nameID = "santa", .dialogue2ID = "santaD", .event = Gate::fixed(1), .rewards = {{Items::candycane, 10}, {Items::espresso, 2}, {Items::starfragment}}, .event2 = Flags::CHRISTMAS, .flag3 = 1};
-NPC shartusB{.key = "shartusB", .nameID = "shartus", .dialogueID = "shartusD2", .dialogue2ID = "shartusD2", .event = Gate::fixed(1), .rewards = {{Items::coffee}, {Spells::retroswordsAll}, {Items::coffee}}, .event2 = Flags::P5_ARENA_DONE, .flag3 = 1};
-NPC shioneB{.key = "shioneB", .nameID = "shione", .dialogueID = "shioneD2", .dialogue2ID = "shioneD2", .event = Flags::RAPTURE_REACHED, .rewards = {{Items::coffee, 10}, {Items::cookie}}};
-NPC wohehivC{.key = "wohehivC", .nameID = "wohehiv", .dialogueID = "wohehivD3", .dialogue2ID = "wohehivD3", .event = Flags::RAPTURE_REACHED, .rewards = {{Items::garlic, 22}, {Items::banana, 11}}};
+NPC mungusC{.key = "mungusC",
+            .nameID = "mungus",
+            .dialogueID = "mungusD3",
+            .dialogue2ID = "mungusD3",
+            .event = Flags::RAPTURE_REACHED,
+            .rewards = {{Items::sock1}, {Items::sock2}}};
+NPC nasim{.key = "nasim",
+          .nameID = "nasim",
+          .dialogueID = "nasimD",
+          .dialogue2ID = "nasimD2",
+          .event = Flags::SUPER_TANK_DEFEATED};
+NPC necron{.key = "necron",
+           .nameID = "necron",
+           .dialogueID = "necronD",
+           .dialogue2ID = "necronD",
+           .event = Gate::fixed(1),
+           .rewards = {{Items::halloweencandy, 10}, {Items::rune, 2}},
+           .event2 = Flags::HALLOWEEN,
+           .flag3 = 1};
+NPC nemi{
+    .key = "nemi", .nameID = "nemi", .dialogueID = "nemiD", .dialogue2ID = "nemiD2", .event = Flags::RAPTURE_REACHED};
+NPC nimrodB{.key = "nimrodB",
+            .nameID = "nimrod",
+            .dialogueID = "nimrodD2",
+            .dialogue2ID = "nimrodD2",
+            .event = Gate::fixed(1),
+            .rewards = {{Items::beer}, {Spells::electrongunP}, {Items::beer}},
+            .event2 = Flags::P3_ARENA_DONE,
+            .flag3 = 1};
+NPC quessa{.key = "quessa",
+           .nameID = "quessa",
+           .dialogueID = "quessaD",
+           .dialogue2ID = "quessaD",
+           .event = Gate::fixed(1),
+           .rewards = {{Items::pizza}, {Spells::musicalblastP}, {Items::pizza}},
+           .event2 = Flags::ALL_ARENA_DONE,
+           .flag3 = 1};
+NPC rebelB{.key = "rebelB",
+           .nameID = "rebel",
+           .dialogueID = "rebelD2",
+           .dialogue2ID = "rebelD2",
+           .event = Flags::RAPTURE_REACHED,
+           .rewards = {{Items::chips, 3}, {Items::burger}, {Items::crisps, 2}}};
+NPC renoB{.key = "renoB",
+          .nameID = "reno",
+          .dialogueID = "renoD2",
+          .dialogue2ID = "renoD2",
+          .event = Gate::fixed(1),
+          .rewards = {{Items::garlic}, {Spells::sharpenP}, {Items::garlic}},
+          .event2 = Flags::P1_ARENA_DONE,
+          .flag3 = 1};
+NPC sabrinaB{.key = "sabrinaB",
+             .nameID = "sabrina",
+             .dialogueID = "sabrinaD2",
+             .dialogue2ID = "sabrinaD2",
+             .event = Gate::fixed(1),
+             .rewards = {{Items::dragonfruit}, {Spells::geometryP}, {Items::dragonfruit}},
+             .event2 = Flags::P2_ARENA_DONE,
+             .flag3 = 1};
+NPC sageB{.key = "sageB",
+          .nameID = "sage",
+          .dialogueID = "sageD2",
+          .dialogue2ID = "sageD2",
+          .event = Gate::fixed(1),
+          .rewards = {{Spells::artattack}},
+          .event2 = Flags::PAPER_DEFEATED,
+          .flag3 = 1};
+NPC samB{.key = "samB",
+         .nameID = "sam",
+         .dialogueID = "samD2",
+         .dialogue2ID = "samD2",
+         .event = Flags::RAPTURE_REACHED,
+         .rewards = {{Items::pretzel, 2}, {Items::cloudberries, 6}}};
+NPC santa{.key = "santa",
+          .nameID = "santa",
+          .dialogue2ID = "santaD",
+          .event = Gate::fixed(1),
+          .rewards = {{Items::candycane, 10}, {Items::espresso, 2}, {Items::starfragment}},
+          .event2 = Flags::CHRISTMAS,
+          .flag3 = 1};
+NPC shartusB{.key = "shartusB",
+             .nameID = "shartus",
+             .dialogueID = "shartusD2",
+             .dialogue2ID = "shartusD2",
+             .event = Gate::fixed(1),
+             .rewards = {{Items::coffee}, {Spells::retroswordsAll}, {Items::coffee}},
+             .event2 = Flags::P5_ARENA_DONE,
+             .flag3 = 1};
+NPC shioneB{.key = "shioneB",
+            .nameID = "shione",
+            .dialogueID = "shioneD2",
+            .dialogue2ID = "shioneD2",
+            .event = Flags::RAPTURE_REACHED,
+            .rewards = {{Items::coffee, 10}, {Items::cookie}}};
+NPC wohehivC{.key = "wohehivC",
+             .nameID = "wohehiv",
+             .dialogueID = "wohehivD3",
+             .dialogue2ID = "wohehivD3",
+             .event = Flags::RAPTURE_REACHED,
+             .rewards = {{Items::garlic, 22}, {Items::banana, 11}}};
 NPC yiffy{.key = "yiffy", .nameID = "yiffy", .dialogueID = "yiffyD", .dialogue2ID = "yiffyD2", .event = Items::raft};
 
 // ---- Those who only talk
@@ -137,9 +281,11 @@ NPC helmutB{.key = "helmutB", .nameID = "helmut", .dialogueID = "helmutD2", .eve
 NPC helmutC{.key = "helmutC", .nameID = "helmut", .dialogueID = "helmutD3", .event2 = Flags::TANK_DEFEATED, .flag3 = 1};
 NPC helmutD{.key = "helmutD", .nameID = "helmut", .dialogueID = "helmutD4"};
 NPC herald{.key = "herald", .nameID = "herald", .dialogueID = "heraldD", .event2 = Flags::CYCLOPS_DEFEATED, .flag3 = 0};
-NPC heraldB{.key = "heraldB", .nameID = "herald", .dialogueID = "heraldD2", .event2 = Flags::LIRZ_KIDNAPPED, .flag3 = 0};
+NPC heraldB{
+    .key = "heraldB", .nameID = "herald", .dialogueID = "heraldD2", .event2 = Flags::LIRZ_KIDNAPPED, .flag3 = 0};
 NPC hikari{.key = "hikari", .nameID = "hikari", .dialogueID = "hikariD", .event2 = Flags::TANK_DEFEATED, .flag3 = 0};
-NPC hikariB{.key = "hikariB", .nameID = "hikari", .dialogueID = "hikariD2", .event2 = Flags::TOWN_3_REACHED, .flag3 = 0};
+NPC hikariB{
+    .key = "hikariB", .nameID = "hikari", .dialogueID = "hikariD2", .event2 = Flags::TOWN_3_REACHED, .flag3 = 0};
 NPC hikariC{.key = "hikariC", .nameID = "hikari", .dialogueID = "hikariD3"};
 NPC hippy{.key = "hippy", .nameID = "hippy", .dialogueID = "hippyD"};
 NPC hobo{.key = "hobo", .nameID = "hobo", .dialogueID = "hoboD"};
@@ -157,7 +303,8 @@ NPC jerry{.key = "jerry", .nameID = "jerry", .dialogueID = "jerryD", .event2 = F
 NPC jerryC{.key = "jerryC", .nameID = "jerry", .dialogueID = "jerryD3", .event2 = Flags::FISHING, .flag3 = 1};
 NPC jimbo{.key = "jimbo", .nameID = "jimbo", .dialogueID = "jimboD"};
 NPC jolly{.key = "jolly", .nameID = "jolly", .dialogueID = "jollyD"};
-NPC jonathan{.key = "jonathan", .nameID = "jonathan", .dialogueID = "jonathanD", .event2 = Flags::TANK_DEFEATED, .flag3 = 0};
+NPC jonathan{
+    .key = "jonathan", .nameID = "jonathan", .dialogueID = "jonathanD", .event2 = Flags::TANK_DEFEATED, .flag3 = 0};
 NPC jonathanB{.key = "jonathanB", .nameID = "jonathan", .dialogueID = "jonathanD2"};
 NPC june{.key = "june", .nameID = "june", .dialogueID = "juneD"};
 NPC kai{.key = "kai", .nameID = "kai", .dialogueID = "kaiD"};
@@ -168,8 +315,10 @@ NPC knut{.key = "knut", .nameID = "knut", .dialogueID = "knutD"};
 NPC krogan{.key = "krogan", .nameID = "krogan", .dialogueID = "kroganD"};
 NPC larry{.key = "larry", .nameID = "larry", .dialogueID = "larryD", .event2 = Flags::LAVA_SWITCH, .flag3 = 0};
 NPC leo{.key = "leo", .nameID = "leo", .dialogueID = "leoD", .event2 = Flags::TANK_DEFEATED, .flag3 = 0};
-NPC leonidas{.key = "leonidas", .nameID = "leonidas", .dialogueID = "leonidasD", .event2 = Flags::LEO_MEDALS, .flag3 = 0};
-NPC leonidasB{.key = "leonidasB", .nameID = "leonidas", .dialogueID = "leonidasD2", .event2 = Flags::LEO_MEDALS, .flag3 = 1};
+NPC leonidas{
+    .key = "leonidas", .nameID = "leonidas", .dialogueID = "leonidasD", .event2 = Flags::LEO_MEDALS, .flag3 = 0};
+NPC leonidasB{
+    .key = "leonidasB", .nameID = "leonidas", .dialogueID = "leonidasD2", .event2 = Flags::LEO_MEDALS, .flag3 = 1};
 NPC linus{.key = "linus", .nameID = "linus", .dialogueID = "linusD"};
 NPC lulu{.key = "lulu", .nameID = "lulu", .dialogueID = "luluD"};
 NPC lynne{.key = "lynne", .nameID = "lynne", .dialogueID = "lynneD"};
@@ -177,11 +326,16 @@ NPC makya{.key = "makya", .nameID = "makya", .dialogueID = "makyaD", .event2 = F
 NPC manlet{.key = "manlet", .nameID = "manlet", .dialogueID = "manletD", .event2 = Flags::MAN_MEDALS, .flag3 = 0};
 NPC manletB{.key = "manletB", .nameID = "manlet", .dialogueID = "manletD2", .event2 = Flags::MAN_MEDALS, .flag3 = 1};
 NPC marina{.key = "marina", .nameID = "marina", .dialogueID = "marinaD"};
-NPC maskerA{.key = "maskerA", .nameID = "cultist", .dialogueID = "maskerAD", .event2 = Flags::GOLEM_DEFEATED, .flag3 = 0};
-NPC maskerB{.key = "maskerB", .nameID = "cultist", .dialogueID = "maskerBD", .event2 = Flags::GOLEM_DEFEATED, .flag3 = 0};
-NPC maskerC{.key = "maskerC", .nameID = "cultist", .dialogueID = "maskerCD", .event2 = Flags::NEST_DEFEATED, .flag3 = 0};
-NPC maskerD{.key = "maskerD", .nameID = "cultist", .dialogueID = "maskerDD", .event2 = Flags::TANK_DEFEATED, .flag3 = 0};
-NPC maskerE{.key = "maskerE", .nameID = "cultist", .dialogueID = "maskerED", .event2 = Flags::CYCLOPS_DEFEATED, .flag3 = 0};
+NPC maskerA{
+    .key = "maskerA", .nameID = "cultist", .dialogueID = "maskerAD", .event2 = Flags::GOLEM_DEFEATED, .flag3 = 0};
+NPC maskerB{
+    .key = "maskerB", .nameID = "cultist", .dialogueID = "maskerBD", .event2 = Flags::GOLEM_DEFEATED, .flag3 = 0};
+NPC maskerC{
+    .key = "maskerC", .nameID = "cultist", .dialogueID = "maskerCD", .event2 = Flags::NEST_DEFEATED, .flag3 = 0};
+NPC maskerD{
+    .key = "maskerD", .nameID = "cultist", .dialogueID = "maskerDD", .event2 = Flags::TANK_DEFEATED, .flag3 = 0};
+NPC maskerE{
+    .key = "maskerE", .nameID = "cultist", .dialogueID = "maskerED", .event2 = Flags::CYCLOPS_DEFEATED, .flag3 = 0};
 NPC maskerF{.key = "maskerF", .nameID = "cultist", .dialogueID = "maskerFD"};
 NPC meg{.key = "meg", .nameID = "meg", .dialogueID = "megD"};
 NPC mio{.key = "mio", .nameID = "mio", .dialogueID = "mioD", .event2 = Flags::HAUNTED_WOODS, .flag3 = 0};
@@ -205,13 +359,17 @@ NPC pam{.key = "pam", .nameID = "pam", .dialogueID = "pamD"};
 NPC pandora{.key = "pandora", .nameID = "pandora", .dialogueID = "pandoraD"};
 NPC peppi{.key = "peppi", .nameID = "peppi", .dialogueID = "peppiD"};
 NPC pickle{.key = "pickle", .nameID = "pickle", .dialogueID = "pickleD"};
-NPC princess{.key = "princess", .nameID = "princess", .dialogueID = "princessD", .event2 = Flags::GOLD_ENTERED, .flag3 = 0};
-NPC princessB{.key = "princessB", .nameID = "princess", .dialogueID = "princessD2", .event2 = Flags::GOLD_ENTERED, .flag3 = 1};
-NPC randalf{.key = "randalf", .nameID = "randalf", .dialogueID = "randalfD", .event2 = Flags::TOWN_3_REACHED, .flag3 = 0};
+NPC princess{
+    .key = "princess", .nameID = "princess", .dialogueID = "princessD", .event2 = Flags::GOLD_ENTERED, .flag3 = 0};
+NPC princessB{
+    .key = "princessB", .nameID = "princess", .dialogueID = "princessD2", .event2 = Flags::GOLD_ENTERED, .flag3 = 1};
+NPC randalf{
+    .key = "randalf", .nameID = "randalf", .dialogueID = "randalfD", .event2 = Flags::TOWN_3_REACHED, .flag3 = 0};
 NPC randalfB{.key = "randalfB", .nameID = "randalf", .dialogueID = "randalfD2"};
 NPC randyB{.key = "randyB", .nameID = "randy", .dialogueID = "randyB"};
 NPC raymond{.key = "raymond", .nameID = "raymond", .dialogueID = "raymondD", .event2 = Flags::MAX_MEDALS, .flag3 = 0};
-NPC raymondB{.key = "raymondB", .nameID = "raymond", .dialogueID = "raymondD2", .event2 = Flags::TANK_DEFEATED, .flag3 = 1};
+NPC raymondB{
+    .key = "raymondB", .nameID = "raymond", .dialogueID = "raymondD2", .event2 = Flags::TANK_DEFEATED, .flag3 = 1};
 NPC redA{.key = "redA", .nameID = "cultist", .dialogueID = "redD1"};
 NPC redB{.key = "redB", .nameID = "cultist", .dialogueID = "redD2"};
 NPC redC{.key = "redC", .nameID = "cultist", .dialogueID = "redD3"};
@@ -243,11 +401,14 @@ NPC sparkyB{.key = "sparkyB", .nameID = "sparky", .dialogueID = "sparkyD2", .eve
 NPC spike{.key = "spike", .nameID = "spike", .dialogueID = "spikeD"};
 NPC stephanie{.key = "stephanie", .nameID = "stephanie", .dialogueID = "stephanieD"};
 NPC steve{.key = "steve", .nameID = "steve", .dialogueID = "steveD"};
-NPC student{.key = "student", .nameID = "student", .dialogueID = "studentD", .event2 = Flags::TEMPLE_REACHED, .flag3 = 0};
-NPC studentB{.key = "studentB", .nameID = "student", .dialogueID = "studentD2", .event2 = Flags::TEMPLE_REACHED, .flag3 = 1};
+NPC student{
+    .key = "student", .nameID = "student", .dialogueID = "studentD", .event2 = Flags::TEMPLE_REACHED, .flag3 = 0};
+NPC studentB{
+    .key = "studentB", .nameID = "student", .dialogueID = "studentD2", .event2 = Flags::TEMPLE_REACHED, .flag3 = 1};
 NPC sunny{.key = "sunny", .nameID = "sunny", .dialogueID = "sunnyD", .event2 = kNever, .flag3 = 1};
 NPC sunnyB{.key = "sunnyB", .nameID = "sunny", .dialogueID = "sunnyD2"};
-NPC tandalf{.key = "tandalf", .nameID = "tandalf", .dialogueID = "tandalfD", .event2 = Flags::TOWN_3_REACHED, .flag3 = 0};
+NPC tandalf{
+    .key = "tandalf", .nameID = "tandalf", .dialogueID = "tandalfD", .event2 = Flags::TOWN_3_REACHED, .flag3 = 0};
 NPC tandalfB{.key = "tandalfB", .nameID = "tandalf", .dialogueID = "tandalfD2"};
 NPC templer{.key = "templer", .nameID = "cultist", .dialogueID = "templerD"};
 NPC templerB{.key = "templerB", .nameID = "cultist", .dialogueID = "templerD2"};

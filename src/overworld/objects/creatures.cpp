@@ -24,8 +24,9 @@ const std::map<std::string_view, int> kHeroIcons{{"dravik", 1},  {"lirz", 2},   
                                                  {"tovrek1", 3}, {"mireth", 4}, {"whiskett", 5}};
 
 const std::map<std::string_view, std::pair<std::string_view, Motion>> kDrawnIcons{
-    {"mimic", {"mimic", Motion::TWITCH}}, {"rush", {"banner-stand", Motion::NONE}},   {"final", {"rift", Motion::BREATHE}},
-    {"grave", {"grave", Motion::NONE}},   {"underlegs", {"glitch", Motion::TWITCH}},
+    {"mimic", {"mimic", Motion::TWITCH}},      {"rush", {"banner-stand", Motion::NONE}},
+    {"final", {"rift", Motion::BREATHE}},      {"grave", {"grave", Motion::NONE}},
+    {"underlegs", {"glitch", Motion::TWITCH}},
 };
 
 }  // namespace
@@ -88,10 +89,13 @@ void FoeMarker::jumpOut() {
         icon_->tween(icon_->y = -y - 20, 0, 8, Ease::in).then([this] { wobble(0.45); });
     } else {
         burst(maps_.skyLayer(), {x, y - 6}, drawing("chip"), 8);
-        icon_->animate(11, [this](double share) {
-            icon_->y = -200 * share * (1 - share);
-            icon_->setScale(std::min(1.0, 0.3 + 2 * share));
-        }).then([this] { wobble(); });
+        icon_
+            ->animate(11,
+                      [this](double share) {
+                          icon_->y = -200 * share * (1 - share);
+                          icon_->setScale(std::min(1.0, 0.3 + 2 * share));
+                      })
+            .then([this] { wobble(); });
     }
 }
 
@@ -170,7 +174,9 @@ bool HealingBunny::settle() {
 void HealingBunny::use() {
     constexpr int kHealTick = 43, kBusyTicks = 55;
     hero().reachOut();
-    animate(kHealTick, [this](double share) { y = cell.footY() - 16 * std::abs(std::sin(share * 4 * kPi)); }).then([this] {
+    animate(kHealTick, [this](double share) {
+        y = cell.footY() - 16 * std::abs(std::sin(share * 4 * kPi));
+    }).then([this] {
         wobble();
         hero().getHeal();
     });

@@ -27,7 +27,8 @@ Clip& popBubble(Clip& holder, PicturePtr symbol, double tipY) {
     Clip& bubble = holder.addPicture(markPicture("bubble"), 0, tipY);
     bubble.addPicture(std::move(symbol));
     bubble.setScale(0.3);
-    bubble.animate(7, [&bubble](double share) { bubble.setScale(mix(0.3, 1, share)); }, Ease::backOut);
+    bubble.animate(
+        7, [&bubble](double share) { bubble.setScale(mix(0.3, 1, share)); }, Ease::backOut);
     return bubble;
 }
 
@@ -35,10 +36,12 @@ void burst(Clip& layer, Point from, const PicturePtr& piece, int count) {
     for (int i = 0; i < count; ++i) {
         Clip& bit = layer.addPicture(piece, from.x, from.y);
         const double reach = looksRandom().between(-38, 38), height = looksRandom().between(18, 46);
-        bit.animate(12 + looksRandom().below(6), [&bit, from, reach, height](double share) {
-               bit.setPosition(from.x + reach * share, from.y + 16 * share - 4 * height * share * (1 - share));
-               bit.alpha = std::min(1.0, 3 * (1 - share));
-           }).then([&bit] { bit.remove(); });
+        bit.animate(12 + looksRandom().below(6),
+                    [&bit, from, reach, height](double share) {
+                        bit.setPosition(from.x + reach * share, from.y + 16 * share - 4 * height * share * (1 - share));
+                        bit.alpha = std::min(1.0, 3 * (1 - share));
+                    })
+            .then([&bit] { bit.remove(); });
     }
 }
 

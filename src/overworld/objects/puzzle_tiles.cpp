@@ -89,7 +89,8 @@ bool Barrier::settle() {
         const bool glitched = Flags::GLITCHINESS.quantity != 0 || Flags::GLITCHINESS_2.quantity != 0;
         Clip& opening = add();
         opening.clipBox = Rect{-26, -68, 52, 76};
-        moving_ = &opening.addPicture(skull ? mapPicture("gate", {"skull", glitched ? "glitched" : ""}) : drawing(lookOr("gate")));
+        moving_ = &opening.addPicture(skull ? mapPicture("gate", {"skull", glitched ? "glitched" : ""})
+                                            : drawing(lookOr("gate")));
         addPicture(drawing("gate-frame"));
     }
     rest();
@@ -126,10 +127,12 @@ bool Barrier::setOpen(bool open) {
     if (!motion_.active()) ++maps_.busy;
     motion_.cancel();
     const int ticks = plan.kind == "spikes" ? 7 : plan.look.empty() ? 11 : 13;
-    motion_ = animate(ticks, [this](double share) { showOpening(open_ ? share : 1 - share); }, Ease::inOut).then([this] {
-        --maps_.busy;
-        rest();
-    });
+    motion_ = animate(
+                  ticks, [this](double share) { showOpening(open_ ? share : 1 - share); }, Ease::inOut)
+                  .then([this] {
+                      --maps_.busy;
+                      rest();
+                  });
     return true;
 }
 

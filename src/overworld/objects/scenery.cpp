@@ -16,8 +16,9 @@ constexpr std::string_view kFigurePrefix = "figure:";
 Motion motionOf(const Placement& placed) {
     using enum Motion;
     static const std::map<std::string, Motion> kMotions{
-        {"", NONE},         {"breathe", BREATHE}, {"bob", BOB},   {"spin", SPIN},       {"flicker", FLICKER}, {"pulse", PULSE},
-        {"twitch", TWITCH}, {"sway", SWAY},       {"twinkle", TWINKLE}, {"drift", DRIFT}, {"hover", HOVER},
+        {"", NONE},           {"breathe", BREATHE}, {"bob", BOB},       {"spin", SPIN},
+        {"flicker", FLICKER}, {"pulse", PULSE},     {"twitch", TWITCH}, {"sway", SWAY},
+        {"twinkle", TWINKLE}, {"drift", DRIFT},     {"hover", HOVER},
     };
     const auto found = kMotions.find(placed.options.text("motion"));
     if (found == kMotions.end()) placed.options.line.fail("unknown motion");
@@ -26,7 +27,8 @@ Motion motionOf(const Placement& placed) {
 
 }  // namespace
 
-Moving::Moving(PicturePtr shown, Motion kind) : Clip(std::move(shown)), motion(kind), phase_(looksRandom().below(600)) {}
+Moving::Moving(PicturePtr shown, Motion kind)
+    : Clip(std::move(shown)), motion(kind), phase_(looksRandom().below(600)) {}
 
 void Moving::draw(DrawList& list, const DrawState& state) const {
     using enum Motion;
@@ -105,7 +107,8 @@ void Scenery::crumble(int ticks, std::function<void()> then) {
     ++maps_.busy;
     animate(ticks, [this](double share) {
         art_->x = share < 1 ? looksRandom().between(-3, 3) * share : 0;
-        if (looksRandom().below(6) == 0) burst(maps_.skyLayer(), {x + looksRandom().between(-50, 50), y - 30}, mapPicture("chip"), 2);
+        if (looksRandom().below(6) == 0)
+            burst(maps_.skyLayer(), {x + looksRandom().between(-50, 50), y - 30}, mapPicture("chip"), 2);
     }).then([this, then = std::move(then)] {
         --maps_.busy;
         showFrame(shownFrame_ + 1);

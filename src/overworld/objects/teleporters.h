@@ -13,7 +13,9 @@ public:
     // Null for a destination, and for a pad without one.
     const MapObject* destination() const;
 
-    std::string_view lacks() const override { return plan.kind == "teleporter" && !destination() ? "a destination" : ""; }
+    std::string_view lacks() const override {
+        return plan.kind == "teleporter" && !destination() ? "a destination" : "";
+    }
     bool isFlat() const override { return true; }
     void standOnIt() override;
 

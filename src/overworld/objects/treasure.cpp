@@ -86,7 +86,8 @@ void Chest::use() {
     if (secret) {
         countFind(SaveData::secretsFound, {&Medals::likeABird, &Medals::eagleEye, &Medals::sixthSense});
     } else {
-        countFind(SaveData::chestsOpened, {&Medals::treasureHunter, &Medals::chestGrabber, &Medals::professionalBurglar});
+        countFind(SaveData::chestsOpened,
+                  {&Medals::treasureHunter, &Medals::chestGrabber, &Medals::professionalBurglar});
     }
     Maps::playSound(secret ? "secret" : "chest");
     body_->picture = secret ? nullptr : drawing("chest", "open");

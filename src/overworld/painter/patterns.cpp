@@ -13,7 +13,8 @@ void paintCourses(Pen& pen, const Rect& area, Point block, double stagger, Color
         const double shift = std::fmod(row * stagger, 1) * block.x;
         for (double x = area.x - shift; x < area.right(); x += block.x) {
             const double tone = random.real();
-            if (tone < 0.5) pen.rect({x, y, block.x, block.y}).fill(tone < 0.25 ? kSheen : line.withAlpha(line.a * 0.22));
+            if (tone < 0.5)
+                pen.rect({x, y, block.x, block.y}).fill(tone < 0.25 ? kSheen : line.withAlpha(line.a * 0.22));
             pen.rect({x - 0.6, y, 1.2, block.y}).fill(line);
         }
         pen.rect({area.x, y - 0.6, area.width, 1.2}).fill(line);
@@ -53,7 +54,8 @@ void paintCrags(Pen& pen, const Rect& area, Color line, Random& random) {
         for (double x = area.x + random.between(0, 20); x < area.right(); x += random.between(18, 40)) {
             const double lean = random.between(-6, 6), width = random.between(4, 10);
             const double top = y + random.between(-4, 12), bottom = y + kCellHeight;
-            const Point cleft[] = {{x, top}, {x + width + lean, y + 24}, {x + width, bottom}, {x - 1, bottom}, {x + lean, y + 22}};
+            const Point cleft[] = {
+                {x, top}, {x + width + lean, y + 24}, {x + width, bottom}, {x - 1, bottom}, {x + lean, y + 22}};
             const Point lit[] = {{x, top}, {x + lean, y + 22}, {x - 1, bottom}, {x - 5 + lean, y + 22}};
             pen.polygon(cleft).fill(line);
             pen.polygon(lit).fill(Color(0xffffff, 0.13));

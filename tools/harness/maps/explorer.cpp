@@ -41,7 +41,8 @@ std::optional<int> settingId(const MapObject& object) {
 bool invites(const Maps& screen, const MapObject& object) {
     const Tile::Code code = screen.grid.at(object.cell);
     return object.active() && object.plan.kind != "push" &&
-           (Tile::usedFromBeside(code) || Tile::usedFromBelow(code) || code == Tile::DOOR || code == Tile::SUPER_TELEPORTER);
+           (Tile::usedFromBeside(code) || Tile::usedFromBelow(code) || code == Tile::DOOR ||
+            code == Tile::SUPER_TELEPORTER);
 }
 
 }  // namespace
@@ -93,11 +94,13 @@ void Explorer::findStranded() {
         before = safe.size();
         for (const auto& [spot, ways] : leadsTo_) {
             const bool home = std::ranges::count(starts_, spot.map, &World::Spot::map) > 0;
-            if (home || std::ranges::any_of(ways, [&](World::Spot way) { return safe.contains(way); })) safe.insert(spot);
+            if (home || std::ranges::any_of(ways, [&](World::Spot way) { return safe.contains(way); }))
+                safe.insert(spot);
         }
     }
     for (const auto& [spot, ways] : leadsTo_) {
-        if (!safe.contains(spot)) problem(spot.map, fmt::format("a hero who arrives on {},{} is stranded", spot.cell.x, spot.cell.y));
+        if (!safe.contains(spot))
+            problem(spot.map, fmt::format("a hero who arrives on {},{} is stranded", spot.cell.x, spot.cell.y));
     }
 }
 
@@ -134,7 +137,8 @@ std::set<Explorer::Setting> Explorer::settingsOnEntry(World::Spot entry) {
         std::set<Setting> combined;
         for (const Setting& other : others) {
             for (Setting setting : settings) {
-                std::ranges::copy_if(other, std::inserter(setting, setting.end()), [&](auto pair) { return wanted.contains(pair.first); });
+                std::ranges::copy_if(other, std::inserter(setting, setting.end()),
+                                     [&](auto pair) { return wanted.contains(pair.first); });
                 combined.insert(setting);
             }
         }
@@ -182,11 +186,13 @@ void Explorer::visit(World::Spot entry) {
 bool Explorer::act(Maps& screen, const Survey& survey) {
     bool changed = false;
     for (const Ref<MapObject>& object : screen.objects()) {
-        if (object->active() && object->plan.kind == "foe" && survey.triggers.contains(object->cell)) changed |= fight(*object);
+        if (object->active() && object->plan.kind == "foe" && survey.triggers.contains(object->cell))
+            changed |= fight(*object);
         if (!invites(screen, *object)) continue;
         const auto approach = survey.usable.find(object->cell);
         // A tall door is two tiles, and the hero is through the lower before he gets to the upper.
-        const bool entered = survey.doors.contains(object->cell) || (object->plan.kind == "door" && survey.doors.contains(object->cell + Dir::DOWN));
+        const bool entered = survey.doors.contains(object->cell) ||
+                             (object->plan.kind == "door" && survey.doors.contains(object->cell + Dir::DOWN));
         if (approach != survey.usable.end() || entered) reached.emplace(screen.layout.map, object->name);
         if (approach != survey.usable.end()) changed |= use(screen, *object, approach->second);
     }
@@ -209,7 +215,8 @@ bool Explorer::use(Maps& screen, MapObject& object, const Survey::Approach& appr
         ScreenModel won = modelOf(screen);
         won.grid.put(object.cell, Tile::FLOOR);
         const Survey& after = surveyFrom(won, approach.from);
-        if (!movableBlocks(screen).empty() && after.exits.empty() && after.doors.empty()) problem(name.first, "the blocks shut in a hero who has fought " + name.second);
+        if (!movableBlocks(screen).empty() && after.exits.empty() && after.doors.empty())
+            problem(name.first, "the blocks shut in a hero who has fought " + name.second);
         return fight(object);
     }
     if (const auto* stand = dynamic_cast<const Pedestal*>(&object); stand && stand->reusable) {
@@ -219,12 +226,15 @@ bool Explorer::use(Maps& screen, MapObject& object, const Survey::Approach& appr
         return true;
     }
     const auto* person = dynamic_cast<const NpcMarker*>(&object);
-    const bool lasting = kind == "chest" || kind == "ped" || kind == "key" || kind == "torch" || dynamic_cast<const Obstacle*>(&object);
+    const bool lasting =
+        kind == "chest" || kind == "ped" || kind == "key" || kind == "torch" || dynamic_cast<const Obstacle*>(&object);
     if (person ? !talkedTo_.insert(name).second : !lasting) return false;
 
     std::map<Item*, int> held;
     for (Item* item : Items::ALL_ITEMS) held[item] = item->quantity;
-    const auto state = [&] { return person ? person->data->flag + 2 * person->data->flag2 : screen.grid.at(object.cell); };
+    const auto state = [&] {
+        return person ? person->data->flag + 2 * person->data->flag2 : screen.grid.at(object.cell);
+    };
     const int before = state();
     stage().run([&] {
         screen.player->cell = approach.from;
@@ -296,16 +306,20 @@ void Explorer::followWaysOut(World::Spot entry, Maps& screen, const Survey& surv
 void Explorer::followExit(World::Spot entry, Maps& screen, Cell cell, Dir edge) {
     const std::string where = fmt::format("the exit at {},{}", cell.x, cell.y);
     const std::optional<Cell> place = World::placeOf(entry.map);
-    if (!place || World::mapAt(World::placeBeyond(*place, edge)) < 0) return problem(entry.map, where + " leads nowhere");
+    if (!place || World::mapAt(World::placeBeyond(*place, edge)) < 0)
+        return problem(entry.map, where + " leads nowhere");
     const std::optional<int> map = screen.mapBeyond(edge);
     if (!map) return;
 
     const auto facing = [edge](Cell from) {
         const Cell beyond = from + edge;
-        return Cell{(beyond.x + Constants::gridWidth) % Constants::gridWidth, (beyond.y + Constants::gridHeight) % Constants::gridHeight};
+        return Cell{(beyond.x + Constants::gridWidth) % Constants::gridWidth,
+                    (beyond.y + Constants::gridHeight) % Constants::gridHeight};
     };
     const Layout& neighbour = layouts().at(*map);
-    const auto plain = [&](Cell arrival) { return std::ranges::count(neighbour.objects, arrival, &Placement::cell) == 0; };
+    const auto plain = [&](Cell arrival) {
+        return std::ranges::count(neighbour.objects, arrival, &Placement::cell) == 0;
+    };
     const Cell arrival = facing(cell);
     const Tile::Code code = neighbour.codeAt(arrival);
     if (code == Tile::WALL || Tile::isAfloat(code) != Tile::isAfloat(screen.grid.at(cell))) {

@@ -70,7 +70,7 @@ private:
     std::vector<World::Spot> starts_;
     std::string without_;
     std::set<Name> used_;
-    std::set<int> placed_;  // the refillable pedestals whose item is accounted for
+    std::set<int> placed_;                       // the refillable pedestals whose item is accounted for
     std::map<int, std::set<Setting>> leftWith_;  // by map: the settings in which it could be left
 
     // Of the running round.

@@ -32,7 +32,8 @@ public:
         for (const Ref<MapObject>& object : screen.objects()) checkObject(*object);
         for (const auto& [marker, battle] : MapData::battles) checkBattle(screen, marker, battle);
         for (const auto& [door, link] : MapData::doorLinks) {
-            if (!World::isMap(link.map) || !link.cell.onGrid() || link.fade < 1 || link.fade > 4) problem(fmt::format("door link {} is unsound", door));
+            if (!World::isMap(link.map) || !link.cell.onGrid() || link.fade < 1 || link.fade > 4)
+                problem(fmt::format("door link {} is unsound", door));
         }
         checkHiddenWalls();
         checkHeads();
@@ -57,35 +58,42 @@ private:
         }
         for (int slide : scene.slides) {
             const bool drawn = findPicture(fmt::format("slides/slide{}", slide)) != nullptr;
-            if (drawn == isPending("slide", std::to_string(slide))) problem(fmt::format("slide {} is {}", slide, drawn ? "listed as pending" : "not drawn"));
+            if (drawn == isPending("slide", std::to_string(slide)))
+                problem(fmt::format("slide {} is {}", slide, drawn ? "listed as pending" : "not drawn"));
         }
     }
 
     void checkObject(const MapObject& object) {
         if (object.withheld) return;
         if (!object.lacks().empty()) return problem(fmt::format("{} lacks {}", object.name, object.lacks()));
-        if (object.plan.kind == "door" && !MapData::doorLinks.contains(object.plan.index)) problem(object.name + " lacks a link");
+        if (object.plan.kind == "door" && !MapData::doorLinks.contains(object.plan.index))
+            problem(object.name + " lacks a link");
         if (const auto* painting = dynamic_cast<const Painting*>(&object)) {
-            if (!findPicture(fmt::format("paintings/painting{}", painting->number))) problem(object.name + " is not drawn");
+            if (!findPicture(fmt::format("paintings/painting{}", painting->number)))
+                problem(object.name + " is not drawn");
         }
         const auto* marker = dynamic_cast<const NpcMarker*>(&object);
         if (!marker || marker->data->nameID.empty()) return;
         const NPC& npc = *marker->data;
         const std::size_t secondPages = !npc.quest.empty() ? 3 : !npc.dialogue2ID.empty();
         if (npc.name.empty()) problem(fmt::format("{} has no name under \"{}\"", npc.key, npc.nameID));
-        if (npc.dialogue.empty() && !npc.dialogueID.empty()) problem(fmt::format("\"{}\" is not written", npc.dialogueID));
-        if (npc.dialogue2.size() < secondPages) problem(fmt::format("\"{}\" needs {} or more pages", npc.dialogue2ID, secondPages));
+        if (npc.dialogue.empty() && !npc.dialogueID.empty())
+            problem(fmt::format("\"{}\" is not written", npc.dialogueID));
+        if (npc.dialogue2.size() < secondPages)
+            problem(fmt::format("\"{}\" needs {} or more pages", npc.dialogue2ID, secondPages));
     }
 
     void checkBattle(const Maps& screen, int number, const MapBattle& battle) {
         const auto* marker = dynamic_cast<const FoeMarker*>(screen.object(fmt::format("foe{}", number)));
         if (!marker) return problem(fmt::format("battle {} has no marker", number));
-        if (!battle.formation.empty() && !Battles::find(battle.formation)) problem(fmt::format("there is no formation \"{}\"", battle.formation));
+        if (!battle.formation.empty() && !Battles::find(battle.formation))
+            problem(fmt::format("there is no formation \"{}\"", battle.formation));
         // The hero comes back from the battle onto the trigger, and it would start again.
         if (marker->isTrigger() && battle.respawn) problem(marker->name + " is an unseen trigger and must not respawn");
         for (std::string_view icon : {battle.icon, battle.altIcon}) {
             if (marker->isTrigger() || icon == "empty" || isPending("foe", icon)) continue;
-            if (makeFoeIcon(icon)->bounds().empty()) problem(fmt::format("{} shows nothing as \"{}\"", marker->name, icon));
+            if (makeFoeIcon(icon)->bounds().empty())
+                problem(fmt::format("{} shows nothing as \"{}\"", marker->name, icon));
         }
         checkFigureFights(Battles::find(battle.formation), battle.icon);
         checkFigureFights(BattlesAlt::find(battle.altFormation), battle.altIcon);
@@ -102,9 +110,11 @@ private:
     // A figure's head takes the cell above it, from whatever stood there.
     void checkHeads() {
         for (const Placement& figure : layout_.objects) {
-            const bool tall = figure.kind == "npc" || figure.kind == "animal" || (figure.kind == "foe" && !figure.options.has("hidden"));
+            const bool tall = figure.kind == "npc" || figure.kind == "animal" ||
+                              (figure.kind == "foe" && !figure.options.has("hidden"));
             const auto covered = std::ranges::find(layout_.objects, figure.cell + Dir::UP, &Placement::cell);
-            if (tall && covered != layout_.objects.end()) problem(fmt::format("{} stands in front of {}", figure.name, covered->name));
+            if (tall && covered != layout_.objects.end())
+                problem(fmt::format("{} stands in front of {}", figure.name, covered->name));
         }
     }
 
@@ -118,7 +128,9 @@ private:
         }
         for (int index = 0; index < Constants::gridSquares; ++index) {
             const Cell cell = Cell::ofIndex(index);
-            if (layout_.terrainAt(cell) != Layout::kUnderScenery || std::ranges::count(layout_.objects, cell, &Placement::cell)) continue;
+            if (layout_.terrainAt(cell) != Layout::kUnderScenery ||
+                std::ranges::count(layout_.objects, cell, &Placement::cell))
+                continue;
             const Rect middle{cell.footX() - 12, cell.footY() - 22, 24, 20};
             if (std::ranges::none_of(drawn, [&](const Rect& box) { return !box.intersected(middle).empty(); })) {
                 problem(fmt::format("nothing is drawn on the wall at {},{}", cell.x, cell.y));
@@ -132,9 +144,11 @@ private:
 
 bool hasPuzzle(const Layout& layout) {
     const auto hasTile = [&](char symbol) {
-        return std::ranges::any_of(layout.terrainRows, [symbol](const std::string& row) { return row.find(symbol) != std::string::npos; });
+        return std::ranges::any_of(layout.terrainRows,
+                                   [symbol](const std::string& row) { return row.find(symbol) != std::string::npos; });
     };
-    return hasTile(Layout::kGoal) || hasTile(Layout::kGlowTile) || std::ranges::count(layout.objects, "torch", &Placement::kind) > 0;
+    return hasTile(Layout::kGoal) || hasTile(Layout::kGlowTile) ||
+           std::ranges::count(layout.objects, "torch", &Placement::kind) > 0;
 }
 
 // First what the pending parts would give, then what they would change: some people leave when the story moves on.
@@ -142,7 +156,8 @@ void exploreBeyondThePending(Explorer& explorer) {
     constexpr int kPlentyOfKeys = 20;
     using namespace Items;
     for (Item* item : wayOpeners()) item->quantity = 1;
-    for (Item* key : {&woodenkey, &coralkey, &topazkey, &copperkey, &goldkey, &diamondkey}) key->quantity = kPlentyOfKeys;
+    for (Item* key : {&woodenkey, &coralkey, &topazkey, &copperkey, &goldkey, &diamondkey})
+        key->quantity = kPlentyOfKeys;
     for (const auto& [map, layout] : layouts()) {
         for (Cell cell : layout.entrances) explorer.addEntrance({map, cell});
     }
@@ -157,7 +172,8 @@ void checkReach(MapFindings& findings, World::Spot start, bool whole) {
     if (!whole) exploreBeyondThePending(explorer);
     findings.problems.merge(explorer.problems);
     for (const auto& [map, name] : explorer.seen) {
-        if (!explorer.reached.contains({map, name})) findings.problems.insert(fmt::format("{}: {} cannot be reached", layouts().at(map).file, name));
+        if (!explorer.reached.contains({map, name}))
+            findings.problems.insert(fmt::format("{}: {} cannot be reached", layouts().at(map).file, name));
     }
     for (const auto& [map, layout] : layouts()) {
         if (!explorer.screensReached.contains(map)) {
@@ -180,9 +196,11 @@ void checkGates(MapFindings& findings, World::Spot start) {
         explorer.explore();
         for (const Layout* layout : screens) {
             if (!Items::find(gate) && !Battles::find(gate)) {
-                findings.problems.insert(fmt::format("{}: \"{}\" is neither an item nor a formation", layout->file, gate));
+                findings.problems.insert(
+                    fmt::format("{}: \"{}\" is neither an item nor a formation", layout->file, gate));
             } else if (explorer.screensReached.contains(layout->map)) {
-                findings.problems.insert(fmt::format("{}: the screen can be reached without \"{}\"", layout->file, gate));
+                findings.problems.insert(
+                    fmt::format("{}: the screen can be reached without \"{}\"", layout->file, gate));
             }
         }
         ++findings.gates;

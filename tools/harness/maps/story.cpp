@@ -21,7 +21,8 @@ namespace {
 // By formation. Add a row with each story battle whose outcome a map script reads.
 const std::map<std::string_view, void (*)()> kVictories{
     {"pier4", Players::getWhiskett},
-    {"lirien", [] {
+    {"lirien",
+     [] {
          Players::getLirien();
          for (int marker = 2; marker <= 5; ++marker) Game::clearBossBattle(marker);
      }},
@@ -37,9 +38,9 @@ void winStoryBattle(std::string_view formation) {
 
 const std::vector<Item*>& wayOpeners() {
     using namespace Items;
-    static const std::vector<Item*> items{&shovel,      &hammer,       &bighammer,   &axe,         &stepladder,
-                                          &candle,      &raft,         &leafyboots,  &spikedboots, &thermalboots,
-                                          &rubberboots, &wingedboots,  &magneticboots};
+    static const std::vector<Item*> items{&shovel,      &hammer,      &bighammer,    &axe,         &stepladder,
+                                          &candle,      &raft,        &leafyboots,   &spikedboots, &thermalboots,
+                                          &rubberboots, &wingedboots, &magneticboots};
     return items;
 }
 
@@ -54,7 +55,8 @@ void grantEverything() {
 Cell standingCell(const Layout& layout) {
     for (int step = 0; step < Constants::gridSquares; ++step) {
         const Cell cell = Cell::ofIndex((Cell{9, 6}.index() + step) % Constants::gridSquares);
-        if (layout.codeAt(cell) == Tile::FLOOR && std::ranges::count(layout.objects, cell, &Placement::cell) == 0) return cell;
+        if (layout.codeAt(cell) == Tile::FLOOR && std::ranges::count(layout.objects, cell, &Placement::cell) == 0)
+            return cell;
     }
     return {};
 }
@@ -78,11 +80,13 @@ Maps& showScreen(GameSession& session, int map, std::optional<Cell> hero) {
 
 void settleScreen(GameSession& session) {
     constexpr int kMostTicks = 600;
-    const bool rested = session.stepUntil([] {
-        const Maps& screen = *Game::maps;
-        if (screen.hub.textbox) stage().run([&] { screen.hub.textbox->moreText(); });
-        return screen.busy == 0 && !screen.player->busy && !screen.hub.textbox;
-    }, kMostTicks);
+    const bool rested = session.stepUntil(
+        [] {
+            const Maps& screen = *Game::maps;
+            if (screen.hub.textbox) stage().run([&] { screen.hub.textbox->moreText(); });
+            return screen.busy == 0 && !screen.player->busy && !screen.hub.textbox;
+        },
+        kMostTicks);
     if (!rested) reportFault("map " + std::to_string(MapData::mapNo) + " never comes to rest");
 }
 

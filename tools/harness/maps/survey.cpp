@@ -94,7 +94,8 @@ private:
         const Cells reach = walk(grid, hero);
         // Blocks of one shape are as good as each other.
         std::vector<std::tuple<const Cell*, bool, int>> places;
-        for (std::size_t i = 0; i < blocks.size(); ++i) places.emplace_back(screen_.blocks[i].shape.data(), screen_.blocks[i].ice, blocks[i].index());
+        for (std::size_t i = 0; i < blocks.size(); ++i)
+            places.emplace_back(screen_.blocks[i].shape.data(), screen_.blocks[i].ice, blocks[i].index());
         std::ranges::sort(places);
         std::string key = keyOf(reach, {});
         for (const auto& place : places) key += static_cast<char>(std::get<int>(place));
@@ -120,7 +121,8 @@ private:
             if (code == Tile::DOOR || code == Tile::SUPER_TELEPORTER) found_.doors.insert(cell);
             if (code == Tile::HIDDEN_FOE) found_.triggers.insert(cell);
             if (edge != Dir::NONE || endsWalk(code) || code == Tile::SUPER_TELEPORTER) markWayOut(index, cell);
-            if (endsWalk(code) || Tile::isAfloat(code) || code == Tile::TELEPORTER || code == Tile::SUPER_TELEPORTER) continue;
+            if (endsWalk(code) || Tile::isAfloat(code) || code == Tile::TELEPORTER || code == Tile::SUPER_TELEPORTER)
+                continue;
             for (Dir dir : kDirections) reachFor(index, here, cell, dir);
         }
     }
@@ -178,14 +180,16 @@ private:
         // Slides and pads lead one way only, so he may be shut in without pushing anything.
         const Position& first = positions_.front();
         for (int place = 0; place < Constants::gridSquares && !found_.shutIn; ++place) {
-            if (first.reach[place] && (walk(first.grid, Cell::ofIndex(place)) & first.waysOn).none()) found_.shutIn = Cell::ofIndex(place);
+            if (first.reach[place] && (walk(first.grid, Cell::ofIndex(place)) & first.waysOn).none())
+                found_.shutIn = Cell::ofIndex(place);
         }
     }
 
     bool glowSolvable(Cell start) {
         const WalkGrid& grid = screen_.grid;
         Cells tiles;
-        for (int place = 0; place < Constants::gridSquares; ++place) tiles[place] = grid.at(Cell::ofIndex(place)) == Tile::GLOW;
+        for (int place = 0; place < Constants::gridSquares; ++place)
+            tiles[place] = grid.at(Cell::ofIndex(place)) == Tile::GLOW;
         if (tiles.none()) return false;
 
         // The walk that has lit the most goes on first, and of equals the shortest, so that the answer does not wander.
