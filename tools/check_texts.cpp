@@ -151,12 +151,21 @@ int plannedSpeaker(const BanterList& list, int line) {
     return 0;
 }
 
+// The hero who is fought in the battles of a list; 0 for the other lists.
+int heroFought(const BanterList& list) {
+    using namespace Text;
+    return &list == &lirien ? 2 : &list == &tovrek ? 3 : &list == &mireth ? 4 : &list == &whiskett ? 5 : 0;
+}
+
 // Why the portraits of a line are wrong; empty if they are right.
 std::string portraitFlaw(const BanterList& list, int index, bool heroesOnly) {
     const BanterLine& line = list[index];
     const int speaker = speakerOf(line.text->portrait), standIn = speakerOf(line.text->altPortrait);
     if (line.text->portrait < 1 || line.text->portrait > 191) return "has no portrait";
     if (!speaker && (heroesOnly || line.boss)) return "must be said by a hero";
+    // Only a scripted line may come from someone outside the row, and the hero being fought is not in it.
+    if (speaker && speaker == heroFought(list) && !line.boss && !standIn)
+        return fmt::format("is said by hero {}, who is fought then and cannot say an unscripted line", speaker);
     if (speaker && line.style && &list != &Text::glitch) return "is in a foe's voice, and needs a foe's face";
     if (line.text->altPortrait && (speaker < 1 || speaker > 4 || standIn < 1 || standIn > 4 || standIn == speaker)) {
         return "may have a stand-in only among two different heroes who can talk";
