@@ -1,10 +1,14 @@
 // The cyclopes, and the two heroes who are fought in the first chapter.
 #include <gtest/gtest.h>
 
+#include "battle/players.h"
 #include "capture/foes.h"
+#include "capture/summon.h"
+#include "capture/summons.h"
 #include "foes/foe_watching.h"
 #include "front_end/medals.h"
 #include "front_end/save_data.h"
+#include "harness/battle_session.h"
 #include "shell/flags.h"
 #include "shell/global.h"
 #include "shell/options.h"
@@ -77,9 +81,36 @@ TEST(DesertCyclops, ShowsHisWoundsAndHisFallIsRecorded) {
     bout.strike(bout.foe(), 0.01);
     EXPECT_EQ(bout.foe().clip()->skinDamage, 3) << "wounds never close";
 
+    // His fall is recorded as a win even over an earlier capture, and in a rush too.
+    Flags::CYCLOPS_DEFEATED.quantity = 2;
+    Flags::battleEvent = Flags::BOSS_RUSH;
     bout.strike(bout.foe(), 2);
     EXPECT_EQ(Flags::CYCLOPS_DEFEATED.quantity, 1);
     EXPECT_FALSE(Global::cyclopsSisDown);
+}
+
+// A summon enters the entrance clip after both of its random delays, which could otherwise skip the heroes' exit.
+TEST(CyclopsSummons, SendTheHeroesOffBeforeTheyStrike) {
+    std::uint64_t seed = 0;
+    for (const std::string_view cyclops : {"BossCyclopsDesert", "BossCyclopsGlacial", "BossCyclopsInfernal"}) {
+        for (int summoning = 0; summoning < 12; ++summoning) {
+            dev::BattleSession battle({.seed = ++seed});
+            battle.setParty({1, 2, 3}, 30);
+            ASSERT_TRUE(battle.begin({"MammothWar"}));
+            Summon& summon = *Summons::find(cyclops);
+            Summons::PARTY_SUMMONS[0] = &summon;
+            Battle::SP = summon.SP;
+            ASSERT_TRUE(battle.command(static_cast<Spell*>(&summon)));
+            ASSERT_TRUE(battle.await([] { return Battle::summonController != nullptr; }));
+            bool heroesLeft = false;
+            ASSERT_TRUE(battle.await([&] {
+                heroesLeft |= std::ranges::all_of(Battle::players,
+                                                  [](const Player* hero) { return hero->graphic->lastAnim == "flee"; });
+                return Battle::summonController == nullptr;
+            }));
+            EXPECT_TRUE(heroesLeft) << cyclops << " on summoning " << summoning;
+        }
+    }
 }
 
 TEST(DesertCyclops, AnswersAPokeInTheEye) {
