@@ -2,6 +2,9 @@
 // a hero ("Dravik") or one clip ("Dravikattack1"). `sheet portraits`: every face.
 #include <fmt/format.h>
 
+#include <set>
+#include <tuple>
+
 #include "battle/players.h"
 #include "clips/clip_script.h"
 #include "clips/heroes/hero_figure.h"
@@ -10,6 +13,7 @@
 #include "items/equips.h"
 #include "items/items.h"
 #include "registry.h"
+#include "shell/options.h"
 #include "widgets/record_art.h"
 
 namespace vm::dev {
@@ -37,6 +41,68 @@ void drawWardrobe(Run& run, int hero) {
                    {weapons[i]->skin, hats[i]->skin, armor[i]->skin, 2, 2, 2});
     }
     run.count("pages", sheet.save(run.args.out / fmt::format("gear-{}", Hero::key(hero))));
+}
+
+// Every colour that a piece takes to go with the rest of the outfit, beside the piece in its own colour. The looks
+// that call for each are found by trying every weapon, hat and armour together, with blood shown and hidden.
+void drawVariants(Run& run, int hero) {
+    const bool heroine = Hero::isHeroine(hero);
+    const Equips::List weapons = Equips::ofType(static_cast<EquipType>(hero - 1));
+    const Equips::List hats = heroine ? Equips::FEMALE_HATS : Equips::MALE_HATS;
+    const Equips::List armor = heroine ? Equips::FEMALE_ARMOR : Equips::MALE_ARMOR;
+    const bool blood = Options::blood;
+    ContactSheet sheet({.cellWidth = 240, .cellHeight = 270, .columns = 8});
+    std::set<std::tuple<std::string_view, std::string_view, std::string_view>> seen;
+    const auto addIfNew = [&](std::string_view slot, Worn Outfit::*worn, const Outfit& outfit) {
+        const Worn& piece = outfit.*worn;
+        if (piece.dye.empty() || !seen.emplace(slot, piece.key, piece.dye).second) return;
+        Outfit plain = outfit;
+        (plain.*worn).dye = {};
+        const std::string blooded = Options::blood ? "" : " no blood";
+        // Mireth's arrow shows only on the string.
+        const auto wearing = [&](const Outfit& shown) {
+            const Ref<HeroFigure> figure = make<HeroFigure>(shown);
+            if (worn == &Outfit::sidePiece && hero == Hero::MIRETH) figure->hold("shoot1", 15);
+            return figure;
+        };
+        sheet.add(fmt::format("{} {}", piece.key, blooded), *wearing(plain), kStandingView);
+        sheet.add(fmt::format("{} {}{}", piece.key, piece.dye, blooded), *wearing(outfit), kStandingView);
+    };
+    for (const bool shown : {true, false}) {
+        Options::blood = shown;
+        for (const Equip* weapon : weapons) {
+            for (std::size_t i = 0; i < hats.size(); ++i) {
+                for (const Equip* coat : armor) {
+                    const Outfit outfit = outfitOf(hero, {weapon->skin, hats[i]->skin, coat->skin, 2, 2, 2});
+                    addIfNew("weapon", &Outfit::weapon, outfit);
+                    addIfNew("side", &Outfit::sidePiece, outfit);
+                    addIfNew("hat", &Outfit::hat, outfit);
+                    addIfNew("armor", &Outfit::armor, outfit);
+                }
+            }
+        }
+    }
+    Options::blood = blood;
+    run.count("variants", static_cast<int>(seen.size()));
+    run.count("pages", sheet.save(run.args.out / fmt::format("variants-{}", Hero::key(hero))));
+}
+
+// Each face that a fallen hero may wear, and each headstone; then the double, fallen and standing its ground.
+void drawFallen(Run& run) {
+    constexpr int kFaces = 20, kGraves = 9;
+    ContactSheet sheet({.cellWidth = 200, .cellHeight = 150, .columns = 10, .rowsPerPage = 10});
+    constexpr Rect kLyingView{-170, -150, 340, 170};
+    for (const int hero : Hero::ALL) {
+        const Ref<HeroFigure> figure = make<HeroFigure>(hero);
+        const int length = figure->poseLength("die");
+        for (int face = 1; face <= kFaces; ++face) {
+            figure->deathFace = face;
+            figure->grave = 1 + (face - 1) % kGraves;
+            figure->hold("die", length);
+            sheet.add(fmt::format("{} face {} grave {}", Hero::key(hero), face, figure->grave), *figure, kLyingView);
+        }
+    }
+    run.count("pages", sheet.save(run.args.out / "gear-fallen"));
 }
 
 void drawFlairs(Run& run) {
@@ -101,6 +167,10 @@ const Step kHeroSheets{"sheet", "heroes", [](Run& run) {
                                drawActions(run, hero);
                            }
                            if (run.wants("gear")) drawFlairs(run);
+                           if (run.wants("variants")) {
+                               for (const int hero : Hero::ALL) drawVariants(run, hero);
+                           }
+                           if (run.wants("fallen")) drawFallen(run);
                            if (run.wants("icons")) drawIcons(run);
                        }};
 
