@@ -1,5 +1,5 @@
-// `sheet heroes`: every piece of gear worn, its icon, and every action as a film strip. `--only` takes "gear", "icons",
-// a hero ("Dravik") or one clip ("Dravikattack1"). `sheet portraits`: every face.
+// `sheet heroes`: every piece of gear worn, its icon, and every action as a film strip. `--only` takes "gear",
+// "variants", "flairs", "fallen", "icons", a hero ("Dravik") or one clip ("Dravikattack1"). `sheet portraits`: every face.
 #include <fmt/format.h>
 
 #include <set>
@@ -105,20 +105,23 @@ void drawFallen(Run& run) {
     run.count("pages", sheet.save(run.args.out / "gear-fallen"));
 }
 
-void drawFlairs(Run& run) {
+// Every flair on every hero, three at a time, and then on the hero's double, who copies only a few of them.
+void drawFlairs(Run& run, int hero) {
     ContactSheet sheet({.cellWidth = 240, .cellHeight = 270, .columns = 8});
     const Equips::List flairs = Equips::FLAIRS_DISPLAY;
-    for (std::size_t first = 0; first < flairs.size(); first += 3) {
-        const int hero = Hero::ALL[first % Hero::ALL.size()];
-        Players::Appearance looks = Players::equips[hero];
-        std::string label;
-        for (std::size_t slot = 0; slot < 3 && first + slot < flairs.size(); ++slot) {
-            looks[kFirstFlairLook + slot] = flairs[first + slot]->skin;
-            label += flairs[first + slot]->key + " ";
+    for (const bool evilDouble : {false, true}) {
+        for (std::size_t first = 0; first < flairs.size(); first += 3) {
+            Players::Appearance looks = Players::equips[hero];
+            std::string label = evilDouble ? "double: " : "";
+            for (std::size_t slot = 0; slot < 3 && first + slot < flairs.size(); ++slot) {
+                looks[kFirstFlairLook + slot] = flairs[first + slot]->skin;
+                label += flairs[first + slot]->key + " ";
+            }
+            sheet.add(label, *make<HeroFigure>(outfitOf(hero, looks, evilDouble)), kStandingView);
         }
-        addWearing(sheet, label, hero, looks);
+        sheet.endRow();
     }
-    run.count("pages", sheet.save(run.args.out / "gear-flairs"));
+    run.count("pages", sheet.save(run.args.out / fmt::format("flairs-{}", Hero::key(hero))));
 }
 
 void drawIcons(Run& run) {
@@ -166,7 +169,9 @@ const Step kHeroSheets{"sheet", "heroes", [](Run& run) {
                                if (run.wants("gear")) drawWardrobe(run, hero);
                                drawActions(run, hero);
                            }
-                           if (run.wants("gear")) drawFlairs(run);
+                           if (run.wants("flairs")) {
+                               for (const int hero : Hero::ALL) drawFlairs(run, hero);
+                           }
                            if (run.wants("variants")) {
                                for (const int hero : Hero::ALL) drawVariants(run, hero);
                            }
