@@ -177,7 +177,7 @@ TEST_F(Outfits, WhiskettTwitchesWhenStrokedUnlessAHatIsInTheWay) {
         figure.setPosition(500, 400);
         figure.allowPokes();
         const Point ear = figure.partPosition("earring");
-        session.hover(ear + Point{20, -10});
+        session.hover(ear + Point{-20, 10});
         session.hover({100, 100});
         session.step(2);
         EXPECT_EQ(figure.partPosition("earring") != ear, row.twitches);
