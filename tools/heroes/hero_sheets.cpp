@@ -1,5 +1,6 @@
 // `sheet heroes`: every piece of gear worn, its icon, and every action as a film strip. `--only` takes "gear",
-// "variants", "flairs", "fallen", "icons", a hero ("Dravik") or one clip ("Dravikattack1"). `sheet portraits`: every face.
+// "variants", "flairs", "poses", "fallen", "icons", a hero ("Dravik") or one clip ("Dravikattack1"). `sheet portraits`:
+// every face.
 #include <fmt/format.h>
 
 #include <set>
@@ -41,6 +42,35 @@ void drawWardrobe(Run& run, int hero) {
                    {weapons[i]->skin, hats[i]->skin, armor[i]->skin, 2, 2, 2});
     }
     run.count("pages", sheet.save(run.args.out / fmt::format("gear-{}", Hero::key(hero))));
+}
+
+// Each weapon, hat and armour of the wardrobe (as drawWardrobe pairs them) in the poses that move the figure most, so
+// that a piece that clips, floats or sits in the wrong place shows.
+void drawWardrobeInPoses(Run& run, int hero) {
+    constexpr std::array<std::pair<const char*, double>, 7> kPoses{{{"attack1", 0.5},
+                                                                    {"magic1", 0.5},
+                                                                    {"hit2", 0.3},
+                                                                    {"defend", 0.5},
+                                                                    {"cheer", 0.45},
+                                                                    {"flee", 0.3},
+                                                                    {"die", 1}}};
+    const bool heroine = Hero::isHeroine(hero);
+    const Equips::List weapons = Equips::ofType(static_cast<EquipType>(hero - 1));
+    const Equips::List hats = heroine ? Equips::FEMALE_HATS : Equips::MALE_HATS;
+    const Equips::List armor = heroine ? Equips::FEMALE_ARMOR : Equips::MALE_ARMOR;
+    ContactSheet sheet({.cellWidth = 200, .cellHeight = 180, .columns = 7, .rowsPerPage = 11});
+    for (std::size_t i = 0; i < weapons.size(); ++i) {
+        const Ref<HeroFigure> figure =
+            make<HeroFigure>(outfitOf(hero, {weapons[i]->skin, hats[i]->skin, armor[i]->skin, 2, 2, 2}));
+        for (const auto& [pose, share] : kPoses) {
+            const int length = figure->poseLength(pose);
+            if (length == 0) continue;
+            const int frame = std::max(1, static_cast<int>(share * length));
+            figure->hold(pose, frame);
+            sheet.add(fmt::format("{} {} {}", hats[i]->key, pose, frame), *figure, kActionView);
+        }
+    }
+    run.count("pages", sheet.save(run.args.out / fmt::format("poses-{}", Hero::key(hero))));
 }
 
 // Every colour that a piece takes to go with the rest of the outfit, beside the piece in its own colour. The looks
@@ -176,6 +206,9 @@ const Step kHeroSheets{"sheet", "heroes", [](Run& run) {
                                for (const int hero : Hero::ALL) drawVariants(run, hero);
                            }
                            if (run.wants("fallen")) drawFallen(run);
+                           if (run.wants("poses")) {
+                               for (const int hero : Hero::ALL) drawWardrobeInPoses(run, hero);
+                           }
                            if (run.wants("icons")) drawIcons(run);
                        }};
 
