@@ -59,16 +59,19 @@ void drawWardrobeInPoses(Run& run, int hero) {
     const Equips::List hats = heroine ? Equips::FEMALE_HATS : Equips::MALE_HATS;
     const Equips::List armor = heroine ? Equips::FEMALE_ARMOR : Equips::MALE_ARMOR;
     ContactSheet sheet({.cellWidth = 200, .cellHeight = 180, .columns = 7, .rowsPerPage = 11});
-    for (std::size_t i = 0; i < weapons.size(); ++i) {
-        const Ref<HeroFigure> figure =
-            make<HeroFigure>(outfitOf(hero, {weapons[i]->skin, hats[i]->skin, armor[i]->skin, 2, 2, 2}));
+    const auto addPoses = [&](HeroFigure& figure, const std::string& label) {
         for (const auto& [pose, share] : kPoses) {
-            const int length = figure->poseLength(pose);
+            const int length = figure.poseLength(pose);
             if (length == 0) continue;
             const int frame = std::max(1, static_cast<int>(share * length));
-            figure->hold(pose, frame);
-            sheet.add(fmt::format("{} {} {}", hats[i]->key, pose, frame), *figure, kActionView);
+            figure.hold(pose, frame);
+            sheet.add(fmt::format("{} {} {}", label, pose, frame), figure, kActionView);
         }
+    };
+    addPoses(*make<HeroFigure>(hero, true), "double");
+    for (std::size_t i = 0; i < weapons.size(); ++i) {
+        addPoses(*make<HeroFigure>(outfitOf(hero, {weapons[i]->skin, hats[i]->skin, armor[i]->skin, 2, 2, 2})),
+                 hats[i]->key);
     }
     run.count("pages", sheet.save(run.args.out / fmt::format("poses-{}", Hero::key(hero))));
 }
