@@ -176,6 +176,8 @@ void addStrip(ContactSheet& sheet, int hero, const std::string& pose, const std:
             if (2 * std::abs(blow - even) * (cells + 1) <= length) frame = blow;
         }
         figure->hold(pose, frame);
+        // The ice closes round the hero as the freeze ends, and stays until the next hit shatters it.
+        figure->setFrozen(pose == "freeze" && 2 * frame > length);
         sheet.add(fmt::format("{} {}", pose, frame), *figure, kActionView);
     }
 }
