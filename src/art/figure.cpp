@@ -81,8 +81,10 @@ void Figure::draw(DrawList& list, const DrawState& state) const {
 void Figure::drawIce(DrawList& list, const DrawState& state, const Rect& body) const {
     // The block is drawn round a body 100 units square that stands on the origin.
     constexpr double kDrawnFor = 100;
-    const double width = std::min(body.width, 1.1 * body.height);
+    // Wide enough for whichever side reaches further from the middle, so that nothing pokes out of one side.
     const double middle = rig_->measures(look.tags).points[2].x;
+    const double reach = std::max(middle - body.x, body.right() - middle);
+    const double width = std::min(2 * reach, 1.1 * body.height);
     const Matrix around{width / kDrawnFor, 0, 0, body.height / kDrawnFor, middle, body.bottom()};
     list.add(findPicture("ice_block"), state.nested(around));
 }
