@@ -233,6 +233,18 @@ const Step kPortraitSheet{
             for (const int number : {15, 6, 26}) sheet.add("double", *heroFaceArt(hero, number, true), kView);
         }
         run.count("pages", sheet.save(run.args.out / "portraits-heroes"));
+
+        // A portrait wears what its hero wears: every hat, laughing.
+        ContactSheet hats({.cellWidth = 128, .cellHeight = 140, .columns = 21, .rowsPerPage = 10});
+        for (const int hero : Hero::ALL) {
+            const Players::Appearance own = Players::equips[hero];
+            for (const Equip* hat : Hero::isHeroine(hero) ? Equips::FEMALE_HATS : Equips::MALE_HATS) {
+                Players::equips[hero][kHatLook] = hat->skin;
+                hats.add(hat->key, *heroFaceArt(hero, 4), kView);
+            }
+            Players::equips[hero] = own;
+        }
+        run.count("pages", hats.save(run.args.out / "portraits-hats"));
     }};
 
 }  // namespace
