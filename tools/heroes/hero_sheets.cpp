@@ -244,6 +244,15 @@ const Step kPortraitSheet{
             }
             Players::equips[hero] = own;
         }
+        // And the faces that hats which hide the face leave to be seen.
+        for (const std::string_view key : {"pumpkinhead", "cardboardbox", "gasmask", "deathmask", "baskethat"}) {
+            const Players::Appearance own = Players::equips[Hero::DRAVIK];
+            Players::equips[Hero::DRAVIK][kHatLook] = Equips::find(key)->skin;
+            for (int number = 1; number <= std::ssize(expressions); ++number)
+                hats.add(fmt::format("{} {}", key, expressions[number - 1].name), *heroFaceArt(Hero::DRAVIK, number),
+                         kView);
+            Players::equips[Hero::DRAVIK] = own;
+        }
         run.count("pages", hats.save(run.args.out / "portraits-hats"));
     }};
 
