@@ -37,6 +37,11 @@ void drawWardrobe(Run& run, int hero) {
     ContactSheet sheet({.cellWidth = 240, .cellHeight = 270, .columns = 8});
     addWearing(sheet, "own gear", hero, Players::equips[hero]);
     sheet.add("double", *make<HeroFigure>(hero, true), kStandingView);
+    if (hero == Hero::WHISKETT) {
+        Options::showWhiskettHat = false;
+        addWearing(sheet, "own gear, hat hidden", hero, Players::equips[hero]);
+        Options::showWhiskettHat = true;
+    }
     for (std::size_t i = 0; i < weapons.size(); ++i) {
         addWearing(sheet, fmt::format("{} {} {}", weapons[i]->key, hats[i]->key, armor[i]->key), hero,
                    {weapons[i]->skin, hats[i]->skin, armor[i]->skin, 2, 2, 2});
