@@ -64,10 +64,17 @@ void HeroFigure::setTag(const std::string& tag, bool present) {
 
 void HeroFigure::idle() {
     idling_ = outfit_.evilDouble ? Options::idleFoes : Options::idlePlayers;
+    standsStill_ = !idling_;
     if (idling_)
         play("stand");
     else
         hold("stand");
+}
+
+// Hair, trinkets and pets follow the heroes' idle option alone, whoever the figure plays.
+bool HeroFigure::ambientRuns(bool timelinePlays) const {
+    if (!Options::idlePlayers) return false;
+    return timelinePlays || (standsStill_ && pose() == "stand");
 }
 
 void HeroFigure::runFrame(int frame) {

@@ -43,6 +43,7 @@ public:
 protected:
     Look lookWith(const Tags& poseTags) const override;
     void adjust(PoseSample& sample) const override;
+    bool ambientRuns(bool timelinePlays) const override;
     void runFrame(int frame) override;
 
 private:
@@ -57,8 +58,9 @@ private:
     mutable std::optional<Look> dressed_;
     int luck_;  // picks among faces, bubbles and pages
     bool idling_ = false;
-    double bounce_ = 0;  // runs from 1 down to 0 after a poke
-    double twitch_ = 0;  // the same after a stroke
+    bool standsStill_ = false;  // a double that may not idle, whose hair and trinkets may still move
+    double bounce_ = 0;         // runs from 1 down to 0 after a poke
+    double twitch_ = 0;         // the same after a stroke
     Task bouncing_;
 };
 
