@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "clips/heroes/gear_art.h"
 #include "front_end/medals.h"
@@ -92,14 +93,52 @@ void HeroFigure::chooseNextIdlePose() {
     if (draw < 2) play(draw == 0 || tooTiredToSing ? "idle1" : "idle2");
 }
 
+// A piece that bounces when poked: the ticks from the poke to the end of one bounce, how far it swings, and where it
+// can be poked, from its pivot.
+struct HeroFigure::Bouncy {
+    std::string_view part;
+    int ticks;
+    double swing;
+    Rect zone;
+    bool restarts;  // a poke in the middle of a bounce starts it again, rather than letting it run on
+};
+
+namespace {
+
+// Lirien's pendant and braids are one piece: poking any of them swings that one anew.
+const HeroFigure::Bouncy kLirienBouncies[] = {{"charm", 31, 60, {-16, -2, 34, 36}, true},
+                                              {"braid", 32, 16, {-16, 18, 30, 84}, true},
+                                              {"braid-far", 33, 16, {-14, 18, 30, 84}, true}};
+// Mireth's are four, and each finishes its bounce whatever the pointer does.
+const HeroFigure::Bouncy kMirethBouncies[] = {{"charm", 14, 60, {-16, -2, 34, 36}, false},
+                                              {"hat", 12, 8, {-44, -92, 88, 44}, false},
+                                              {"quiver", 13, 12, {-38, -58, 38, 66}, false},
+                                              {"cape", 16, 7, {-60, 10, 24, 88}, false}};
+
+}  // namespace
+
 void HeroFigure::allowPokes() {
     if (outfit_.hero == Hero::WHISKETT) return allowStrokes();
-    const bool pokable = outfit_.hero == Hero::LIRIEN ? Options::titties : outfit_.hero == Hero::MIRETH;
-    if (!pokable || !rig()) return;
-    // The charm hangs just under the chin, which is a little above the figure's centre.
-    const Point centre = rig()->measures(look.tags).points[2];
-    hitArea = Rect{centre.x - 16, centre.y - 22, 44, 42};
-    on(Event::Click, [this] { poke(); });
+    if (!rig()) return;
+    if (outfit_.hero == Hero::LIRIEN && Options::titties) {
+        for (const Bouncy& bouncy : kLirienBouncies) addPokeZone(bouncy);
+    } else if (outfit_.hero == Hero::MIRETH) {
+        for (const Bouncy& bouncy : kMirethBouncies) {
+            const bool worn = bouncy.part == "hat"    ? !outfit_.hat.key.empty()
+                              : bouncy.part == "cape" ? gearPicture("armor", outfit_.armor, "-cape") != nullptr
+                                                      : true;
+            if (worn) addPokeZone(bouncy);
+        }
+    }
+}
+
+// Each piece listens where it hangs as the hero stands.
+void HeroFigure::addPokeZone(const Bouncy& bouncy) {
+    const Point pivot = matrix().inverted().apply(partPosition(bouncy.part));
+    Clip& zone = add();
+    zone.name = bouncy.part;
+    zone.hitArea = Rect{pivot.x + bouncy.zone.x, pivot.y + bouncy.zone.y, bouncy.zone.width, bouncy.zone.height};
+    zone.on(Event::Click, [this, &bouncy] { poke(bouncy); });
 }
 
 // Under a hat there is nothing to stroke, but the double's mane is her own.
@@ -109,23 +148,26 @@ void HeroFigure::allowStrokes() {
     const Point overhead = rig()->measures(look.tags).points[3];
     hitArea = Rect{overhead.x - 46, overhead.y + 6, 100, 50};
     on(Event::RollOut, [this] {
-        bouncing_.cancel();
-        bouncing_ = animate(kTwitchFrames, [this](double share) { twitch_ = 1 - share; });
+        twitching_.cancel();
+        twitching_ = animate(kTwitchFrames, [this](double share) { twitch_ = 1 - share; });
     });
 }
 
-void HeroFigure::poke() {
+void HeroFigure::poke(const Bouncy& bouncy) {
     ++Global::bounce;
-    const bool pendant = outfit_.hero == Hero::LIRIEN;
-    const std::string_view sound = pendant ? pendantSound : "squeek";
+    const std::string_view sound = outfit_.hero == Hero::LIRIEN ? pendantSound : "squeek";
     if (!sound.empty()) Global::playSound(sound);
-    // The pendant swings anew; the pompom finishes its bounce.
-    if (bounce_ > 0 && !pendant) return;
-    bouncing_.cancel();
-    bounce_ = 1;
-    bouncing_ = animate(pendant ? 32 : 15, [this](double share) {
-        bounce_ = 1 - share;
-        if (share >= 1 && Global::bounce >= kPokesForMedal) Medals::unlock(Medals::pervert);
+    if (bounces_.contains(bouncy.part) && !bouncy.restarts) return;
+    if (bouncy.restarts) {
+        for (auto& [part, task] : bounceTasks_) task.cancel();
+        bounces_.clear();
+    }
+    bounces_[bouncy.part] = 1;
+    bounceTasks_[bouncy.part] = animate(bouncy.ticks, [this, part = bouncy.part](double share) {
+        bounces_[part] = 1 - share;
+        if (share < 1) return;
+        bounces_.erase(part);
+        if (Global::bounce >= kPokesForMedal) Medals::unlock(Medals::pervert);
     });
 }
 
@@ -139,10 +181,14 @@ void HeroFigure::adjust(PoseSample& sample) const {
         sample.parts.at(rig()->partNumber("head")).combine(Channel::Turn, 4 * sway);
         sample.parts.at(rig()->partNumber("hat")).combine(Channel::Turn, 7 * sway);
     }
-    if (bounce_ > 0) {
-        PartState& charm = sample.parts.at(rig()->partNumber("charm"));
-        charm.combine(Channel::Turn, 60 * bounce_ * std::sin(20 * (1 - bounce_)));
-        charm.combine(Channel::ScaleY, 1 + 0.4 * bounce_ * std::sin(31 * (1 - bounce_)));
+    for (const auto& [part, left] : bounces_) {
+        const auto& bouncies = outfit_.hero == Hero::LIRIEN ? std::span<const Bouncy>(kLirienBouncies)
+                                                            : std::span<const Bouncy>(kMirethBouncies);
+        const auto bouncy = std::ranges::find(bouncies, part, &Bouncy::part);
+        if (bouncy == bouncies.end()) continue;
+        PartState& piece = sample.parts.at(rig()->partNumber(part));
+        piece.combine(Channel::Turn, bouncy->swing * left * std::sin(20 * (1 - left)));
+        if (part == "charm") piece.combine(Channel::ScaleY, 1 + 0.4 * left * std::sin(31 * (1 - left)));
     }
 }
 
