@@ -373,9 +373,9 @@ effect PartyTime gold
   pop popper 14-44 at=-80,-40 turn=-15 look=pink
   pop popper 14-44 at=80,-40 turn=15 size=-1,1 look=teal
   show @weapon2 6-50 at=-120,0>-120,-80@10:backOut>-120,-66 turn=-26>26@18:sine>-26@30:sine>26@42:sine>0 wobble=0,12 period=12 fade=4,6 if=party2
-  show sword 6-50 at=-120,0>-120,-80@10:backOut>-120,-66 turn=-116>-64@18:sine>-116@30:sine>-64@42:sine>-90 wobble=0,12 period=12 size=1.2 look=steel fade=4,6 unless=party2
+  show sword 6-50 at=-120,0>-120,-80@10:backOut>-120,-66 turn=-116>-64@18:sine>-116@30:sine>-64@42:sine>-90 wobble=0,12 period=12 size=.95 look=steel fade=4,6 unless=party2
   show @weapon4 6-50 at=120,0>120,-80@10:backOut>120,-66 turn=26>-26@18:sine>26@30:sine>-26@42:sine>0 wobble=0,12 period=12 fade=4,6 if=party4
-  show sword 6-50 at=120,0>120,-80@10:backOut>120,-66 turn=-64>-116@18:sine>-64@30:sine>-116@42:sine>-90 wobble=0,12 period=12 size=1.2 look=steel fade=4,6 unless=party4
+  show sword 6-50 at=120,0>120,-80@10:backOut>120,-66 turn=-64>-116@18:sine>-64@30:sine>-116@42:sine>-90 wobble=0,12 period=12 size=.95 look=steel fade=4,6 unless=party4
   use Confetti 29 n=2 step=140,0 at=0,-50
   sound fxFanfare 8
 

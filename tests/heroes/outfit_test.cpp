@@ -46,7 +46,7 @@ TEST_F(Outfits, PiecesTakeTheColourOfTheirCompany) {
         Players::Appearance looks;
         Worn Outfit::*piece;
         std::string_view dye;
-        bool blood = true;
+        bool blood = true, frills = true;
     } cases[] = {
         {DRAVIK, looksOf(berzerker, headband, camojacket), &Outfit::armor, "black"},
         {DRAVIK, looksOf(giantslayer, headband, camojacket), &Outfit::armor, ""},
@@ -59,11 +59,15 @@ TEST_F(Outfits, PiecesTakeTheColourOfTheirCompany) {
         {WHISKETT, looksOf(bloodbank, armyhelmet, hoboclothes), &Outfit::hat, "tan", false},
         {MIRETH, looksOf(angelwing, catears, magicalskirt), &Outfit::weapon, ""},
         {MIRETH, looksOf(angelwing, catears, magicalskirt), &Outfit::sidePiece, "pink"},
+        {LIRIEN, looksOf(solspear, redribbon, santaskirt), &Outfit::armor, "green"},
+        {LIRIEN, looksOf(solspear, redribbon, santaskirt), &Outfit::armor, "", true, false},
     };
     for (const auto& row : cases) {
         Options::blood = row.blood;
+        Options::titties = row.frills;
         EXPECT_EQ((outfitOf(row.hero, row.looks).*row.piece).dye, row.dye) << "case " << &row - cases;
     }
+    Options::blood = Options::titties = true;
 }
 
 TEST_F(Outfits, EveryDyeChangesItsDrawing) {
