@@ -162,7 +162,7 @@ TEST(HeroClips, NewGearShowsFromTheMiddleOfTheEquipClip) {
 
 // With either idle option off these are only a flash and a sound, so nothing that the battle needs may happen in them.
 TEST(HeroClips, LightReactionsAreOnlyAFlashWithEitherIdleOptionOff) {
-    for (const auto [players, foes] : {std::pair(false, true), std::pair(true, false)}) {
+    for (const auto& [players, foes] : {std::pair(false, true), std::pair(true, false)}) {
         HeroRehearsal rehearsal(DRAVIK, Role::Hero);
         Options::idlePlayers = players;
         Options::idleFoes = foes;

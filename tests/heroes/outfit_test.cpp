@@ -194,14 +194,17 @@ TEST_F(Outfits, WhiskettTwitchesWhenStrokedUnlessAHatIsInTheWay) {
 TEST_F(Outfits, HeroesFindPastimesAndDoublesNever) {
     HeroFigure& hero = stage().root().add<HeroFigure>(TOVREK);
     HeroFigure& evil = stage().root().add<HeroFigure>(TOVREK, true);
+    HeroFigure& lirien = stage().root().add<HeroFigure>(LIRIEN);
     Options::idlePlayers = false;
     HeroFigure& still = stage().root().add<HeroFigure>(TOVREK);
     still.idle();
     Options::idlePlayers = true;
     hero.idle();
     evil.idle();
+    lirien.idle();
     session.step(60'000);
     EXPECT_TRUE(hero.pose().ends_with("-on")) << hero.pose();
+    EXPECT_TRUE(lirien.pose().ends_with("-rest")) << "she settles into her pastime's last part, " << lirien.pose();
     EXPECT_EQ(evil.pose(), "stand");
     EXPECT_EQ(still.pose(), "stand");
 }

@@ -83,14 +83,43 @@ void HeroFigure::runFrame(int frame) {
     if (idling_ && frame == totalFrames()) chooseNextIdlePose();
 }
 
-// A pastime is a lead-in, "idle1" or "idle2", and then a loop that lasts until the hero has something better to do.
+namespace {
+
+// Where a round of a pastime may lead: the hero, the pose whose round ends, and the poses it goes on to, by weight. A
+// pastime is a lead-in, "idle1" or "idle2", then its loop, and goes on until the hero has something better to do.
+struct PastimeTurn {
+    int hero;
+    std::string_view from;
+    std::array<std::pair<std::string_view, int>, 2> to;
+};
+constexpr PastimeTurn kPastimeTurns[] = {
+    {Hero::LIRIEN, "idle1-on", {{{"idle1-on", 3}, {"idle1-rest", 1}}}},
+    {Hero::LIRIEN, "idle2-on", {{{"idle2-on", 3}, {"idle2-rest", 1}}}},
+    {Hero::WHISKETT, "idle1-on", {{{"idle1-on", 1}, {"idle1-on2", 1}}}},
+    {Hero::WHISKETT, "idle1-on2", {{{"idle1-on", 1}, {"idle1-on2", 1}}}},
+};
+constexpr int kCarvings = 3;
+
+}  // namespace
+
 void HeroFigure::chooseNextIdlePose() {
     constexpr int kOdds = 200;
     if (pose() == "idle1" || pose() == "idle2") return play(pose() + "-on");
+    for (const PastimeTurn& turn : kPastimeTurns) {
+        if (turn.hero != outfit_.hero || turn.from != pose()) continue;
+        const auto& [first, second] = turn.to;
+        const std::string_view next =
+            looksRandom().below(first.second + second.second) < first.second ? first.first : second.first;
+        if (next != pose()) play(std::string(next));
+        return;
+    }
     if (pose() != "stand" || outfit_.evilDouble) return;
     const int draw = looksRandom().below(kOdds);
     const bool tooTiredToSing = lowHP && outfit_.hero == Hero::LIRIEN;
-    if (draw < 2) play(draw == 0 || tooTiredToSing ? "idle1" : "idle2");
+    if (draw >= 2) return;
+    // Mireth picks up one of her three carvings.
+    carving_ = looksRandom().below(kCarvings);
+    play(draw == 0 || tooTiredToSing ? "idle1" : "idle2");
 }
 
 // A piece that bounces when poked: the ticks from the poke to the end of one bounce, how far it swings, and where it
@@ -254,6 +283,8 @@ void HeroFigure::addProps(Look& worn, const Tags& poseTags) const {
         if (tag == "with-news")
             add("toy",
                 prop(fmt::format("news{}", 1 + (luck_ + has(poseTags, "next-page")) % (Options::mature ? 6 : 4))));
+        else if (tag == "with-carving")
+            add("toy", prop(std::array{"carving", "carving-fish", "carving-cat"}.at(carving_)));
         else if (tag.starts_with("with-"))
             add("toy", prop(std::string_view(tag).substr(5)));
     }

@@ -67,7 +67,9 @@ private:
     mutable std::optional<Look> dressed_;
     int luck_;  // picks among faces, bubbles and pages
     bool idling_ = false;
-    bool standsStill_ = false;  // a double that may not idle, whose hair and trinkets may still move
+    bool standsStill_ = false;
+    int carving_ = 0;  // which of Mireth's carvings she whittles  // a double that may not idle, whose hair and
+                       // trinkets may still move
     std::map<std::string_view, double, std::less<>> bounces_;  // each runs from 1 down to 0 after a poke
     std::map<std::string_view, Task, std::less<>> bounceTasks_;
     double twitch_ = 0;  // the same after a stroke
