@@ -136,8 +136,8 @@ namespace {
 
 // Lirien's pendant and braids are one piece: poking any of them swings that one anew.
 const HeroFigure::Bouncy kLirienBouncies[] = {{"charm", 31, 60, {-16, -2, 34, 36}, true},
-                                              {"braid", 32, 16, {-16, 18, 30, 84}, true},
-                                              {"braid-far", 33, 16, {-14, 18, 30, 84}, true}};
+                                              {"braid", 32, 16, {-18, 0, 32, 74}, true},
+                                              {"braid-far", 33, 16, {-14, 0, 30, 70}, true}};
 // Mireth's are four, and each finishes its bounce whatever the pointer does.
 const HeroFigure::Bouncy kMirethBouncies[] = {{"charm", 14, 60, {-16, -2, 34, 36}, false},
                                               {"hat", 12, 8, {-44, -92, 88, 44}, false},
