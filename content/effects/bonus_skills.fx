@@ -278,6 +278,9 @@ effect Screamer dark
   pop eye 14-36 n=2 step=90,0 at=800,160 size=.4 look=red
   pop eye 44-80 n=2 step=110,0 at=330,220 size=.5 look=red
   show scream 84-119 at=500,220 size=1.2>2.1@87:out>2.3 wobble=7,5 period=3 look=red fade=0,6 if=flashes,blood
+  pop censor 87-119 at=800,330 size=2 turn=-18 wobble=5,4 period=3 if=mature
+  show censor-bar 90-119 at=800,330 size=2 turn=-18 wobble=5,4 period=3 fade=0,6 if=mature unless=borrowed
+  pop censor-stamp 90-119 at=806,322 size=1.8 turn=-14 if=mature,borrowed
   show scream 120-140 at=770,230 size=.7>1.1 alpha=.6 look=red fade=4,10
   ring ring 121,126,131 at=770,260 size=5
   use Gloom 124 on=foes
@@ -364,10 +367,15 @@ effect LockOn green
   ring ring 36 size=1.4 out=7
   sound fxBeep 16,24,32,36
 
+# Two of the party dance a sword dance with what they hold; a sword dances for one who is not in the party.
 effect PartyTime gold
   aura balloon 1-51 n=7 life=34 area=90,10 at=0,-20 by=0,-230 wobble=8,0 size=.9 look=red,teal,gold,pink
   pop popper 14-44 at=-80,-40 turn=-15 look=pink
   pop popper 14-44 at=80,-40 turn=15 size=-1,1 look=teal
+  show @weapon2 6-50 at=-120,0>-120,-80@10:backOut>-120,-66 turn=-26>26@18:sine>-26@30:sine>26@42:sine>0 wobble=0,12 period=12 fade=4,6 if=party2
+  show sword 6-50 at=-120,0>-120,-80@10:backOut>-120,-66 turn=-116>-64@18:sine>-116@30:sine>-64@42:sine>-90 wobble=0,12 period=12 size=.95 look=steel fade=4,6 unless=party2
+  show @weapon4 6-50 at=120,0>120,-80@10:backOut>120,-66 turn=26>-26@18:sine>26@30:sine>-26@42:sine>0 wobble=0,12 period=12 fade=4,6 if=party4
+  show sword 6-50 at=120,0>120,-80@10:backOut>120,-66 turn=-64>-116@18:sine>-64@30:sine>-116@42:sine>-90 wobble=0,12 period=12 size=.95 look=steel fade=4,6 unless=party4
   use Confetti 29 n=2 step=140,0 at=0,-50
   sound fxFanfare 8
 

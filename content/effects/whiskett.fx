@@ -92,18 +92,15 @@ effect SushiCat white
   sound fxMeow 6,44,100
   sound fxPop 58,69,80,111
 
-effect SkyCat
-  show skycat 1-40 wobble=0,6 period=40 fade=0,0
-  show @hero5 1-40 at=-70,-26 wobble=0,6 period=40 size=.8 fade=0,0
-
-# Whiskett rides in on the cat who made the world, and it makes the foes' part of it over again.
+# Whiskett rides in on the cat who made the world, and it makes the foes' part of it over again. The cat itself, with
+# her on its back, is a little figure of the clip's own (@skycat), which the clip asks to cast on its frames 130 and 215.
 effect Creator holy
   show sky 20-262 look=day fade=30,10
   show rays 60-258 at=420,220 size=6 spin=.4 fade=30,8
   show cloud 24-260 n=7 step=200,0 area=20,30 at=540,540 by=-120,0 size=1.8~2.4 look=steam fade=24,8
   beam shaft 8-90 in=14 n=4 over=16 step=240,0 at=500,560 size=2,1.5
   show Wings 40-372 at=330,800>330,260@100:out>330,260@250>220,230@266:out>220,230@346>220,-260:in size=2.6 look=white fade=0,0
-  show SkyCat 40-372 at=380,850>380,310@100:out>380,310@250>270,280@266:out>270,280@346>270,-210:in size=1.15 look=holy fade=0,0
+  show @skycat 40-372 at=380,850>380,310@100:out>380,310@250>270,280@266:out>270,280@346>270,-210:in size=1.15 wobble=0,6 period=40 fade=0,0
   gather spark 118-194 n=50 life=16 at=770,200 reach=160~300 look=gold,teal,pink
   show orb 130-196 at=770,200 size=.2>2.6 pulse=.08 period=6
   pop planet 196-254 at=770,200 spin=1 size=.9>1@240>.2:in
@@ -129,14 +126,14 @@ effect Swat
   use Thump 6 at=0,-20 size=1.6 look=red
   use Rubble 6 look=stone
 
-# The other cat, who knocks things off tables.
+# The other cat, who knocks things off tables: the clip asks it to swat on frame 123.
 effect Destroyer shadow
   tint #1c0818 100-280 alpha=.4 fade=10,24
   show sky 14-134 look=doom fade=24,12
   show moon 30-132 at=780,130 size=2 look=red fade=20,10
   show peaks 14-134 at=0,120 fade=24,12
   use Strike 34,55,75 at=100~900,450 look=red
-  show SkyCat 36-262 at=330,850>330,320@90:out>330,320@120>250,290@134:out>250,290@240>250,860:in size=1.25 fade=0,0
+  show @skycat 36-262 at=330,850>330,320@90:out>330,320@120>250,290@134:out>250,290@240>250,860:in size=1.25 wobble=0,6 period=40 fade=0,0
   spike Fire 30-256 in=20 n=5 step=110,0 at=260,600 size=1~1.4 look=dark
   use Swat 135,153 at=690,330
   use Swat 142,162 at=860,310

@@ -58,7 +58,7 @@ Look Figure::lookWith(const Tags& poseTags) const {
 PoseSample Figure::sample() const {
     const Clip* timeline = clock_ == Clock::Own ? this : clock_ == Clock::Parent ? parent() : nullptr;
     // A figure whose timeline has stopped is quite still, so that nothing needs redrawing.
-    const bool lively = timeline && timeline->playing() && !frozen_;
+    const bool lively = !frozen_ && ambientRuns(timeline && timeline->playing());
     PoseSample result = rig_->sample(pose_, timeline ? timeline->currentFrame() : heldFrame_,
                                      lively ? static_cast<double>(stage().ticks() + phase + 1) : 1, look.tags);
     adjust(result);

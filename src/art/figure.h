@@ -51,6 +51,9 @@ protected:
     // A last chance to change the moment that is about to be drawn.
     virtual void adjust(PoseSample&) const {}
 
+    // Whether the "always" pose runs on, given whether the figure's timeline plays.
+    virtual bool ambientRuns(bool timelinePlays) const { return timelinePlays; }
+
     void draw(DrawList& list, const DrawState& state) const override;
     void runFrame(int frame) override;
 

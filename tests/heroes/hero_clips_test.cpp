@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 #include "battle/battle.h"
@@ -155,6 +158,38 @@ TEST(HeroClips, NewGearShowsFromTheMiddleOfTheEquipClip) {
     EXPECT_EQ(figureOf(rehearsal).outfit().weapon.key, "darktooth");
     rehearsal.step();
     EXPECT_EQ(figureOf(rehearsal).outfit().weapon.key, "oakstaff");
+}
+
+// With either idle option off these are only a flash and a sound, so nothing that the battle needs may happen in them.
+TEST(HeroClips, LightReactionsAreOnlyAFlashWithEitherIdleOptionOff) {
+    for (const auto& [players, foes] : {std::pair(false, true), std::pair(true, false)}) {
+        HeroRehearsal rehearsal(DRAVIK, Role::Hero);
+        Options::idlePlayers = players;
+        Options::idleFoes = foes;
+        for (const char* action : {"hit1", "hit2", "evade", "defhit", "hit3", "freeze"}) {
+            rehearsal.figure().animate("stand");
+            rehearsal.step(2);
+            const bool built = action == std::string_view("hit3") || action == std::string_view("freeze");
+            rehearsal.figure().animate(action);
+            EXPECT_EQ(rehearsal.figure().activeMC->script().action, built ? action : "stand") << action;
+            rehearsal.step(40);
+        }
+        Options::idlePlayers = Options::idleFoes = true;
+    }
+
+    using script::Names;
+    std::vector<std::string> found;
+    for (const ClipScript* clip : allClipScripts()) {
+        if (clip->kind != ClipKind::HERO) continue;
+        const std::string& action = clip->action;
+        if (action != "hit1" && action != "evade" && action != "evade2" && action != "defhit") continue;
+        clip->forEachStep([&](int frame, const script::StepData& step) {
+            if (step.names == Names::MOVE || step.names == Names::HIT_FUNCTION || step.names == Names::SUMMON_EFFECT ||
+                step.names == Names::ACTION || step.names == Names::SKILL)
+                found.push_back(fmt::format("{} {}: {}", clip->name, frame, step.name));
+        });
+    }
+    EXPECT_TRUE(found.empty()) << fmt::format("{}", fmt::join(found, "\n"));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(Outfits, PiecesTakeTheColourOfTheirCompany) {
         Players::Appearance looks;
         Worn Outfit::*piece;
         std::string_view dye;
-        bool blood = true;
+        bool blood = true, frills = true;
     } cases[] = {
         {DRAVIK, looksOf(berzerker, headband, camojacket), &Outfit::armor, "black"},
         {DRAVIK, looksOf(giantslayer, headband, camojacket), &Outfit::armor, ""},
@@ -59,11 +59,15 @@ TEST_F(Outfits, PiecesTakeTheColourOfTheirCompany) {
         {WHISKETT, looksOf(bloodbank, armyhelmet, hoboclothes), &Outfit::hat, "tan", false},
         {MIRETH, looksOf(angelwing, catears, magicalskirt), &Outfit::weapon, ""},
         {MIRETH, looksOf(angelwing, catears, magicalskirt), &Outfit::sidePiece, "pink"},
+        {LIRIEN, looksOf(solspear, redribbon, santaskirt), &Outfit::armor, "green"},
+        {LIRIEN, looksOf(solspear, redribbon, santaskirt), &Outfit::armor, "", true, false},
     };
     for (const auto& row : cases) {
         Options::blood = row.blood;
+        Options::titties = row.frills;
         EXPECT_EQ((outfitOf(row.hero, row.looks).*row.piece).dye, row.dye) << "case " << &row - cases;
     }
+    Options::blood = Options::titties = true;
 }
 
 TEST_F(Outfits, EveryDyeChangesItsDrawing) {
@@ -190,16 +194,81 @@ TEST_F(Outfits, WhiskettTwitchesWhenStrokedUnlessAHatIsInTheWay) {
 TEST_F(Outfits, HeroesFindPastimesAndDoublesNever) {
     HeroFigure& hero = stage().root().add<HeroFigure>(TOVREK);
     HeroFigure& evil = stage().root().add<HeroFigure>(TOVREK, true);
+    HeroFigure& lirien = stage().root().add<HeroFigure>(LIRIEN);
     Options::idlePlayers = false;
     HeroFigure& still = stage().root().add<HeroFigure>(TOVREK);
     still.idle();
     Options::idlePlayers = true;
     hero.idle();
     evil.idle();
+    lirien.idle();
     session.step(60'000);
     EXPECT_TRUE(hero.pose().ends_with("-on")) << hero.pose();
+    EXPECT_TRUE(lirien.pose().ends_with("-rest")) << "she settles into her pastime's last part, " << lirien.pose();
     EXPECT_EQ(evil.pose(), "stand");
     EXPECT_EQ(still.pose(), "stand");
+}
+
+TEST_F(Outfits, EachHeroStandsForAnIdleRoundOfTheirOwn) {
+    const int rounds[] = {59, 54, 50, 54, 47};
+    for (const int hero : ALL) {
+        HeroFigure figure(hero);
+        EXPECT_EQ(figure.poseLength("stand"), rounds[hero - 1]) << hero;
+        figure.setTag("low", true);
+        EXPECT_EQ(figure.poseLength("stand"), rounds[hero - 1]) << hero << ", tired";
+    }
+}
+
+// A pet bobs by the clock of the figure's trinkets, not by that of its pose.
+TEST_F(Outfits, TrinketsFollowTheHeroesIdleOptionWhoeverWearsThem) {
+    const struct {
+        bool idlePlayers, idleFoes, evilDouble, moves;
+    } cases[] = {{true, false, true, true}, {false, true, true, false}, {false, true, false, false}};
+    for (const auto& row : cases) {
+        Options::idlePlayers = row.idlePlayers;
+        Options::idleFoes = row.idleFoes;
+        HeroFigure& figure = stage().root().add<HeroFigure>(LIRIEN, row.evilDouble);
+        figure.idle();
+        const Point before = figure.partPosition("pet1");
+        session.step(11);
+        EXPECT_EQ(figure.partPosition("pet1") != before, row.moves) << row.idlePlayers << row.idleFoes;
+        EXPECT_EQ(figure.pose(), "stand");
+        figure.remove();
+    }
+    Options::idlePlayers = Options::idleFoes = true;
+}
+
+Point zoneOf(const HeroFigure& figure, std::string_view part) {
+    const Ref<Clip> zone = figure.child(part);
+    return zone ? zone->localToGlobal(zone->hitArea->center()) : Point{-100, -100};
+}
+
+TEST_F(Outfits, LiriensPendantAndBraidsSwingOneAtATimeAndMirethsPiecesEachFinishTheirBounce) {
+    Options::titties = true;
+    HeroFigure& lirien = stage().root().add<HeroFigure>(LIRIEN);
+    lirien.setPosition(300, 400);
+    lirien.allowPokes();
+    HeroFigure& mireth = stage().root().add<HeroFigure>(MIRETH);
+    mireth.setPosition(700, 400);
+    mireth.allowPokes();
+    const int before = Global::bounce;
+
+    session.click(zoneOf(lirien, "braid"));
+    EXPECT_TRUE(lirien.bouncing("braid"));
+    session.click(zoneOf(lirien, "charm"));
+    EXPECT_TRUE(lirien.bouncing("charm"));
+    EXPECT_FALSE(lirien.bouncing("braid")) << "a poke swings that piece anew";
+
+    session.click(zoneOf(mireth, "charm"));
+    session.step(8);
+    session.click(zoneOf(mireth, "charm"));
+    session.click(zoneOf(mireth, "quiver"));
+    session.step(8);
+    EXPECT_FALSE(mireth.bouncing("charm")) << "a second poke lets the pompom's bounce run on";
+    EXPECT_TRUE(mireth.bouncing("quiver"));
+    EXPECT_EQ(Global::bounce, before + 5);
+    lirien.remove();
+    mireth.remove();
 }
 
 }  // namespace

@@ -199,7 +199,10 @@ void drawActions(Run& run, int hero) {
         run.count("pages", large.save(run.args.out / clip->name));
     }
     if (!run.wants(prefix)) return;
-    for (const char* pastime : {"idle1-on", "idle2-on"}) addStrip(sheet, hero, pastime, {}, 6);
+    const Ref<HeroFigure> idler = make<HeroFigure>(hero);
+    for (const char* pastime : {"idle1-on", "idle1-on2", "idle1-rest", "idle2-on", "idle2-rest"}) {
+        if (idler->poseLength(pastime) > 0) addStrip(sheet, hero, pastime, {}, 6);
+    }
     run.count("pages", sheet.save(run.args.out / fmt::format("actions-{}", Hero::key(hero))));
 }
 

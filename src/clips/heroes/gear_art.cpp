@@ -90,6 +90,10 @@ PicturePtr gearPicture(std::string_view sheet, const Worn& worn, std::string_vie
     return findPicture(fmt::format("gear/{}#{}{}", sheet, worn.key, part), tags);
 }
 
+PicturePtr weaponPicture(const Outfit& outfit) {
+    return gearPicture(kSheets.at(outfit.hero - 1), outfit.weapon);
+}
+
 Look dressedIn(const Outfit& outfit) {
     Look look{{std::string(Hero::key(outfit.hero)), outfit.hat.key.empty() ? "bare" : std::string(outfit.hat.key)}};
     if (outfit.evilDouble) look.tags.emplace_back("double");
@@ -97,7 +101,7 @@ Look dressedIn(const Outfit& outfit) {
         if (shown) look.pieces.push_back({std::move(slot), shown, outfit.evilDouble ? kDoubleLight : ColorTransform{}});
     };
 
-    wear("weapon", gearPicture(kSheets.at(outfit.hero - 1), outfit.weapon));
+    wear("weapon", weaponPicture(outfit));
     if (outfit.hero == Hero::MIRETH) wear("arrow", gearPicture("arrows", outfit.sidePiece));
     if (outfit.hero == Hero::WHISKETT) wear("shield", gearPicture("toys", outfit.sidePiece, "-shield"));
     wear("hat", gearPicture("hats", outfit.hat));

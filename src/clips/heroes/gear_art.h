@@ -17,6 +17,9 @@ Look dressedIn(const Outfit& outfit);
 // A worn drawing of a sheet such as "swords", or one part of it such as "-cape"; null if there is none.
 PicturePtr gearPicture(std::string_view sheet, const Worn& worn, std::string_view part = {});
 
+// What the hero of the outfit holds, with its grip on the origin; null if nothing.
+PicturePtr weaponPicture(const Outfit& outfit);
+
 // The names of the pictures without which a piece cannot be shown.
 std::vector<std::string> picturesOf(const Equip& piece);
 

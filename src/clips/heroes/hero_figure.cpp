@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "clips/heroes/gear_art.h"
 #include "front_end/medals.h"
@@ -64,10 +65,17 @@ void HeroFigure::setTag(const std::string& tag, bool present) {
 
 void HeroFigure::idle() {
     idling_ = outfit_.evilDouble ? Options::idleFoes : Options::idlePlayers;
+    standsStill_ = !idling_;
     if (idling_)
         play("stand");
     else
         hold("stand");
+}
+
+// Hair, trinkets and pets follow the heroes' idle option alone, whoever the figure plays.
+bool HeroFigure::ambientRuns(bool timelinePlays) const {
+    if (!Options::idlePlayers) return false;
+    return timelinePlays || (standsStill_ && pose() == "stand");
 }
 
 void HeroFigure::runFrame(int frame) {
@@ -75,24 +83,91 @@ void HeroFigure::runFrame(int frame) {
     if (idling_ && frame == totalFrames()) chooseNextIdlePose();
 }
 
-// A pastime is a lead-in, "idle1" or "idle2", and then a loop that lasts until the hero has something better to do.
+namespace {
+
+// Where a round of a pastime may lead: the hero, the pose whose round ends, and the poses it goes on to, by weight. A
+// pastime is a lead-in, "idle1" or "idle2", then its loop, and goes on until the hero has something better to do.
+struct PastimeTurn {
+    int hero;
+    std::string_view from;
+    std::array<std::pair<std::string_view, int>, 2> to;
+};
+constexpr PastimeTurn kPastimeTurns[] = {
+    {Hero::LIRIEN, "idle1-on", {{{"idle1-on", 3}, {"idle1-rest", 1}}}},
+    {Hero::LIRIEN, "idle2-on", {{{"idle2-on", 3}, {"idle2-rest", 1}}}},
+    {Hero::WHISKETT, "idle1-on", {{{"idle1-on", 1}, {"idle1-on2", 1}}}},
+    {Hero::WHISKETT, "idle1-on2", {{{"idle1-on", 1}, {"idle1-on2", 1}}}},
+};
+constexpr int kCarvings = 3;
+
+}  // namespace
+
 void HeroFigure::chooseNextIdlePose() {
     constexpr int kOdds = 200;
     if (pose() == "idle1" || pose() == "idle2") return play(pose() + "-on");
+    for (const PastimeTurn& turn : kPastimeTurns) {
+        if (turn.hero != outfit_.hero || turn.from != pose()) continue;
+        const auto& [first, second] = turn.to;
+        const std::string_view next =
+            looksRandom().below(first.second + second.second) < first.second ? first.first : second.first;
+        if (next != pose()) play(std::string(next));
+        return;
+    }
     if (pose() != "stand" || outfit_.evilDouble) return;
     const int draw = looksRandom().below(kOdds);
     const bool tooTiredToSing = lowHP && outfit_.hero == Hero::LIRIEN;
-    if (draw < 2) play(draw == 0 || tooTiredToSing ? "idle1" : "idle2");
+    if (draw >= 2) return;
+    // Mireth picks up one of her three carvings.
+    carving_ = looksRandom().below(kCarvings);
+    play(draw == 0 || tooTiredToSing ? "idle1" : "idle2");
 }
+
+// A piece that bounces when poked: the ticks from the poke to the end of one bounce, how far it swings, and where it
+// can be poked, from its pivot.
+struct HeroFigure::Bouncy {
+    std::string_view part;
+    int ticks;
+    double swing;
+    Rect zone;
+    bool restarts;  // a poke in the middle of a bounce starts it again, rather than letting it run on
+};
+
+namespace {
+
+// Lirien's pendant and braids are one piece: poking any of them swings that one anew.
+const HeroFigure::Bouncy kLirienBouncies[] = {{"charm", 31, 60, {-16, -2, 34, 36}, true},
+                                              {"braid", 32, 16, {-18, 0, 32, 74}, true},
+                                              {"braid-far", 33, 16, {-14, 0, 30, 70}, true}};
+// Mireth's are four, and each finishes its bounce whatever the pointer does.
+const HeroFigure::Bouncy kMirethBouncies[] = {{"charm", 14, 60, {-16, -2, 34, 36}, false},
+                                              {"hat", 12, 8, {-44, -92, 88, 44}, false},
+                                              {"quiver", 13, 12, {-38, -58, 38, 66}, false},
+                                              {"cape", 16, 7, {-60, 10, 24, 88}, false}};
+
+}  // namespace
 
 void HeroFigure::allowPokes() {
     if (outfit_.hero == Hero::WHISKETT) return allowStrokes();
-    const bool pokable = outfit_.hero == Hero::LIRIEN ? Options::titties : outfit_.hero == Hero::MIRETH;
-    if (!pokable || !rig()) return;
-    // The charm hangs just under the chin, which is a little above the figure's centre.
-    const Point centre = rig()->measures(look.tags).points[2];
-    hitArea = Rect{centre.x - 16, centre.y - 22, 44, 42};
-    on(Event::Click, [this] { poke(); });
+    if (!rig()) return;
+    if (outfit_.hero == Hero::LIRIEN && Options::titties) {
+        for (const Bouncy& bouncy : kLirienBouncies) addPokeZone(bouncy);
+    } else if (outfit_.hero == Hero::MIRETH) {
+        for (const Bouncy& bouncy : kMirethBouncies) {
+            const bool worn = bouncy.part == "hat"    ? !outfit_.hat.key.empty()
+                              : bouncy.part == "cape" ? gearPicture("armor", outfit_.armor, "-cape") != nullptr
+                                                      : true;
+            if (worn) addPokeZone(bouncy);
+        }
+    }
+}
+
+// Each piece listens where it hangs as the hero stands.
+void HeroFigure::addPokeZone(const Bouncy& bouncy) {
+    const Point pivot = matrix().inverted().apply(partPosition(bouncy.part));
+    Clip& zone = add();
+    zone.name = bouncy.part;
+    zone.hitArea = Rect{pivot.x + bouncy.zone.x, pivot.y + bouncy.zone.y, bouncy.zone.width, bouncy.zone.height};
+    zone.on(Event::Click, [this, &bouncy] { poke(bouncy); });
 }
 
 // Under a hat there is nothing to stroke, but the double's mane is her own.
@@ -102,23 +177,26 @@ void HeroFigure::allowStrokes() {
     const Point overhead = rig()->measures(look.tags).points[3];
     hitArea = Rect{overhead.x - 46, overhead.y + 6, 100, 50};
     on(Event::RollOut, [this] {
-        bouncing_.cancel();
-        bouncing_ = animate(kTwitchFrames, [this](double share) { twitch_ = 1 - share; });
+        twitching_.cancel();
+        twitching_ = animate(kTwitchFrames, [this](double share) { twitch_ = 1 - share; });
     });
 }
 
-void HeroFigure::poke() {
+void HeroFigure::poke(const Bouncy& bouncy) {
     ++Global::bounce;
-    const bool pendant = outfit_.hero == Hero::LIRIEN;
-    const std::string_view sound = pendant ? pendantSound : "squeek";
+    const std::string_view sound = outfit_.hero == Hero::LIRIEN ? pendantSound : "squeek";
     if (!sound.empty()) Global::playSound(sound);
-    // The pendant swings anew; the pompom finishes its bounce.
-    if (bounce_ > 0 && !pendant) return;
-    bouncing_.cancel();
-    bounce_ = 1;
-    bouncing_ = animate(pendant ? 32 : 15, [this](double share) {
-        bounce_ = 1 - share;
-        if (share >= 1 && Global::bounce >= kPokesForMedal) Medals::unlock(Medals::pervert);
+    if (bounces_.contains(bouncy.part) && !bouncy.restarts) return;
+    if (bouncy.restarts) {
+        for (auto& [part, task] : bounceTasks_) task.cancel();
+        bounces_.clear();
+    }
+    bounces_[bouncy.part] = 1;
+    bounceTasks_[bouncy.part] = animate(bouncy.ticks, [this, part = bouncy.part](double share) {
+        bounces_[part] = 1 - share;
+        if (share < 1) return;
+        bounces_.erase(part);
+        if (Global::bounce >= kPokesForMedal) Medals::unlock(Medals::pervert);
     });
 }
 
@@ -132,10 +210,14 @@ void HeroFigure::adjust(PoseSample& sample) const {
         sample.parts.at(rig()->partNumber("head")).combine(Channel::Turn, 4 * sway);
         sample.parts.at(rig()->partNumber("hat")).combine(Channel::Turn, 7 * sway);
     }
-    if (bounce_ > 0) {
-        PartState& charm = sample.parts.at(rig()->partNumber("charm"));
-        charm.combine(Channel::Turn, 60 * bounce_ * std::sin(20 * (1 - bounce_)));
-        charm.combine(Channel::ScaleY, 1 + 0.4 * bounce_ * std::sin(31 * (1 - bounce_)));
+    for (const auto& [part, left] : bounces_) {
+        const auto& bouncies = outfit_.hero == Hero::LIRIEN ? std::span<const Bouncy>(kLirienBouncies)
+                                                            : std::span<const Bouncy>(kMirethBouncies);
+        const auto bouncy = std::ranges::find(bouncies, part, &Bouncy::part);
+        if (bouncy == bouncies.end()) continue;
+        PartState& piece = sample.parts.at(rig()->partNumber(part));
+        piece.combine(Channel::Turn, bouncy->swing * left * std::sin(20 * (1 - left)));
+        if (part == "charm") piece.combine(Channel::ScaleY, 1 + 0.4 * left * std::sin(31 * (1 - left)));
     }
 }
 
@@ -201,6 +283,8 @@ void HeroFigure::addProps(Look& worn, const Tags& poseTags) const {
         if (tag == "with-news")
             add("toy",
                 prop(fmt::format("news{}", 1 + (luck_ + has(poseTags, "next-page")) % (Options::mature ? 6 : 4))));
+        else if (tag == "with-carving")
+            add("toy", prop(std::array{"carving", "carving-fish", "carving-cat"}.at(carving_)));
         else if (tag.starts_with("with-"))
             add("toy", prop(std::string_view(tag).substr(5)));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "art/figure.h"
@@ -25,7 +26,7 @@ public:
     int kitten = 0;    // the coat of the kitten who carries Whiskett
     int itemIcon = 0;  // of the item in hand
 
-    // Played when Lirien's pendant is set swinging; none if empty.
+    // Played at each poke of Lirien's pendant or braids; none if empty.
     std::string_view pendantSound;
 
     const Outfit& outfit() const { return outfit_; }
@@ -37,12 +38,20 @@ public:
     // Stands about, and once in a long while finds something to do; keeps still if the options say so.
     void idle();
 
-    // Lets the pointer set the hero's pendant or pompom bouncing, or Whiskett's bow twitching as it leaves her ears.
+    // Lets the pointer set Lirien's pendant and braids or Mireth's pompom, hat, quiver and cape bouncing, or Whiskett's
+    // bow twitching as it leaves her ears. Ten pokes in a run, on any of them, earn a medal at the end of a bounce.
     void allowPokes();
+
+    // A piece that bounces when poked; hero_figure.cpp lists them.
+    struct Bouncy;
+
+    // Whether that piece is bouncing now.
+    bool bouncing(std::string_view part) const { return bounces_.contains(part); }
 
 protected:
     Look lookWith(const Tags& poseTags) const override;
     void adjust(PoseSample& sample) const override;
+    bool ambientRuns(bool timelinePlays) const override;
     void runFrame(int frame) override;
 
 private:
@@ -51,15 +60,20 @@ private:
     void addProps(Look& worn, const Tags& poseTags) const;
     void chooseNextIdlePose();
     void allowStrokes();
-    void poke();
+    void addPokeZone(const Bouncy& bouncy);
+    void poke(const Bouncy& bouncy);
 
     Outfit outfit_;
     mutable std::optional<Look> dressed_;
     int luck_;  // picks among faces, bubbles and pages
     bool idling_ = false;
-    double bounce_ = 0;  // runs from 1 down to 0 after a poke
+    bool standsStill_ = false;
+    int carving_ = 0;  // which of Mireth's carvings she whittles  // a double that may not idle, whose hair and
+                       // trinkets may still move
+    std::map<std::string_view, double, std::less<>> bounces_;  // each runs from 1 down to 0 after a poke
+    std::map<std::string_view, Task, std::less<>> bounceTasks_;
     double twitch_ = 0;  // the same after a stroke
-    Task bouncing_;
+    Task twitching_;
 };
 
 }  // namespace vm

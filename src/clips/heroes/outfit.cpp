@@ -31,13 +31,15 @@ struct Match {
     std::string_view dye;
     std::vector<int> armor = {}, weapon = {}, hat = {};
     Blood blood = Blood::Either;
+    bool frills = false;  // only with the fan-service option
 
     bool holds(int ownLook, const Appearance& looks) const {
         const auto allows = [](const std::vector<int>& list, int worn) {
             return list.empty() || std::ranges::count(list, worn) > 0;
         };
         return look == ownLook && allows(armor, looks[kArmorLook]) && allows(weapon, looks[kWeaponLook]) &&
-               allows(hat, looks[kHatLook]) && blood != (Options::blood ? Blood::Off : Blood::On);
+               allows(hat, looks[kHatLook]) && blood != (Options::blood ? Blood::Off : Blood::On) &&
+               (!frills || Options::titties);
     }
 };
 using Matches = std::vector<Match>;
@@ -71,7 +73,7 @@ const std::array<Wardrobe, 5> kWardrobes{{
      .weapon = {{2, "black", {13}}, {7, "pink", {2, 12}}, {11, "gold", {11}}, {12, "violet", {13}}, {13, "green", {10}},
                 {13, "pink", {20}}, {13, "blue", {3}}, {19, "green", {4, 14, 15, 16}}},
      .hat = {{3, "pink", {2}}, {15, "black", {9}}, {19, "green", {14}}},
-     .armor = {{17, "green", {}, {}, {3}}, {5, "violet", {}, {}, {4}}},
+     .armor = {{17, "green", {}, {}, {3}, Blood::Either, true}, {5, "violet", {}, {}, {4}}},
      .doubleWeapon = "solspear", .doubleHat = "eclipse-crown", .doubleArmor = "reddress"},
     {.weaponType = Equip::GUN,
      .weapon = {{2, "red", {4, 17}, {}, {}, Blood::On}, {6, "red", {5, 7, 16}}, {8, "gold", {14, 19}},

@@ -7,6 +7,7 @@
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
 #include "battle/players.h"
+#include "clips/heroes/gear_art.h"
 #include "clips/heroes/hero_figure.h"
 #include "clips/skills/spell_words.h"
 #include "clips/spell_mc.h"
@@ -65,9 +66,19 @@ EffectGuest guestHero(int hero) {
     };
 }
 
+// What a hero of the party holds now.
+EffectGuest guestWeapon(int hero) {
+    return [picture = weaponPicture(outfitOf(hero))](DrawList& list, const DrawState& state, int) {
+        if (picture) list.add(picture, state);
+    };
+}
+
 void describeParty(EffectScene& scene) {
     for (const Player* hero : Players::PLAYERS) {
-        if (hero->inParty()) scene.guests[fmt::format("hero{}", hero->playerNo)] = guestHero(hero->playerNo);
+        if (hero->inParty()) {
+            scene.guests[fmt::format("hero{}", hero->playerNo)] = guestHero(hero->playerNo);
+            scene.guests[fmt::format("weapon{}", hero->playerNo)] = guestWeapon(hero->playerNo);
+        }
         if (hero == Skills::user) scene.variables["hero"] = std::to_string(hero->playerNo);
     }
 }
@@ -103,6 +114,11 @@ void describeAction(EffectScene& scene) {
     if (Options::showFlashes) scene.tags.insert("flashes");
     if (Options::blood) scene.tags.insert("blood");
     if (Options::mature) scene.tags.insert("mature");
+    // A summon's cast, or a weapon's bonus cast.
+    if (Battle::selectedSkill.summon() || Battle::bonusSpellFlag) scene.tags.insert("borrowed");
+    for (const Player* hero : Players::PLAYERS) {
+        if (hero->inParty()) scene.tags.insert(fmt::format("party{}", hero->playerNo));
+    }
 
     const std::optional<std::uint32_t> glow = Global::getWeaponColor();
     scene.variables["element"] = palette;

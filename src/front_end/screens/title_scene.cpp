@@ -12,6 +12,7 @@ namespace {
 
 constexpr Point kLogoPlace{500, 168};
 constexpr double kHorizon = 332;
+constexpr int kLirien = 2;
 
 struct Place {
     int hero;
@@ -42,7 +43,13 @@ TitleScene::TitleScene() {
     sky_ = &add();
     cast_ = &add();
     for (const Place& place : kLineUp) {
-        cast_->add<HeroFigure>(place.hero).setPosition(place.feet.x, place.feet.y).setScale(0.78);
+        HeroFigure& hero = cast_->add<HeroFigure>(place.hero);
+        hero.setPosition(place.feet.x, place.feet.y).setScale(0.78);
+        // Lirien's pendant rings when poked here, and only hers.
+        if (place.hero == kLirien) {
+            hero.pendantSound = "boing3";
+            hero.allowPokes();
+        }
     }
     logo_ = &add().setPosition(kLogoPlace.x, kLogoPlace.y);
     logo_->add<Sprite>("title/logo").setScale(0.84);
