@@ -1,8 +1,10 @@
-// `sheet effects [FILE.fx ...]`: a film strip of every spell clip, played in a battle.
+// `sheet effects [FILE.fx ...] [no-flashes]`: a film strip of every spell clip, played in a battle; a blow is marked.
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <utility>
 
 #include "art/effect.h"
 #include "battle/battle.h"
@@ -12,6 +14,7 @@
 #include "harness/rehearsal.h"
 #include "registry.h"
 #include "shell/global.h"
+#include "shell/options.h"
 
 namespace vm::dev {
 namespace {
@@ -28,8 +31,9 @@ Rect viewOf(const SpellMC& clip) {
 }
 
 // How long the clip plays, which is less than its script if that holds several versions.
-int playingTime(const ClipScript& script, Rehearsal::Caster caster, int hero) {
+int playingTime(const ClipScript& script, Rehearsal::Caster caster, int hero, bool flashes) {
     Rehearsal battle({}, false, hero);
+    Options::showFlashes = flashes;
     const Ref<SpellMC> clip = battle.cast(script.name, caster);
     int frames = 0;
     battle.await([&] { return ++frames > script.length || clip->removed(); });
@@ -43,39 +47,68 @@ int casterOf(const Effect& effect) {
     return static_cast<int>(std::ranges::find_if(kFiles, own) - kFiles) % 5 + 1;
 }
 
-void addStrip(ContactSheet& sheet, const ClipScript& script, const Effect& effect, bool large) {
+// The frames that a strip shows: spread over the clip, with its first blow among them.
+std::vector<int> framesOfStrip(const ClipScript& script, int frames, int cells) {
+    std::vector<int> shown;
+    for (int cell = 0; cell < cells; ++cell)
+        shown.push_back(std::max(1, static_cast<int>(std::ceil(frames * (cell + 0.6) / (cells + 0.8)))));
+    const std::vector<int> blows = script.blowFrames();
+    const auto first = std::ranges::find_if(blows, [&](int frame) { return frame <= frames; });
+    if (first != blows.end()) {
+        const auto nearest = std::ranges::min_element(shown, {}, [&](int frame) { return std::abs(frame - *first); });
+        *nearest = *first;
+        std::ranges::sort(shown);
+    }
+    return shown;
+}
+
+void addStrip(ContactSheet& sheet, const ClipScript& script, const Effect& effect, bool large, bool flashes) {
     const Rehearsal::Caster caster = Rehearsal().castersOf(script).front();
-    const int frames = playingTime(script, caster, casterOf(effect));
+    const int frames = playingTime(script, caster, casterOf(effect), flashes);
     const int cells = large || frames > 110 ? 16 : frames > 60 ? 8 : 4;
+    const std::vector<int> blows = script.blowFrames();
 
     Rehearsal battle({}, true, casterOf(effect));
+    Options::showFlashes = flashes;
     Global::element = Element::FIRE;
     const Ref<SpellMC> clip = battle.cast(script.name, caster);
     const Rect view = viewOf(*clip);
     if (cells > 4) sheet.endRow();
-    for (int cell = 0, frame = 1; cell < cells; ++cell) {
-        for (; frame < frames * (cell + 0.6) / (cells + 0.8); ++frame) battle.step();
-        sheet.add(fmt::format("{} {}", cell == 0 ? script.name : "", frame), *Battle::stage, view);
+    int frame = 1;
+    std::string_view title = script.name;
+    for (const int shown : framesOfStrip(script, frames, cells)) {
+        for (; frame < shown; ++frame) battle.step();
+        // A blow struck on this very frame is marked.
+        const bool blow = std::ranges::count(blows, frame) > 0;
+        sheet.add(fmt::format("{} {}{}", std::exchange(title, ""), frame, blow ? " *" : ""), *Battle::stage, view);
     }
 }
 
-const Step kEffectSheets{
-    "sheet", "effects", [](Run& run) {
-        const bool large = !run.args.only.empty();
-        std::map<std::string, ContactSheet> sheets;
-        for (const ClipScript* script : effectClips()) {
-            const Effect* effect = findEffect(script->name);
-            if (!effect || !run.wants(script->name)) continue;
-            const std::filesystem::path file = effect->layers.at(0).source.file;
-            if (!run.args.words.empty() && std::ranges::count(run.args.words, file.filename().string()) == 0) continue;
+// `sheet effects no-flashes` draws the strips as a player sees them who has turned screen flashes off.
+constexpr std::string_view kWithoutFlashes = "no-flashes";
 
-            const std::string title = large ? script->name : file.stem().string();
-            addStrip(sheets.try_emplace(title, large ? kLarge : kStrips).first->second, *script, *effect, large);
-            run.reportFaults(script->name);
-            run.count("clips");
-        }
-        for (const auto& [title, sheet] : sheets) sheet.save(run.args.out / ("effects-" + title));
-    }};
+const Step kEffectSheets{"sheet", "effects", [](Run& run) {
+                             const bool large = !run.args.only.empty();
+                             std::vector<std::string> files = run.args.words;
+                             const bool withoutFlashes = std::erase(files, kWithoutFlashes) > 0;
+                             std::map<std::string, ContactSheet> sheets;
+                             for (const ClipScript* script : effectClips()) {
+                                 const Effect* effect = findEffect(script->name);
+                                 if (!effect || !run.wants(script->name)) continue;
+                                 const std::filesystem::path file = effect->layers.at(0).source.file;
+                                 if (!files.empty() && std::ranges::count(files, file.filename().string()) == 0)
+                                     continue;
+
+                                 const std::string title = large ? script->name : file.stem().string();
+                                 addStrip(sheets.try_emplace(title, large ? kLarge : kStrips).first->second, *script,
+                                          *effect, large, !withoutFlashes);
+                                 run.reportFaults(script->name);
+                                 run.count("clips");
+                             }
+                             const std::string_view suffix = withoutFlashes ? "-no-flashes" : "";
+                             for (const auto& [title, sheet] : sheets)
+                                 sheet.save(run.args.out / fmt::format("effects-{}{}", title, suffix));
+                         }};
 
 }  // namespace
 }  // namespace vm::dev
