@@ -107,7 +107,9 @@ effect Energy teal
   beam pillar 1-18 size=.5,.35
   ring ripple 3,8 size=1.5
   use Zaps 3 on=body
-  aura hex 4-46 n=8 at=0,-40 size=.3~.6 spin=4
+  show glow 3-30 on=body size=1.6>.8 add fade=0,12
+  aura hex,zap 4-46 n=12 life=16 at=0,-20 area=50,30 by=0,-110 size=.5~.9 spin=5
+  storm spark 6-40 on=body n=4 radius=50,16 orbit=14 size=.6 fade=3,8
 
 effect EnergyBomb teal
   pop dome 1-22 at=0,-50 size=1.5
@@ -413,10 +415,13 @@ effect Enfeeble violet
 
 effect Flare red
   shot comet 22 in=20 at=740,110 from=caster arc=90 size=.5 trail=4
-  show glow 22-62 at=740,110>760,170 size=2>5@48>3 fade=2,10
-  show glint 22-60 at=740,110>760,170 size=1>1.2@44>3@48>1 spin=5
-  aura spark 22-60 n=20 at=750,140 area=20,10 by=-60~60,160 look=fire
+  show glow 22-62 at=740,110>760,150 size=1.2>2.4@46>4.4@50>2 look=gold add fade=2,10
+  show glint 22-60 at=740,110>760,150 size=.8>1.3@44>3.4@49>.8 spin=5 look=white
+  aura spark 22-47 n=22 at=750,130 area=20,10 by=-70~70,170 look=fire
+  show rays 46-62 at=760,150 size=.4>3.4@51:out>4 spin=1.5 look=gold alpha=.85 fade=0,9
+  ring ring 48,52 at=760,150 size=5,7 look=gold
   flash #ffe0d0 47 out=10 alpha=.6>0
+  show glow 48-62 on=foes at=0,-60 size=1.2 look=white fade=0,10
   storm star 48-62 on=foes n=3 at=0,-60 radius=40,10 size=.5 look=gold
   sound fxShot 2
   sound fxFire 22,47

@@ -1,16 +1,26 @@
 # Weather covers the stage, and marks every fighter on the frame on which it acts.
 
 effect AcidRain acid
-  tint #6fa81c 1-63 alpha=.2
-  sheet drop 1-62 n=110 life=11 at=470,40 area=680,160 by=70,440 turn=80 size=.6~.9 fade=1,1
-  use Fumes 37 on=all size=.7
+  tint #4c6a18 1-63 alpha=.3 fade=10,10
+  show cloud 1-63 n=5 step=220,0 at=500,40 size=1.6~2,1.2 wobble=10,0 period=40 look=smoke fade=8,10
+  sheet rain 4-62 n=120 life=9 at=470,60 area=680,160 by=80,430 turn=79 size=1.1~1.5 look=acid fade=1,1
+  ring ripple 8-62 n=30 life=10 at=500,380 area=600,90 size=.25~.45 look=acid
+  show puddle 30-63 on=allfeet size=.2>.8@41:out>.8 look=acid fade=0,10
+  spray drop 41 on=all at=0,-60 n=6 reach=40~80 size=.7 aim
+  use Fumes 41 on=all size=.8
   sound fxRain 1,30
+  sound fxPoison 41
 
 effect Ash smoke
-  tint #4a2a20 1-50 alpha=.3
-  sheet chip,dot,dot 1-50 n=80 life=26 by=-70,170 wobble=12,0 spin=5 size=.4~.9 look=smoke,shadow,fire
-  use Flames 32 on=all size=.6
+  tint #3a1c1e 1-50 alpha=.4 fade=8,10
+  show glow 1-50 n=4 step=260,0 at=500,20 size=6,2 look=lava alpha=.4 pulse=.06 period=18 fade=8,10
+  sheet flake,chip 1-50 n=60 life=30 by=-70,200 wobble=14,0 spin=5 size=.6~1.1 look=smoke,shadow
+  sheet spark 1-50 n=34 life=20 by=-50,210 wobble=10,0 size=.5~.9 look=fire add
+  gather spark 32 in=9 on=all at=0,-50 n=7 reach=70~120 look=fire
+  use Flames 32 on=all at=0,-30 size=.7 look=fire
+  aura puff 33-50 on=all n=4 life=14 at=0,-60 by=0,-90 size=.5~.8 alpha=.8
   sound fxWind 2
+  sound fxFire 32
 
 effect Earthquake earth
   show crack 12-64 n=6 over=2 step=190,0 area=30,80 at=500,350 size=.4>1.8@34>1.8
@@ -91,7 +101,8 @@ effect Radiation acid
   sound fxTick 4,12,17,26,29
 
 effect Rain water
-  tint #2c4870 1-70 alpha=.25
+  tint #2c4870 1-70 alpha=.3 fade=10,10
+  show cloud 1-70 n=5 step=220,0 at=500,40 size=1.6~2,1.2 wobble=10,0 period=40 look=smoke fade=8,10
   sheet rain 1-70 n=220 life=8 at=460,60 area=680,200 by=90,420 turn=78 size=1~1.5 look=ice fade=1,1
   ring ripple 6-70 n=36 life=10 at=500,380 area=600,90 size=.25~.45 look=ice
   spray drop 44 on=all at=0,-50 n=5 reach=40~70 size=.6 aim
