@@ -49,15 +49,23 @@ effect RazorLeaf leaf
   sound fxLeaves 2,18
 
 effect Renew heal
-  spike sprout 2-35 on=feet n=3 step=52,0 area=0,8 size=.7 look=leaf over=2
-  storm leaf 3-30 n=6 at=0,50>0,-70 radius=66,18 orbit=14 aim size=.7 look=leaf
-  use Mend 16
+  show Sigil 1-36 on=feet size=.8 look=leaf
+  spike sprout 2-35 on=feet n=3 step=52,0 area=0,8 size=1~1.2 look=leaf over=6
+  storm leaf 3-23 n=8 at=0,50>0,-70 radius=72,20>26,8 orbit=14 aim size=.9 look=leaf
+  show glow 12-34 size=.6>1.9@23:out>1.4 fade=4,10
+  pop clover 22-36 at=0,-104 size=1.2 look=green
+  burst leaf 23 n=10 reach=60~120 gravity=50 spin=-14~14 out=15 look=leaf
+  use Mend 23
+  sound fxLeaves 3
 
 effect Remedy heal
-  spike flower 1-33 on=feet n=4 step=46,0 area=0,8 size=.45~.6 look=white,pink
-  storm blossom 2-30 n=6 at=0,-80>0,30 radius=30,10>76,22 orbit=12 spin=8 size=.7 look=white,pink
+  spike flower 1-33 on=feet n=4 step=46,0 area=0,8 size=.7~.9 look=white,pink
+  storm blossom 2-22 n=6 at=0,-80>0,30 radius=30,10>76,22 orbit=12 spin=8 size=.8 look=white,pink
+  show glow 10-33 size=.6>1.9@22:out>1.4 fade=4,10
   pop halo 18-33 at=0,-100
-  use Mend 13 size=1.2
+  burst petal 22 n=12 reach=60~130 gravity=40 spin=-12~12 out=13 look=pink,white
+  use Mend 22 size=1.2
+  sound fxChime 2
 
 # Arrows. The single shot comes level from the bow; one of a volley drops from above.
 
