@@ -271,8 +271,8 @@ effect PowerMetal red
   ring wave 22,30,39,47,55,64,72,81,91 at=540,250 by=380,0 size=3.4 out=16 look=plasma
   burst notes,note,zap 18-100 n=40 life=18 at=470,240 dir=-40~24 reach=300~520 size=1~1.5 look=gold,red,plasma
   spike Fire 56-100 n=2 step=440,0 at=400,400 size=.8 look=fire
-  use Swirl 96 on=foes size=1.6
-  use Pow 100 on=foes size=1.4
+  use Swirl 100 on=foes size=1.6
+  use Pow 104 on=foes size=1.4
   sound fxRiff 14,47,81
 
 effect Screamer dark
@@ -300,15 +300,16 @@ effect HealMore heal
   show Sigil 1-47 on=allyfeet
   pop cross 4-32 at=220,120 size=3.4 pulse=.08 period=10
   aura drop,spark 10-36 n=24 life=14 at=220,140 area=130,10 by=0,240 turn=90
-  use Mend 26 on=allies size=1.2
+  burst spark 32 n=12 at=220,120 reach=80~160 size=.7~1.1
+  use Mend 32 on=allies size=1.2
   sound fxChime 4
 
 effect Revive holy
   beam shaft 2-58 in=12 size=1.7,1.4
   show feather 4-44 at=0,-340>0,-50 wobble=34,0 period=22 turn=-20>20>-20>20 size=1.5 look=fire
   pop Wings 40-60 at=0,-80 size=1.4 look=white
-  pop halo 44-60 at=0,-170
-  use Radiance 46 at=0,-60 size=1.3
+  pop halo 46-62 at=0,-170
+  use Radiance 51 at=0,-60 size=1.3
   sound fxChime 4,22
 
 effect Purify ice
@@ -378,7 +379,7 @@ effect PartyTime gold
   show sword 6-50 at=-120,0>-120,-80@10:backOut>-120,-66 turn=-116>-64@18:sine>-116@30:sine>-64@42:sine>-90 wobble=0,12 period=12 size=.95 look=steel fade=4,6 unless=party2
   show @weapon4 6-50 at=120,0>120,-80@10:backOut>120,-66 turn=26>-26@18:sine>26@30:sine>-26@42:sine>0 wobble=0,12 period=12 fade=4,6 if=party4
   show sword 6-50 at=120,0>120,-80@10:backOut>120,-66 turn=-64>-116@18:sine>-64@30:sine>-116@42:sine>-90 wobble=0,12 period=12 size=.95 look=steel fade=4,6 unless=party4
-  use Confetti 29 n=2 step=140,0 at=0,-50
+  use Confetti 37 n=2 step=140,0 at=0,-50
   sound fxFanfare 8
 
 effect MusicalBlast gold
@@ -388,7 +389,8 @@ effect MusicalBlast gold
   pop guitar 21-92 at=570,250 turn=-50 size=.8 wobble=0,6 period=8 look=teal
   burst note,notes 16-92 n=46 life=24 at=400,220 dir=150~230 reach=160~340 wobble=0,12 look=gold,pink,teal,blue
   use Confetti 74 at=450,260 size=1.5
-  use Boost 84 on=allies
+  use Boost 89 on=allies
+  ring wave 89 at=450,250 size=4 look=gold
   sound fxFanfare 15,45,76
 
 effect Bind steel
@@ -430,6 +432,6 @@ effect Scan green
   show grid 2-66 n=2 step=270,0 at=770,250 size=1.5,2 alpha=.45
   show slit 4-48 at=770,140>770,430>770,140 size=2.6,.6 trail=3
   show lens 6-52 at=600,210>900,240:inOut>680,310:inOut>780,260:inOut size=1.3
-  pop brackets 44-72 on=foes size=1.2
+  pop brackets 46-72 on=foes size=1.2
   pop textline 48-72 on=foes n=3 over=2 step=0,12 at=64,-40 size=.14,.4
   sound fxBeep 8,22,36,48

@@ -28,7 +28,7 @@ effect Annihilate dark
   tint #08040e 78-114 alpha=1 fade=6,8
   ray slit 86-108 in=1 n=7 over=4 at=640,240 area=200,110 turn=-70~70 size=5,1.2 look=red
   pop skull 98-116 at=770,240 size=9 look=bone fade=0,10
-  use Gloom 106 on=foes size=1.8
+  use Gloom 103 on=foes size=1.8
   aura ghost 110-143 on=foes n=3 life=22 by=0,-150 wobble=9,0 look=white
   sound fxDark 4,40
   sound fxSlash 84,87,90

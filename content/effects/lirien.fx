@@ -144,7 +144,7 @@ effect Hush
 
 effect Syphon violet
   show Sigil 1-58 on=feet
-  use Hush 3
+  use Hush 5
 
 effect Syphon2 violet
   show Sigil 1-64 at=770,340 size=2.8
@@ -155,9 +155,9 @@ effect Syphon2 violet
 effect Bless gold
   show Sigil 1-35 on=feet look=violet
   storm star 2-30 n=5 at=0,50>0,-70 radius=80,22>20,6 orbit=15 spin=10 trail=2
-  pop luckystar 20-35 at=0,-100 size=.8
-  use Boost 22 look=violet
-  use Twinkle 27 at=0,-100
+  pop luckystar 24-37 at=0,-100 size=.8
+  use Boost 29 look=violet
+  use Twinkle 30 at=0,-100 size=1.3
   sound fxChime 3
 
 effect Cleanse water
@@ -166,9 +166,10 @@ effect Cleanse water
   aura bubble 14-58 n=14 at=0,40 area=56,20 wobble=7,0 look=ice
   burst puff 30 n=5 look=shadow size=.6 reach=70~110 fade=0,9 out=16
   pop dome 36-52 size=1.1 look=ice
-  use Twinkle 48 size=1.4 look=ice
+  burst bubble 51 n=10 reach=60~120 size=.6~1 look=ice
+  use Twinkle 51 size=1.4 look=ice
   sound fxBubble 8,24
-  sound fxHeal 48
+  sound fxHeal 51
 
 # The astronomer's limit: she lights a new star, and it looks down on the battle.
 effect Genesis holy

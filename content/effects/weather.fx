@@ -26,7 +26,7 @@ effect Earthquake earth
   show crack 12-64 n=6 over=2 step=190,0 area=30,80 at=500,350 size=.4>1.8@34>1.8
   use Dust 3,15,29,44 n=3 at=500,360 area=480,70 look=sand
   spike crag 32-60 n=7 at=500,370 area=520,70 size=.3~.6 turn=-20~20
-  use Rubble 44 on=allfeet
+  use Rubble 47 on=allfeet
   sound fxRumble 2,28
 
 effect EvilGround dark
@@ -34,18 +34,20 @@ effect EvilGround dark
   show mist 1-63 n=5 step=240,0 at=500,380 size=1.8 wobble=30,0 period=60 fade=12,12
   spike hand 14-54 n=8 over=8 at=500,380 area=500,60 size=.4~.6 turn=-14~14 look=shadow
   sheet ghost 8-62 n=12 life=28 at=500,420 area=520,60 by=0,-200 wobble=12,0 alpha=.7
-  aura skull 36-60 on=all n=1 life=24 area=0,0
+  aura skull 38-62 on=all n=1 life=24 area=0,0
   sound fxDark 4,36
 
 effect Fog steam
   tint #e4eaf2 1-73 alpha=.35 fade=22,18
   show mist 1-66 n=9 over=6 at=440,270 area=560,160 by=140,0 size=2.2~3 fade=20,18
   show mist 8-70 n=4 step=300,0 area=30,50 at=560,430 by=-130,0 size=2 fade=20,18
+  show mist 44-73 on=all at=0,-50 size=.9>1.2 alpha=.8 fade=6,12
   sound fxWind 4
 
 effect Glitchy neon
   sheet bar 1-36 n=30 life=5 at=500,280 by=50,0 size=1~3 look=neon,plasma,green fade=0,0 if=flashes
   sheet pixel 1-36 n=60 life=14 at=500,280 by=0,20 size=1~3 look=neon,plasma,shadow
+  use PixelHit 31 on=all at=0,-40
   sound fxPixel 2,14,28
 
 effect Glitchy2 green
@@ -53,6 +55,7 @@ effect Glitchy2 green
   sheet textline 1-36 n=18 life=12 at=400,280 by=0,-40 size=.3~.7 alpha=.6
   sheet px-skull,px-heart,px-gem,px-fish,pointer 1-36 n=22 life=12 at=500,280 by=0,30 look=green,neon,plasma
   sheet bar 1-36 n=20 life=4 at=500,280 by=-70,0 size=2~4 look=shadow,green fade=0,0 if=flashes
+  use Bits 31 on=all at=0,-40 look=green
   sound fxPixel 2,10,20,30
 
 effect Hail ice
@@ -78,19 +81,21 @@ effect LowGravity plasma
 effect Leaves orange
   sheet maple,leaf 1-81 n=60 life=38 at=400,110 by=240,330 wobble=26,6 spin=-8~8 look=orange,red,gold
   storm maple 46-72 on=all n=4 radius=60,20 by=0,-60 size=.7 spin=12
+  use Glitter 55 on=all look=gold
   sound fxLeaves 4,50
 
 effect Petals pink
   tint #ff9cc4 1-81 alpha=.1
   sheet petal,petal,blossom 1-81 n=80 life=40 at=600,120 by=-220,300 wobble=22,8 spin=-7~7 size=.6~1 look=pink,white
-  use Glitter 52 on=all
-  sound fxChime 52
+  storm petal 48-72 on=all n=5 radius=60,20 by=0,-60 size=.8 spin=10 look=pink,white
+  use Glitter 55 on=all
+  sound fxChime 55
 
 effect Neon neon
   tint #1a1440 1-44 alpha=.4
   sheet hex,triangle,ring 1-44 n=26 life=20 at=500,380 by=0,-160 spin=4 size=.4~.8 look=neon,plasma,acid
   show slit 2-40 n=4 step=0,40 at=500,370 by=0,50 size=6,.4
-  use Boost 27 on=all look=plasma
+  use Boost 30 on=all look=plasma
 
 effect Radiation acid
   tint #8cc81c 1-48 alpha=.25
@@ -112,19 +117,23 @@ effect SacredGround holy
   show mist 1-50 n=5 step=240,0 at=500,380 size=1.7 fade=12,12
   show Sigil 4-48 on=allfeet size=.8
   sheet spark,feather 2-50 n=40 at=500,440 area=600,80 by=0,-200 spin=5 size=.5~.9 look=holy,white
-  beam shaft 18-44 on=allfeet in=6
+  beam shaft 21-44 on=allfeet in=3
+  use Twinkle 24 on=all at=0,-40
   sound fxHoly 20
 
 effect Sandstorm sand
   tint #d8a858 1-43 alpha=.4
   sheet puff 1-43 n=20 life=16 at=100,330 area=520,190 by=800,-30 size=2~3.6 alpha=.5
   sheet line,dot,wisp 1-43 n=90 life=9 at=200,280 by=620,30 size=.5~1
+  burst puff 36 on=allfeet n=5 dir=160~380 reach=40~90 size=.6~1 out=9 fade=0,5
+  burst chip 36 on=all at=0,-40 n=6 dir=-30~30 reach=50~90 size=.6~.9 look=sand
   sound fxGale 1
 
 effect Snow ice
   tint #dff2ff 1-54 alpha=.25
   sheet flake,dot,dot 1-54 n=130 life=22 at=340,140 by=330,280 wobble=8,8 spin=8 size=.5~1.1 look=white,ice
   show mound 30-54 on=allfeet at=0,8 size=.9 look=white fade=12,6
+  burst flake 45 on=all at=0,-40 n=7 reach=40~90 spin=8 size=.6~.9 look=white,ice
   sound fxGale 2
 
 effect Static thunder
