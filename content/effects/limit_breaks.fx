@@ -86,7 +86,8 @@ effect DeathMetal dark
   use Strike 162 on=foefeet size=1.4,1 look=red
   use BigBoom 166 at=770,270 size=1.4
   show skull 170-214 at=770,250>770,170 size=6>9 look=smoke fade=5,22
-  use Mend 234 on=allies look=red
+  use Mend 240 on=allies look=red
+  ring ring 256 on=allies size=1.4 out=7 look=red
   sound fxRiff 45,78,111,140
 
 # A satellite wakes, finds the battle from orbit, and fires.

@@ -191,6 +191,7 @@ effect Genesis holy
   use Radiance 235 on=foes size=2
   flash #ffffff 48,105,235 out=9
   pop halo 244-262 on=allies at=0,-100
+  ring ring 258 on=allies at=0,-60 size=1.4 out=6
   aura feather 238-262 on=allies n=5 at=0,-80 by=0,90 spin=5 look=white
   sound fxCharge 6,26,80,206
   sound fxBigBoom 105,235

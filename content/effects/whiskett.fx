@@ -2,7 +2,8 @@
 
 effect DarkSlash dark
   use Cut 2
-  burst bat 3 n=3 size=.5 reach=60~100 out=8
+  use Gloom 3 size=.8
+  burst bat 3 n=4 size=.5 reach=60~110 out=10
 
 effect DarkSlash2 dark
   show haze 1-16 size=1.8 look=shadow
@@ -11,9 +12,12 @@ effect DarkSlash2 dark
   burst bat 3 n=6 size=.6~.8 reach=80~150 out=13
 
 effect HolySlash holy
-  use Cut 2
-  burst feather 3 n=4 look=white spin=12
+  slash cut 2 in=1 turn=90 size=1.1
+  slash cut 3 in=1 turn=0 at=0,-20 size=.8
+  show glow 2-14 size=1.4 fade=0,8
+  burst feather 3 n=5 look=white spin=12
   use Twinkle 3
+  sound fxSlash 2
 
 effect HolySlash2 holy
   use Cut 2 n=2 fan=90 size=1.3
@@ -31,7 +35,9 @@ effect LightningSlash2 thunder
   show Crackle 6-34 size=1.1
 
 effect WaterSlash water
-  use Cut 2
+  slash wave 2 in=1 turn=-24 size=.8
+  use Cut 2 size=.8
+  spike crown 3-13 in=1 on=feet size=.6
   use Droplets 3 on=body size=.8
 
 effect WaterSlash2 water
@@ -40,8 +46,10 @@ effect WaterSlash2 water
   burst bubble 3 n=8 out=19
 
 effect WindSlash wind
-  use Cut 2
-  burst wisp 3 n=3 aim out=12
+  shot crescent 2,4 in=2 out=7 from=-140,30 then=170,-30 turn=-20 size=.9 trail=2 fade=0,4
+  use Cut 2 size=.8
+  use Swirl 3 size=.8
+  burst leaf 3 n=4 spin=16 look=leaf out=12
 
 effect WindSlash2 wind
   slash claws 3 size=1.5
