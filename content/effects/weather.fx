@@ -140,7 +140,7 @@ effect Static thunder
   flash #fffde0 2 out=1 alpha=.5
   tint #2a2450 4-40 alpha=.3
   bolt arc 4-40 n=22 life=6 at=500,230 area=560,220 turn=0~180 size=.6~1.3
-  use Zaps 28 on=all size=.7
+  use Zaps 29 on=all size=.8
   sound fxZap 4,16
 
 effect Sunshine gold
