@@ -3,7 +3,7 @@
 effect AcidRain acid
   tint #4c6a18 1-63 alpha=.3 fade=10,10
   show cloud 1-63 n=5 step=220,0 at=500,40 size=1.6~2,1.2 wobble=10,0 period=40 look=smoke fade=8,10
-  sheet rain 4-62 n=120 life=9 at=470,60 area=680,160 by=80,430 turn=79 size=1.1~1.5 look=acid fade=1,1
+  sheet raindrop 4-62 n=170 life=9 at=470,60 area=680,160 by=80,430 turn=79 size=.9~1.3 look=acid fade=1,1
   ring ripple 8-62 n=30 life=10 at=500,380 area=600,90 size=.25~.45 look=acid
   show puddle 30-63 on=allfeet size=.2>.8@41:out>.8 look=acid fade=0,10
   spray drop 41 on=all at=0,-60 n=6 reach=40~80 size=.7 aim
