@@ -108,7 +108,7 @@ effect Energy teal
   ring ripple 3,8 size=1.5
   use Zaps 3 on=body
   show glow 3-30 on=body size=1.6>.8 add fade=0,12
-  aura hex,zap 4-46 n=12 life=16 at=0,-20 area=50,30 by=0,-110 size=.5~.9 spin=5
+  aura hex,zap 4-44 n=14 life=16 at=0,-20 area=56,30 by=0,-120 size=.9~1.4 spin=5
   storm spark 6-40 on=body n=4 radius=50,16 orbit=14 size=.6 fade=3,8
 
 effect EnergyBomb teal
