@@ -262,8 +262,10 @@ effect FireBlast fire
   sound fxBoom 2
 
 effect Ember fire
-  shot flame 3 in=2 from=-120,0 turn=-90
+  shot flame 3 in=2 from=-120,0 turn=-90 trail=2
   use Flames 2 on=body size=.7
+  spray chip 3 on=body n=6 reach=40~80 gravity=90 spin=14 size=.5~.8 look=lava out=13
+  aura spark 4-19 on=body n=7 life=10 area=30,20 by=0,-70 size=.5~.8 look=fire
 
 effect SnowBlast ice
   ring ring 2 size=3.6
