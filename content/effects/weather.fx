@@ -92,9 +92,9 @@ effect Petals pink
   sound fxChime 55
 
 effect Neon neon
-  tint #1a1440 1-44 alpha=.4
-  sheet hex,triangle,ring 1-44 n=26 life=20 at=500,380 by=0,-160 spin=4 size=.4~.8 look=neon,plasma,acid
-  show slit 2-40 n=4 step=0,40 at=500,370 by=0,50 size=6,.4
+  tint #1a1440 1-44 alpha=.5 fade=8,8
+  sheet hex,triangle,ring 1-44 n=34 life=20 at=500,380 by=0,-160 spin=4 size=.7~1.2 look=neon,plasma,acid
+  show slit 2-40 n=4 step=0,40 at=500,370 by=0,50 size=6,.4 pulse=.1 period=8
   use Boost 30 on=all look=plasma
 
 effect Radiation acid
