@@ -31,7 +31,7 @@ effect Earthquake earth
 
 effect EvilGround dark
   tint #1e1428 1-63 alpha=.4
-  show mist 1-63 n=5 step=240,0 at=500,380 size=1.8 wobble=30,0 period=60 fade=12,12
+  show haze 1-63 n=7 step=170,0 at=500,400 area=20,16 size=2.8~3.4,1.2~1.5 look=dark alpha=.9 wobble=24,6 period=50 fade=12,12
   spike hand 14-54 n=8 over=8 at=500,380 area=500,60 size=.4~.6 turn=-14~14 look=shadow
   sheet ghost 8-62 n=12 life=28 at=500,420 area=520,60 by=0,-200 wobble=12,0 alpha=.7
   aura skull 38-62 on=all n=1 life=24 area=0,0
