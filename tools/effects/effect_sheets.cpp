@@ -1,9 +1,11 @@
-// `sheet effects [FILE.fx ...] [no-flashes]`: a film strip of every spell clip, played in a battle; a blow is marked.
+// `sheet effects [FILE.fx ...] [no-flashes] [hero|foe|summon]`: a film strip of every spell clip, played in a battle;
+// a blow is marked.
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "art/effect.h"
@@ -62,14 +64,34 @@ std::vector<int> framesOfStrip(const ClipScript& script, int frames, int cells) 
     return shown;
 }
 
-void addStrip(ContactSheet& sheet, const ClipScript& script, const Effect& effect, bool large, bool flashes) {
-    const Rehearsal::Caster caster = Rehearsal().castersOf(script).front();
-    const int frames = playingTime(script, caster, casterOf(effect), flashes);
-    const int cells = large || frames > 110 ? 16 : frames > 60 ? 8 : 4;
+// How the strips are drawn, as the words after `sheet effects` ask.
+struct StripOptions {
+    bool large = false;
+    bool flashes = true;                      // `no-flashes`: as a player sees them who has turned screen flashes off
+    std::optional<Rehearsal::Caster> caster;  // `hero`, `foe` or `summon`: only the clips that such a caster plays
+};
+
+constexpr std::string_view kWithoutFlashes = "no-flashes";
+constexpr std::pair<std::string_view, Rehearsal::Caster> kCasterWords[] = {
+    {"hero", Rehearsal::Caster::Hero}, {"foe", Rehearsal::Caster::Foe}, {"summon", Rehearsal::Caster::Summon}};
+
+// Takes the words that are no file names out of `words`.
+StripOptions readOptions(std::vector<std::string>& words, bool large) {
+    StripOptions options{.large = large};
+    options.flashes = std::erase(words, kWithoutFlashes) == 0;
+    for (const auto& [word, caster] : kCasterWords)
+        if (std::erase(words, word) > 0) options.caster = caster;
+    return options;
+}
+
+void addStrip(ContactSheet& sheet, const ClipScript& script, const Effect& effect, const StripOptions& options,
+              Rehearsal::Caster caster) {
+    const int frames = playingTime(script, caster, casterOf(effect), options.flashes);
+    const int cells = options.large || frames > 110 ? 16 : frames > 60 ? 8 : 4;
     const std::vector<int> blows = script.blowFrames();
 
     Rehearsal battle({}, true, casterOf(effect));
-    Options::showFlashes = flashes;
+    Options::showFlashes = options.flashes;
     Global::element = Element::FIRE;
     const Ref<SpellMC> clip = battle.cast(script.name, caster);
     const Rect view = viewOf(*clip);
@@ -84,13 +106,17 @@ void addStrip(ContactSheet& sheet, const ClipScript& script, const Effect& effec
     }
 }
 
-// `sheet effects no-flashes` draws the strips as a player sees them who has turned screen flashes off.
-constexpr std::string_view kWithoutFlashes = "no-flashes";
+std::string suffixOf(const StripOptions& options) {
+    std::string suffix;
+    for (const auto& [word, caster] : kCasterWords)
+        if (options.caster == caster) suffix += fmt::format("-{}", word);
+    if (!options.flashes) suffix += fmt::format("-{}", kWithoutFlashes);
+    return suffix;
+}
 
 const Step kEffectSheets{"sheet", "effects", [](Run& run) {
-                             const bool large = !run.args.only.empty();
                              std::vector<std::string> files = run.args.words;
-                             const bool withoutFlashes = std::erase(files, kWithoutFlashes) > 0;
+                             const StripOptions options = readOptions(files, !run.args.only.empty());
                              std::map<std::string, ContactSheet> sheets;
                              for (const ClipScript* script : effectClips()) {
                                  const Effect* effect = findEffect(script->name);
@@ -98,16 +124,17 @@ const Step kEffectSheets{"sheet", "effects", [](Run& run) {
                                  const std::filesystem::path file = effect->layers.at(0).source.file;
                                  if (!files.empty() && std::ranges::count(files, file.filename().string()) == 0)
                                      continue;
+                                 const std::vector<Rehearsal::Caster> casters = Rehearsal().castersOf(*script);
+                                 if (options.caster && std::ranges::count(casters, *options.caster) == 0) continue;
 
-                                 const std::string title = large ? script->name : file.stem().string();
-                                 addStrip(sheets.try_emplace(title, large ? kLarge : kStrips).first->second, *script,
-                                          *effect, large, !withoutFlashes);
+                                 const std::string title = options.large ? script->name : file.stem().string();
+                                 addStrip(sheets.try_emplace(title, options.large ? kLarge : kStrips).first->second,
+                                          *script, *effect, options, options.caster.value_or(casters.front()));
                                  run.reportFaults(script->name);
                                  run.count("clips");
                              }
-                             const std::string_view suffix = withoutFlashes ? "-no-flashes" : "";
                              for (const auto& [title, sheet] : sheets)
-                                 sheet.save(run.args.out / fmt::format("effects-{}{}", title, suffix));
+                                 sheet.save(run.args.out / fmt::format("effects-{}{}", title, suffixOf(options)));
                          }};
 
 }  // namespace
