@@ -131,9 +131,10 @@ effect SketchSkull white
   sound fxDark 25
 
 effect SketchSpear white
-  shot sketchspear 10 in=7 out=9 from=-520,-30 then=560,20 size=1.3
-  pop scribble 10-18 size=1.5
-  sound fxStab 10
+  shot sketchspear 10 in=7 out=5 from=-520,-30 then=560,20 size=1.3
+  shot sketchspear 17 in=5 out=5 from=460,-90 then=-400,60 size=1.2
+  pop scribble 10-16,17-23 size=1.5
+  sound fxStab 10,17
 
 effect SketchSpears white
   shot sketchspear 12,16,20 in=8 out=18 n=4 at=770,330 area=170,70 from=-300,-480 fade=0,5
@@ -154,7 +155,7 @@ effect PixelFork steel
 effect PixelRiceball white
   show px-rice 8-43 on=body at=0,-480>0,-50@19:in>0,-170@23:out>0,-50@27:in>0,-210@32:out>0,-50@36:in>110,-150:out size=1.8 fade=0,0
   use Bits 19,27 on=body
-  use PixelHit 33 on=body
+  use PixelHit 36 on=body
 
 effect PixelSwords plasma
   shot px-sword 19,24,30,35 in=9 out=8 n=3 at=770,290 area=160,70 from=0,-520 size=1.6 look=plasma,red,gold

@@ -68,7 +68,7 @@ effect CandyCane red
 effect CandyCane2 red
   spike cane 1-38 n=5 over=13 step=38,0 fan=9 area=0,8 size=1.1~1.5 look=red,green,pink,blue,gold
   use Confetti 16 at=0,-60
-  use Pow 3,9,16 on=body look=pink size=.7
+  use Pow 3,6,9,13,16 on=body look=pink size=.7
   sound fxPop 2,8
 
 effect Eruption lava
@@ -425,9 +425,10 @@ effect LifeDrain red
   show maw 4-24 at=0,-70>0,-80@17>0,-16@22:in>0,-16 size=.45
   show maw 4-24 at=0,70>0,80@17>0,16@22:in>0,16 size=.45,-.45
   use Pow 22
-  shot heart 36 in=13 n=6 over=6 on=caster from=body arc=-60~90 aim=no size=.7
+  shot heart 43 in=18 n=6 over=4 on=caster from=body arc=-60~90 aim=no size=.7
+  ring ring 43 on=caster out=6 look=pink
   sound fxSquelch 22
-  sound fxHeal 36
+  sound fxHeal 43
 
 effect Puff steam
   use Smoke 1 size=1.4

@@ -188,7 +188,7 @@ effect Nuke2 fire
   use Boom 151 on=foes size=1.3
   tint #c6ee2e 156-185 alpha=.22
   sheet dot 150-184 n=36 look=acid
-  pop hazard 168-185 on=foes size=.5
+  pop hazard 171-186 on=foes size=.5
   sound fxFall 12
   sound fxRumble 40,70,100
 
