@@ -157,5 +157,6 @@ effect Ragnarok fire
   use BigBoom 153 at=770,310 size=1.3
   flash #ffffff 153 out=9
   use Boost 210 on=allies look=gold
+  ring ring 223 on=allies size=1.5 out=8 look=gold
   sound fxRumble 4,60
   sound fxFall 112,140
