@@ -111,7 +111,7 @@ effect Ion plasma
   aura rock 318-384 n=22 life=18 at=770,390 area=240,30 by=0,-480 spin=14 size=.2~.5 look=shadow
   use BigBoom 378 at=770,290 size=1.3
   show Crackle 384-430 on=foes
-  use Boost 418 on=allies
+  use Boost 421 on=allies
   flash #ffffff 248,317 out=9
   sound fxBeep 74,88,130,160,180
   sound fxCharge 186,208,230
