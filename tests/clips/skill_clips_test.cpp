@@ -16,6 +16,7 @@
 #include "shell/main.h"
 #include "shell/options.h"
 #include "skills/spells.h"
+#include "text/text.h"
 
 namespace vm {
 namespace {
@@ -67,6 +68,29 @@ TEST(SkillClips, BlowsFallOnTheirFramesWithAndWithoutMultiHits) {
             Rehearsal battle;
             Options::multihits = multihits;
             EXPECT_EQ(woundFrames(battle, clip), multihits ? with : without) << clip;
+        }
+    }
+}
+
+// Her double follows a volley at once with a spell of her own, so not even its last arrow is a final hit.
+TEST(SkillClips, AVolleyOfMirethsDoubleEndsOnAPartialHit) {
+    for (const char* clipName : {"ComboShot", "ArrowRain"}) {
+        for (const bool multihits : {true, false}) {
+            for (const Caster caster : {Caster::Foe, Caster::Double}) {
+                Rehearsal battle({}, false, 1, caster == Caster::Double ? 4 : 0);
+                Options::multihits = multihits;
+                neverMiss();
+                const Ref<SpellMC> clip = battle.cast(clipName, caster);
+                const Target& victim = *Battle::player(1);
+                std::vector<bool> finals;
+                for (double before = victim.realHP; !clip->removed(); before = victim.realHP) {
+                    battle.step();
+                    if (victim.realHP < before) finals.push_back(Text::finalHit);
+                }
+                std::vector<bool> expected(multihits ? 3 : 1, false);
+                expected.back() = caster == Caster::Foe;
+                EXPECT_EQ(finals, expected) << clipName << (multihits ? " with multi-hits" : "");
+            }
         }
     }
 }

@@ -5,8 +5,10 @@
 
 #include "battle/battle.h"
 #include "battle/foe.h"
+#include "battle/graphic_controller.h"
 #include "battle/player.h"
 #include "battle/trial.h"
+#include "clips/heroes/hero_number.h"
 #include "effects/spell_clips.h"
 #include "harness/rehearsal.h"
 #include "shell/options.h"
@@ -16,7 +18,7 @@ namespace {
 
 using Caster = Rehearsal::Caster;
 
-constexpr std::string_view kCasterNames[] = {"hero", "foe", "summon"};
+constexpr std::string_view kCasterNames[] = {"hero", "foe", "double", "summon"};
 
 constexpr int kMusicFade = 3 * kTicksPerSecond;
 
@@ -28,7 +30,12 @@ void requireShown(const Target& fighter) {
 }
 
 void rehearse(const ClipScript& script, Caster caster, bool multihits, std::uint64_t seed) {
-    Rehearsal battle({.seed = seed}, true);
+    const int doubled = caster == Caster::Double ? Rehearsal::doubleWhoCasts(script) : 0;
+    Rehearsal battle({.seed = seed}, true, 1, doubled);
+    if (doubled != 0) {
+        const Foe& foe = *Battle::foe(1);
+        require(foe.zombieMode && foe.graphic->zombieMode, "the double is not in zombie mode");
+    }
     Options::multihits = Options::showFlashes = Options::idlePlayers = Options::idleFoes = multihits;
     const std::string track = battle.audio.track;
     require(!track.empty(), "no music plays to begin with");
@@ -48,6 +55,10 @@ void rehearse(const ClipScript& script, Caster caster, bool multihits, std::uint
 }
 
 const Step kSweepEffects{"sweep", "effects", [](Run& run) {
+                             for (const int hero : Hero::ALL) {
+                                 for (const std::string_view name : Rehearsal::spellsOfDouble(hero))
+                                     if (!findClipScript(name)) run.problem(fmt::format("no spell clip {}", name));
+                             }
                              for (const ClipScript* script : effectClips()) {
                                  if (!run.wants(script->name)) continue;
                                  run.count("spell clips");
