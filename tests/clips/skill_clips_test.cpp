@@ -6,6 +6,7 @@
 #include "battle/battle.h"
 #include "battle/battle_stage.h"
 #include "battle/foe.h"
+#include "battle/graphic_controller.h"
 #include "battle/players.h"
 #include "battle_screen/target_button.h"
 #include "front_end/medals.h"
@@ -93,6 +94,24 @@ TEST(SkillClips, AVolleyOfMirethsDoubleEndsOnAPartialHit) {
             }
         }
     }
+}
+
+// Dravik's double casts his limit break without sending the heroes away, and it is the foes who grow brave.
+TEST(SkillClips, RagnarokCastByDraviksDoubleHidesTheHeroesOnlyForAWhile) {
+    Rehearsal battle({}, false, 1, 1);
+    const Ref<SpellMC> clip = battle.cast("Ragnarok", Caster::Double);
+    const Player& hero = *Battle::player(0);
+    const auto stepTo = [&](int frame) {
+        while (!clip->removed() && clip->currentFrame() < frame) battle.step();
+    };
+    stepTo(8);
+    EXPECT_FALSE(hero.clip()->visible);
+    EXPECT_NE(hero.graphic->lastAnim, "flee");
+    stepTo(113);
+    EXPECT_TRUE(hero.clip()->visible);
+    ASSERT_TRUE(battle.finish());
+    EXPECT_TRUE(Battle::foe(1)->has(Status::BRAVE));
+    EXPECT_FALSE(hero.has(Status::BRAVE));
 }
 
 TEST(SkillClips, AChainThatRunsAheadStillStrikesEachTargetOnce) {
