@@ -191,8 +191,10 @@ double Player::getResistance(Stats) const {
 void Player::setEquipGraphics() {
     if (playerNo == 0) return;
     const auto flairLook = [](const Equip* flair) { return flair ? flair->skin : kNoFlairLook; };
-    Players::Appearance& look = Players::equips.at(playerNo);
+    const Players::LookRow row = Players::equips.at(playerNo);
+    Players::Appearance& look = *row;
     look = {weapon->skin, hat->skin, armor->skin, flairLook(flair1), flairLook(flair2), flairLook(flair3), look.back()};
+    Players::ownLook(playerNo) = row;
 }
 
 void Player::initBattle(int slot, int layer) {

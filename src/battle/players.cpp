@@ -78,7 +78,7 @@ void init() {
     std::vector<Player*> made;
     const std::vector<Player*> travelling = std::exchange(Game::party, {});
     for (int number = 1; number <= kHeroCount; ++number) {
-        equips[number].back() = kFigureCodes[number - 1];
+        (*equips[number]).back() = kFigureCodes[number - 1];
         made.push_back(&(*heroes)[number - 1].emplace(number));
     }
     Game::party = travelling;
@@ -107,6 +107,18 @@ double getAverageLevel() {
     double sum = 0;
     for (const Player* hero : Game::party) sum += hero->level;
     return std::ceil(sum / Game::party.size());
+}
+
+LookRow& ownLook(int heroNumber) {
+    const std::array<LookRow*, kHeroCount> own{&P1equips, &P2equips, &P3equips, &P4equips, &P5equips};
+    return *own.at(heroNumber - 1);
+}
+
+void replaceLook(int heroNumber, const Appearance& codes) {
+    std::array<Appearance, 2>& pair = rows::kept.at(heroNumber);
+    Appearance& spare = ownLook(heroNumber).refersTo(pair[0]) ? pair[1] : pair[0];
+    spare = codes;
+    equips.at(heroNumber) = LookRow(spare);
 }
 
 bool hasItem(int code, int heroNumber) {

@@ -20,10 +20,39 @@ inline int playerJustUnlocked = -1;
 
 // The look codes of a hero: weapon, hat, armour, three flairs (2 for none), and one fixed code of the figure.
 using Appearance = std::array<int, 7>;
-// By hero number; entry 0 is unused.
-inline std::array<Appearance, 6> equips{};
-inline Appearance &P1equips = equips[1], &P2equips = equips[2], &P3equips = equips[3], &P4equips = equips[4],
-                  &P5equips = equips[5];
+
+// A hero's row of look codes, held by reference: handles on one row see each other's writes, and assigning a handle
+// makes it refer to the other's row.
+class LookRow {
+public:
+    constexpr explicit LookRow(Appearance& row) : row_(&row) {}
+    int& operator[](std::size_t slot) const { return row_->at(slot); }
+    Appearance& operator*() const { return *row_; }
+    operator Appearance&() const { return *row_; }
+    bool refersTo(const Appearance& row) const { return row_ == &row; }
+    bool sameRowAs(const LookRow& other) const { return row_ == other.row_; }
+
+private:
+    Appearance* row_;
+};
+
+namespace rows {
+// Two rows for each hero, so that one can stand in for the other. They live as long as the program.
+inline std::array<std::array<Appearance, 2>, 6> kept{};
+}  // namespace rows
+
+// The rows that figures are dressed from, by hero number; entry 0 is unused.
+inline std::array<LookRow, 6> equips{LookRow(rows::kept[0][0]), LookRow(rows::kept[1][0]), LookRow(rows::kept[2][0]),
+                                     LookRow(rows::kept[3][0]), LookRow(rows::kept[4][0]), LookRow(rows::kept[5][0])};
+// Each hero's own row. It is the hero's entry of `equips`, except after replaceLook and until the hero's next
+// setEquipGraphics joins the two again: in between, what is dressed through `equips` wears the replacement, and what
+// reads the hero's own row still finds the hero's own gear.
+inline LookRow P1equips{rows::kept[1][0]}, P2equips{rows::kept[2][0]}, P3equips{rows::kept[3][0]},
+    P4equips{rows::kept[4][0]}, P5equips{rows::kept[5][0]};
+// P1equips to P5equips by hero number; throws for any other.
+LookRow& ownLook(int heroNumber);
+// Puts a fresh row with these codes in the hero's entry of `equips`, and leaves the hero's own row as it is.
+void replaceLook(int heroNumber, const Appearance& codes);
 
 void init();
 // Hero 1 to 5; empty for any other number.

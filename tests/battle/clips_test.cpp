@@ -113,6 +113,26 @@ TEST_F(Clips, AutoreviveAndDrainEndTheirActions) {
     EXPECT_EQ(hero().realHP, 1 + (1000 - foe().realHP) / 3);
 }
 
+// Each cut of an element slash is a clip of its own, and one that fells its foe earns one more at another.
+TEST_F(Clips, AnElementSlashCutsOnceMoreForEachFoeItFells) {
+    for (const int felled : {0, 1, 2}) {
+        begin({5}, 3);
+        dev::BattleSession::learnEverything();
+        hero(5).accuracy = 1000;
+        for (int slot = 0; slot < felled; ++slot) foe(slot).realHP = 1;
+        std::vector<Ref<SpellMC>> slashes;
+        battle.afterFrame = [&] {
+            for (const Ref<SpellMC>& clip : Battle::stage->spellMCs)
+                if (clip->name == "DarkSlash" && std::ranges::count(slashes, clip) == 0) slashes.push_back(clip);
+        };
+        battle.command(Spells::darkslash, &foe(0));
+        battle.awaitTurn();
+        battle.afterFrame = nullptr;
+        EXPECT_EQ(slashes.size(), 3u + felled);
+        battle.leave();
+    }
+}
+
 TEST_F(Clips, BattlesLeaveNoObjectsBehind) {
     const auto liveAfterBattle = [this] {
         begin({1, 2, 3, 4}, 3);

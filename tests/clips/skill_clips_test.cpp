@@ -6,6 +6,7 @@
 #include "battle/battle.h"
 #include "battle/battle_stage.h"
 #include "battle/foe.h"
+#include "battle/graphic_controller.h"
 #include "battle/players.h"
 #include "battle_screen/target_button.h"
 #include "front_end/medals.h"
@@ -16,6 +17,7 @@
 #include "shell/main.h"
 #include "shell/options.h"
 #include "skills/spells.h"
+#include "text/text.h"
 
 namespace vm {
 namespace {
@@ -69,6 +71,47 @@ TEST(SkillClips, BlowsFallOnTheirFramesWithAndWithoutMultiHits) {
             EXPECT_EQ(woundFrames(battle, clip), multihits ? with : without) << clip;
         }
     }
+}
+
+// Her double follows a volley at once with a spell of her own, so not even its last arrow is a final hit.
+TEST(SkillClips, AVolleyOfMirethsDoubleEndsOnAPartialHit) {
+    for (const char* clipName : {"ComboShot", "ArrowRain"}) {
+        for (const bool multihits : {true, false}) {
+            for (const Caster caster : {Caster::Foe, Caster::Double}) {
+                Rehearsal battle({}, false, 1, caster == Caster::Double ? 4 : 0);
+                Options::multihits = multihits;
+                neverMiss();
+                const Ref<SpellMC> clip = battle.cast(clipName, caster);
+                const Target& victim = *Battle::player(1);
+                std::vector<bool> finals;
+                for (double before = victim.realHP; !clip->removed(); before = victim.realHP) {
+                    battle.step();
+                    if (victim.realHP < before) finals.push_back(Text::finalHit);
+                }
+                std::vector<bool> expected(multihits ? 3 : 1, false);
+                expected.back() = caster == Caster::Foe;
+                EXPECT_EQ(finals, expected) << clipName << (multihits ? " with multi-hits" : "");
+            }
+        }
+    }
+}
+
+// Dravik's double casts his limit break without sending the heroes away, and it is the foes who grow brave.
+TEST(SkillClips, RagnarokCastByDraviksDoubleHidesTheHeroesOnlyForAWhile) {
+    Rehearsal battle({}, false, 1, 1);
+    const Ref<SpellMC> clip = battle.cast("Ragnarok", Caster::Double);
+    const Player& hero = *Battle::player(0);
+    const auto stepTo = [&](int frame) {
+        while (!clip->removed() && clip->currentFrame() < frame) battle.step();
+    };
+    stepTo(8);
+    EXPECT_FALSE(hero.clip()->visible);
+    EXPECT_NE(hero.graphic->lastAnim, "flee");
+    stepTo(113);
+    EXPECT_TRUE(hero.clip()->visible);
+    ASSERT_TRUE(battle.finish());
+    EXPECT_TRUE(Battle::foe(1)->has(Status::BRAVE));
+    EXPECT_FALSE(hero.has(Status::BRAVE));
 }
 
 TEST(SkillClips, AChainThatRunsAheadStillStrikesEachTargetOnce) {

@@ -10,7 +10,9 @@
 #include "battle/players.h"
 #include "battle_screen/frame.h"
 #include "capture/catching.h"
+#include "clips/heroes/gear_sounds.h"
 #include "clips/heroes/hero_figure.h"
+#include "clips/heroes/outfit.h"
 #include "front_end/medals.h"
 #include "front_end/save_data.h"
 #include "harness/hero_rehearsal.h"
@@ -139,15 +141,37 @@ TEST(HeroClips, TheDyingCatsAuraShakesTheStage) {
     EXPECT_NE(Game::frame->shake->currentFrame(), atRest);
 }
 
+// The foe is dressed for that point of the story; what goes by the hero's own row still finds what she wears, until
+// she puts her gear on again.
 TEST(HeroClips, AStoryFoeWearsTheStorysGearInTheFirstQuestOnly) {
     HeroRehearsal rehearsal(MIRETH, Role::StoryFoe);
-    for (const int quest : {1, 2}) {
-        SaveData::questNo = quest;
-        Players::P4equips[kHatLook] = Equips::catears.skin;
-        ASSERT_TRUE(rehearsal.play("intro"));
-        EXPECT_EQ(figureOf(rehearsal).outfit().hat.key, quest == 1 ? "orangebauble" : "catears");
-        EXPECT_FALSE(figureOf(rehearsal).outfit().evilDouble);
-    }
+    Player& mireth = *Players::player4;
+    mireth.hat = &Equips::catears;
+    mireth.weapon = &Equips::thestinger;
+    mireth.setEquipGraphics();
+
+    SaveData::questNo = 1;
+    ASSERT_TRUE(rehearsal.play("intro"));
+    EXPECT_EQ(figureOf(rehearsal).outfit().hat.key, "orangebauble");
+    EXPECT_FALSE(figureOf(rehearsal).outfit().evilDouble);
+    EXPECT_FALSE(Players::P4equips.sameRowAs(Players::equips[MIRETH]));
+    EXPECT_EQ(Players::P4equips[kHatLook], Equips::catears.skin);
+    EXPECT_EQ(weaponSoundOf(MIRETH, false), "bowBuzz");
+
+    mireth.setEquipGraphics();
+    EXPECT_TRUE(Players::P4equips.sameRowAs(Players::equips[MIRETH]));
+    EXPECT_EQ(outfitOf(MIRETH).hat.key, "catears");
+
+    // A second replacement leaves the joined row alone too.
+    ASSERT_TRUE(rehearsal.play("intro"));
+    EXPECT_EQ(figureOf(rehearsal).outfit().hat.key, "orangebauble");
+    EXPECT_EQ(Players::P4equips[kHatLook], Equips::catears.skin);
+
+    mireth.setEquipGraphics();
+    SaveData::questNo = 2;
+    ASSERT_TRUE(rehearsal.play("intro"));
+    EXPECT_EQ(figureOf(rehearsal).outfit().hat.key, "catears");
+    EXPECT_EQ(figureOf(rehearsal).outfit().weapon.key, "thestinger");
 }
 
 TEST(HeroClips, NewGearShowsFromTheMiddleOfTheEquipClip) {

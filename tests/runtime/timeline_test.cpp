@@ -57,6 +57,17 @@ TEST_F(Timeline, AJumpFromTheClipsOwnScriptWaitsForItAndTheLastCounts) {
     EXPECT_EQ(takeLog(), "a1 at5 a5 ");
 }
 
+// As a random delay that draws no frames at all does.
+TEST_F(Timeline, AScriptThatSendsItsClipToItsOwnFrameDoesNotRunAgain) {
+    Clip& clip = logging(root, "a", 3);
+    clip.setScript(2, [&] {
+        log += "two ";
+        clip.gotoAndPlay(2);
+    });
+    host.step(2);
+    EXPECT_EQ(takeLog(), "a1 two a3 ");
+}
+
 TEST_F(Timeline, MisuseIsLoggedAndPlayGoesOn) {
     Clip& clip = logging(root, "a", 4);
     clip.setScript(2, [&] { clip.gotoAndPlay("nowhere"); });

@@ -10,6 +10,7 @@
 #include "battle/player.h"
 #include "capture/summon.h"
 #include "capture/summons.h"
+#include "clips/heroes/hero_number.h"
 #include "shell/bgm.h"
 #include "shell/debug.h"
 #include "skills/skills.h"
@@ -62,6 +63,40 @@ const FoeRecord& understudyRecord() {
     return record;
 }
 
+// The spells of the heroes' doubles, by hero. The doubles' own turns are still to come, so they are listed here.
+const std::array<std::vector<std::string_view>, 5> kDoublesSpells{{
+    {"Cataclysm", "Flood", "Geyser", "Tremor", "Quake", "Torrent", "Nettle", "Nettle2", "Ragnarok", "Protect",
+     "BoulderDirt1", "BoulderBomb"},
+    {"Dispel", "Dispel2", "Eruption", "FireBlast", "Genesis", "HolySword", "Judgement", "Supernova", "SmallFireball",
+     "SmallHolyball"},
+    {"BigBullet", "BulletHell", "Snipe", "Snipe2", "PlasmaCross", "PoisonGas", "TeraDrill", "Ion", "Nuke2",
+     "DeathExplosion"},
+    {"Annihilate", "ArrowRain", "BlackHole", "BlackSpikes", "ComboShot", "Hurricane", "PiercingShot", "Ritual",
+     "Screamer", "Syphon2", "Tempest", "Tentacles", "Whirlwind"},
+    {"StarShower", "StarBlast", "SpiritBomb", "EffectStar", "EffectStar2"},
+}};
+
+// The understudy as a hero's double: the hero's figure, mirrored, answering as the double's class.
+const FoeRecord& doubleRecord(int hero) {
+    static const std::array<FoeRecord, 5> records = [] {
+        static constexpr std::string_view kClasses[] = {"EvilDravik", "EvilLirien", "EvilTovrek", "EvilMireth",
+                                                        "EvilWhiskett"};
+        std::array<FoeRecord, 5> made;
+        for (const int each : Hero::ALL) {
+            FoeRecord& record = made.at(each - 1) = understudyRecord();
+            record.name = kClasses[each - 1];
+            record.graphicType = Hero::prefix(each);
+            record.graphicScale = 68;
+            record.skins = 1;
+            record.zombieMode = true;
+            record.hit2Anim = "hit1";
+            record.dieAnim = "die2";
+        }
+        return made;
+    }();
+    return records.at(hero - 1);
+}
+
 void toughen(Target& fighter) {
     fighter.HP *= 10'000;
     fighter.setHP();
@@ -71,16 +106,18 @@ void toughen(Target& fighter) {
 
 }  // namespace
 
-Rehearsal::Rehearsal(const Setup& setup, bool withLooks, int leadingHero) : BattleSession(setup, withLooks) {
+Rehearsal::Rehearsal(const Setup& setup, bool withLooks, int leadingHero, int doubleOf)
+    : BattleSession(setup, withLooks) {
     Debug::dialogueEnabled = false;
     std::vector<int> party;
     for (int place = 0; place < 5; ++place) party.push_back((leadingHero - 1 + place) % 5 + 1);
     setParty(party, 20);
     learnEverything();
     begin({"BushGreen", "DogTanuki", "SlimeMud"});
-    stage().run([this] {
+    stage().run([this, doubleOf] {
         Foe& replaced = *Battle::foe(1);
-        understudy_ = Foe::create(understudyRecord(), 0, toInt(replaced.graphic->X), toInt(replaced.graphic->Y));
+        const FoeRecord& record = doubleOf == 0 ? understudyRecord() : doubleRecord(doubleOf);
+        understudy_ = Foe::create(record, 0, toInt(replaced.graphic->X), toInt(replaced.graphic->Y));
         understudy_->position = replaced.position;
         replaced.removeGraphic();
         Battle::foes[1] = understudy_.get();
@@ -102,14 +139,17 @@ Ref<SpellMC> Rehearsal::cast(std::string_view clipName, Caster caster) {
     Target* const foe = Battle::foe(1);
     Spell* const heroSkill = skillOf(Spells::ALL_SPELLS, clipName);
     Spell* const foeSkill = skillOf(Spells::FOE_SPELLS, clipName);
-    Spell* const skill = foeSkill && (caster == Caster::Foe || !heroSkill) ? foeSkill : heroSkill;
+    const bool byFoe = caster == Caster::Foe || caster == Caster::Double;
+    if (caster == Caster::Double && !foe->className().starts_with("Evil"))
+        reportFault("no double stands in this rehearsal");
+    Spell* const skill = foeSkill && (byFoe || !heroSkill) ? foeSkill : heroSkill;
 
     Ref<SpellMC> clip;
     stage().run([&] {
-        Skills::user = caster == Caster::Foe ? foe : hero;
-        Battle::currentFoe = caster == Caster::Foe ? Battle::foe(1) : nullptr;
+        Skills::user = byFoe ? foe : hero;
+        Battle::currentFoe = byFoe ? Battle::foe(1) : nullptr;
         const bool friendly = skill && (skill->target == TargetKind::ONE_ALLY || skill->target == TargetKind::ALL_ALLY);
-        Battle::selectedTarget = (caster == Caster::Foe) != friendly ? Battle::player(1) : foe;
+        Battle::selectedTarget = byFoe != friendly ? Battle::player(1) : foe;
         Battle::selectedSkill = skill ? SelectedSkill(skill) : SelectedSkill::plain(TargetKind::ONE_ENEMY);
         Battle::targetType = TargetKind::ONE_ENEMY;
         Battle::multiSpell = -1;
@@ -139,8 +179,19 @@ std::vector<Rehearsal::Caster> Rehearsal::castersOf(const ClipScript& clip) cons
     } else if (skillOf(Spells::FOE_SPELLS, clip.name)) {
         casters = {Foe, Hero};
     }
+    if (doubleWhoCasts(clip) != 0) casters.push_back(Double);
     if (summonOf(clip)) casters.push_back(Summon);
     return casters;
+}
+
+const std::vector<std::string_view>& Rehearsal::spellsOfDouble(int hero) {
+    return kDoublesSpells.at(hero - 1);
+}
+
+int Rehearsal::doubleWhoCasts(const ClipScript& clip) {
+    for (const int hero : Hero::ALL)
+        if (std::ranges::count(spellsOfDouble(hero), clip.name) > 0) return hero;
+    return 0;
 }
 
 }  // namespace vm::dev

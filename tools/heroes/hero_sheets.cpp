@@ -250,7 +250,7 @@ const Step kPortraitSheet{
                 Players::equips[hero][kHatLook] = hat->skin;
                 hats.add(hat->key, *heroFaceArt(hero, 4), kView);
             }
-            Players::equips[hero] = own;
+            *Players::equips[hero] = own;
         }
         // And the faces that hats which hide the face leave to be seen.
         for (const std::string_view key : {"pumpkinhead", "cardboardbox", "gasmask", "deathmask", "baskethat"}) {
@@ -259,7 +259,7 @@ const Step kPortraitSheet{
             for (int number = 1; number <= std::ssize(expressions); ++number)
                 hats.add(fmt::format("{} {}", key, expressions[number - 1].name), *heroFaceArt(Hero::DRAVIK, number),
                          kView);
-            Players::equips[Hero::DRAVIK] = own;
+            *Players::equips[Hero::DRAVIK] = own;
         }
         run.count("pages", hats.save(run.args.out / "portraits-hats"));
     }};

@@ -80,12 +80,13 @@ script::Step pickedBy(const SoundPicker& picker, std::function<std::string_view(
 
 }  // namespace
 
+// The sounds go by what the hero wears, also while a foe who is that hero is dressed for another point of the story.
 std::string_view weaponSoundOf(int hero, bool evilDouble) {
-    return weaponPicker(hero).pick(Players::equips.at(hero)[kWeaponLook], evilDouble);
+    return weaponPicker(hero).pick(Players::ownLook(hero)[kWeaponLook], evilDouble);
 }
 
 std::string_view armorSoundOf(int hero, bool evilDouble) {
-    return armorPicker(hero).pick(Players::equips.at(hero)[kArmorLook], evilDouble);
+    return armorPicker(hero).pick(Players::ownLook(hero)[kArmorLook], evilDouble);
 }
 
 namespace script {

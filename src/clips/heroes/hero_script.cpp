@@ -79,7 +79,7 @@ Step becomeHero(int hero) {
         }
         const Ptr<Foe> foe = foeOf(clip);
         if (hero != Hero::DRAVIK && SaveData::questNo == 1 && foe && foe->catchRate == Catching::UNCATCHABLE)
-            Players::equips[hero] = identity.storyLook;
+            Players::replaceLook(hero, identity.storyLook);
     };
 }
 
