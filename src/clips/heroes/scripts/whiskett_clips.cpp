@@ -24,6 +24,8 @@ const Step kThunderclap = when(isZombie(), shake("big"));
 const Condition kSpeechOpen = [] { return Battle::menu && Battle::menu->speechBox; };
 const Condition kBeforeCyclops = [] { return Flags::CYCLOPS_DEFEATED.quantity == 0; };
 const Condition kGuardsLow = [](TargetMC& clip) { return clip.zombieMode || guardsBehindShield(); };
+// Her double's look, which the entrance gives the double and the summoned double.
+const Condition kDressedAsDouble = [](TargetMC& clip) { return clip.zombieMode && clip.zombieWhiskett; };
 
 // The hit effect of her weapon, on the target or on every foe.
 Step weaponEffect(bool onAll = false) {
@@ -101,7 +103,7 @@ const HeroClips kAttacks{"Whiskett", {
     // She vanishes, and turns up behind her target.
     {"attack1", at(22, setXY(), swapLayer(), either(ownerIsHero(), move(100, 1), move(-170, 1))), at(23, kHum),
         at(29, kSwipe), at(30, when(storyFoe(), say("whiskett", 2))),
-        at(31, ownerMove(), either(isZombie(), kStar, weaponEffect())), at(36, bonus(2.5)),
+        at(31, ownerMove(), either(kDressedAsDouble, makeMagic("EffectStar"), weaponEffect())), at(36, bonus(2.5)),
         at(47, resetXY(), resetLayer(), move(0, 1)), at(49, animate("intro"))},
     // Two flurries, a short one and a long one.
     {"attack2", at(9, kFlare), at(10, stepUp(40, 12)), at(16, swapLayer()), at(21, when(storyFoe(), say("whiskett", 2))),
