@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "battle/foe.h"
 #include "battle/graphic_controller.h"
 #include "battle/players.h"
 #include "battle_screen/frame.h"
@@ -139,6 +140,21 @@ TEST(HeroClips, TheDyingCatsAuraShakesTheStage) {
     const int atRest = Game::frame->shake->currentFrame();
     rehearsal.step(7);
     EXPECT_NE(Game::frame->shake->currentFrame(), atRest);
+}
+
+TEST(HeroClips, TovreksDoubleWaitsForQuietBeforeItBlowsUp) {
+    HeroRehearsal rehearsal(TOVREK, Role::Double);
+    // Another figure holds a pose, still busy, as a hero does while a limit break plays.
+    TargetMC& bystander = *Battle::foes.front()->clip();
+    stage().run([&] { bystander.stop(); });
+    bystander.busy = true;
+    EXPECT_FALSE(rehearsal.play("die2"));
+    EXPECT_EQ(rehearsal.moves, "");
+    EXPECT_FALSE(rehearsal.fighter().dead);
+    bystander.busy = false;
+    EXPECT_TRUE(rehearsal.stepUntil([&] { return !rehearsal.figure().activeMC->busy; }, 400));
+    EXPECT_EQ(rehearsal.moves, "deathExplosion@129");
+    EXPECT_TRUE(rehearsal.fighter().dead);
 }
 
 // The foe is dressed for that point of the story; what goes by the hero's own row still finds what she wears, until
