@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "front_end/medals.h"
+#include "overworld/maps.h"
+#include "overworld/swisher.h"
 #include "runtime/stage.h"
+#include "shell/game.h"
 #include "shell/sfx.h"
 #include "widgets/icon.h"
 #include "widgets/label.h"
@@ -11,7 +14,7 @@
 namespace vm {
 namespace {
 
-constexpr double kWidth = 320, kHeight = 72;
+constexpr double kWidth = 320, kHeight = 72, kTop = 12, kGap = 8;
 constexpr int kSlideFrames = 10, kStoreFrame = 84, kLastFrame = 110;
 
 }  // namespace
@@ -35,13 +38,25 @@ void MedalBox::show(Medal& medal) {
     addLabel(*this, {74, 10, kWidth - 88, 20}, "medalGet", lettering(14));
     addText(*this, {74, 30, kWidth - 88, 30}, medal.name, heading(20, Align::Left));
     SFX::playSound("medal");
+    top_ = goal_ = kTop;
+    if (restingTop() > kTop) top_ = goal_;
     moveToTop();
     gotoAndPlay(2);
 }
 
+// A banner that comes while the plate is shown pushes it down, and it stays there until it leaves.
+double MedalBox::restingTop() {
+    constexpr double kGlide = 0.3;
+    const std::optional<double> banner =
+        Game::maps && Game::maps->fader ? Game::maps->fader->bannerBottom() : std::nullopt;
+    if (banner) goal_ = std::max(goal_, *banner + kGap);
+    top_ += (goal_ - top_) * kGlide;
+    return top_;
+}
+
 void MedalBox::frameChanged() {
     const int fromEitherEnd = std::min({currentFrame() - 1, kLastFrame - currentFrame(), kSlideFrames});
-    y = mix(-kHeight - 8, 12, Ease::backOut(static_cast<double>(fromEitherEnd) / kSlideFrames));
+    y = mix(-kHeight - 8, restingTop(), Ease::backOut(static_cast<double>(fromEitherEnd) / kSlideFrames));
 }
 
 }  // namespace vm

@@ -16,6 +16,12 @@ public:
 
 protected:
     void frameChanged() override;
+
+private:
+    // Where the plate comes to rest: at the top, or below an area's banner.
+    double restingTop();
+
+    double top_ = 0, goal_ = 0;
 };
 
 }  // namespace vm

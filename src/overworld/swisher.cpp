@@ -23,6 +23,8 @@ constexpr Rect kScreen{0, 0, kMapWidth, kMapHeight};
 constexpr Color kDark{0x1b1226}, kDaylight{0xfff4d6};
 constexpr int kPlaceHero = 3, kStartBattle = 140, kGiveUp = 164;
 constexpr int kStallTicks = 30;
+// Where the area banner comes to rest, and how far its ribbon hangs below that.
+constexpr double kBannerRestY = 52, kBannerDepth = 30;
 
 // The frames on which a section does each thing; 0 for what it does not do.
 struct Section {
@@ -157,12 +159,17 @@ void Swisher::finish() {
     Maps::playSound(std::exchange(Flags::soundFlag, {}));
 }
 
+std::optional<double> Swisher::bannerBottom() const {
+    if (!child("areaLabel")) return std::nullopt;
+    return localToGlobal({kMapWidth / 2.0, kBannerRestY + kBannerDepth}).y;
+}
+
 void Swisher::announce(std::string_view area) {
     constexpr int kMovingTicks = 12, kShownTicks = 75;
     Clip& banner = addPicture(markPicture("banner"), kMapWidth / 2.0, -40);
     banner.name = "areaLabel";
     addText(banner, {-200, -26, 400, 40}, SetStrings::getString("names", area), heading(26));
-    banner.tween(banner.y, 52, kMovingTicks, Ease::backOut);
+    banner.tween(banner.y, kBannerRestY, kMovingTicks, Ease::backOut);
     banner.afterTicks(kShownTicks, [&banner] {
         banner.tween(banner.y, -40, kMovingTicks, Ease::backIn).then([&banner] { banner.remove(); });
     });

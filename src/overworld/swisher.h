@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "runtime/clip.h"
 
 namespace vm {
@@ -20,6 +22,9 @@ public:
 
     // Shows the banner with the name of an area.
     void announce(std::string_view area);
+
+    // How far down the stage the banner reaches where it comes to rest, while one is shown.
+    std::optional<double> bannerBottom() const;
 
     std::optional<int> labelFrame(std::string_view label) const override;
 

@@ -5,6 +5,7 @@
 #include "overworld/maps.h"
 #include "overworld/npcs/npcs.h"
 #include "overworld/objects/map_sprite.h"
+#include "runtime/picture.h"
 #include "runtime/stage.h"
 #include "shell/links.h"
 #include "shell/options.h"
@@ -23,6 +24,7 @@ constexpr double kTextLeft = 28, kTextLeftOfFace = 132, kTextRight = 946;
 constexpr int kSkipDelayTicks = 28;
 constexpr int kLinksSlide = 37;
 constexpr int kNpcOtherPortrait = 151;
+constexpr Color kSlideSurround{0x1b1226};
 constexpr char kMissingText[] =
     "no text here for some reason. index out of bounds probably, or no translation available.";
 
@@ -35,7 +37,6 @@ Page pageOf(const Pages& pages, std::size_t index) {
 MapText::MapText(MapMenu& hub) : hub_(hub) {
     name = "textbox";
     slide_ = &add();
-    slide_->y = -kMapHeight;
 
     outside_ = &add();
     outside_->name = "hey";
@@ -146,12 +147,15 @@ void MapText::showScenePage() {
 
 void MapText::showSlide(int number) {
     if (std::exchange(slideNumber_, number) == number) return;
-    if (picture_) picture_->remove();
-    picture_ = &slide_->add<Slide>(number);
-    // It covers the map, however that is stretched.
-    slide_->setPosition(hub_.maps->x, hub_.maps->y);
-    slide_->scaleX = hub_.maps->scaleX;
-    slide_->scaleY = hub_.maps->scaleY;
+    slide_->removeChildren();
+    picture_ = nullptr;
+    if (number != 0) {
+        // The picture stands whole on the box, however wide the stage; the map is dark around it.
+        slide_->addPicture(
+            solidPicture({kWidestStage.x, -kMapHeight, kWidestStage.width, kWidestStage.height}, kSlideSurround));
+        picture_ = &slide_->add<Slide>(number);
+        picture_->setPosition((kStageWidth - Slide::kWidth) / 2, kBox.y - Slide::kHeight);
+    }
     // A new picture is not to be clicked away by accident.
     if (number != 0) outside_->visible = false;
     if (number == kLinksSlide) showLinks();

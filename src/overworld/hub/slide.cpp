@@ -48,7 +48,7 @@ Figure& addFigure(Clip& slide, int who) {
 
 Slide::Slide(int number) {
     if (number == 0) return;
-    clipBox = Rect{0, 0, 1000, 480};
+    clipBox = Rect{0, 0, kWidth, kHeight};
     const std::string key = "slide" + std::to_string(number);
     add().picture = findPicture("slides/" + key);
     for (const Actor& actor : kCast) {
