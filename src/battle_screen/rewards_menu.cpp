@@ -160,7 +160,8 @@ void RewardsMenu::announceLevels() {
         Clip& mark = add().setPosition(share.spot.x, share.spot.y);
         mark.name = fmt::format("lvl{}", hero->playerNo);
         addLabel(mark, {-50, -12, 100, 24}, "levelUp", heading(18)).wordWrap = false;
-        mark.tween(mark.y, share.spot.y - 37, 14, Ease::backOut);
+        // It comes to rest in the gap between the spoils and the face, touching neither.
+        mark.tween(mark.y, share.spot.y - 47, 14, Ease::backOut);
     }
 }
 
