@@ -189,10 +189,14 @@ void IntroMovie::showPoster() {
     addLabel(board, {-180, -198, 360, 54}, "nowMobile", inked(42, 0xb4402a)).wordWrap = false;
     addLabel(board, {-185, 68, 370, 66}, "posterText", inked(24, kInk));
     addLabel(board, {-165, 138, 330, 44}, "posterSmallPrint", inked(15, 0x6a4a3a));
-    addButton(*poster_, "posterLink", {290, 494, 200, 48}, "posterLink", [] {
-        Links::openLink(Links::vellmoor4);
-    }).setEnabled(!Links::vellmoor4.empty());
-    addButton(*poster_, "posterClose", {510, 494, 200, 48}, "appRaterNo", [this] { play(); }).selected = true;
+    // Without an address there is only the one way on, under the middle of the poster.
+    const bool linked = !Links::vellmoor4.empty();
+    if (linked) {
+        addButton(*poster_, "posterLink", {290, 494, 200, 48}, "posterLink", [] { Links::openLink(Links::vellmoor4); });
+    }
+    addButton(*poster_, "posterClose", {linked ? 510.0 : 400.0, 494, 200, 48}, "appRaterNo", [this] {
+        play();
+    }).selected = true;
     poster_->mouseChildren = false;
     poster_->alpha = 0;
     poster_->tween(poster_->alpha, 1, 10);

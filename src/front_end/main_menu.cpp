@@ -158,10 +158,11 @@ void MainMenu::buildLinks() {
                           {"moreGames", Links::moreGames},
                           {"privacyPolicy", Links::privacyPolicy},
                           {"helpSupport", Links::helpAndSupport}};
+    // A link with nowhere to go yet is left out rather than shown dead.
     for (double x = 16; const Link& link : links) {
-        addButton(*page_, link.key, {std::exchange(x, x + 121), 525, 116, 29}, link.key, [address = link.address] {
-            Links::openLink(address);
-        }).setEnabled(!link.address.empty());
+        if (link.address.empty()) continue;
+        addButton(*page_, link.key, {std::exchange(x, x + 121), 525, 116, 29}, link.key,
+                  [address = link.address] { Links::openLink(address); });
     }
     addButton(*page_, "cloud", {626, 525, 176, 29}, "cloudSaving", [this] { fadeTo(CLOUD); });
     addButton(*page_, "loadSave", {808, 525, 106, 29}, "cloudRefresh", CloudSaving::loadAllSavedGames)

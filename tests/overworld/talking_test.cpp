@@ -1,7 +1,11 @@
 #include "capture/summons.h"
 #include "fixture_world.h"
+#include "front_end/medal_box.h"
+#include "front_end/medals.h"
 #include "overworld/hub/minimap.h"
 #include "overworld/hub/treasure_menu.h"
+#include "overworld/swisher.h"
+#include "shell/main.h"
 #include "text/set_strings.h"
 
 namespace vm {
@@ -169,6 +173,25 @@ TEST_F(Hub, MinimapPinsCycleAndALongPressZooms) {
     session.longPress({500, 300});
     EXPECT_TRUE(chart->zoomed());
     EXPECT_EQ(SaveData::markerData.size(), 3u);
+}
+
+TEST_F(Hub, AShopPutsTheTipAwayAndAMedalDropsInBelowTheAreaBanner) {
+    sketch(kHome, {"", "#..."}, "shop0 3,1", [] {
+        setArea(HOPE_HARBOR);
+        initShop(0, ITEM_SHOP, Items::ITEM_SHOP_1);
+        Medals::unlock(Medals::skilledLearner);
+    });
+    SaveData::foesDefeated = 10;
+    enter({1, 1});
+    const std::optional<double> banner = screen().fader->bannerBottom();
+    ASSERT_TRUE(banner);
+    session.step(12);
+    EXPECT_GT(Game::root->medalBox->y, *banner) << "the plate rests clear of the banner";
+
+    ASSERT_TRUE(session.find("tipBubble"));
+    go({3, 1});
+    ASSERT_TRUE(hub().page("shopMenu"));
+    EXPECT_FALSE(session.find("tipBubble")) << "no bubble is left half under the shop";
 }
 
 }  // namespace

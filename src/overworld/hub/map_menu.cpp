@@ -149,6 +149,8 @@ void MapMenu::build(std::string_view menuKey) {
 }
 
 void MapMenu::addPage(std::string pageKey, const Ref<MenuPage>& made) {
+    // A page, a shop's among them, would cover a tip's bubble; the tip comes back once the pages are shut.
+    if (tipBubble_) std::exchange(tipBubble_, nullptr)->remove();
     teardownMenu(pageKey);
     if (made->name.empty()) made->name = pageKey;
     pages_[std::move(pageKey)] = made;
