@@ -99,7 +99,8 @@ void Emoticon::skinNPC(const NPC& speaker) {
     face_.reset();
     removeChildren();
     if (speaker.name.empty()) return;
-    Label& caption = addText(*this, {-62, 38, 124, 22}, speaker.name, heading(15));
+    // As wide as the frame, so that a long name is drawn smaller rather than out over the box's edge.
+    Label& caption = addText(*this, {-48, 38, 96, 22}, speaker.name, heading(15));
     caption.name = "namebox";
     caption.wordWrap = false;
 }
