@@ -12,10 +12,12 @@
 #include "battle/players.h"
 #include "overworld/npcs/npc.h"
 #include "runtime/pen.h"
+#include "runtime/picture.h"
 #include "runtime/random.h"
 #include "shell/flags.h"
 #include "widgets/label.h"
 #include "widgets/record_art.h"
+#include "widgets/skin.h"
 
 namespace vm {
 namespace {
@@ -99,10 +101,18 @@ void Emoticon::skinNPC(const NPC& speaker) {
     face_.reset();
     removeChildren();
     if (speaker.name.empty()) return;
-    // As wide as the frame, so that a long name is drawn smaller rather than out over the box's edge.
-    Label& caption = addText(*this, {-48, 38, 96, 22}, speaker.name, heading(15));
+    // As wide as the frame, so that a long name is drawn smaller rather than out over the box's edge. It sits on a
+    // plate of its own, or the frame's line would run through the gaps between its words.
+    constexpr Rect kCaption{-48, 38, 96, 22};
+    Clip& plate = add();
+    Label& caption = addText(*this, kCaption, speaker.name, heading(15));
     caption.name = "namebox";
     caption.wordWrap = false;
+    const double halfWidth = std::min(caption.textWidth(), kCaption.width) / 2 + 6;
+    const Rect box{-halfWidth, kCaption.y + 2, 2 * halfWidth, kCaption.height - 4};
+    const Skin& skin = currentSkin();
+    plate.picture = paintedPicture(
+        box, [box, &skin](Pen& pen) { pen.roundedRect(box, box.height / 2).fill(skin.well).stroke(skin.trim, 1.5); });
 }
 
 int Emoticon::variant() const {
