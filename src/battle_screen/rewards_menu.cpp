@@ -123,12 +123,12 @@ void RewardsMenu::addHeroes() {
     for (const Player* hero : Players::PLAYERS) {
         if (!hero->inParty()) continue;
         Share& share = shares_.at(hero->playerNo - 1);
-        share.spot = {x, 196};
+        share.spot = {x, 204};
         PartyFace& face = add<PartyFace>(76);
         face.setPosition(x, share.spot.y);
         face.update(hero->playerNo);
-        share.level = &addText(*this, {x - 46, 236, 92, 20}, levelOf(*hero), lettering(15, Align::Center));
-        const Rect box{x - 46, 258, 92, 15};
+        share.level = &addText(*this, {x - 46, 244, 92, 20}, levelOf(*hero), lettering(15, Align::Center));
+        const Rect box{x - 46, 266, 92, 15};
         const double before = (hero->getExpPercent() - 1) / 100;
         share.gained = &add<Bar>(box, Palette::kGold);
         share.gained->setShare(before);
