@@ -117,17 +117,26 @@ private:
         }
     }
 
-    // The top of a wall is what is left of its shape when that is slid up by the height of its front.
+    // The top of a wall is what is left of its shape when that is slid up by the height of its front. The front's
+    // pattern lies on its tallest band; a band above that one is a ledge over it.
     void paintWall(const Theme::Material& wall, std::vector<Cell> cells) {
         const Outline outline([&](Cell cell) { return layout_.terrainAt(cell) == wall.symbol; }, wall.square);
         outline.trace(pen_, {6, 8}).fill(kShadow);
         paintRims(wall, outline);
         pen_.save();
         outline.trace(pen_).clip();
+        const Theme::Band* patterned = nullptr;
+        for (double below = 0, tallest = 0; const Theme::Band& face : wall.faces) {
+            if (face.width - below >= tallest) {
+                tallest = face.width - below;
+                patterned = &face;
+            }
+            below = face.width;
+        }
         double height = 0;
         for (const Theme::Band& face : wall.faces) {
             outline.trace(pen_, {0, -height}).fill(face.color);
-            if (&face == &wall.faces.back()) paintFronts(wall, cells);
+            if (&face == patterned) paintFronts(wall, cells);
             if (height > 0) outline.trace(pen_, {0, -height}).stroke(kInk.withAlpha(0.35), 2);
             while (height < face.width) {
                 height = std::min(height + kCellHeight, face.width);
