@@ -241,7 +241,10 @@ void Maps::select(Cell clicked) {
     hub.clearMenus();
     static_cast<Errand&>(*this) = *errand;
     if (!mapBeyond(moveMap)) moveMap = Dir::NONE;
-    if (!path.empty() || interact != Dir::NONE || moveMap != Dir::NONE) player->move();
+    if (!path.empty() || interact != Dir::NONE || moveMap != Dir::NONE) return player->move();
+    // There is no way there from here, for now; the mark says so until the pointer moves on.
+    if (cursor_->visible && clicked != heroCell() && clicked != heroCell() + Dir::UP)
+        cursor_->show(globalToLocal(stage().pointer()), clicked, PointerLook::BLOCKED, Dir::NONE);
 }
 
 void Maps::highlight() {
