@@ -15,6 +15,7 @@
 #include "runtime/random.h"
 #include "runtime/services.h"
 #include "runtime/stage.h"
+#include "shell/aspect_ratios.h"
 #include "shell/flags.h"
 #include "shell/game.h"
 #include "shell/main.h"
@@ -143,8 +144,12 @@ void Maps::placeHero() {
 }
 
 void Maps::placeObjects() {
-    floor_->picture = groundPicture(layout);
-    for (const PlantedProp& planted : plantProps(layout)) {
+    // A wide screen has room for a column beyond each side edge, which would otherwise show the backdrop.
+    const int margin = AspectRatios::isLong && !AspectRatios::disabled ? 1 : 0;
+    const double beyond = 1.0 * margin * kCellWidth;
+    clipBox = Rect{-beyond, 0, kMapWidth + 2 * beyond, kMapHeight};
+    floor_->picture = groundPicture(layout, margin);
+    for (const PlantedProp& planted : plantProps(layout, margin)) {
         MapSprite& prop = rows_->add<MapSprite>();
         prop.picture = planted.picture;
         prop.setPosition(planted.foot.x, planted.foot.y);

@@ -57,17 +57,18 @@ const Section& sectionAt(int frame) {
     return *section;
 }
 
-PicturePtr irisPicture(Point centre, double radius) {
-    return paintedPicture(kScreen, [=](Pen& pen) { pen.rect(kScreen).circle(centre, radius).fillEvenOdd(kDark); });
+PicturePtr irisPicture(const Rect& area, Point centre, double radius) {
+    return paintedPicture(area, [=](Pen& pen) { pen.rect(area).circle(centre, radius).fillEvenOdd(kDark); });
 }
 
 // Blades that close from both sides in turn.
-PicturePtr shuttersPicture(double shut) {
-    return paintedPicture(kScreen, [shut](Pen& pen) {
+PicturePtr shuttersPicture(const Rect& area, double shut) {
+    return paintedPicture(area, [area, shut](Pen& pen) {
         constexpr double kBlade = kMapHeight / 6.0, kPoint = 110;
         for (int blade = 0; blade < 6; ++blade) {
-            const double top = blade * kBlade - 1, side = blade % 2 == 0 ? 1 : -1, root = side > 0 ? 0 : kMapWidth;
-            const double tip = root + side * shut * (kMapWidth + kPoint), heel = tip - side * kPoint;
+            const double top = blade * kBlade - 1, side = blade % 2 == 0 ? 1 : -1;
+            const double root = side > 0 ? area.x : area.right();
+            const double tip = root + side * shut * (area.width + kPoint), heel = tip - side * kPoint;
             const Point corners[] = {
                 {root, top}, {heel, top}, {tip, top + kBlade / 2}, {heel, top + kBlade + 2}, {root, top + kBlade + 2}};
             pen.polygon(corners).fill(kDark);
@@ -118,15 +119,16 @@ void Swisher::frameChanged() {
     const double shut = std::clamp(leaving ? (frame - section.first + 1.0) / (shutOn - section.first + 1)
                                            : 1.0 * (section.last - frame) / (section.last - section.resume),
                                    0.0, 1.0);
+    const Rect shown = maps_.clipBox.value_or(kScreen);
     cover_->alpha = 1;
     if (section.look == Section::IRIS) {
         const Cell hero = maps_.heroCell();
-        cover_->picture = irisPicture({hero.footX(), hero.footY() - 28}, 900 * Ease::in(1 - shut));
+        cover_->picture = irisPicture(shown, {hero.footX(), hero.footY() - 28}, 900 * Ease::in(1 - shut));
     } else if (section.look == Section::SHUTTERS) {
-        cover_->picture = shuttersPicture(Ease::inOut(shut));
+        cover_->picture = shuttersPicture(shown, Ease::inOut(shut));
     } else {
         cover_->picture =
-            solidPicture(kScreen, section.look == Section::GLARE && Options::showFlashes ? kDaylight : kDark);
+            solidPicture(shown, section.look == Section::GLARE && Options::showFlashes ? kDaylight : kDark);
         cover_->alpha = shut;
     }
     cover_->visible = shut > 0;

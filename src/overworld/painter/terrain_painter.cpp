@@ -19,10 +19,17 @@ Rect boxOf(Cell cell) {
     return {1.0 * cell.x * kCellWidth, 1.0 * cell.y * kCellHeight, kCellWidth, kCellHeight};
 }
 
-std::vector<Cell> cellsWhere(const CellTest& test) {
+// The cells of the screen, and of `margin` columns beyond each side, where the test holds.
+std::vector<Cell> cellsWhere(const CellTest& test, int margin = 0) {
     std::vector<Cell> cells;
     for (int index = 0; index < Constants::gridSquares; ++index) {
         if (test(Cell::ofIndex(index))) cells.push_back(Cell::ofIndex(index));
+    }
+    for (int y = 0; y < Constants::gridHeight; ++y) {
+        for (int column = 0; column < margin; ++column) {
+            for (const Cell beyond : {Cell{-1 - column, y}, Cell{Constants::gridWidth + column, y}})
+                if (test(beyond)) cells.push_back(beyond);
+        }
     }
     return cells;
 }
@@ -36,21 +43,21 @@ Rect boxAround(std::span<const Cell> cells) {
 // Paints one screen. Its scatter comes from the map number, so a screen looks the same on every visit.
 class GroundPainter {
 public:
-    GroundPainter(const Layout& layout, Pen& pen)
-        : layout_(layout), theme_(*layout.theme), pen_(pen), random_(layout.map) {}
+    GroundPainter(const Layout& layout, Pen& pen, int margin)
+        : layout_(layout), theme_(*layout.theme), pen_(pen), random_(layout.map), margin_(margin) {}
 
     void paint() {
         bool first = true;
         for (const Theme::Material& ground : theme_.grounds) {
             const std::vector<Cell> cells =
-                cellsWhere([&](Cell cell) { return layout_.groundAt(cell) == ground.symbol; });
+                cellsWhere([&](Cell cell) { return layout_.groundAt(cell) == ground.symbol; }, margin_);
             if (!cells.empty()) paintGround(ground, cells, std::exchange(first, false));
         }
         paintUndergrowth();
         paintMarkings();
         for (const Theme::Material& wall : theme_.walls) {
             const std::vector<Cell> cells =
-                cellsWhere([&](Cell cell) { return layout_.terrainAt(cell) == wall.symbol; });
+                cellsWhere([&](Cell cell) { return layout_.terrainAt(cell) == wall.symbol; }, margin_);
             if (!cells.empty()) paintWall(wall, cells);
         }
     }
@@ -87,7 +94,7 @@ private:
             const Theme::Prop* prop = theme_.prop(layout_.terrainAt(cell));
             return prop ? prop->shade : std::nullopt;
         };
-        const std::vector<Cell> shaded = cellsWhere([&](Cell cell) { return shadeAt(cell).has_value(); });
+        const std::vector<Cell> shaded = cellsWhere([&](Cell cell) { return shadeAt(cell).has_value(); }, margin_);
         if (shaded.empty()) return;
         const Color shade = *shadeAt(shaded.front());
         const Outline outline([&](Cell cell) { return shadeAt(cell).has_value(); }, false);
@@ -217,6 +224,7 @@ private:
     const Theme& theme_;
     Pen& pen_;
     Random random_;
+    int margin_;
 };
 
 // Whether a tall drawing on this cell would cover open ground or an object.
@@ -233,18 +241,29 @@ bool hidesSomething(const Layout& layout, Cell cell) {
 
 }  // namespace
 
-PicturePtr groundPicture(const Layout& layout) {
-    return paintedPicture(kScreen, [&layout](Pen& pen) { GroundPainter(layout, pen).paint(); });
+PicturePtr groundPicture(const Layout& layout, int margin) {
+    const double beyond = margin * kCellWidth;
+    return paintedPicture(Rect{-beyond, 0, kMapWidth + 2 * beyond, kMapHeight},
+                          [&layout, margin](Pen& pen) { GroundPainter(layout, pen, margin).paint(); });
 }
 
-std::vector<PlantedProp> plantProps(const Layout& layout) {
+std::vector<PlantedProp> plantProps(const Layout& layout, int margin) {
     std::vector<PlantedProp> planted;
     Random random(layout.map);
-    // One row beyond the lower edge too: its crowns reach up into the screen.
-    for (int index = 0; index < Constants::gridSquares + Constants::gridWidth; ++index) {
-        const Cell cell = Cell::ofIndex(index);
+    // One row beyond the lower edge too: its crowns reach up into the screen. The side margins come last, so that the
+    // screen itself looks the same with them or without.
+    std::vector<Cell> cells;
+    for (int index = 0; index < Constants::gridSquares + Constants::gridWidth; ++index)
+        cells.push_back(Cell::ofIndex(index));
+    for (int y = 0; y <= Constants::gridHeight; ++y) {
+        for (int column = 0; column < margin; ++column) {
+            cells.push_back({-1 - column, y});
+            cells.push_back({Constants::gridWidth + column, y});
+        }
+    }
+    for (const Cell cell : cells) {
         const Theme::Prop* prop = layout.theme->prop(layout.terrainAt(cell));
-        if (!prop || (!cell.onGrid() && prop->low.empty())) continue;
+        if (!prop || (cell.y >= Constants::gridHeight && prop->low.empty())) continue;
         const bool low = !prop->low.empty() && hidesSomething(layout, cell);
         const Point jitter{std::round(random.between(-1, 1) * prop->jitter),
                            std::round(random.between(-0.7, 0.7) * prop->jitter)};
