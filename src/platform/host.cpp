@@ -16,7 +16,8 @@ namespace {
 
 // After a longer stall the game slows down for a moment, rather than skipping what the player should have seen.
 constexpr int kMostTicksPerFrame = 3;
-constexpr int kTicksBetweenTidying = 3 * kTicksPerSecond;
+// Freed pages, and those of the large fonts that the language list reads, go back this often. It takes 2 ms or so.
+constexpr int kTicksBetweenTidying = kTicksPerSecond;
 constexpr double kLongestWait = 500;
 
 double millisecondsNow() {

@@ -10,7 +10,7 @@ namespace vm {
 namespace {
 
 constexpr double kStepsPerDoubling = 3;
-constexpr double kWindowsInBudget = 6;
+constexpr double kWindowsInBudget = 5;
 constexpr double kWindowsInLargestExact = 3;
 constexpr double kWindowsInLargestResampled = 1.3;
 constexpr double kLongestSide = 16000;
@@ -114,6 +114,7 @@ RasterPtr RasterCache::paint(const Picture& picture, Point scale) {
     const bool supersample = quality_ == Quality::High ? box.area() <= windowPixels_ / 2
                                                        : quality_ == Quality::Medium && box.area() <= kSmallPixels;
     const int samples = supersample ? 2 : 1;
+    if (const std::size_t bytes = box.area() * sizeof(pixels::Pixel); bytes_ + bytes > budget()) makeRoom(bytes, 2);
     Bitmap bitmap(box.width() * samples, box.height() * samples);
     guarded([&] {
         CairoPen pen(bitmap, Matrix::scaling(samples, samples) * Matrix::translation(-box.left, -box.top) * scaling);
@@ -135,10 +136,15 @@ RasterPtr RasterCache::paint(const Picture& picture, Point scale) {
 }
 
 void RasterCache::endFrame() {
+    makeRoom(0, 1);
+    ++frame_;
+}
+
+void RasterCache::makeRoom(std::size_t bytes, long long youngest) {
     dropUnusedSince(0);
     // Halving the age each time drops the oldest first, without keeping an order.
-    for (long long age = 4096; age > 0 && bytes_ > budget(); age /= 2) dropUnusedSince(frame_ + 1 - age);
-    ++frame_;
+    for (long long age = 4096; age >= youngest && bytes_ + bytes > budget(); age /= 2)
+        dropUnusedSince(frame_ + 1 - age);
 }
 
 void RasterCache::dropUnusedSince(long long frame) {

@@ -44,7 +44,9 @@ public:
     // Pixels fit to be resampled to this scale. Scales come in steps, so a growing figure is seldom painted again.
     RasterPtr atLeast(const Picture& picture, Point scale);
 
-    // Drops the pixels of pictures that are gone, and whatever else is over budget and was not used in this frame.
+    // Drops the pixels of pictures that are gone, and whatever else is over budget and was not used in this frame. A
+    // new painting first makes room in the same way, sparing what the last frame showed, so that the cache does not
+    // hold the screen that is going as well as the one that replaces it.
     void endFrame();
 
     std::size_t bytes() const { return bytes_; }
@@ -59,6 +61,9 @@ private:
 
     RasterPtr paint(const Picture& picture, Point scale);
     RasterPtr use(const std::shared_ptr<Raster>& raster) const;
+    // Drops what is gone, and then the longest unused, until this much more would keep to the budget. What has been
+    // shown in the youngest frames stays: the last, or, in the middle of a frame, the last but one too.
+    void makeRoom(std::size_t bytes, long long youngest);
     void dropUnusedSince(long long frame);
 
     std::unordered_map<std::uint64_t, Entry> entries_;

@@ -48,6 +48,8 @@ struct MusicPlayer::Synthesiser {
         fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
         fluid_settings_setnum(settings, "synth.gain", 0.6);
         fluid_settings_setint(settings, "synth.polyphony", 96);
+        // Only the instruments that a tune plays are read in, rather than the whole font.
+        fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
         fluid_settings_setint(settings, "synth.chorus.active", 0);
         fluid_settings_setint(settings, "synth.lock-memory", 0);
         fluid_settings_setnum(settings, "synth.reverb.room-size", 0.6);

@@ -1,5 +1,4 @@
-// From the choice of language to the desert cyclops. Only foes that block the way on, or the way to a chest, are
-// fought.
+// From the choice of language to the desert cyclops, fighting whatever stands on the screens it explores.
 #include "battle/players.h"
 #include "items/items.h"
 #include "playthrough/route.h"
@@ -12,9 +11,11 @@ namespace {
 
 const Leg kHarbour{10, "harbour", [](Journey& trip) {
                        using namespace Spells;
-                       trip.syllabus = {&slash,   &geysergush, &geysergush, &slash,      &frostfragment, &cleaver,
-                                        &cleaver, &backstab,   &backstab,   &waterslash, &swiftslash,    &waterslash,
-                                        &heal,    &heal,       &ice,        &ice,        &heal,          &ice};
+                       // What a newcomer learns: a little of every element, not what the cyclops happens to fear.
+                       trip.syllabus = {
+                           &slash,   &geysergush, &geysergush, &slash,      &firespire,  &frostfragment,  &cleaver,
+                           &cleaver, &backstab,   &backstab,   &waterslash, &swiftslash, &lightningslash, &windslash,
+                           &heal,    &heal,       &ice,        &ice,        &heal,       &fire,           &thunder};
                        startNewGame(trip.pilot);
                        trip.walker.settle();
                        trip.walker.explore();
@@ -63,9 +64,9 @@ const Leg kMarket{30, "market", [](Journey& trip) {
                   }};
 
 const Leg kDesert{40, "desert", [](Journey& trip) {
-                      trip.pass({36});
-                      trip.tour({32});
-                      trip.pass({28, 24});
+                      trip.tour({36, 32, 28});
+                      trip.pass({24});
+                      trip.walker.explore({"foe2"});  // the cyclops, who waits for a save
                       trip.walker.use("bunny0");
                       saveAndReload(trip.pilot, 1);
                       trip.walker.settle();

@@ -247,10 +247,10 @@ bool Walker::invites(const MapObject& object) const {
     const Tile::Code code = screen().grid.at(object.cell);
     if (const auto* stand = dynamic_cast<const Pedestal*>(&object)) return stand->full();
     if (const auto* chest = dynamic_cast<const Chest*>(&object)) return code == Tile::CHEST && !chest->opened();
-    return object.plan.kind == "npc" && code == Tile::NPC;
+    return (object.plan.kind == "npc" && code == Tile::NPC) || (object.plan.kind == "foe" && code == Tile::FOE);
 }
 
-void Walker::explore() {
+void Walker::explore(const std::set<std::string>& except) {
     for (;;) {
         std::string nearest;
         std::optional<Lead> shortest;
@@ -258,7 +258,7 @@ void Walker::explore() {
             return std::tuple(lead.pushes.size(), lead.hindrance.has_value(), lead.length);
         };
         for (const Ref<MapObject>& object : screen().objects()) {
-            if (!invites(*object)) continue;
+            if (!invites(*object) || except.contains(object->name)) continue;
             const std::optional<Lead> lead = findLead(sidesOf(object->cell));
             if (!lead || (shortest && effort(*lead) >= effort(*shortest))) continue;
             shortest = lead;

@@ -37,8 +37,9 @@ public:
     // Walks up to an object of the layout, such as "npc2", and uses it.
     void use(const std::string& name);
 
-    // Talks to everyone, opens every chest and empties every pedestal that can be got at.
-    void explore();
+    // Talks to everyone, opens every chest, empties every pedestal and fights every foe that can be got at, leaving out
+    // the objects named. A foe that comes back is fought again only when it stands in the way.
+    void explore(const std::set<std::string>& except = {});
 
     // Solves the screen's blocks, or its glow tiles if none of them has been stepped on.
     void solvePuzzle();
