@@ -1,6 +1,8 @@
 // What the party carries: food and stat foods to hand out, materials and key items to look at.
 #include "menus/items_menu.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "battle/players.h"
@@ -102,8 +104,16 @@ private:
     void addSelection() {
         Panel& well = addWell(*this, kSelection);
         if (!picked) {
-            addLabel(well, {16, 4, kSelection.width - 32, kSelection.height - 8}, "itemMenuHint",
-                     lettering(16, Align::Center, Palette::kMuted));
+            const bool empty = std::ranges::none_of(list_, [](const Item* item) { return item->quantity > 0; });
+            const bool greyed =
+                std::ranges::any_of(list_, [this](const Item* item) { return item->quantity > 0 && !canPick(*item); });
+            const double line = greyed ? 26 : 0;
+            addLabel(well, {16, 4 - line / 2, kSelection.width - 32, kSelection.height - 8},
+                     empty ? "itemMenuNone" : "itemMenuHint", lettering(16, Align::Center, Palette::kMuted));
+            if (greyed) {
+                addLabel(well, {16, 4 + line / 2, kSelection.width - 32, kSelection.height - 8}, "itemMenuBattleOnly",
+                         lettering(14, Align::Center, Palette::kMuted));
+            }
             return;
         }
         GUI::createIcon(well, picked, {}, {.mode = Icon::NONE, .x = 12, .y = 11}).setScale(1.25).name = "selected";

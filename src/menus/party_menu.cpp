@@ -61,7 +61,14 @@ private:
         clear(kTallPageSize);
         addLabel(*this, {22, boxOf(0).y - 23, 600, 23}, "party1", heading(16, Align::Left));
         addLabel(*this, {22, boxOf(kFighting).y - 21, 600, 21}, "party2", heading(16, Align::Left));
-        for (int place = 0; place < kPlaces; ++place) addWell(*this, boxOf(place));
+        for (int place = 0; place < kPlaces; ++place) {
+            Panel& well = addWell(*this, boxOf(place));
+            // A place nobody holds yet says so, so that it does not read as a card that failed to draw.
+            if (place >= std::ssize(Game::party)) {
+                addLabel(well, {16, 0, kCardSize.x - 32, kCardSize.y}, "partyFree",
+                         lettering(15, Align::Center, Palette::kMuted));
+            }
+        }
         addPurse();
         for (int place = 0; place < std::ssize(Game::party); ++place) addCard(place);
     }
