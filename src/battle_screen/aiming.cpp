@@ -74,6 +74,11 @@ void BattleMenu::selectSkill(SelectedSkill command) {
         command == Spells::healmore && (Options::onePlayerMode || Flags::battleEvent == Flags::ARENA_BATTLE);
     selectedSkill = Global::healmore ? Spells::heal : command;
     layOutTargets(selectedSkill.spell() ? selectedSkill.spell()->alternative : nullptr);
+    if (commandMenu) {
+        commandMenu->askFor(!crosshairs.empty() && std::ranges::all_of(crosshairs, [](const Ref<TargetButton>& button) {
+            return button->shape == TargetButton::Shape::RING;
+        }));
+    }
     if (cursor) cursor->moveToTop();
 }
 

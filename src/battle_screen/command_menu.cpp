@@ -90,10 +90,14 @@ void CommandMenu::showAiming(const SelectedSkill& command) {
         "selectedIcon";
     const std::string title = command.summon() ? command.summon()->displayName() : nameOf(record);
     addText(*aiming_, {80, 13, 250, 28}, title, heading(20, Align::Left)).wordWrap = false;
-    addLabel(*aiming_, {80, 41, 250, 22}, "selected", lettering(15, Align::Left, Palette::kMuted));
+    hint_ = &addLabel(*aiming_, {80, 41, 250, 22}, "selected", lettering(15, Align::Left, Palette::kMuted));
     addButton(*aiming_, "cancel", {width() - 146, 16, 132, 46}, "cancel", [this] {
         menu_.cancelSelection();
     }).setIcon("icons/ui#back");
+}
+
+void CommandMenu::askFor(bool ringsOnly) {
+    if (hint_) hint_->setKey(ringsOnly ? "selectedGroup" : "selected");
 }
 
 void CommandMenu::mark(Menu open) {

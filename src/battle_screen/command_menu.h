@@ -16,6 +16,8 @@ public:
     bool aiming() const { return aiming_->visible; }
     void showChoosing();
     void showAiming(const SelectedSkill& command);
+    // Says what to press once the targets are laid out: a single fighter, or a ring around a whole side.
+    void askFor(bool ringsOnly);
 
     // Lights the button of the open menu.
     void mark(BattleMenu::Menu open);
@@ -23,6 +25,7 @@ public:
 private:
     BattleMenu& menu_;
     Ref<Clip> choosing_, aiming_;
+    Ref<Label> hint_;
     std::array<Ref<Button>, 6> buttons_;
 };
 
