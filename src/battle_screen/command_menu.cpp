@@ -91,6 +91,7 @@ void CommandMenu::showAiming(const SelectedSkill& command) {
     const std::string title = command.summon() ? command.summon()->displayName() : nameOf(record);
     addText(*aiming_, {80, 13, 250, 28}, title, heading(20, Align::Left)).wordWrap = false;
     hint_ = &addLabel(*aiming_, {80, 41, 250, 22}, "selected", lettering(15, Align::Left, Palette::kMuted));
+    hint_->name = "aimHint";
     addButton(*aiming_, "cancel", {width() - 146, 16, 132, 46}, "cancel", [this] {
         menu_.cancelSelection();
     }).setIcon("icons/ui#back");

@@ -109,7 +109,8 @@ private:
                 std::ranges::any_of(list_, [this](const Item* item) { return item->quantity > 0 && !canPick(*item); });
             const double line = greyed ? 26 : 0;
             addLabel(well, {16, 4 - line / 2, kSelection.width - 32, kSelection.height - 8},
-                     empty ? "itemMenuNone" : "itemMenuHint", lettering(16, Align::Center, Palette::kMuted));
+                     empty ? "itemMenuNone" : "itemMenuHint", lettering(16, Align::Center, Palette::kMuted))
+                .name = "hint";
             if (greyed) {
                 addLabel(well, {16, 4 + line / 2, kSelection.width - 32, kSelection.height - 8}, "itemMenuBattleOnly",
                          lettering(14, Align::Center, Palette::kMuted));

@@ -66,7 +66,8 @@ private:
             // A place nobody holds yet says so, so that it does not read as a card that failed to draw.
             if (place >= std::ssize(Game::party)) {
                 addLabel(well, {16, 0, kCardSize.x - 32, kCardSize.y}, "partyFree",
-                         lettering(15, Align::Center, Palette::kMuted));
+                         lettering(15, Align::Center, Palette::kMuted))
+                    .name = fmt::format("free{}", place + 1);
             }
         }
         addPurse();

@@ -32,6 +32,10 @@ TEST_F(BattleScreen, TargetsFollowTheKindOfCommand) {
     EXPECT_EQ(buttonsFor(Spells::firestorm), "F*F*F*R");
     EXPECT_EQ(buttonsFor(Spells::berserk2), "F*F*F*H*H*H*R");
     EXPECT_EQ(buttonsFor(Spells::purify), "RR");
+    // With only rings to press, the panel does not ask for a target.
+    EXPECT_EQ(text("commandMenu/aimHint"), "Press the ring to go ahead");
+    EXPECT_EQ(buttonsFor(Spells::firestorm), "F*F*F*R");
+    EXPECT_EQ(text("commandMenu/aimHint"), "Choose a target");
 
     foe(0).status[Status::LOVED] = 1;
     foe(1).catchRate = 0;

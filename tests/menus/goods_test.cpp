@@ -127,6 +127,16 @@ TEST_P(Meals, AreUsedUpOnlyWhenTheyHelp) {
     EXPECT_GT(Players::player2->realHP, Players::player2->maxHP / 10);
 }
 
+TEST_P(Meals, SayWhenATabHasNothingToServe) {
+    game.setParty({1, 2});
+    for (Item* booster : Items::STAT_LIST) booster->quantity = 0;
+    game.open("items", {"boosters"});
+    EXPECT_EQ(game.textOf("hint"), "None in the bag yet.");
+    Items::bacon.quantity = 1;
+    game.press({"food", "boosters"});
+    EXPECT_EQ(game.textOf("hint"), "Choose a dish, then who gets it.");
+}
+
 TEST_P(Meals, OfStatFoodGoOnlyToTheirOwnHero) {
     game.setParty({1, 2});
     Items::bacon.quantity = 2;
