@@ -40,8 +40,8 @@ std::string describe(const Blows& all) {
     return text.str();
 }
 
-// Every blow that lands on a fighter of either row while the clip plays; one that strikes a whole row counts once.
-// (Some spells send a second blow after the first on the standby heroes; its finality is the hit's own affair.)
+// Every blow that lands on a fighter of either side, standby heroes included, while the clip plays; one that strikes
+// several fighters in one frame counts once, so a standby blow must share the finality of the front row's.
 Blows blowsOf(Rehearsal& battle, std::string_view name, Caster caster) {
     for (Player* hero : Battle::allPlayers()) hero->accuracy = 1e6;
     for (Foe* foe : Battle::foes) foe->accuracy = 1e6;
@@ -52,7 +52,7 @@ Blows blowsOf(Rehearsal& battle, std::string_view name, Caster caster) {
         const Blow blow{clip->currentFrame(), Battle::finalHit};
         if (felt.empty() || felt.back() != blow) felt.push_back(blow);
     };
-    for (Player* hero : Battle::players) hero->onHit = feel;
+    for (Player* hero : Battle::allPlayers()) hero->onHit = feel;
     for (Foe* foe : Battle::foes) foe->onHit = feel;
     clip = battle.cast(name, caster);
     while (!clip->removed()) battle.step();
@@ -104,6 +104,29 @@ TEST(SkillClips, OnlyTheLastBlowOfASeriesIsFinal) {
             const Blows felt = blowsOf(battle, clip, caster);
             EXPECT_EQ(felt, expected) << clip << " cast by " << nameOf(caster) << (multihits ? " with" : " without")
                                       << " multi-hits: felt " << describe(felt) << "expected " << describe(expected);
+        }
+    }
+}
+
+// A foe's spell that strikes the front row and the standby heroes on every frame wears a veil on a standby hero down
+// once, with its final blow, however many blows it is spread over.
+TEST(SkillClips, AStandbyHerosVeilWearsDownOncePerCast) {
+    for (const char* clip : {"Tsunami", "SpiritBomb"}) {
+        for (const bool multihits : {true, false}) {
+            Rehearsal battle;
+            Options::multihits = multihits;
+            for (Foe* foe : Battle::foes) foe->accuracy = 1e6;
+            ASSERT_TRUE(Battle::standbyPlayers.at(0) && Battle::standbyPlayers.at(1));
+            Player& enchanted = *Battle::standbyPlayers[0];
+            Player& invisible = *Battle::standbyPlayers[1];
+            enchanted.status[Status::ENCHANTED] = 9;
+            invisible.status[Status::INVISIBLE] = 9;
+            const Ref<SpellMC> cast = battle.cast(clip, Caster::Foe);
+            while (!cast->removed()) battle.step();
+            const std::string context = std::string(clip) + (multihits ? " with" : " without") + " multi-hits";
+            EXPECT_EQ(enchanted.status[Status::ENCHANTED], 8) << context;
+            EXPECT_EQ(invisible.status[Status::INVISIBLE], 8) << context;
+            EXPECT_LT(invisible.realHP, invisible.maxHP) << context << ": the standby heroes were struck";
         }
     }
 }

@@ -21,8 +21,11 @@ void hitTsunami(int phase) {
     const double half = hit.damage / 2;
     spendLimit();
     Battle::targetType = TargetKind::ALL_ENEMY;
-    user->sendHit(hit);
-    if (byFoe()) sendToStandby(hit, half);
+    if (byFoe()) {
+        sendToBothRows(hit, half);
+    } else {
+        user->sendHit(hit);
+    }
 }
 
 void hitDeathmetal2() {
@@ -54,8 +57,11 @@ void hitSupernova() {
     spendLimit();
     Battle::selectedSkill = supernova;
     Battle::targetType = supernova.target = TargetKind::ALL_ENEMY;
-    user->sendHit(hit);
-    if (foeCasts) sendToStandby(hit, 180);
+    if (foeCasts) {
+        sendToBothRows(hit, 180);
+    } else {
+        user->sendHit(hit);
+    }
 
     // The blast reaches the caster's own side too, as a hit from nobody.
     Battle::targetType = TargetKind::ALL_ENEMY;

@@ -5,10 +5,13 @@ namespace vm::Skills {
 
 namespace {
 
+// One blow of a series on both rows: the standby heroes' share is final only if the row's was.
 void strikeBothRows(const Blow& active, const Blow& standby) {
+    const bool final = Battle::finalHit;
     Battle::targetType = TargetKind::ALL_ENEMY;
     active.send();
     Battle::targetType = TargetKind::ALL_STANDBY;
+    if (!final) Battle::finalHit = false;
     standby.send();
 }
 

@@ -52,6 +52,14 @@ void sendToStandby(DamageObject& hit, double damage) {
     user->sendHit(hit);
 }
 
+void sendToBothRows(DamageObject& hit, double standbyDamage) {
+    // The first send raises the flag again; the standby heroes' share is final only if the row's was.
+    const bool final = Battle::finalHit;
+    user->sendHit(hit);
+    if (!final) Battle::finalHit = false;
+    sendToStandby(hit, standbyDamage);
+}
+
 void onChosenSide(Spell& skill, const std::function<void(TargetKind)>& act) {
     const bool unchosen = byHero() && (byEquipment() || user->has(Status::CONFUSE));
     act(unchosen ? TargetKind::ALL_ALLY : Battle::selectedSkill.target());

@@ -75,6 +75,9 @@ void sendToOne(DamageObject hit);
 // Sends a foe's hit on to the standby heroes, without its status.
 void sendToStandby(DamageObject& hit, double damage);
 
+// Sends a foe's hit to whom Battle::targetType says and then on to the standby heroes, as one blow of its series.
+void sendToBothRows(DamageObject& hit, double standbyDamage);
+
 // Runs a two-sided skill on the side that was chosen for it, then makes it two-sided again.
 void onChosenSide(Spell& skill, const std::function<void(TargetKind)>& act);
 

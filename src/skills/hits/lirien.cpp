@@ -29,8 +29,7 @@ void hitGenesis(int phase) {
             Blow(genesis)
                 .when(byFoe, {.damage = 180, .status = Status::CURSE, .statusChance = 100, .statusDegree = 9})
                 .build();
-        user->sendHit(hit);
-        sendToStandby(hit, 110);
+        sendToBothRows(hit, 110);
     } else if (phase == 1) {
         Blow(genesis).send();
     } else {
