@@ -1,6 +1,7 @@
 #include "platform/sdl_window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include "art/pictures.h"
 
@@ -32,6 +33,43 @@ void setIcon(SDL_Window* window) {
 bool hasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+}
+
+// An X server without a window manager leaves a request for full screen unanswered: the window keeps its size while
+// the game draws for the whole display. There the window is laid over its display by hand. The X library is the one
+// the windowing library has already opened, looked up at run time so that other systems do not need it.
+void coverDisplayWithoutManager(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    static void* const x = SDL_LoadObject("libX11.so.6");
+    if (!x) return;
+    const auto find = [](const char* name) { return SDL_LoadFunction(x, name); };
+    const auto internAtom = reinterpret_cast<decltype(&XInternAtom)>(find("XInternAtom"));
+    const auto getProperty = reinterpret_cast<decltype(&XGetWindowProperty)>(find("XGetWindowProperty"));
+    const auto release = reinterpret_cast<decltype(&XFree)>(find("XFree"));
+    const auto moveResize = reinterpret_cast<decltype(&XMoveResizeWindow)>(find("XMoveResizeWindow"));
+    const auto raise = reinterpret_cast<decltype(&XRaiseWindow)>(find("XRaiseWindow"));
+    const auto flush = reinterpret_cast<decltype(&XFlush)>(find("XFlush"));
+    if (!internAtom || !getProperty || !release || !moveResize || !raise || !flush) return;
+
+    Display* display = info.info.x11.display;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* value = nullptr;
+    const Atom check = internAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    const int status = getProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType, &type,
+                                   &format, &count, &left, &value);
+    if (value) release(value);
+    if (status == Success && count > 0) return;
+
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &bounds) != 0) return;
+    moveResize(display, info.info.x11.window, bounds.x, bounds.y, static_cast<unsigned>(bounds.w),
+               static_cast<unsigned>(bounds.h));
+    raise(display, info.info.x11.window);
+    flush(display);
 }
 
 }  // namespace
@@ -88,6 +126,7 @@ void SdlWindow::setSize(int width, int height) {
 void SdlWindow::setFullscreen(bool fullscreen) {
     if (fullscreen && ownScreenMode_ && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0) return;
     SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (fullscreen) coverDisplayWithoutManager(window_);
 }
 
 void SdlWindow::setFullscreenSize(int width, int height) {

@@ -17,6 +17,9 @@ constexpr double kShapingSize = 64;
 constexpr double kLineHeight = 1.25;
 constexpr double kBaseline = 0.98;
 constexpr double kItalicSlant = 0.2;
+// The bold round face sets its 4 in margins twice as wide as its other digits', which opens a gap in "1440"; the 4 is
+// drawn closer by this share of the size.
+constexpr double kBoldRoundFourTightening = 0.085;
 
 struct Face {
     const char* families;
@@ -182,6 +185,25 @@ private:
         pango_layout_set_width(layout_, wrapWidth > 0 ? toInt(wrapWidth * PANGO_SCALE) : -1);
         const std::string valid = utf8::encode(utf8::decode(text));
         pango_layout_set_text(layout_, valid.c_str(), -1);
+        PangoAttrList* spacing =
+            bold && std::string_view(face.families) == kFaces[static_cast<int>(Font::Round)].families
+                ? tightFours(valid)
+                : nullptr;
+        pango_layout_set_attributes(layout_, spacing);
+        if (spacing) pango_attr_list_unref(spacing);
+    }
+
+    static PangoAttrList* tightFours(std::string_view text) {
+        PangoAttrList* list = nullptr;
+        for (std::size_t at = text.find('4'); at != std::string_view::npos; at = text.find('4', at + 1)) {
+            if (!list) list = pango_attr_list_new();
+            PangoAttribute* tighter =
+                pango_attr_letter_spacing_new(-toInt(kBoldRoundFourTightening * kShapingSize * PANGO_SCALE));
+            tighter->start_index = static_cast<guint>(at);
+            tighter->end_index = static_cast<guint>(at + 1);
+            pango_attr_list_insert(list, tighter);
+        }
+        return list;
     }
 
     PangoLayoutLine* line(int index) const { return pango_layout_get_line_readonly(layout_, index); }
