@@ -152,6 +152,24 @@ TEST_F(Hub, AButtonTogglesItsMenuAndNeedsTwoPressesAfterAMapClick) {
     EXPECT_FALSE(session.find("tipBubble")) << "the tip is complete";
 }
 
+TEST_F(Hub, ATipMovesToTheTopWhileTheHeroStandsUnderIt) {
+    // The tip for the options points down at their button, over the right half of the bottom rows.
+    const std::string_view bottomRow = "....................";
+    sketch(kHome, {"", "", "", "", "", "", "", "", "", "", bottomRow, bottomRow});
+    SaveData::foesDefeated = 10;
+    enter({2, 10});
+    const auto plateTop = [&] {
+        const Ref<Clip> bubble = session.find("tipBubble");
+        return bubble ? bubble->child("plate")->stageBounds().y : -1.0;
+    };
+    session.step(20);
+    EXPECT_GT(plateTop(), 300) << "a tip with nothing under it points at its button";
+    go({15, 10});
+    EXPECT_LT(plateTop(), 100) << "the tip has left the hero";
+    go({2, 11});
+    EXPECT_GT(plateTop(), 300) << "and comes back once he has gone";
+}
+
 TEST_F(Hub, MinimapPinsCycleAndALongPressZooms) {
     sketch(kHome, {"", "#..."});
     enter({1, 1});

@@ -83,6 +83,7 @@ void MapMenu::runFrame(int) {
     tempMapVars.reset();
     faderFrame = 0;
     makeMap(Game::tempSave ? Game::tempSave->mapNo : World::mapAt({Constants::MAP_X, Constants::MAP_Y}));
+    bar_->fitMinimenu();
     GUI::updateBorderFrame();
     if (AspectRatios::isLong && !AspectRatios::disabled) {
         bar_->setFolded(true, true);

@@ -1,10 +1,16 @@
 #include "overworld/hub/menu_bar.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "overworld/hub/map_menu.h"
+#include "overworld/map_player.h"
+#include "overworld/maps.h"
+#include "overworld/objects/creatures.h"
 #include "overworld/objects/map_sprite.h"
+#include "overworld/objects/treasure.h"
 #include "runtime/stage.h"
+#include "shell/aspect_ratios.h"
 #include "widgets/button.h"
 #include "widgets/gui.h"
 
@@ -45,13 +51,30 @@ MenuBar::MenuBar(MapMenu& hub) : row_(&add<Panel>(Rect{0, 0, kStageWidth, kHeigh
     back.setIcon("icons/ui#back").actsOnPress = true;
     back_ = &back;
 
-    Button& minimenu =
-        addButton(*this, "minimenu", {GUI::screenArea().x + 8, kHeight - 54, 104, 46}, "miniMenu", [this, &hub] {
-            setFolded(false);
-            MapMenu::startTips();
-            hub.refreshBar();
-        });
+    unfold_ = [this, &hub] {
+        setFolded(false);
+        MapMenu::startTips();
+        hub.refreshBar();
+    };
+    fitMinimenu();
+}
+
+void MenuBar::fitMinimenu() {
+    constexpr double kWidth = 104, kNarrowest = 40, kGap = 4, kTop = kHeight - 54, kTall = 46;
+    // A stretched map reaches the bottom of the stage, so the button keeps to the strip left of its first column,
+    // where nothing can be clicked; in a strip too narrow for the caption the crest alone stands for the bar.
+    const double screenLeft = GUI::screenArea().x;
+    const double room = -AspectRatios::mapMenuOffsetX - screenLeft - 2 * kGap;
+    const bool inStrip = AspectRatios::mapMenuOffsetX > 0 && room >= kNarrowest;
+    const double width = inStrip ? std::min(room, kWidth) : kWidth;
+    const bool crestOnly = width < kWidth * 0.8;
+    const bool visible = minimenu_ ? minimenu_->visible : true;
+    if (minimenu_) minimenu_->remove();
+    Button& minimenu = addButton(*this, "minimenu", {screenLeft + (inStrip ? kGap : 8), kTop, width, kTall},
+                                 crestOnly ? "" : "miniMenu", [this] { unfold_(); });
+    if (crestOnly) minimenu.setIcon("map/ui#compass");
     minimenu.actsOnPress = true;
+    minimenu.visible = visible;
     minimenu_ = &minimenu;
 }
 
@@ -83,9 +106,41 @@ TipBubble::TipBubble(std::string key, double pointX) {
     const double left = std::clamp(pointX - kWidth / 2, 6.0, kStageWidth - kWidth - 6);
     Panel& plate = add<Panel>(Rect{left, -kBubbleHeight - 12, kWidth, kBubbleHeight}, Surface::Tooltip);
     addLabel(plate, {12, 6, kWidth - 24, kBubbleHeight - 12}, std::move(key), lettering(15, Align::Center));
-    addPicture(markPicture("more"), pointX, -5).setScale(1.3);
+    plate.name = "plate";
+    plate_ = &plate;
+    pointer_ = &addPicture(markPicture("more"), pointX, -5).setScale(1.3);
     tween(y = 24, 0, 13, Ease::backOut);
     tween(alpha = 0, 1, 5);
+    onEnterFrame([this] { keepClear(); });
+}
+
+void TipBubble::keepClear() {
+    const Maps* screen = Maps::instance.get();
+    if (!screen || !plate_ || !parent()) return;
+    // What the player must be able to see and click: the hero, the people and the chests.
+    std::vector<Rect> things;
+    if (screen->player && screen->player->visible) things.push_back(screen->player->stageBounds());
+    for (const Ref<MapObject>& each : screen->objects()) {
+        const bool matters = each.as<NpcMarker>() || each.as<Chest>();
+        if (matters && each->visible && !each->withheld) things.push_back(each->stageBounds());
+    }
+    const auto coversAny = [&](double top) {
+        Rect plate = plate_->stageBounds();
+        plate.y += top - plate_->y;
+        return std::ranges::any_of(things, [&](const Rect& thing) { return !thing.intersected(plate).empty(); });
+    };
+    // The other place is at the top of the screen, where it no longer points at its button.
+    const double low = -plate_->height() - 12;
+    const double high = parent()->globalToLocal({0, 6}).y - y;
+    // It points at its button whenever it can, and stays put when both places are taken.
+    double top = plate_->y;
+    if (!coversAny(low)) {
+        top = low;
+    } else if (!coversAny(high)) {
+        top = high;
+    }
+    plate_->y = top;
+    pointer_->visible = top == low;
 }
 
 }  // namespace vm

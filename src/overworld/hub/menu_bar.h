@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "runtime/clip.h"
+#include "widgets/panel.h"
 
 namespace vm {
 
@@ -12,6 +15,9 @@ public:
     explicit MenuBar(MapMenu& hub);
 
     bool folded() const { return folded_; }
+
+    // Sizes the button that brings the bar back to the room beside the map, once the map has been scaled.
+    void fitMinimenu();
     void setFolded(bool folded, bool atOnce = false);
 
     // The middle of a menu's button, for a tip to point at.
@@ -22,6 +28,7 @@ public:
 
 private:
     Ref<Clip> row_, back_, crest_, minimenu_;
+    std::function<void()> unfold_;
     bool folded_ = false;
 };
 
@@ -29,6 +36,13 @@ private:
 class TipBubble : public Clip {
 public:
     TipBubble(std::string key, double pointX);
+
+private:
+    // Moves to the top of the screen while the hero, a person or a chest stands under it, and back once clear.
+    void keepClear();
+
+    Ref<Panel> plate_;
+    Ref<Clip> pointer_;
 };
 
 }  // namespace vm
