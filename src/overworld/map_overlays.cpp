@@ -7,6 +7,7 @@ namespace vm {
 
 MapCursor::MapCursor() : frame_(&add()), sign_(&add()) {
     name = "cursor";
+    sign_->name = "sign";
     visible = false;
 }
 

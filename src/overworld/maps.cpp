@@ -261,6 +261,13 @@ void Maps::highlight() {
     const Dir edge = grid.exitAt(cell, feet);
     PointerLook look = grid.pointerAt(cell, feet);
     if (look == PointerLook::LEAVE && !mapBeyond(edge)) look = PointerLook::WALK;
+    // A foe, person or thing with no way to it from here must not promise what a click would not do.
+    if ((look == PointerLook::USE || look == PointerLook::TALK) && heroCell().onGrid() && cell != heroCell() &&
+        cell != heroCell() + Dir::UP) {
+        const std::optional<Errand> errand = planErrand(grid, heroCell(), cell, feet);
+        const bool leaves = errand && errand->moveMap != Dir::NONE && mapBeyond(errand->moveMap);
+        if (errand && errand->path.empty() && errand->interact == Dir::NONE && !leaves) look = PointerLook::BLOCKED;
+    }
     cursor_->show(globalToLocal(stage().pointer()), cell, look, edge);
 }
 

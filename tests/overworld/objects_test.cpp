@@ -1,4 +1,5 @@
 #include "fixture_world.h"
+#include "overworld/objects/map_sprite.h"
 #include "overworld/objects/treasure.h"
 
 namespace vm {
@@ -188,6 +189,22 @@ TEST_F(Objects, AFoeStartsItsBattleAndIsGoneOnceBeaten) {
     rest();
     EXPECT_EQ(hero(), (Cell{2, 2}));
     expectToLast([] { EXPECT_EQ(at({3, 2}), Tile::FLOOR); });
+}
+
+TEST_F(Objects, OnlyAFoeWithAWayToItShowsTheHand) {
+    sketch(kHome, {"", "#...#...", "#...#..."}, "foe0 3,2; foe1 6,2", [] {
+        battles[0] = {.formation = "pier1", .icon = "IdolStone"};
+        battles[1] = {.formation = "pier1", .icon = "IdolStone"};
+    });
+    enter({1, 1});
+    go({2, 1});  // the mark shows once the map has had a click
+    const auto signOver = [&](Cell cell) {
+        session.hover(screen().localToGlobal({cell.footX(), cell.footY() - 12}));
+        const Ref<Clip> sign = session.find("cursor/sign");
+        return sign ? sign->picture : nullptr;
+    };
+    EXPECT_EQ(signOver({3, 2}), markPicture("use"));
+    EXPECT_EQ(signOver({6, 2}), markPicture("blocked")) << "the wall parts the hero from this foe";
 }
 
 TEST_F(Objects, AnAmbushStopsTheHeroAndATriggerCatchesHim) {
