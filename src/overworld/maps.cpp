@@ -26,6 +26,9 @@ namespace vm {
 namespace {
 
 constexpr Rect kScreen{0, 0, kMapWidth, kMapHeight};
+// A wide window shows a strip of scenery beside the first and last columns; a click there means the edge cell, so a
+// road that runs off the side can be followed by clicking where it is drawn.
+constexpr Rect kClickable{-kCellWidth, 0, kMapWidth + 2 * kCellWidth, kMapHeight};
 constexpr Cell kRescueCell{14, 9};  // for a hero whom a save puts off the grid
 constexpr int kRiverRow = 6;        // its rapids calm down once the golem is beaten
 
@@ -73,7 +76,8 @@ Maps::Maps(MapMenu& owner, const Layout& plan)
       rows_(&content_->add()),
       sky_(&content_->add()) {
     name = "map";
-    clipBox = hitArea = kScreen;
+    clipBox = kScreen;
+    hitArea = kClickable;
     mouseChildren = false;
     handCursor = true;
     player = &rows_->add<MapPlayer>(*this);
@@ -236,7 +240,8 @@ bool Maps::canSaveHere() const {
 
 Cell Maps::cellUnderPointer() const {
     const Point at = globalToLocal(stage().pointer());
-    return {toInt(at.x / kCellWidth), toInt(at.y / kCellHeight)};
+    const double x = std::clamp(at.x, 0.0, kMapWidth - 1.0);
+    return {toInt(x / kCellWidth), toInt(at.y / kCellHeight)};
 }
 
 void Maps::select(Cell clicked) {
