@@ -7,24 +7,37 @@
 #include "battle/battle_stage.h"
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
+#include "battle_screen/status_display.h"
 #include "foes/foe_look.h"
 #include "harness/contact_sheet.h"
 #include "harness/foe_bout.h"
 #include "registry.h"
 #include "shell/debug.h"
 #include "text/set_strings.h"
+#include "widgets/key_icons.h"
 #include "widgets/record_art.h"
 
 namespace vm::dev {
 namespace {
 
-// A foe at its size in battle, under its icon and its figure on the map.
+// Three status icons where a battle puts a foe's status row: at its fourth point, as a row of three is scaled.
+Ref<Clip> statusRowOf(const Figure& figure) {
+    const Ref<Clip> row = make<Clip>();
+    const Point at = figure.point(4);
+    row->setPosition(at.x, at.y + 12).setScale(0.95);
+    for (int place = 0; const Status status : {Status::POISON, Status::STUN, Status::BURN})
+        row->addChild(&make<StatusIcon>(iconOf(status), "STATUS_INFO", 0)->setPosition(32 * place++ - 28, -12));
+    return row;
+}
+
+// A foe at its size in battle, with its status row, under its icon and its figure on the map.
 Ref<Clip> portraitOf(const FoeRecord& foe, int skin) {
     const Ref<Clip> portrait = make<Clip>();
     const Ref<Figure> figure = foeFigure(foe, skin);
     figure->scaleX *= foe.graphicScale / 100.0;
     figure->scaleY *= foe.graphicScale / 100.0;
     portrait->addChild(figure);
+    portrait->addChild(statusRowOf(*figure));
     if (skin != foe.skins.first) return portrait;
     const Rect box = portrait->bounds();
     portrait->addChild(&foeIcon(foe)->setPosition(box.right() + 44, box.bottom() - 125));
