@@ -26,7 +26,6 @@ using namespace BattleLayout;
 constexpr int kActiveRows = 3;
 constexpr double kRowPitch = 46;
 constexpr double kFoePlateWidth = 126;
-constexpr double kCornerWidth = 192;
 constexpr Color kHiddenValue{0x7d7796};
 
 bool hidesValues(const Target& fighter) {

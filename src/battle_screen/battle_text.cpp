@@ -1,5 +1,7 @@
 #include "battle_screen/battle_text.h"
 
+#include <algorithm>
+
 #include "battle_screen/layout.h"
 #include "runtime/random.h"
 #include "runtime/stage.h"
@@ -10,7 +12,7 @@
 namespace vm {
 namespace {
 
-constexpr double kHeight = 112;
+constexpr double kHeight = 112, kTextLeft = 142, kTextMargin = 10;
 
 // The lettering of a voice. An effect moves the line whole or in strips, so the text is laid out only once.
 class Voice : public Typewriter {
@@ -55,29 +57,39 @@ private:
     long long madeAt_;
 };
 
-Rect speechArea() {
-    const double left = BattleLayout::left() + BattleLayout::kPartyWidth + 8;
-    return {left, BattleLayout::kBottom - kHeight, BattleLayout::right() - left, kHeight};
+TextStyle voiceStyle() {
+    TextStyle style = prose(18, Align::Left, Text::style && Options::GUIskin != 4 ? Text::style->color : 0xffffff);
+    style.verticalAlign = VerticalAlign::Middle;
+    return style;
+}
+
+// Between the party's bars and the weather, so that neither is hidden while someone speaks. A line too long for the
+// usual height makes the box taller, upwards.
+Rect speechArea(const std::string& line) {
+    using namespace BattleLayout;
+    const double left = BattleLayout::left() + kPartyWidth + 8;
+    const double width = BattleLayout::right() - kCornerWidth - 8 - left;
+    const TextField measure(Rect{0, 0, width - kTextLeft - 44, 1000}, voiceStyle(), line);
+    const double height = std::max(kHeight, measure.textHeight() + 2 * kTextMargin + 8);
+    return {left, kBottom - height, width, height};
 }
 
 }  // namespace
 
 BattleText::BattleText(std::string line, const Ref<Emoticon>& speaker, std::string_view effect,
                        std::function<void()> close)
-    : Panel(speechArea()), emo(speaker), close_(std::move(close)) {
+    : Panel(speechArea(line)), emo(speaker), close_(std::move(close)) {
     name = "speechBox";
     handCursor = true;
     addChild(emo);
     emo->setPosition(70, 43).setScale(1.14);
 
-    TextStyle style = prose(18, Align::Left, Text::style && Options::GUIskin != 4 ? Text::style->color : 0xffffff);
-    style.verticalAlign = VerticalAlign::Middle;
-    body = &add<Voice>(Rect{142, 10, width() - 186, kHeight - 20}, style,
+    body = &add<Voice>(Rect{kTextLeft, kTextMargin, width() - kTextLeft - 44, height() - 2 * kTextMargin}, voiceStyle(),
                        Options::language == Options::ENGLISH ? effect : "");
     body->name = "body";
     body->typeOut(std::move(line));
 
-    Clip& prompt = addSprite(*this, "icons/ui#next", {width() - 27, kHeight - 26}, 26);
+    Clip& prompt = addSprite(*this, "icons/ui#next", {width() - 27, height() - 26}, 26);
     prompt.visible = false;
     onEnterFrame([this, &prompt] {
         prompt.visible = body->done;

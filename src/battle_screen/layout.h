@@ -11,6 +11,7 @@ inline constexpr double kEdge = 6;
 inline constexpr double kUnderFoeBars = 50;
 inline constexpr double kBottom = 556;
 inline constexpr double kPartyWidth = 296;
+inline constexpr double kCornerWidth = 192;  // the weather and the summon points, bottom right
 inline constexpr Rect kCommands{310, 478, 484, kBottom - 478};
 
 inline double left() {
