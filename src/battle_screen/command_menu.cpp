@@ -58,6 +58,8 @@ bool isLimitReady(const Player& hero) {
 
 CommandMenu::CommandMenu(BattleMenu& menu, bool limitReady) : Panel(BattleLayout::kCommands), menu_(menu) {
     name = "commandMenu";
+    // The tooltip of the command being aimed must leave the bars of heroes and foes in sight.
+    keepsTooltipsOut = true;
     choosing_ = &add();
     aiming_ = &add();
     const double pitch = (width() - 2 * kInset + 3) / kCommands.size();

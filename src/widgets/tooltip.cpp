@@ -156,8 +156,14 @@ Point placeBeside(const Rect& anchor, const Panel* holder, Point size, Side pref
     const auto fits = [&](Point at) { return onScreen(at) == at; };
     if (holder) {
         const Rect whole = holder->stageMatrix().apply(*holder->hitArea);
+        // Over its holder the panel keeps within the holder's width where it can, clear of what stands beside it.
+        const auto over = [&](Point at) {
+            if (size.x <= whole.width) at.x = std::clamp(at.x, whole.x, whole.right() - size.x);
+            return at;
+        };
         for (const Side side : {Side::Above, Side::Right, Side::Left}) {
-            if (fits(on(whole, side))) return on(whole, side);
+            const Point at = side == Side::Above ? over(on(whole, side)) : on(whole, side);
+            if (fits(at)) return at;
         }
     }
     for (const Side side : {preferred, Side::Right, Side::Left, Side::Below, Side::Above}) {

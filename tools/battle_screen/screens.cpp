@@ -109,6 +109,7 @@ void tourCommands(Tour& tour) {
     tour.shootHovering("skills", "list/" + Spell::getUpgrades(&Spells::earthedge)->key);
     hand.press("list/" + Spell::getUpgrades(&Spells::earthedge)->key);
     tour.shootHovering("aiming", "crosshair");
+    tour.shootHovering("aiming-tip", "commandMenu/selectedIcon");
     hand.press("commandMenu/cancel");
     hand.press("commandMenu/tactics");
     tour.shootHovering("tactics", "list/standby1");

@@ -1,0 +1,75 @@
+// What may float over the battle screen leaves the bars of heroes and foes in sight, on a plain and a wide window.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "battle/battle.h"
+#include "battle_screen/battle_menu.h"
+#include "battle_screen/battle_text.h"
+#include "harness/battle_by_hand.h"
+#include "shell/aspect_ratios.h"
+#include "shell/debug.h"
+#include "shell/options.h"
+#include "skills/spells.h"
+#include "widgets/gui.h"
+#include "widgets/tooltip.h"
+
+namespace vm {
+namespace {
+
+Rect boxOf(const Clip& clip) {
+    return clip.stageMatrix().apply(*clip.hitArea);
+}
+
+// Every plate that a strip of bars shows, by the path of the strip.
+std::vector<Rect> platesOf(const dev::GameSession& game, std::string_view strip) {
+    std::vector<Rect> plates;
+    for (const Ref<Clip>& plate : game.find(strip)->children()) {
+        if (plate->showing() && plate->hitArea) plates.push_back(boxOf(*plate));
+    }
+    return plates;
+}
+
+TEST(BattleLayout, TheAimedSkillsTooltipAndSpeechCoverNoBar) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
+        SCOPED_TRACE(width);
+        dev::GameSession game({.width = width, .height = height});
+        AspectRatios::measureWindow();
+        game.setParty({1, 2, 3, 4, 5}, 10);
+        Options::stylus = true;
+        Debug::dialogueEnabled = false;
+        dev::BattleByHand hand(game);
+        Wave wave;
+        for (int slot = 0; slot < 5; ++slot) wave.push_back({"SlimeLava", 0, 700 + 50 * slot, 200 + 50 * slot});
+        hand.begin({wave});
+
+        std::vector<Rect> bars = platesOf(game, "playerBars");
+        const std::vector<Rect> foeBars = platesOf(game, "foeBars");
+        bars.insert(bars.end(), foeBars.begin(), foeBars.end());
+        ASSERT_GE(bars.size(), 11u);  // three heroes, two standing by, the points, five foes, the wave, the weather
+        const auto coversNoBar = [&](const Rect& box) {
+            return std::ranges::all_of(bars, [&](const Rect& bar) { return box.intersected(bar).empty(); });
+        };
+
+        stage().run([] { Battle::menu->selectSkill(&Spells::firestorm); });
+        game.hover(hand.spotOf("commandMenu/selectedIcon"));
+        game.step(8);
+        ASSERT_TRUE(GUI::tooltip.lock());
+        EXPECT_TRUE(coversNoBar(boxOf(*GUI::tooltip.lock())));
+
+        hand.press("commandMenu/cancel");
+        std::string longLine;
+        for (int part = 0; part < 12; ++part) longLine += "Mind the tide, it turns before the moon does. ";
+        for (const std::string& line : {std::string("Ahoy."), longLine}) {
+            stage().run([&] { Battle::menu->showSpeech(line, 1); });
+            game.step(4);
+            stage().run([] { Battle::menu->speechBox->body->skip(); });
+            ASSERT_TRUE(Battle::menu->speechBox);
+            EXPECT_TRUE(coversNoBar(boxOf(*Battle::menu->speechBox)));
+            EXPECT_EQ(game.overflowingTexts(), std::vector<std::string>{});
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vm
