@@ -6,6 +6,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_stage.h"
+#include "widgets/backdrop.h"
 #include "widgets/panel.h"
 
 namespace vm::Backgrounds {
@@ -138,7 +139,7 @@ std::string pictureName(int id) {
 }
 
 void createBackground(int id, bool temporary) {
-    const Ref<Clip> background = make<Sprite>(pictureName(id));
+    const Ref<Clip> background = make<Backdrop<Sprite>>(pictureName(id));
     background->name = "background";
     if (!temporary) tempBackground = id;
     Battle::stage->addChildAt(background, 0);

@@ -12,6 +12,7 @@
 #include "shell/main.h"
 #include "shell/options.h"
 #include "shell/sfx.h"
+#include "widgets/backdrop.h"
 #include "widgets/button.h"
 
 namespace vm {
@@ -105,7 +106,7 @@ void IntroMovie::writeScript() {
 }
 
 void IntroMovie::stageScene() {
-    scene_->addPicture(vm::picture("title/coast", {"quiet"}));
+    scene_->add<Backdrop<>>().picture = vm::picture("title/coast", {"quiet"});
     sky_ = &scene_->add();
     caption_ = &addText(*scene_, {150, 70, 700, 80}, {}, lettering(30, Align::Center, 0xfff1d6));
     addButton(*scene_, "skip", {864, 504, 120, 42}, "introSkip", [this] { gotoAndPlay("skip"); });

@@ -11,6 +11,7 @@
 #include "shell/game.h"
 #include "shell/options.h"
 #include "shell/sfx.h"
+#include "widgets/backdrop.h"
 #include "widgets/button.h"
 
 namespace vm {
@@ -118,7 +119,7 @@ private:
 Minigame::Minigame() : holiday(holidayToday()) {
     name = "minigame";
     Game::mode = Game::MAIN_MENU;
-    addPicture(vm::picture("title/meadow", {kDressings[holiday].tag}));
+    add<Backdrop<>>().picture = vm::picture("title/meadow", {kDressings[holiday].tag});
     field_ = &add().setPosition(200, 180);
     for (int count = 0; count < kIdols; ++count) life();
 

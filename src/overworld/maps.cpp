@@ -2,6 +2,7 @@
 #include "overworld/maps.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "front_end/save_data.h"
 #include "overworld/hub/map_menu.h"
@@ -148,10 +149,13 @@ void Maps::placeHero() {
 }
 
 void Maps::placeObjects() {
-    // A wide screen has room for a column beyond each side edge, which would otherwise show the backdrop.
-    const int margin = AspectRatios::isLong && !AspectRatios::disabled ? 1 : 0;
+    // A wide screen has room for columns beyond each side edge, which would otherwise show the backdrop.
+    const int margin = AspectRatios::isLong && !AspectRatios::disabled
+                           ? std::max(1, toInt(std::ceil(AspectRatios::mapOverhang() / kCellWidth)))
+                           : 0;
     const double beyond = 1.0 * margin * kCellWidth;
     clipBox = Rect{-beyond, 0, kMapWidth + 2 * beyond, kMapHeight};
+    hitArea = clipBox->united(kClickable);
     floor_->picture = groundPicture(layout, margin);
     for (const PlantedProp& planted : plantProps(layout, margin)) {
         MapSprite& prop = rows_->add<MapSprite>();

@@ -14,7 +14,8 @@ class TextField;
 
 inline constexpr double kStageWidth = 1000;
 inline constexpr double kStageHeight = 562.5;
-inline constexpr double kMostExtraWidth = 250;
+// Room for the widest common monitors (12:5); a still wider window shows bars at its sides.
+inline constexpr double kMostExtraWidth = 350;
 inline constexpr int kTicksPerSecond = 30;
 
 // The whole stage at its widest: what a cover, a fade or a backdrop must fill.

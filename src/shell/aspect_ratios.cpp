@@ -27,7 +27,9 @@ void init() {
     mapWidthScale = isWider ? resize : 1;
     mapScaleY = 1;
     mapMenuOffsetX = 0;
-    stage().setExtraWidth(horizontalExtraPixels);
+    // The layout uses at most a quarter more width, but the stage shows all the window has, so that backdrops, covers
+    // and the scenery beside a map reach its edges instead of leaving bars.
+    stage().setExtraWidth(isWider ? kStageWidth * ratio / kLayoutRatio - kStageWidth : 0);
 }
 
 void measureWindow() {
@@ -48,6 +50,13 @@ void scaleMap(Clip& map) {
     map.scaleY = scale * mapScaleY;
     mapMenuOffsetX = toInt((scale * kStageWidth - kStageWidth) / 2 + 2);
     map.x -= mapMenuOffsetX;
+}
+
+double mapOverhang() {
+    if (!isLong || disabled) return 0;
+    const double scale = std::min(mapWidthScale, kLargestMapScale);
+    const double shift = toInt((scale * kStageWidth - kStageWidth) / 2 + 2);
+    return std::max(stage().extraWidth() / 2 - shift, 0.0) / scale;
 }
 
 void unstretchItem(Clip& item) {

@@ -39,6 +39,9 @@ void toggleAspectRatios();
 // On long screens, enlarges the map screen to fill the stage's height.
 void scaleMap(Clip& map);
 
+// How far the stage reaches past each side edge of the enlarged map, in the map's own units.
+double mapOverhang();
+
 // Keeps something on the stretched map in shape.
 void unstretchItem(Clip& item);
 

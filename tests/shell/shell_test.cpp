@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/players.h"
 #include "front_end/save_data.h"
 #include "harness/game_session.h"
@@ -62,24 +65,35 @@ TEST(NewGamePlus, KeepsWhatWasEarnedAndForgetsTheStory) {
 }
 
 TEST(AspectRatios, WideScreensGetTheirShareOfRoom) {
+    // The layout uses at most 250 of the extra width; the stage shows all of it, up to 12:5.
     struct Case {
-        int width, height, extra, battleExtra, mapShift;
+        int width, height, extra;
+        double shown;
+        int battleExtra, mapShift, mapColumnsBeyond;
     };
-    for (const Case& screen : {Case{1920, 1080, 0, 0, 0},
-                               {1000, 2400, 0, 0, 0},
-                               {2160, 1080, 125, 50, 64},
-                               {2960, 1440, 156, 62, 72},
-                               {2340, 1080, 218, 87, 72},
-                               {2560, 1080, 250, 100, 72}}) {
+    for (const Case& screen : {Case{1920, 1080, 0, 0, 0, 0, 0},
+                               {1000, 2400, 0, 0, 0, 0, 0},
+                               {2160, 1080, 125, 125, 50, 64, 1},
+                               {2960, 1440, 156, 156.25, 62, 72, 1},
+                               {2340, 1080, 218, 218.75, 87, 72, 1},
+                               {2560, 1080, 250, 1000 * 64 / 27.0 * 9 / 16 - 1000, 100, 72, 2},
+                               {3840, 1080, 250, 350, 100, 72, 2}}) {
         SCOPED_TRACE(screen.width);
         dev::GameSession game({.width = screen.width, .height = screen.height});
-        EXPECT_EQ(stage().extraWidth(), screen.extra);
+        EXPECT_EQ(AspectRatios::horizontalExtraPixels, screen.extra);
+        EXPECT_NEAR(stage().extraWidth(), screen.shown, 1e-6);
         EXPECT_EQ(AspectRatios::extraBattlePixels, screen.battleExtra);
         EXPECT_DOUBLE_EQ(AspectRatios::foeShift(775), screen.battleExtra / 2.0);
         Clip map;
         AspectRatios::scaleMap(map);
         EXPECT_EQ(map.x, -screen.mapShift);
         EXPECT_DOUBLE_EQ(map.scaleY * 480, screen.extra ? 560 : 480);
+        // The columns a map paints beyond its edges reach the edges of the window.
+        const double beyond = std::ceil(AspectRatios::mapOverhang() / 50);
+        EXPECT_EQ(std::max(beyond, screen.extra >= 125 ? 1.0 : 0.0), screen.mapColumnsBeyond);
+        if (screen.extra >= 125) {
+            EXPECT_LE(map.x - map.scaleX * 50 * beyond, stage().visibleArea().x + 1e-9);
+        }
     }
 }
 

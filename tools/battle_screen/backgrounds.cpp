@@ -7,6 +7,7 @@
 #include "harness/contact_sheet.h"
 #include "harness/headless.h"
 #include "registry.h"
+#include "widgets/backdrop.h"
 
 namespace vm::dev {
 namespace {
@@ -27,7 +28,8 @@ const Step kBackgroundSheet{"sheet", "backgrounds", [](Run& run) {
                             }};
 
 // The biggest shake moves the stage this far up and down.
-constexpr Rect kMustCover{kWidestStage.x, -16, kWidestStage.width, kStageHeight + 32};
+// A wider window mirrors the painting's edges.
+constexpr Rect kMustCover{kPaintedStage.x, -16, kPaintedStage.width, kStageHeight + 32};
 
 bool coversTheStage(const PicturePtr& scenery) {
     DrawList list;

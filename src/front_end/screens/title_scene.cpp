@@ -4,6 +4,7 @@
 #include "clips/heroes/hero_figure.h"
 #include "runtime/random.h"
 #include "shell/options.h"
+#include "widgets/backdrop.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 
@@ -39,7 +40,7 @@ void dropFarStone(Clip& sky, double x) {
 }
 
 TitleScene::TitleScene() {
-    add<Sprite>("title/coast");
+    add<Backdrop<Sprite>>("title/coast");
     sky_ = &add();
     cast_ = &add();
     for (const Place& place : kLineUp) {

@@ -62,15 +62,18 @@ MenuBar::MenuBar(MapMenu& hub) : row_(&add<Panel>(Rect{0, 0, kStageWidth, kHeigh
 void MenuBar::fitMinimenu() {
     constexpr double kWidth = 104, kNarrowest = 40, kGap = 4, kTop = kHeight - 54, kTall = 46;
     // A stretched map reaches the bottom of the stage, so the button keeps to the strip left of its first column,
-    // where nothing can be clicked; in a strip too narrow for the caption the crest alone stands for the bar.
+    // where nothing can be clicked; in a strip too narrow for the caption the crest alone stands for the bar. Where the
+    // map fills the width, as at 2:1, the crest alone keeps to the corner, hiding as little of the first column as it
+    // can.
     const double screenLeft = GUI::screenArea().x;
+    const bool stretched = AspectRatios::mapMenuOffsetX > 0;
     const double room = -AspectRatios::mapMenuOffsetX - screenLeft - 2 * kGap;
-    const bool inStrip = AspectRatios::mapMenuOffsetX > 0 && room >= kNarrowest;
-    const double width = inStrip ? std::min(room, kWidth) : kWidth;
+    const bool inStrip = stretched && room >= kNarrowest;
+    const double width = inStrip ? std::min(room, kWidth) : stretched ? kTall : kWidth;
     const bool crestOnly = width < kWidth * 0.8;
     const bool visible = minimenu_ ? minimenu_->visible : true;
     if (minimenu_) minimenu_->remove();
-    Button& minimenu = addButton(*this, "minimenu", {screenLeft + (inStrip ? kGap : 8), kTop, width, kTall},
+    Button& minimenu = addButton(*this, "minimenu", {screenLeft + (stretched ? kGap : 8), kTop, width, kTall},
                                  crestOnly ? "" : "miniMenu", [this] { unfold_(); });
     if (crestOnly) minimenu.setIcon("map/ui#compass");
     minimenu.actsOnPress = true;
