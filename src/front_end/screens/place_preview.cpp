@@ -20,15 +20,15 @@ struct Standing {
     double depth;
 };
 
-// Scenery that shows in every state of the story; what hangs on a condition is left out, since the save's story is
-// not the running one.
+// Scenery that shows in every state of the story. What hangs on a condition, and the specials that the screen's
+// script shows or hides, are left out: the save's story is not the running one.
 std::vector<Standing> steadyScenery(const Layout& layout) {
     std::vector<Standing> standing;
     for (const Placement& placed : layout.scenery) {
         const LineOptions& options = placed.options;
-        if (options.has("when") || options.has("frame") || options.has("frame2") ||
-            placed.look.find(':') != placed.look.npos)
-            continue;
+        const bool steady = placed.kind == "scenery" && !options.has("when") && !options.has("frame") &&
+                            !options.has("frame2") && placed.look.find(':') == std::string::npos;
+        if (!steady) continue;
         Tags tags = options.list("tags");
         tags.insert(tags.end(), layout.theme->tags.begin(), layout.theme->tags.end());
         tags.push_back("frame1");
