@@ -164,9 +164,25 @@ void MainMenu::buildLinks() {
         addButton(*page_, link.key, {std::exchange(x, x + 121), 525, 116, 29}, link.key,
                   [address = link.address] { Links::openLink(address); });
     }
-    addButton(*page_, "cloud", {626, 525, 176, 29}, "cloudSaving", [this] { fadeTo(CLOUD); });
-    addButton(*page_, "loadSave", {808, 525, 106, 29}, "cloudRefresh", CloudSaving::loadAllSavedGames)
-        .setEnabled(!CloudSaving::unsupported);
+    // Without a cloud folder there is nothing to read again; the cloud page says why.
+    const bool cloudless = CloudSaving::unsupported;
+    addButton(*page_, "cloud", {626, 525, cloudless ? 288.0 : 176, 29}, "cloudSaving", [this] { fadeTo(CLOUD); });
+    if (!cloudless) buildRefresh();
+}
+
+void MainMenu::buildRefresh() {
+    // Reads the cloud folder again, for one that was missing or unreadable at launch, and says what it found.
+    Button& refresh = addButton(*page_, "loadSave", {808, 525, 106, 29}, "cloudRefresh", {});
+    refresh.onClick = [this, &refresh] {
+        CloudSaving::loadAllSavedGames();
+        refresh.setEnabled(false);
+        refresh.onEnterFrame([this, &refresh] {
+            if (CloudSaving::loadingInProgress) return;
+            refresh.onEnterFrame({});
+            refresh.setEnabled(true);
+            addNotice(*page_, {500, 260}, CloudSaving::ready() ? "cloudReady" : "cloudUnreadable");
+        });
+    };
 }
 
 void MainMenu::buildErrorLog() {

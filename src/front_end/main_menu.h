@@ -38,6 +38,7 @@ private:
     void addHeading(const std::string& key);
     void buildTitle();
     void buildLinks();
+    void buildRefresh();
     void buildErrorLog();
     void buildCustom(Clip& place);
     void buildLoading();

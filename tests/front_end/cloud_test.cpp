@@ -165,5 +165,23 @@ TEST_F(Cloud, TheLaterSideOfAConflictWins) {
     EXPECT_EQ(readFile(cloud.path / "All_Files.save.bad"), earlier);
 }
 
+TEST_F(Cloud, RefreshFindsAFolderThatWasMissingAtLaunchAndNoticesOneThatWent) {
+    std::filesystem::remove_all(cloud.path);
+    launch(desk);
+    EXPECT_FALSE(CloudSaving::ready());
+    std::filesystem::create_directories(cloud.path);
+    CloudSaving::loadAllSavedGames();
+    game->step(5);
+    EXPECT_TRUE(CloudSaving::ready());
+    EXPECT_TRUE(std::filesystem::exists(savedGame));
+    save(1, 11);
+    upload();
+
+    std::filesystem::remove_all(cloud.path);
+    CloudSaving::loadAllSavedGames();
+    game->step(5);
+    EXPECT_FALSE(CloudSaving::ready());
+}
+
 }  // namespace
 }  // namespace vm

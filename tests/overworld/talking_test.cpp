@@ -4,6 +4,7 @@
 #include "front_end/medals.h"
 #include "overworld/hub/minimap.h"
 #include "overworld/hub/treasure_menu.h"
+#include "overworld/objects/map_object.h"
 #include "overworld/swisher.h"
 #include "shell/main.h"
 #include "text/set_strings.h"
@@ -152,22 +153,32 @@ TEST_F(Hub, AButtonTogglesItsMenuAndNeedsTwoPressesAfterAMapClick) {
     EXPECT_FALSE(session.find("tipBubble")) << "the tip is complete";
 }
 
-TEST_F(Hub, ATipMovesToTheTopWhileTheHeroStandsUnderIt) {
-    // The tip for the options points down at their button, over the right half of the bottom rows.
-    const std::string_view bottomRow = "....................";
-    sketch(kHome, {"", "", "", "", "", "", "", "", "", "", bottomRow, bottomRow});
+TEST_F(Hub, ATipKeepsOffTheHeroEvenWhereChestsStandAboveHim) {
+    // The tip for the options points down at their button, over the right half of the bottom rows; the chests stand
+    // where it would go at the top of the screen.
+    const std::string_view open = "....................";
+    sketch(kHome, {"", open, "", "", "", "", "", "", "", "", open, open}, "chest1 14,1; chest2 16,1", [] {
+        initChest(1, {Items::herb});
+        initChest(2, {Items::herb});
+    });
     SaveData::foesDefeated = 10;
     enter({2, 10});
-    const auto plateTop = [&] {
+    const auto plate = [&] {
         const Ref<Clip> bubble = session.find("tipBubble");
-        return bubble ? bubble->child("plate")->stageBounds().y : -1.0;
+        return bubble ? bubble->child("plate")->stageBounds() : Rect{};
     };
+    const auto coversHero = [&] { return !plate().intersected(screen().player->stageBounds()).empty(); };
     session.step(20);
-    EXPECT_GT(plateTop(), 300) << "a tip with nothing under it points at its button";
-    go({15, 10});
-    EXPECT_LT(plateTop(), 100) << "the tip has left the hero";
+    EXPECT_GT(plate().y, 300) << "a tip with nothing under it points at its button";
+    for (const Cell under : {Cell{14, 10}, {15, 11}, {17, 10}}) {
+        go(under);
+        EXPECT_FALSE(coversHero()) << under.x << "," << under.y;
+        for (const char* chest : {"chest1", "chest2"}) {
+            EXPECT_TRUE(plate().intersected(screen().object(chest)->stageBounds()).empty()) << chest;
+        }
+    }
     go({2, 11});
-    EXPECT_GT(plateTop(), 300) << "and comes back once he has gone";
+    EXPECT_GT(plate().y, 300) << "and comes back once he has gone";
 }
 
 TEST_F(Hub, MinimapPinsCycleAndALongPressZooms) {

@@ -88,7 +88,10 @@ bool send(std::string description, std::string content) {
 void listSavedGames() {
     loadingInProgress = false;
     const auto games = Store::list();
-    if (!games) return Main::log(" Load error! The cloud folder cannot be read. ");
+    if (!games) {
+        hasSavedGame = false;
+        return Main::log(" Load error! The cloud folder cannot be read. ");
+    }
     Main::log(" Load success! ");
     for (const Store::SavedGame& game : *games)
         Main::log(fmt::format(" FILE: [{} - {}] ", game.name, game.description));
@@ -158,6 +161,10 @@ void loadAllSavedGames() {
     Main::log(" Loading saved games... ");
     loadingInProgress = true;
     stage().root().after(kAnswerDelay, listSavedGames);
+}
+
+bool ready() {
+    return hasSavedGame;
 }
 
 void retryLoadSavedGames() {

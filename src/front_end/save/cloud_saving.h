@@ -14,6 +14,8 @@ void init();
 
 // Lists the saved games, and creates ours if it is not there.
 void loadAllSavedGames();
+// Whether the last listing found or made our saved game, so that a download or an upload can start.
+bool ready();
 void retryLoadSavedGames();
 
 // Takes the cloud's medals, and each of its slots that is newer than ours or that we have empty.

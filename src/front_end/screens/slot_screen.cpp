@@ -6,6 +6,7 @@
 #include "battle_screen/backgrounds.h"
 #include "front_end/save/cloud_saving.h"
 #include "front_end/save/save_slots.h"
+#include "front_end/screens/place_preview.h"
 #include "front_end/screens/save_menu.h"
 #include "runtime/pen.h"
 #include "runtime/stage.h"
@@ -37,14 +38,25 @@ PicturePtr sceneryOf(int area) {
     return own ? own : picture("title/coast");
 }
 
-PicturePtr areaPicture(int area) {
-    return paintedPicture(fmt::format("area {}", area), kView, [area](Pen& pen) {
-        const double scale = kView.width / kStageWidth;
+// A picture in the card's rounded window, darkened at the top so that the slot's name stays readable.
+PicturePtr framedView(const std::string& key, std::function<void(Pen&)> paint) {
+    return paintedPicture(key, kView, [paint = std::move(paint)](Pen& pen) {
         pen.save().roundedRect(kView, 6).clip();
-        pen.draw(*sceneryOf(area), Matrix::translation(kView.x, kView.y) * Matrix::scaling(scale, scale));
+        paint(pen);
         pen.rect(kView).fill(
             Paint::linear({0, kView.y}, {0, kView.y + 56}, {{0, kInk.withAlpha(0.7)}, {1, kInk.withAlpha(0)}}));
         pen.restore();
+    });
+}
+
+// Where the game was saved: the screen itself, or failing that the scenery of its area.
+PicturePtr placePicture(const SavedGame& game) {
+    const int map = game.world.position.mapNo;
+    if (PicturePtr place = placePreview(map, kView))
+        return framedView(fmt::format("card of map {}", map), [place](Pen& pen) { pen.draw(*place); });
+    return framedView(fmt::format("area {}", game.area), [area = game.area](Pen& pen) {
+        const double scale = kView.width / kStageWidth;
+        pen.draw(*sceneryOf(area), Matrix::translation(kView.x, kView.y) * Matrix::scaling(scale, scale));
     });
 }
 
@@ -55,7 +67,7 @@ void addFigure(Clip& card, double y, std::string captionKey, std::string figure)
 }
 
 void addPreview(Clip& card, const SavedGame& game) {
-    card.addPicture(areaPicture(game.area));
+    card.addPicture(placePicture(game));
     addFigure(card, 115, "save9", GUI::formatTime(game.gameStats[SavedGame::kPlayTime]));
     addFigure(card, 139, "save10", std::to_string(game.heroes[0].level));
     if (game.questNo != 1) addLabel(card, {12, 38, 198, 22}, "newgameplus", heading(15, Align::Left));

@@ -8,6 +8,7 @@
 #include "overworld/maps.h"
 #include "overworld/objects/creatures.h"
 #include "overworld/objects/map_sprite.h"
+#include "overworld/objects/teleporters.h"
 #include "overworld/objects/treasure.h"
 #include "runtime/stage.h"
 #include "shell/aspect_ratios.h"
@@ -112,6 +113,7 @@ TipBubble::TipBubble(std::string key, double pointX) {
     plate.name = "plate";
     plate_ = &plate;
     pointer_ = &addPicture(markPicture("more"), pointX, -5).setScale(1.3);
+    pointerX_ = pointX;
     tween(y = 24, 0, 13, Ease::backOut);
     tween(alpha = 0, 1, 5);
     onEnterFrame([this] { keepClear(); });
@@ -120,30 +122,48 @@ TipBubble::TipBubble(std::string key, double pointX) {
 void TipBubble::keepClear() {
     const Maps* screen = Maps::instance.get();
     if (!screen || !plate_ || !parent()) return;
-    // What the player must be able to see and click: the hero, the people and the chests.
-    std::vector<Rect> things;
-    if (screen->player && screen->player->visible) things.push_back(screen->player->stageBounds());
+    // What the player must be able to see and click: the hero above all, then the people, creatures and chests.
+    constexpr int kHeroWeight = 100;
+    std::vector<std::pair<Rect, int>> things;
+    if (screen->player && screen->player->visible) things.emplace_back(screen->player->stageBounds(), kHeroWeight);
     for (const Ref<MapObject>& each : screen->objects()) {
-        const bool matters = each.as<NpcMarker>() || each.as<Chest>();
-        if (matters && each->visible && !each->withheld) things.push_back(each->stageBounds());
+        const bool matters = each.as<NpcMarker>() || each.as<Chest>() || each.as<FoeMarker>() || each.as<WarpCat>() ||
+                             each.as<HealingBunny>();
+        if (matters && each->visible && !each->withheld) things.emplace_back(each->stageBounds(), 1);
     }
-    const auto coversAny = [&](double top) {
-        Rect plate = plate_->stageBounds();
-        plate.y += top - plate_->y;
-        return std::ranges::any_of(things, [&](const Rect& thing) { return !thing.intersected(plate).empty(); });
+    const Rect shown = plate_->stageBounds();
+    const auto hidden = [&](Point place) {
+        const Rect plate{shown.x + place.x - plate_->x, shown.y + place.y - plate_->y, shown.width, shown.height};
+        int weight = 0;
+        for (const auto& [thing, counts] : things) weight += thing.intersected(plate).empty() ? 0 : counts;
+        return weight;
     };
-    // The other place is at the top of the screen, where it no longer points at its button.
-    const double low = -plate_->height() - 12;
+
+    // Under its button, pointing at it, it may slide sideways as long as the pointer stays beneath it; at the top of
+    // the screen it no longer points, and may stand anywhere along it.
+    const double width = plate_->width(), low = -plate_->height() - 12;
     const double high = parent()->globalToLocal({0, 6}).y - y;
-    // It points at its button whenever it can, and stays put when both places are taken.
-    double top = plate_->y;
-    if (!coversAny(low)) {
-        top = low;
-    } else if (!coversAny(high)) {
-        top = high;
+    const double leftmost = 6, rightmost = kStageWidth - width - 6;
+    const auto within = [&](double left) { return std::clamp(left, leftmost, rightmost); };
+    const double pointed = within(pointerX_ - width / 2);
+    std::vector<Point> places{
+        {pointed, low}, {within(pointerX_ - width + 30), low}, {within(pointerX_ - 30), low}, {pointed, high}};
+    constexpr int kSteps = 6;
+    for (int step = 0; step <= kSteps; ++step)
+        places.push_back({leftmost + (rightmost - leftmost) * step / kSteps, high});
+
+    // The first place that hides least, in that order of preference.
+    Point best = places.front();
+    int least = hidden(best);
+    for (const Point place : places) {
+        if (const int weight = hidden(place); weight < least) {
+            least = weight;
+            best = place;
+        }
     }
-    plate_->y = top;
-    pointer_->visible = top == low;
+    plate_->x = best.x;
+    plate_->y = best.y;
+    pointer_->visible = best.y == low;
 }
 
 }  // namespace vm

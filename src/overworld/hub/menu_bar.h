@@ -38,11 +38,13 @@ public:
     TipBubble(std::string key, double pointX);
 
 private:
-    // Moves to the top of the screen while the hero, a person or a chest stands under it, and back once clear.
+    // Slides aside, or moves to the top of the screen, while the hero, a person or a chest stands under it, and comes
+    // back once clear. Where every place hides something, it keeps off the hero first.
     void keepClear();
 
     Ref<Panel> plate_;
     Ref<Clip> pointer_;
+    double pointerX_ = 0;
 };
 
 }  // namespace vm

@@ -155,10 +155,20 @@ bool GlowTile::settle() {
 }
 
 void GlowTile::fail() {
+    // Red long enough to be seen, then fading into the plain tile beneath; nothing waits for it.
+    constexpr int kRedTicks = 24, kFadeTicks = 9;
     lit_ = false;
-    show("glow", "bad");
+    show("glow");
     fading_.cancel();
-    fading_ = afterTicks(9, [this] { show("glow"); });
+    if (!warning_) warning_ = &addPicture(drawing("glow", "bad"));
+    warning_->alpha = 1;
+    fading_ = afterTicks(kRedTicks,
+                         [this] { fading_ = tween(warning_->alpha, 0, kFadeTicks).then([this] { clearWarning(); }); });
+}
+
+void GlowTile::clearWarning() {
+    fading_.cancel();
+    if (warning_) std::exchange(warning_, nullptr)->remove();
 }
 
 void GlowTile::standOnIt() {
@@ -171,7 +181,7 @@ void GlowTile::standOnIt() {
         return;
     }
     lit_ = true;
-    fading_.cancel();
+    clearWarning();
     show("glow", "lit");
     maps_.puzzleTemp = cell;
     if (!std::ranges::all_of(floor, [](const GlowTile* tile) { return tile->lit_; })) return Maps::playSound("glow");

@@ -81,7 +81,9 @@ protected:
 
 private:
     void fail();
+    void clearWarning();
 
+    Ref<Clip> warning_;  // the red of a wrong step, over the plain tile
     Task fading_;
     bool lit_ = false;
 };
