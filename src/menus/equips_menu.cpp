@@ -89,11 +89,13 @@ private:
         addTitle("equips3");
         IconGrid& grid = flair ? add<IconGrid>(Point{16, 60}, 11, 5, 1.16) : add<IconGrid>(Point{16, 60}, 7, 3, 1.7, 8);
         grid.widen({kMiddle.right() - 16, kMiddle.bottom() - 60}).name = "equipList";
+        bool anyOwned = false;
         for (Equip* piece : flair ? Equips::FLAIRS_DISPLAY : Equips::ofType(worn.type)) {
             if (!piece->owned) {
                 grid.skip();
                 continue;
             }
+            anyOwned = true;
             Icon& icon = grid.put(piece, [this, slot, piece] { wear(slot, *piece); },
                                   {.mode = Icon::EQUIP,
                                    .enabled = !piece->equipped(),
@@ -102,6 +104,13 @@ private:
             icon.selected = piece == &worn;
             icon.onPoint = [this, slot, piece](bool pointed) { pointed ? showStats(slot, *piece) : hideStats(); };
             markWearer(icon);
+        }
+        // An empty well alone looks like a page that failed to load.
+        if (!anyOwned) {
+            Label& none = addText(*this, {16, 60, kMiddle.right() - 32, kMiddle.bottom() - 60},
+                                  SetStrings::menuText("equipsNone"), lettering(20, Align::Center, Palette::kMuted));
+            none.name = "nothingToWear";
+            none.style.verticalAlign = VerticalAlign::Middle;
         }
         addButton(*this, "cancel", {kMiddle.right() - 130, 14, 130, 40}, "cancel", [this] { showSlots(); });
         if (flair) {

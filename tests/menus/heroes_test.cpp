@@ -6,6 +6,7 @@
 #include "shell/game.h"
 #include "shell/global.h"
 #include "skills/spells.h"
+#include "text/set_strings.h"
 #include "widgets/gui.h"
 #include "widgets/label.h"
 
@@ -27,6 +28,17 @@ TEST_P(Gear, IsComparedWithoutBeingPutOn) {
     game.click("equipList/inferno");
     EXPECT_EQ(dravik.weapon, &Equips::inferno);
     EXPECT_EQ(promised, fmt::format("{:+}", floorToInt(dravik.getStat(Stats::ATTACK)) - attack));
+}
+
+TEST_P(Gear, ListSaysSoWhenNothingOfTheKindIsOwned) {
+    game.open("equips", {"hero1", "slot4"});
+    ASSERT_TRUE(game.find("nothingToWear"));
+    EXPECT_EQ(game.textOf("nothingToWear"), SetStrings::menuText("equipsNone"));
+    game.press({"cancel"});
+    game.ownEverything();
+    game.press({"slot4"});
+    EXPECT_TRUE(game.find("equipList/goldstar"));
+    EXPECT_FALSE(game.find("nothingToWear"));
 }
 
 TEST_P(Gear, PageLetsTheHerosCharmBePoked) {

@@ -45,6 +45,8 @@ MenuBar::MenuBar(MapMenu& hub) : row_(&add<Panel>(Rect{0, 0, kStageWidth, kHeigh
                                    [&hub, &each] { hub.openMenu(each.menuKey); });
         button.setIcon(each.icon).actsOnPress = true;
         button.label().style.size = 17;
+        // A long caption shrinks on its one line: broken in two beside the icon it reads as two buttons.
+        button.label().wordWrap = false;
         left += kButtonPitch;
     }
     crest_ = &addSprite(*row_, "map/ui#compass", {62, kHeight / 2}, 62);
