@@ -32,7 +32,8 @@ constexpr ShopKind kKinds[] = {
     {MapData::RARE_FOOD_SHOP, "shop9", "rare", 4, 1.25, false},
 };
 
-constexpr double kHeight = 430, kLeft = 246, kNarrowest = 420, kTradeWidth = 500, kListTop = 62;
+// Every page of a shop is as wide as its widest, so that the window stands still as the player moves through it.
+constexpr double kHeight = 430, kLeft = 246, kNarrowest = 500, kListTop = 62, kChoiceWidth = 260;
 
 const ShopKind& kindOf(const Shop& shop) {
     const ShopKind* found = std::ranges::find(kKinds, shop.kind, &ShopKind::kind);
@@ -47,14 +48,16 @@ public:
         if (shop.equips) {
             for (Equip* piece : *shop.equips) wares_.push_back(piece ? Record(piece) : Record());
         }
+        rows_ = (static_cast<int>(wares_.size()) + kind_.columns - 1) / kind_.columns;
+        width_ = std::max(kNarrowest, IconGrid::sizeOf(kind_.columns, rows_, kind_.iconScale).x);
         showFront();
     }
 
 private:
-    // Starts a screen with the stall on its left and `width` to spare on its right.
-    void begin(double width) {
+    // Starts a screen with the stall on its left and the shop's width to spare on its right.
+    void begin() {
         constexpr double kStallWidth = 220;
-        clear({kLeft + width + 16, kHeight});
+        clear({kLeft + width_ + 16, kHeight});
         Panel& well = addWell(*this, {16, 16, kStallWidth, 324});
         addLabel(well, {8, 6, kStallWidth - 16, 58}, kind_.title, heading(22));
         Clip& stall = well.addPicture(vm::picture("menus/stall", {kind_.awning}), kStallWidth / 2, 312);
@@ -69,26 +72,29 @@ private:
                    GUI::formatNumber(SaveData::money));
     }
 
+    // The choices stand at the foot, level with the gold, and the greeting fills the room above them.
     void showFront() {
-        constexpr double kWidth = 300;
-        begin(kWidth);
-        addLabel(*this, {kLeft + 12, 24, kWidth - 24, 150}, fmt::format("{}Greeting", kind_.title),
-                 lettering(18, Align::Center));
-        double top = kind_.dealsInBulk ? 190 : 266;
+        constexpr double kPitch = 76, kButtonHeight = 66, kFoot = 414;
+        begin();
+        double top = kFoot - kButtonHeight - (kind_.dealsInBulk ? 2 : 1) * kPitch;
+        TextStyle greeting = lettering(18, Align::Center);
+        greeting.verticalAlign = VerticalAlign::Middle;
+        addLabel(*this, {kLeft + 24, 16, width_ - 48, top - 26}, fmt::format("{}Greeting", kind_.title), greeting);
         const auto addChoice = [&](const char* buttonName, const char* key, const char* icon,
                                    std::function<void()> act) {
-            addButton(*this, buttonName, {kLeft + 20, top, kWidth - 40, 66}, key, std::move(act)).setIcon(icon);
-            top += 76;
+            const Rect box{kLeft + (width_ - kChoiceWidth) / 2, top, kChoiceWidth, kButtonHeight};
+            addButton(*this, buttonName, box, key, std::move(act)).setIcon(icon);
+            top += kPitch;
         };
         addChoice("buy", "shop1", "icons/ui#item", [this] { showList(true); });
         if (kind_.dealsInBulk) addChoice("sell", "shop2", "icons/ui#gold", [this] { showList(false); });
         addChoice("leave", "shop3", "icons/ui#back", [this] { hub().clearMenus(); });
     }
 
-    void addHeader(double width) {
-        addLabel(*this, {kLeft + 4, 16, width - 144, 40}, buying_ ? "shopBuying" : "shopSelling",
+    void addHeader() {
+        addLabel(*this, {kLeft + 4, 16, width_ - 144, 40}, buying_ ? "shopBuying" : "shopSelling",
                  heading(20, Align::Left));
-        addBackButton(*this, {kLeft + width - 130, 16, 130, 40}, [this] { showFront(); });
+        addBackButton(*this, {kLeft + width_ - 130, 16, 130, 40}, [this] { showFront(); });
     }
 
     double totalFor(const Record& ware, int quantity) const {
@@ -110,12 +116,10 @@ private:
 
     void showList(bool buying) {
         buying_ = buying;
-        const int rows = (static_cast<int>(wares_.size()) + kind_.columns - 1) / kind_.columns;
-        const double width = std::max(kNarrowest, IconGrid::sizeOf(kind_.columns, rows, kind_.iconScale).x);
-        begin(width);
-        addHeader(width);
-        IconGrid& grid = add<IconGrid>(Point{kLeft, kListTop}, kind_.columns, rows, kind_.iconScale);
-        grid.widen({width, kHeight - 16 - kListTop});
+        begin();
+        addHeader();
+        IconGrid& grid = add<IconGrid>(Point{kLeft, kListTop}, kind_.columns, rows_, kind_.iconScale);
+        grid.widen({width_, kHeight - 16 - kListTop});
         for (const Record& ware : wares_) {
             if (!isListed(ware)) {
                 grid.skip();
@@ -131,24 +135,25 @@ private:
     }
 
     void showTrade(const Record& ware, int quantity) {
-        constexpr double kButtonWidth = (kTradeWidth - 8) / 2, kMiddle = kLeft + kTradeWidth / 2;
-        begin(kTradeWidth);
-        addHeader(kTradeWidth);
-        describe(addWell(*this, {kLeft, kListTop, kTradeWidth, kind_.dealsInBulk ? 178.0 : 244.0}), ware);
+        const double buttonWidth = (width_ - 8) / 2, middle = kLeft + width_ / 2;
+        begin();
+        addHeader();
+        describe(addWell(*this, {kLeft, kListTop, width_, kind_.dealsInBulk ? 178.0 : 244.0}), ware);
         if (kind_.dealsInBulk) addQuantityButtons(ware, quantity);
 
-        addCaption(*this, {kLeft, 314, kTradeWidth / 2 - 44, 40}, "shopTotal", Align::Right);
-        addSprite(*this, "icons/ui#gold", {kMiddle - 18, 334}, 34);
-        addValue(*this, "total", {kMiddle + 6, 314, 230, 40}, GUI::formatNumber(totalFor(ware, quantity)),
+        addCaption(*this, {kLeft, 314, width_ / 2 - 44, 40}, "shopTotal", Align::Right);
+        addSprite(*this, "icons/ui#gold", {middle - 18, 334}, 34);
+        addValue(*this, "total", {middle + 6, 314, 230, 40}, GUI::formatNumber(totalFor(ware, quantity)),
                  heading(26, Align::Left));
-        addButton(*this, "cancel", {kLeft, 364, kButtonWidth, 50}, "cancel", [this] { showList(buying_); });
-        addButton(*this, "confirm", {kMiddle + 4, 364, kButtonWidth, 50}, buying_ ? "shop1" : "shop2",
+        addButton(*this, "cancel", {kLeft, 364, buttonWidth, 50}, "cancel", [this] { showList(buying_); });
+        addButton(*this, "confirm", {middle + 4, 364, buttonWidth, 50}, buying_ ? "shop1" : "shop2",
                   [this, ware, quantity] { trade(ware, quantity); })
             .selected = true;
     }
 
     void describe(Panel& card, const Record& ware) const {
-        constexpr double kBeside = 122, kRoom = kTradeWidth - kBeside - 12;
+        constexpr double kBeside = 122;
+        const double room = width_ - kBeside - 12;
         GUI::createIcon(card, ware, {}, {.mode = Icon::NONE, .x = 14, .y = 14}).setScale(1.9);
         if (const Equip* piece = recordAs<Equip>(ware)) {
             addValue(card, "type", {8, 114, 107, 24}, SetStrings::getString("names", keyOf(piece->type)),
@@ -158,11 +163,11 @@ private:
             return;
         }
         const Item& item = *recordAs<Item>(ware);
-        addValue(card, "name", {kBeside, 12, kRoom, 32}, item.name, heading(22, Align::Left));
-        addValue(card, "owned", {kBeside, 44, kRoom, 24},
+        addValue(card, "name", {kBeside, 12, room, 32}, item.name, heading(22, Align::Left));
+        addValue(card, "owned", {kBeside, 44, room, 24},
                  fmt::format("{} {}", SetStrings::menuText("shop4"), item.quantity),
                  lettering(16, Align::Left, currentSkin().lightText));
-        addText(card, {kBeside, 76, kRoom, card.height() - 84}, item.description, prose(16));
+        addText(card, {kBeside, 76, room, card.height() - 84}, item.description, prose(16));
     }
 
     void addQuantityButtons(const Record& ware, int quantity) {
@@ -173,7 +178,7 @@ private:
                                        [this, ware, wanted] { showTrade(ware, wanted); });
             button.setEnabled(wanted != quantity && canTrade(ware, wanted)).label().setText(fmt::format("{:+}", step));
         };
-        const double plus = kLeft + kTradeWidth + 4 - (buying_ ? 2 : 3) * kPitch;
+        const double plus = kLeft + width_ + 4 - (buying_ ? 2 : 3) * kPitch;
         addStep("less10", kLeft, -10);
         addStep("less1", kLeft + kPitch, -1);
         addValue(*this, "quantity", {kLeft + 2 * kPitch, kTop, plus - kLeft - 2 * kPitch - 4, kButtonHeight},
@@ -200,6 +205,8 @@ private:
 
     const ShopKind& kind_;
     std::vector<Record> wares_;
+    int rows_ = 0;
+    double width_ = 0;
     bool buying_ = true;
 };
 
