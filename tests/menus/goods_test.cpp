@@ -67,6 +67,25 @@ TEST_P(Shops, SellEachPieceOnceAndRewardTheBestCustomer) {
     EXPECT_TRUE(Medals::bestCustomer.unlocked);
 }
 
+TEST_P(Shops, KeepOneWindowOnEveryPage) {
+    SaveData::money = SaveData::moneyMax;
+    Items::pumpkin.quantity = 3;
+    for (const Shop& shop : dev::everyKindOfShop()) {
+        SCOPED_TRACE(shop.kind);
+        game.openShop(shop);
+        const auto window = [&] { return game.find("shopMenu")->children().front()->stageBounds(); };
+        const Rect front = window();
+        const std::string ware = shop.equips ? shop.equips->front()->key : shop.items.front()->key;
+        for (const std::string& path : {std::string("buy"), "grid/" + ware}) {
+            game.click(path);
+            EXPECT_EQ(window(), front) << path;
+        }
+        if (shop.kind != MapData::FOOD_SHOP) continue;
+        game.press({"backb", "sell", "grid/pumpkin"});
+        EXPECT_EQ(window(), front);
+    }
+}
+
 TEST_P(Forge, TakesTheMaterialsOfOneLevelAtEachPress) {
     Equip& sword = *dravik.weapon;
     const Material first = sword.nextMaterials().front();
