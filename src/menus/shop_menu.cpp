@@ -34,6 +34,7 @@ constexpr ShopKind kKinds[] = {
 
 // Every page of a shop is as wide as its widest, so that the window stands still as the player moves through it.
 constexpr double kHeight = 430, kLeft = 246, kNarrowest = 500, kListTop = 62, kChoiceWidth = 260;
+constexpr Point kGoldCounter{126, 330};
 
 const ShopKind& kindOf(const Shop& shop) {
     const ShopKind* found = std::ranges::find(kKinds, shop.kind, &ShopKind::kind);
@@ -125,11 +126,14 @@ private:
                 grid.skip();
                 continue;
             }
-            grid.put(ware, [this, ware] { showTrade(ware, 1); },
-                     {.mode = iconMode(),
-                      .enabled = canTrade(ware, 1),
-                      .badge = priceTag(totalFor(ware, 1)),
-                      .param = Icon::kInShop});
+            const bool affordable = canTrade(ware, 1);
+            Icon& icon = grid.put(ware, [this, ware] { showTrade(ware, 1); },
+                                  {.mode = iconMode(),
+                                   .enabled = affordable,
+                                   .badge = priceTag(totalFor(ware, 1)),
+                                   .param = Icon::kInShop});
+            // A dim ware still answers a press, over the gold that falls short.
+            if (!affordable) icon.on(Event::Click, [this] { alert("nogold", kGoldCounter); });
         }
         if (iconMode() == Icon::EQUIP && std::ranges::all_of(wares_, recordAs<Equip>)) Equips::customerMedal();
     }
@@ -200,7 +204,7 @@ private:
             recordAs<Equip>(ware)->owned = true;
         }
         showList(buying_);
-        alert(buying_ ? "buy" : "sell", {126, 330});
+        alert(buying_ ? "buy" : "sell", kGoldCounter);
     }
 
     const ShopKind& kind_;

@@ -16,6 +16,7 @@ TEST_P(Shops, SellNoMoreThanTheMoneyBuys) {
     game.openShop({MapData::FOOD_SHOP, Items::FOOD_SHOP});
     game.press({"buy", "grid/burger"});
     EXPECT_FALSE(game.find("confirm"));
+    EXPECT_EQ(game.textOf("splash/words"), "Not enough gold");
     game.press({"grid/pumpkin", "more10", "more1", "more1", "more1"});
     EXPECT_EQ(game.textOf("quantity"), "x3");
     game.press({"confirm", "grid/pumpkin"});
