@@ -21,19 +21,20 @@ struct ShopKind {
     std::string_view kind;
     const char* title;
     const char* awning;  // a tag of the stall's drawing
-    int columns;
+    int columns;         // the fewest; a larger stock widens the rows rather than run out of the well
     double iconScale;
     bool dealsInBulk;  // sells by the dozen, and buys back
 };
 constexpr ShopKind kKinds[] = {
     {MapData::EQUIP_SHOP, "shop6", "equip", 6, 1.35, false},
     {MapData::FOOD_SHOP, "shop7", "food", 4, 1.25, true},
-    {MapData::ITEM_SHOP, "shop8", "item", 12, 1.08, true},
+    {MapData::ITEM_SHOP, "shop8", "item", 9, 1.08, true},
     {MapData::RARE_FOOD_SHOP, "shop9", "rare", 4, 1.25, false},
 };
 
 // Every page of a shop is as wide as its widest, so that the window stands still as the player moves through it.
-constexpr double kHeight = 430, kLeft = 246, kNarrowest = 500, kListTop = 62, kChoiceWidth = 260;
+constexpr double kHeight = 430, kLeft = 246, kNarrowest = 500, kListTop = 62, kListHeight = kHeight - 16 - kListTop,
+                 kChoiceWidth = 260;
 constexpr Point kGoldCounter{126, 330};
 
 const ShopKind& kindOf(const Shop& shop) {
@@ -49,8 +50,12 @@ public:
         if (shop.equips) {
             for (Equip* piece : *shop.equips) wares_.push_back(piece ? Record(piece) : Record());
         }
-        rows_ = (static_cast<int>(wares_.size()) + kind_.columns - 1) / kind_.columns;
-        width_ = std::max(kNarrowest, IconGrid::sizeOf(kind_.columns, rows_, kind_.iconScale).x);
+        const int count = std::max(1, static_cast<int>(wares_.size()));
+        int roomyRows = 1;
+        while (IconGrid::sizeOf(1, roomyRows + 1, kind_.iconScale).y <= kListHeight) ++roomyRows;
+        columns_ = std::max(kind_.columns, (count + roomyRows - 1) / roomyRows);
+        rows_ = (count + columns_ - 1) / columns_;
+        width_ = std::max(kNarrowest, IconGrid::sizeOf(columns_, rows_, kind_.iconScale).x);
         showFront();
     }
 
@@ -80,7 +85,9 @@ private:
         double top = kFoot - kButtonHeight - (kind_.dealsInBulk ? 2 : 1) * kPitch;
         TextStyle greeting = lettering(18, Align::Center);
         greeting.verticalAlign = VerticalAlign::Middle;
-        addLabel(*this, {kLeft + 24, 16, width_ - 48, top - 26}, fmt::format("{}Greeting", kind_.title), greeting);
+        const double lineWidth = std::min(width_ - 48, 440.0);
+        addLabel(*this, {kLeft + (width_ - lineWidth) / 2, 16, lineWidth, top - 26},
+                 fmt::format("{}Greeting", kind_.title), greeting);
         const auto addChoice = [&](const char* buttonName, const char* key, const char* icon,
                                    std::function<void()> act) {
             const Rect box{kLeft + (width_ - kChoiceWidth) / 2, top, kChoiceWidth, kButtonHeight};
@@ -119,8 +126,8 @@ private:
         buying_ = buying;
         begin();
         addHeader();
-        IconGrid& grid = add<IconGrid>(Point{kLeft, kListTop}, kind_.columns, rows_, kind_.iconScale);
-        grid.widen({width_, kHeight - 16 - kListTop});
+        IconGrid& grid = add<IconGrid>(Point{kLeft, kListTop}, columns_, rows_, kind_.iconScale);
+        grid.widen({width_, kListHeight});
         for (const Record& ware : wares_) {
             if (!isListed(ware)) {
                 grid.skip();
@@ -209,7 +216,7 @@ private:
 
     const ShopKind& kind_;
     std::vector<Record> wares_;
-    int rows_ = 0;
+    int columns_ = 0, rows_ = 0;
     double width_ = 0;
     bool buying_ = true;
 };
