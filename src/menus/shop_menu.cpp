@@ -21,15 +21,16 @@ struct ShopKind {
     std::string_view kind;
     const char* title;
     const char* awning;  // a tag of the stall's drawing
-    int columns;         // the fewest; a larger stock widens the rows rather than run out of the well
+    const char* wareIcon;
+    int columns;  // the fewest; a larger stock widens the rows rather than run out of the well
     double iconScale;
     bool dealsInBulk;  // sells by the dozen, and buys back
 };
 constexpr ShopKind kKinds[] = {
-    {MapData::EQUIP_SHOP, "shop6", "equip", 6, 1.35, false},
-    {MapData::FOOD_SHOP, "shop7", "food", 4, 1.25, true},
-    {MapData::ITEM_SHOP, "shop8", "item", 9, 1.08, true},
-    {MapData::RARE_FOOD_SHOP, "shop9", "rare", 4, 1.25, false},
+    {MapData::EQUIP_SHOP, "shop6", "equip", "icons/ui#equip", 6, 1.35, false},
+    {MapData::FOOD_SHOP, "shop7", "food", "icons/ui#item", 4, 1.25, true},
+    {MapData::ITEM_SHOP, "shop8", "item", "icons/ui#item", 9, 1.08, true},
+    {MapData::RARE_FOOD_SHOP, "shop9", "rare", "icons/ui#item", 4, 1.25, false},
 };
 
 // Every page of a shop is as wide as its widest, so that the window stands still as the player moves through it.
@@ -94,7 +95,7 @@ private:
             addButton(*this, buttonName, box, key, std::move(act)).setIcon(icon);
             top += kPitch;
         };
-        addChoice("buy", "shop1", "icons/ui#item", [this] { showList(true); });
+        addChoice("buy", "shop1", kind_.wareIcon, [this] { showList(true); });
         if (kind_.dealsInBulk) addChoice("sell", "shop2", "icons/ui#gold", [this] { showList(false); });
         addChoice("leave", "shop3", "icons/ui#back", [this] { hub().clearMenus(); });
     }
