@@ -12,6 +12,7 @@
 #include "menus/prices.h"
 #include "text/set_strings.h"
 #include "widgets/record_art.h"
+#include "widgets/tooltip.h"
 #include "widgets/tooltip_layout.h"
 
 namespace vm {
@@ -140,8 +141,13 @@ private:
                                    .enabled = affordable,
                                    .badge = priceTag(totalFor(ware, 1)),
                                    .param = Icon::kInShop});
-            // A dim ware still answers a press, over the gold that falls short.
-            if (!affordable) icon.on(Event::Click, [this] { alert("nogold", kGoldCounter); });
+            // A dim ware still answers a press, over the gold that falls short; but by touch, a hold that explained
+            // it asked nothing more.
+            if (affordable) continue;
+            icon.on(Event::Click, [this, &icon] {
+                const bool explained = !GUI::hovering() && GUI::tooltip && GUI::tooltip->owner() == &icon;
+                if (!explained) alert("nogold", kGoldCounter);
+            });
         }
         if (iconMode() == Icon::EQUIP && std::ranges::all_of(wares_, recordAs<Equip>)) Equips::customerMedal();
     }

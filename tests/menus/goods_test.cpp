@@ -14,7 +14,10 @@ TEST_P(Shops, SellNoMoreThanTheMoneyBuys) {
     Items::pumpkin.quantity = 0;
     SaveData::money = 3 * Items::pumpkin.cost;
     game.openShop({MapData::FOOD_SHOP, Items::FOOD_SHOP});
-    game.press({"buy", "grid/burger"});
+    game.click("buy");
+    pointAt("grid/burger");
+    EXPECT_FALSE(game.find("splash/words"));
+    game.click("grid/burger");
     EXPECT_FALSE(game.find("confirm"));
     EXPECT_EQ(game.textOf("splash/words"), "Not enough gold");
     game.press({"grid/pumpkin", "more10", "more1", "more1", "more1"});
