@@ -125,7 +125,9 @@ private:
             const int next = element ? piece.elementalResistance(now.element, 1) : piece.statusResistance(now.group, 1);
             addGain(now.key(), element ? iconOf(now.element) : iconOf(now.group), next - now.value, "%");
         }
-        const std::string special = SetStrings::getSpecialDesc(piece, piece.level);
+        // The sentence is written to follow the description, after a space.
+        std::string special = SetStrings::getSpecialDesc(piece, piece.level);
+        special.erase(0, special.find_first_not_of(' '));
         if (special.empty()) return;
         const int rows = (place + 1) / 2;
         const double top = 52 + rows * kRow;

@@ -12,6 +12,7 @@
 #include "menus/prices.h"
 #include "text/set_strings.h"
 #include "widgets/record_art.h"
+#include "widgets/tooltip.h"
 #include "widgets/tooltip_layout.h"
 
 namespace vm {
@@ -21,18 +22,22 @@ struct ShopKind {
     std::string_view kind;
     const char* title;
     const char* awning;  // a tag of the stall's drawing
-    int columns;
+    const char* wareIcon;
+    int columns;  // the fewest; a larger stock widens the rows rather than run out of the well
     double iconScale;
     bool dealsInBulk;  // sells by the dozen, and buys back
 };
 constexpr ShopKind kKinds[] = {
-    {MapData::EQUIP_SHOP, "shop6", "equip", 6, 1.35, false},
-    {MapData::FOOD_SHOP, "shop7", "food", 4, 1.25, true},
-    {MapData::ITEM_SHOP, "shop8", "item", 12, 1.08, true},
-    {MapData::RARE_FOOD_SHOP, "shop9", "rare", 4, 1.25, false},
+    {MapData::EQUIP_SHOP, "shop6", "equip", "icons/ui#equip", 6, 1.35, false},
+    {MapData::FOOD_SHOP, "shop7", "food", "icons/ui#item", 4, 1.25, true},
+    {MapData::ITEM_SHOP, "shop8", "item", "icons/ui#item", 9, 1.08, true},
+    {MapData::RARE_FOOD_SHOP, "shop9", "rare", "icons/ui#item", 4, 1.25, false},
 };
 
-constexpr double kHeight = 430, kLeft = 246, kNarrowest = 420, kTradeWidth = 500, kListTop = 62;
+// Every page of a shop is as wide as its widest, so that the window stands still as the player moves through it.
+constexpr double kHeight = 430, kLeft = 246, kNarrowest = 500, kListTop = 62, kListHeight = kHeight - 16 - kListTop,
+                 kChoiceWidth = 260;
+constexpr Point kGoldCounter{126, 330};
 
 const ShopKind& kindOf(const Shop& shop) {
     const ShopKind* found = std::ranges::find(kKinds, shop.kind, &ShopKind::kind);
@@ -47,14 +52,20 @@ public:
         if (shop.equips) {
             for (Equip* piece : *shop.equips) wares_.push_back(piece ? Record(piece) : Record());
         }
+        const int count = std::max(1, static_cast<int>(wares_.size()));
+        int roomyRows = 1;
+        while (IconGrid::sizeOf(1, roomyRows + 1, kind_.iconScale).y <= kListHeight) ++roomyRows;
+        columns_ = std::max(kind_.columns, (count + roomyRows - 1) / roomyRows);
+        rows_ = (count + columns_ - 1) / columns_;
+        width_ = std::max(kNarrowest, IconGrid::sizeOf(columns_, rows_, kind_.iconScale).x);
         showFront();
     }
 
 private:
-    // Starts a screen with the stall on its left and `width` to spare on its right.
-    void begin(double width) {
+    // Starts a screen with the stall on its left and the shop's width to spare on its right.
+    void begin() {
         constexpr double kStallWidth = 220;
-        clear({kLeft + width + 16, kHeight});
+        clear({kLeft + width_ + 16, kHeight});
         Panel& well = addWell(*this, {16, 16, kStallWidth, 324});
         addLabel(well, {8, 6, kStallWidth - 16, 58}, kind_.title, heading(22));
         Clip& stall = well.addPicture(vm::picture("menus/stall", {kind_.awning}), kStallWidth / 2, 312);
@@ -69,26 +80,31 @@ private:
                    GUI::formatNumber(SaveData::money));
     }
 
+    // The choices stand at the foot, level with the gold, and the greeting fills the room above them.
     void showFront() {
-        constexpr double kWidth = 300;
-        begin(kWidth);
-        addLabel(*this, {kLeft + 12, 24, kWidth - 24, 150}, fmt::format("{}Greeting", kind_.title),
-                 lettering(18, Align::Center));
-        double top = kind_.dealsInBulk ? 190 : 266;
+        constexpr double kPitch = 76, kButtonHeight = 66, kFoot = 414;
+        begin();
+        double top = kFoot - kButtonHeight - (kind_.dealsInBulk ? 2 : 1) * kPitch;
+        TextStyle greeting = lettering(18, Align::Center);
+        greeting.verticalAlign = VerticalAlign::Middle;
+        const double lineWidth = std::min(width_ - 48, 440.0);
+        addLabel(*this, {kLeft + (width_ - lineWidth) / 2, 16, lineWidth, top - 26},
+                 fmt::format("{}Greeting", kind_.title), greeting);
         const auto addChoice = [&](const char* buttonName, const char* key, const char* icon,
                                    std::function<void()> act) {
-            addButton(*this, buttonName, {kLeft + 20, top, kWidth - 40, 66}, key, std::move(act)).setIcon(icon);
-            top += 76;
+            const Rect box{kLeft + (width_ - kChoiceWidth) / 2, top, kChoiceWidth, kButtonHeight};
+            addButton(*this, buttonName, box, key, std::move(act)).setIcon(icon);
+            top += kPitch;
         };
-        addChoice("buy", "shop1", "icons/ui#item", [this] { showList(true); });
+        addChoice("buy", "shop1", kind_.wareIcon, [this] { showList(true); });
         if (kind_.dealsInBulk) addChoice("sell", "shop2", "icons/ui#gold", [this] { showList(false); });
         addChoice("leave", "shop3", "icons/ui#back", [this] { hub().clearMenus(); });
     }
 
-    void addHeader(double width) {
-        addLabel(*this, {kLeft + 4, 16, width - 144, 40}, buying_ ? "shopBuying" : "shopSelling",
+    void addHeader() {
+        addLabel(*this, {kLeft + 4, 16, width_ - 144, 40}, buying_ ? "shopBuying" : "shopSelling",
                  heading(20, Align::Left));
-        addBackButton(*this, {kLeft + width - 130, 16, 130, 40}, [this] { showFront(); });
+        addBackButton(*this, {kLeft + width_ - 130, 16, 130, 40}, [this] { showFront(); });
     }
 
     double totalFor(const Record& ware, int quantity) const {
@@ -110,45 +126,52 @@ private:
 
     void showList(bool buying) {
         buying_ = buying;
-        const int rows = (static_cast<int>(wares_.size()) + kind_.columns - 1) / kind_.columns;
-        const double width = std::max(kNarrowest, IconGrid::sizeOf(kind_.columns, rows, kind_.iconScale).x);
-        begin(width);
-        addHeader(width);
-        IconGrid& grid = add<IconGrid>(Point{kLeft, kListTop}, kind_.columns, rows, kind_.iconScale);
-        grid.widen({width, kHeight - 16 - kListTop});
+        begin();
+        addHeader();
+        IconGrid& grid = add<IconGrid>(Point{kLeft, kListTop}, columns_, rows_, kind_.iconScale);
+        grid.widen({width_, kListHeight});
         for (const Record& ware : wares_) {
             if (!isListed(ware)) {
                 grid.skip();
                 continue;
             }
-            grid.put(ware, [this, ware] { showTrade(ware, 1); },
-                     {.mode = iconMode(),
-                      .enabled = canTrade(ware, 1),
-                      .badge = priceTag(totalFor(ware, 1)),
-                      .param = Icon::kInShop});
+            const bool affordable = canTrade(ware, 1);
+            Icon& icon = grid.put(ware, [this, ware] { showTrade(ware, 1); },
+                                  {.mode = iconMode(),
+                                   .enabled = affordable,
+                                   .badge = priceTag(totalFor(ware, 1)),
+                                   .param = Icon::kInShop});
+            // A dim ware still answers a press, over the gold that falls short; but by touch, a hold that explained
+            // it asked nothing more.
+            if (affordable) continue;
+            icon.on(Event::Click, [this, &icon] {
+                const bool explained = !GUI::hovering() && GUI::tooltip && GUI::tooltip->owner() == &icon;
+                if (!explained) alert("nogold", kGoldCounter);
+            });
         }
         if (iconMode() == Icon::EQUIP && std::ranges::all_of(wares_, recordAs<Equip>)) Equips::customerMedal();
     }
 
     void showTrade(const Record& ware, int quantity) {
-        constexpr double kButtonWidth = (kTradeWidth - 8) / 2, kMiddle = kLeft + kTradeWidth / 2;
-        begin(kTradeWidth);
-        addHeader(kTradeWidth);
-        describe(addWell(*this, {kLeft, kListTop, kTradeWidth, kind_.dealsInBulk ? 178.0 : 244.0}), ware);
+        const double buttonWidth = (width_ - 8) / 2, middle = kLeft + width_ / 2;
+        begin();
+        addHeader();
+        describe(addWell(*this, {kLeft, kListTop, width_, kind_.dealsInBulk ? 178.0 : 244.0}), ware);
         if (kind_.dealsInBulk) addQuantityButtons(ware, quantity);
 
-        addCaption(*this, {kLeft, 314, kTradeWidth / 2 - 44, 40}, "shopTotal", Align::Right);
-        addSprite(*this, "icons/ui#gold", {kMiddle - 18, 334}, 34);
-        addValue(*this, "total", {kMiddle + 6, 314, 230, 40}, GUI::formatNumber(totalFor(ware, quantity)),
+        addCaption(*this, {kLeft, 314, width_ / 2 - 44, 40}, "shopTotal", Align::Right);
+        addSprite(*this, "icons/ui#gold", {middle - 18, 334}, 34);
+        addValue(*this, "total", {middle + 6, 314, 230, 40}, GUI::formatNumber(totalFor(ware, quantity)),
                  heading(26, Align::Left));
-        addButton(*this, "cancel", {kLeft, 364, kButtonWidth, 50}, "cancel", [this] { showList(buying_); });
-        addButton(*this, "confirm", {kMiddle + 4, 364, kButtonWidth, 50}, buying_ ? "shop1" : "shop2",
+        addButton(*this, "cancel", {kLeft, 364, buttonWidth, 50}, "cancel", [this] { showList(buying_); });
+        addButton(*this, "confirm", {middle + 4, 364, buttonWidth, 50}, buying_ ? "shop1" : "shop2",
                   [this, ware, quantity] { trade(ware, quantity); })
             .selected = true;
     }
 
     void describe(Panel& card, const Record& ware) const {
-        constexpr double kBeside = 122, kRoom = kTradeWidth - kBeside - 12;
+        constexpr double kBeside = 122;
+        const double room = width_ - kBeside - 12;
         GUI::createIcon(card, ware, {}, {.mode = Icon::NONE, .x = 14, .y = 14}).setScale(1.9);
         if (const Equip* piece = recordAs<Equip>(ware)) {
             addValue(card, "type", {8, 114, 107, 24}, SetStrings::getString("names", keyOf(piece->type)),
@@ -158,11 +181,11 @@ private:
             return;
         }
         const Item& item = *recordAs<Item>(ware);
-        addValue(card, "name", {kBeside, 12, kRoom, 32}, item.name, heading(22, Align::Left));
-        addValue(card, "owned", {kBeside, 44, kRoom, 24},
+        addValue(card, "name", {kBeside, 12, room, 32}, item.name, heading(22, Align::Left));
+        addValue(card, "owned", {kBeside, 44, room, 24},
                  fmt::format("{} {}", SetStrings::menuText("shop4"), item.quantity),
                  lettering(16, Align::Left, currentSkin().lightText));
-        addText(card, {kBeside, 76, kRoom, card.height() - 84}, item.description, prose(16));
+        addText(card, {kBeside, 76, room, card.height() - 84}, item.description, prose(16));
     }
 
     void addQuantityButtons(const Record& ware, int quantity) {
@@ -173,7 +196,7 @@ private:
                                        [this, ware, wanted] { showTrade(ware, wanted); });
             button.setEnabled(wanted != quantity && canTrade(ware, wanted)).label().setText(fmt::format("{:+}", step));
         };
-        const double plus = kLeft + kTradeWidth + 4 - (buying_ ? 2 : 3) * kPitch;
+        const double plus = kLeft + width_ + 4 - (buying_ ? 2 : 3) * kPitch;
         addStep("less10", kLeft, -10);
         addStep("less1", kLeft + kPitch, -1);
         addValue(*this, "quantity", {kLeft + 2 * kPitch, kTop, plus - kLeft - 2 * kPitch - 4, kButtonHeight},
@@ -195,11 +218,13 @@ private:
             recordAs<Equip>(ware)->owned = true;
         }
         showList(buying_);
-        alert(buying_ ? "buy" : "sell", {126, 330});
+        alert(buying_ ? "buy" : "sell", kGoldCounter);
     }
 
     const ShopKind& kind_;
     std::vector<Record> wares_;
+    int columns_ = 0, rows_ = 0;
+    double width_ = 0;
     bool buying_ = true;
 };
 

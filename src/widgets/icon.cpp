@@ -115,7 +115,8 @@ void Icon::setBadge(std::string text) {
     const double width = std::min(kSize - 2, 9 + 7.2 * utf8::length(badge_));
     const Rect box{kSize - 1 - width, kSize - 16, width, 15};
     badgeClip_->add<Panel>(box, Surface::Well);
-    const Color color = mode == SUMMON ? Palette::kSummon : Palette::kWhite;
+    // A shop's badges are prices, and take the colour of gold so that they are not read as counts.
+    const Color color = mode == SUMMON ? Palette::kSummon : param == kInShop ? Palette::kGold : Palette::kWhite;
     addText(*badgeClip_, box, badge_, lettering(12, Align::Center, color)).wordWrap = false;
 }
 

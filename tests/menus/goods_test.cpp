@@ -14,8 +14,12 @@ TEST_P(Shops, SellNoMoreThanTheMoneyBuys) {
     Items::pumpkin.quantity = 0;
     SaveData::money = 3 * Items::pumpkin.cost;
     game.openShop({MapData::FOOD_SHOP, Items::FOOD_SHOP});
-    game.press({"buy", "grid/burger"});
+    game.click("buy");
+    pointAt("grid/burger");
+    EXPECT_FALSE(game.find("splash/words"));
+    game.click("grid/burger");
     EXPECT_FALSE(game.find("confirm"));
+    EXPECT_EQ(game.textOf("splash/words"), "Not enough gold");
     game.press({"grid/pumpkin", "more10", "more1", "more1", "more1"});
     EXPECT_EQ(game.textOf("quantity"), "x3");
     game.press({"confirm", "grid/pumpkin"});
@@ -65,6 +69,25 @@ TEST_P(Shops, SellEachPieceOnceAndRewardTheBestCustomer) {
     EXPECT_EQ(SaveData::money, 0);
     EXPECT_FALSE(game.find("grid/" + last.key));
     EXPECT_TRUE(Medals::bestCustomer.unlocked);
+}
+
+TEST_P(Shops, KeepOneWindowOnEveryPage) {
+    SaveData::money = SaveData::moneyMax;
+    Items::pumpkin.quantity = 3;
+    for (const Shop& shop : dev::everyKindOfShop()) {
+        SCOPED_TRACE(shop.kind);
+        game.openShop(shop);
+        const auto window = [&] { return game.find("shopMenu")->children().front()->stageBounds(); };
+        const Rect front = window();
+        const std::string ware = shop.equips ? shop.equips->front()->key : shop.items.front()->key;
+        for (const std::string& path : {std::string("buy"), "grid/" + ware}) {
+            game.click(path);
+            EXPECT_EQ(window(), front) << path;
+        }
+        if (shop.kind != MapData::FOOD_SHOP) continue;
+        game.press({"backb", "sell", "grid/pumpkin"});
+        EXPECT_EQ(window(), front);
+    }
 }
 
 TEST_P(Forge, TakesTheMaterialsOfOneLevelAtEachPress) {

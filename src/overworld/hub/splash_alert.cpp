@@ -35,6 +35,7 @@ constexpr Alert kAlerts[] = {
     {"deleted", "splashDeleted", "unequip", Palette::kMuted, 10, 38},
     {"noAP", "splashNoAP", "nope", Palette::kBad, 10, 38},
     {"noitems", "splashNoItems", "nope", Palette::kBad, 10, 38},
+    {"nogold", "splashNoGold", "nope", Palette::kBad, 10, 38},
     {"noeffect", "splashNoEffect", "equipfail", Palette::kMuted, 10, 38},
 };
 
@@ -59,7 +60,8 @@ void SplashAlert::show(std::string_view label, Point at, std::string words) {
     Clip& word = add();
     TextStyle style = lettering(28, Align::Center, alert->color);
     style.outline = 3.5;
-    addText(word, {-kWidth / 2, -22, kWidth, 44}, words.empty() ? SetStrings::menuText(alert->key) : words, style);
+    addText(word, {-kWidth / 2, -22, kWidth, 44}, words.empty() ? SetStrings::menuText(alert->key) : words, style)
+        .name = "words";
     word.tween(word.y, -26, 9, Ease::backOut);
     word.tween(word.alpha, 0, alert->ticks, Ease::strongIn).then([&word] { word.remove(); });
 }

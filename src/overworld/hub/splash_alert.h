@@ -12,8 +12,8 @@ class SplashAlert : public Clip {
 public:
     SplashAlert();
 
-    // Plays "newskill", "skillup", "noAP", "statup", "eat", "noeffect", "buy", "sell", "equipup", "noitems", "saved"
-    // or "deleted" at a point of the hub, with the label's own words unless others are given.
+    // Plays "newskill", "skillup", "noAP", "statup", "eat", "noeffect", "buy", "sell", "equipup", "noitems", "nogold",
+    // "saved" or "deleted" at a point of the hub, with the label's own words unless others are given.
     void show(std::string_view label, Point at, std::string words = {});
 
     // Ends the alert at once.
