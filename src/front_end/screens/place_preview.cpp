@@ -8,6 +8,7 @@
 #include "overworld/layout/layout.h"
 #include "overworld/layout/theme.h"
 #include "overworld/objects/map_sprite.h"
+#include "overworld/objects/scenery.h"
 #include "overworld/painter/terrain_painter.h"
 #include "runtime/pen.h"
 
@@ -35,7 +36,7 @@ std::vector<Standing> steadyScenery(const Layout& layout) {
         PicturePtr picture = findMapPicture(placed.look, tags);
         if (!picture) continue;
         const double scale = options.number("scale", 1);
-        const double depth = options.has("floor") ? -1e6 : options.has("sky") ? 1e6 : placed.foot.y - 0.25;
+        const double depth = options.has("floor") ? -1e6 : options.has("sky") ? 1e6 : sceneryDepth(placed);
         standing.push_back({std::move(picture),
                             Matrix::translation(placed.foot.x, placed.foot.y) *
                                 Matrix::scaling(options.has("flip") ? -scale : scale, scale),

@@ -60,14 +60,18 @@ void Moving::draw(DrawList& list, const DrawState& state) const {
     list.add(picture, state.nested(moved, opacity));
 }
 
+double sceneryDepth(const Placement& placed) {
+    const LineOptions& options = placed.options;
+    return (options.has("row") ? Cell{}.footY() + options.number("row", 0) * kCellHeight : placed.foot.y) - 0.25;
+}
+
 Scenery::Scenery(Maps& screen, const Placement& placed)
     : maps_(screen), plan_(placed), art_(&add<Moving>(nullptr, Motion::NONE)) {
     const LineOptions& options = placed.options;
     name = placed.name;
     setPosition(placed.foot.x, placed.foot.y).setScale(options.number("scale", 1));
     if (options.has("flip")) scaleX = -scaleX;
-    // Just behind whatever stands on the same cell.
-    depth = (options.has("row") ? Cell{}.footY() + options.number("row", 0) * kCellHeight : y) - 0.25;
+    depth = sceneryDepth(placed);
     visible = !options.has("when") || storyConditionHolds(options.text("when"));
     if (options.has("frame")) shownFrame_ = 1 + storyValue(options.text("frame")).value_or(0);
     if (options.has("frames")) shownFrame_ = 1 + looksRandom().below(toInt(options.number("frames", 1)));

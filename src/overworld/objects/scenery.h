@@ -24,6 +24,9 @@ private:
     int phase_;
 };
 
+// Where scenery stands among the rows: just behind whatever stands on its cell, or on the row its line names.
+double sceneryDepth(const Placement& placed);
+
 // A drawing on a map screen that takes no cell. Its line in the layout says how it follows the story; a script may
 // drive one that is named "special" and a number.
 class Scenery : public MapSprite {
