@@ -15,6 +15,15 @@ constexpr double kLayoutRatio = 1.77777777777;
 constexpr double kLargestMapScale = 1.14;
 constexpr double kMapHeight = 480, kStretchedMapHeight = 560;
 
+double enlargement() {
+    return std::min(mapWidthScale, kLargestMapScale);
+}
+
+// How far the enlarged map moves left, so that its middle stays the stage's.
+double leftShift(double scale) {
+    return toInt((scale * kStageWidth - kStageWidth) / 2 + 2);
+}
+
 }  // namespace
 
 void init() {
@@ -44,19 +53,18 @@ void toggleAspectRatios() {
 
 void scaleMap(Clip& map) {
     if (!isLong) return;
-    const double scale = std::min(mapWidthScale, kLargestMapScale);
+    const double scale = enlargement();
     mapScaleY = std::max(kStretchedMapHeight / (kMapHeight * scale), 1.0);
     map.scaleX = scale;
     map.scaleY = scale * mapScaleY;
-    mapMenuOffsetX = toInt((scale * kStageWidth - kStageWidth) / 2 + 2);
+    mapMenuOffsetX = leftShift(scale);
     map.x -= mapMenuOffsetX;
 }
 
 double mapOverhang() {
     if (!isLong || disabled) return 0;
-    const double scale = std::min(mapWidthScale, kLargestMapScale);
-    const double shift = toInt((scale * kStageWidth - kStageWidth) / 2 + 2);
-    return std::max(stage().extraWidth() / 2 - shift, 0.0) / scale;
+    const double scale = enlargement();
+    return std::max(stage().extraWidth() / 2 - leftShift(scale), 0.0) / scale;
 }
 
 void unstretchItem(Clip& item) {
