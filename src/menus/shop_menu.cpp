@@ -4,13 +4,18 @@
 #include <fmt/format.h>
 
 #include "art/pictures.h"
+#include "battle/player.h"
+#include "battle/players.h"
 #include "front_end/save_data.h"
 #include "items/equips.h"
 #include "items/item.h"
+#include "items/stat_boost.h"
 #include "menus/framed_page.h"
 #include "menus/icon_grid.h"
 #include "menus/prices.h"
 #include "text/set_strings.h"
+#include "widgets/emoticon.h"
+#include "widgets/key_icons.h"
 #include "widgets/record_art.h"
 #include "widgets/tooltip.h"
 #include "widgets/tooltip_layout.h"
@@ -186,6 +191,35 @@ private:
                  fmt::format("{} {}", SetStrings::menuText("shop4"), item.quantity),
                  lettering(16, Align::Left, currentSkin().lightText));
         addText(card, {kBeside, 76, room, card.height() - 84}, item.description, prose(16));
+        if (item.isStatFood() && !kind_.dealsInBulk) showEater(card, item);
+    }
+
+    // Across the foot of the card: who eats the dish, and what it raises of his as he stands now.
+    void showEater(Panel& card, const Item& item) const {
+        const Ptr<Player> hero = Players::byNumber(item.heroNo);
+        if (!hero) return;
+        constexpr double kHeight = 64;
+        Panel& row = addWell(card, {12, card.height() - kHeight - 12, card.width() - 24, kHeight});
+        row.name = "eater";
+        PartyFace& face = row.add<PartyFace>(48);
+        face.setPosition(34, kHeight / 2);
+        face.update(hero->playerNo);
+        addValue(row, "hero", {64, 0, 120, kHeight}, hero->name, heading(20, Align::Left)).style.verticalAlign =
+            VerticalAlign::Middle;
+        const Boost boost = boostOf(item);
+        const double pitch = (row.width() - 190) / static_cast<double>(boost.stats.size());
+        for (double left = 190; const Stats stat : boost.stats) {
+            const double value = hero->getStat(stat);
+            addSprite(row, iconOf(stat), {left + 16, kHeight / 2}, 28);
+            TextStyle style = lettering(18, Align::Left);
+            style.verticalAlign = VerticalAlign::Middle;
+            addValue(row, std::string(stat.key()), {left + 36, 0, pitch - 40, kHeight},
+                     fmt::format("{}  +{}%",
+                                 value < 100 ? GUI::formatNumber(value, 1) : GUI::formatNumber(std::floor(value)),
+                                 boost.points),
+                     style);
+            left += pitch;
+        }
     }
 
     void addQuantityButtons(const Record& ware, int quantity) {
