@@ -228,7 +228,9 @@ private:
             const int wanted = std::max(1, quantity + step);
             Button& button = addButton(*this, buttonName, {left, kTop, kPitch - 4, kButtonHeight}, {},
                                        [this, ware, wanted] { showTrade(ware, wanted); });
-            button.setEnabled(wanted != quantity && canTrade(ware, wanted)).label().setText(fmt::format("{:+}", step));
+            const bool held = wanted != quantity && !canTrade(ware, wanted);
+            button.setEnabled(wanted != quantity && !held).label().setText(fmt::format("{:+}", step));
+            if (held) explainHeld(button, ware);
         };
         const double plus = kLeft + width_ + 4 - (buying_ ? 2 : 3) * kPitch;
         addStep("less10", kLeft, -10);
@@ -240,6 +242,15 @@ private:
         if (buying_) return;
         addButton(*this, "all", {plus + 2 * kPitch, kTop, kPitch - 4, kButtonHeight}, "shopAll",
                   [this, ware] { showTrade(ware, recordAs<Item>(ware)->quantity); });
+    }
+
+    // A step that the gold or the bag cannot cover says so when pointed at or pressed, rather than dim in silence.
+    void explainHeld(Button& button, const Record& ware) const {
+        const std::string why =
+            buying_ ? SetStrings::menuText("splashNoGold")
+                    : fmt::format("{} {}", SetStrings::menuText("shop4"), recordAs<Item>(ware)->quantity);
+        GUI::attachTooltip(button, TooltipKind::HINT_ABOVE, [why] { return Note{why, {}}; });
+        button.handCursor = false;
     }
 
     void trade(const Record& ware, int quantity) {
