@@ -26,6 +26,7 @@ using namespace BattleLayout;
 constexpr int kActiveRows = 3;
 constexpr double kRowPitch = 46;
 constexpr double kFoePlateWidth = 126;
+constexpr double kMarkSize = 20;
 constexpr Color kHiddenValue{0x7d7796};
 
 bool hidesValues(const Target& fighter) {
@@ -76,7 +77,7 @@ FoeBars::FoeBars() {
         row.name = &addLine(*row.plate, "nameBox", {6, 3, kFoePlateWidth - 12, 18}, lettering(13.5, Align::Center));
         row.gauge = &row.plate->add<Bar>(Rect{6, 22, kFoePlateWidth - 12, 14}, Palette::kFoeHealth);
         row.hp = &addLine(*row.plate, "hpBox", {6, 21, kFoePlateWidth - 12, 16}, lettering(12, Align::Center));
-        row.mark = &addSprite(*row.plate, {}, {kFoePlateWidth - 11, 37}, 22);
+        row.mark = &addSprite(*row.plate, {}, {kFoePlateWidth - 14, 0}, kMarkSize);
         row.mark->name = "mark";
     }
 
@@ -111,7 +112,8 @@ void FoeBars::show(Row& row, const Foe& foe) {
     row.gauge->visible = !Options::noFoeHPbars;
     row.gauge->fillColor = hidden ? kHiddenValue : Palette::kFoeHealth;
     row.gauge->slideTo(hidden ? 1 : healthShare(foe));
-    row.mark->y = row.plate->height() - (Options::noFoeHPbars ? -4 : 5);
+    // It hangs from the plate's lower edge, under the gauge and the name, whichever the plate's height.
+    row.mark->y = row.plate->height() + kMarkSize / 2 - 3;
     row.mark->show(foe.catchRate == Catching::UNCATCHABLE ? "icons/ui#uncatchable" : caught ? "icons/ui#caught" : "");
 }
 

@@ -1,6 +1,8 @@
 // The battle screen's parts, the opening and closing of a hero's turn, and going back.
 #include "battle_screen/battle_menu.h"
 
+#include <algorithm>
+
 #include "battle/battle.h"
 #include "battle/battle_stage.h"
 #include "battle/foe.h"
@@ -151,6 +153,27 @@ void BattleMenu::forceTurnSkip() {
     selectTarget(nullptr);
 }
 
+// Beside the head, on the side where it lies on fewer parts of the other foes (the right when alike): over a
+// neighbour's face it would read as his.
+Point BattleMenu::bubbleSpot(const Foe& foe) const {
+    constexpr double kBeside = 26, kDrop = 12, kReach = 12;
+    const auto covered = [&](Point spot) {
+        int hits = 0;
+        for (const double dx : {-kReach, 0.0, kReach}) {
+            for (const double dy : {-kReach, 0.0, kReach}) {
+                const Point point = stageMatrix().apply(spot + Point{dx, dy});
+                hits += static_cast<int>(std::ranges::count_if(Battle::foes, [&](const Foe* other) {
+                    return other != &foe && !other->dead && other->graphic && other->graphic->activeMC &&
+                           other->graphic->activeMC->hitTest(point);
+                }));
+            }
+        }
+        return hits;
+    };
+    const Point head = overhead(foe), right = head + Point{kBeside, kDrop}, left = head + Point{-kBeside, kDrop};
+    return covered(left) < covered(right) ? left : right;
+}
+
 void BattleMenu::showInfoBubbles() {
     for (Foe* foe : Battle::foes) {
         if (!canInspect(*foe)) continue;
@@ -161,7 +184,7 @@ void BattleMenu::showInfoBubbles() {
             if (!pointed && foeStats && !foeStats->mouseEnabled) hideFoeStats();
         };
         bubble->on(Event::Click, [this, foe] { showFoeStats(*foe, true); });
-        const Point at = overhead(*foe) + Point{26, 12};
+        const Point at = bubbleSpot(*foe);
         bubble->setPosition(std::min(at.x, BattleLayout::right() - 36), std::max(at.y, BattleLayout::kUnderFoeBars + 6))
             .setScale(0.72);
         addChildAt(bubble, 0);

@@ -149,6 +149,7 @@ private:
     void init();
     bool isAiming() const;
     void forceTurnSkip();
+    Point bubbleSpot(const Foe& foe) const;
     void showInfoBubbles();
     void hideInfoBubbles();
     void handBackTurn();

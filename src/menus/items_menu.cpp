@@ -8,6 +8,7 @@
 #include "battle/players.h"
 #include "front_end/medals.h"
 #include "items/items.h"
+#include "items/stat_boost.h"
 #include "menus/framed_page.h"
 #include "menus/icon_grid.h"
 #include "shell/options.h"
@@ -20,21 +21,6 @@ namespace {
 
 constexpr Rect kTable{272, 52, 688, 246}, kSelection{272, 306, 688, 86};
 constexpr double kSeatWidth = 132;
-
-// What a kind of stat food raises for good, in percent.
-struct Boost {
-    std::vector<Stats> stats;
-    int points;
-};
-
-Boost boostOf(const Item& booster) {
-    switch (booster.type) {
-        case Item::PHYSICAL_BOOST: return {{Stats::ATTACK, Stats::DEFENCE}, 2};
-        case Item::MAGIC_BOOST: return {{Stats::MAGIC_ATTACK, Stats::MAGIC_DEFENCE}, 2};
-        case Item::DEXTERITY_BOOST: return {{Stats::ACCURACY, Stats::EVADE}, 1};
-        default: return {{Stats::HP}, 2};
-    }
-}
 
 Rect seatOf(const Player& hero) {
     return {kTable.x + (hero.playerNo - 1) * (kTable.width - kSeatWidth) / 4, kTable.y, kSeatWidth, kTable.height};

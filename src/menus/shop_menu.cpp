@@ -4,13 +4,18 @@
 #include <fmt/format.h>
 
 #include "art/pictures.h"
+#include "battle/player.h"
+#include "battle/players.h"
 #include "front_end/save_data.h"
 #include "items/equips.h"
 #include "items/item.h"
+#include "items/stat_boost.h"
 #include "menus/framed_page.h"
 #include "menus/icon_grid.h"
 #include "menus/prices.h"
 #include "text/set_strings.h"
+#include "widgets/emoticon.h"
+#include "widgets/key_icons.h"
 #include "widgets/record_art.h"
 #include "widgets/tooltip.h"
 #include "widgets/tooltip_layout.h"
@@ -186,6 +191,35 @@ private:
                  fmt::format("{} {}", SetStrings::menuText("shop4"), item.quantity),
                  lettering(16, Align::Left, currentSkin().lightText));
         addText(card, {kBeside, 76, room, card.height() - 84}, item.description, prose(16));
+        if (item.isStatFood() && !kind_.dealsInBulk) showEater(card, item);
+    }
+
+    // Across the foot of the card: who eats the dish, and what it raises of his as he stands now.
+    void showEater(Panel& card, const Item& item) const {
+        const Ptr<Player> hero = Players::byNumber(item.heroNo);
+        if (!hero) return;
+        constexpr double kHeight = 64;
+        Panel& row = addWell(card, {12, card.height() - kHeight - 12, card.width() - 24, kHeight});
+        row.name = "eater";
+        PartyFace& face = row.add<PartyFace>(48);
+        face.setPosition(34, kHeight / 2);
+        face.update(hero->playerNo);
+        addValue(row, "hero", {64, 0, 120, kHeight}, hero->name, heading(20, Align::Left)).style.verticalAlign =
+            VerticalAlign::Middle;
+        const Boost boost = boostOf(item);
+        const double pitch = (row.width() - 190) / static_cast<double>(boost.stats.size());
+        for (double left = 190; const Stats stat : boost.stats) {
+            const double value = hero->getStat(stat);
+            addSprite(row, iconOf(stat), {left + 16, kHeight / 2}, 28);
+            TextStyle style = lettering(18, Align::Left);
+            style.verticalAlign = VerticalAlign::Middle;
+            addValue(row, std::string(stat.key()), {left + 36, 0, pitch - 40, kHeight},
+                     fmt::format("{}  +{}%",
+                                 value < 100 ? GUI::formatNumber(value, 1) : GUI::formatNumber(std::floor(value)),
+                                 boost.points),
+                     style);
+            left += pitch;
+        }
     }
 
     void addQuantityButtons(const Record& ware, int quantity) {
@@ -194,7 +228,9 @@ private:
             const int wanted = std::max(1, quantity + step);
             Button& button = addButton(*this, buttonName, {left, kTop, kPitch - 4, kButtonHeight}, {},
                                        [this, ware, wanted] { showTrade(ware, wanted); });
-            button.setEnabled(wanted != quantity && canTrade(ware, wanted)).label().setText(fmt::format("{:+}", step));
+            const bool held = wanted != quantity && !canTrade(ware, wanted);
+            button.setEnabled(wanted != quantity && !held).label().setText(fmt::format("{:+}", step));
+            if (held) explainHeld(button, ware);
         };
         const double plus = kLeft + width_ + 4 - (buying_ ? 2 : 3) * kPitch;
         addStep("less10", kLeft, -10);
@@ -206,6 +242,15 @@ private:
         if (buying_) return;
         addButton(*this, "all", {plus + 2 * kPitch, kTop, kPitch - 4, kButtonHeight}, "shopAll",
                   [this, ware] { showTrade(ware, recordAs<Item>(ware)->quantity); });
+    }
+
+    // A step that the gold or the bag cannot cover says so when pointed at or pressed, rather than dim in silence.
+    void explainHeld(Button& button, const Record& ware) const {
+        const std::string why =
+            buying_ ? SetStrings::menuText("splashNoGold")
+                    : fmt::format("{} {}", SetStrings::menuText("shop4"), recordAs<Item>(ware)->quantity);
+        GUI::attachTooltip(button, TooltipKind::HINT_ABOVE, [why] { return Note{why, {}}; });
+        button.handCursor = false;
     }
 
     void trade(const Record& ware, int quantity) {

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "battle/foe.h"
+#include "battle/graphic_controller.h"
 #include "battle_screen/battle_menu.h"
 #include "battle_screen/battle_text.h"
 #include "harness/battle_by_hand.h"
@@ -11,6 +13,7 @@
 #include "shell/debug.h"
 #include "shell/options.h"
 #include "skills/spells.h"
+#include "widgets/controls.h"
 #include "widgets/gui.h"
 #include "widgets/tooltip.h"
 
@@ -69,6 +72,43 @@ TEST(BattleLayout, TheAimedSkillsTooltipAndSpeechCoverNoBar) {
             EXPECT_EQ(game.overflowingTexts(), std::vector<std::string>{});
         }
     }
+}
+
+// At the cyclops's door the upper idol stands against his face, and a foe who cannot be caught wears a mark on its
+// plate; neither the idol's magnifier nor the mark may lie on what they do not belong to.
+TEST(BattleLayout, MarksAndMagnifiersKeepToTheirOwn) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
+        for (const bool noFoeHPbars : {false, true}) {
+            SCOPED_TRACE(testing::Message() << width << (noFoeHPbars ? ", no HP bars" : ""));
+            dev::GameSession game({.width = width, .height = height});
+            AspectRatios::measureWindow();
+            game.setParty({1, 2, 3, 4, 5}, 10);
+            Options::stylus = Options::autoScan = true;
+            Options::noFoeHPbars = noFoeHPbars;
+            Debug::dialogueEnabled = false;
+            dev::BattleByHand hand(game);
+            hand.begin(
+                {{{"IdolStone", 0, 690, 220}, {"BossCyclopsDesert", 0, 820, 330}, {"NormalWhiskett", 0, 900, 430}}});
+            game.step(4);
+
+            ASSERT_EQ(Battle::menu->bubbles.size(), 3u);
+            const Rect magnifier = Battle::menu->bubbles[0]->stageBounds();
+            const Clip& cyclops = *Battle::foes[1]->graphic->activeMC;
+            EXPECT_FALSE(cyclops.hitTest(magnifier.center()));
+
+            const Ref<Clip> plate = game.find("foeBars/foe2");
+            ASSERT_TRUE(plate);
+            const Rect mark = plate->find("mark")->stageBounds();
+            EXPECT_FALSE(mark.empty());
+            for (const Ref<Clip>& part : plate->children()) {
+                const bool covers = part->name == "nameBox" || part->name == "hpBox" || part.as<Bar>();
+                if (covers && part->showing()) {
+                    EXPECT_TRUE(part->stageBounds().intersected(mark).empty()) << part->name;
+                }
+            }
+        }
+    }
+    Options::noFoeHPbars = Options::autoScan = false;
 }
 
 }  // namespace

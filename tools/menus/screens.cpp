@@ -75,6 +75,7 @@ private:
             stop(fmt::format("{} list", shop.kind));
             if (shop.equips) deeper("buy a piece", {shop.equips->front()->key});
             if (shop.kind == MapData::FOOD_SHOP) deeper("sell food", {"backb", "sell", "pumpkin", "more10"});
+            if (shop.kind == MapData::RARE_FOOD_SHOP) deeper("buy a dish", {"bacon"});
         }
     }
 

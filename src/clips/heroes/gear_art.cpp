@@ -80,9 +80,10 @@ Rect viewOf(const Clip& art, const Equip& piece) {
 
 }  // namespace
 
-PicturePtr gearPicture(std::string_view sheet, const Worn& worn, std::string_view part) {
+PicturePtr gearPicture(std::string_view sheet, const Worn& worn, std::string_view part, std::string_view view) {
     if (worn.key.empty()) return nullptr;
     Tags tags;
+    if (!view.empty()) tags.emplace_back(view);
     if (!worn.dye.empty()) tags.emplace_back(worn.dye);
     if (Options::blood) tags.emplace_back("blood");
     if (Options::mature) tags.emplace_back("mature");

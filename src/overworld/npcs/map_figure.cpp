@@ -81,14 +81,14 @@ void MapFigure::wearGear(Look& dressed) const {
         std::erase_if(dressed.pieces, [slot](const Piece& piece) { return piece.slot == slot; });
     };
     for (const std::string part : {"torso", "sleeve", "cuff", "leg", "cape"}) {
-        PicturePtr piece = gearPicture("armor", gear_->armor, part == "torso" ? "" : "-" + part);
+        PicturePtr piece = gearPicture("armor", gear_->armor, part == "torso" ? "" : "-" + part, look.tags[0]);
         if (!piece) continue;
         takeOff(part);
         if (part == "torso") takeOff("trim");
         dressed.pieces.push_back({part, std::move(piece)});
     }
     const bool maskFromBehind = gear_->mouthCovered && look.tags[0] == "back";
-    if (PicturePtr hat = maskFromBehind ? nullptr : gearPicture("hats", gear_->hat)) {
+    if (PicturePtr hat = maskFromBehind ? nullptr : gearPicture("hats", gear_->hat, {}, look.tags[0])) {
         dressed.pieces.push_back({"gear-hat", std::move(hat)});
     }
 }
