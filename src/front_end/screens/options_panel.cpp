@@ -121,7 +121,7 @@ OptionsPanel::OptionsPanel(bool onMap) : Panel(kPagePanel) {
     middle.heading("options1M", "qualityTipM");
     middle.choices({"low", "medium", "high"});
     middle.heading("options2");
-    middle.switches({"players", "background", "shake", "multi", "frameskip"});
+    middle.switches({"players", "background", "shake", "multi"});
     middle.heading("mobileOptions1");
     middle.switches({"stylus", "hold", "grid"});
     middle.heading("options6");
