@@ -11,8 +11,6 @@ namespace vm {
 namespace {
 
 using namespace Options;
-constexpr int kButtonOrder[] = {ENGLISH, SPANISH,   PORTUGUESE, FRENCH,     GERMAN, POLISH,
-                                RUSSIAN, CHIN_SIMP, CHIN_TRAD,  VIETNAMESE, KOREAN, JAPANESE};
 
 }  // namespace
 
@@ -23,7 +21,7 @@ Preloader::Preloader() {
     addLabel(panel, {22, 10, 400, 28}, "chooseLanguage", heading(20, Align::Left));
     addLabel(panel, {430, 10, 428, 28}, "minigameHint", lettering(15, Align::Right, Palette::kMuted));
 
-    for (int place = 0; const int each : kButtonOrder) {
+    for (int place = 0; const int each : Settings::kLanguageOrder) {
         const Settings::Control& control = Settings::control(Settings::kLanguageKeys[each]);
         const Rect box{20.0 + place % 6 * 141, 42.0 + place / 6 * 44, 135, 40};
         Button& button = addButton(panel, control.key, box, {}, [this, each] { startGame(each); });

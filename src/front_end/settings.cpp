@@ -79,7 +79,6 @@ Controls optionControls() {
         choice("black", "skinBlack", GUIskin, 4, reskinHub),
         toggle("players", "option4", "idleTip", idlePlayers, [] { idleFoes = idlePlayers; }),
         toggle("background", "option5", "", idleBackgrounds),
-        toggle("frameskip", "option6", "frameskipTip", frameskip),
         toggle("speed", "option25", "", fastText),
         toggle("tips", "option9", "tipsTip", showTips),
         toggle("blood", "option10", "bloodTip", blood),

@@ -25,6 +25,9 @@ const Control& control(std::string_view key);
 inline constexpr std::string_view kLanguageKeys[] = {"eng", "spa", "por", "ger", "fre", "pol",
                                                      "rus", "vie", "chs", "cht", "jap", "kor"};
 
+// The order in which every language chooser lists them, by number: the first-start chooser and the options page.
+inline constexpr int kLanguageOrder[] = {0, 1, 2, 4, 3, 5, 6, 8, 9, 7, 11, 10};
+
 // The cheats that only a player with every medal is offered.
 inline constexpr std::string_view kSuperCheats[] = {"c9", "c13", "c14", "c15"};
 bool superCheatsEarned();

@@ -51,10 +51,19 @@ private:
         const bool empty = piece == &Equips::empty;
         addText(cell, {8, 74, kCell.x - 16, 34}, empty ? SetStrings::menuText("equipsEmpty") : piece->name,
                 lettering(14, Align::Center, empty ? Palette::kMuted : Palette::kWhite));
+        // An empty flair slot has nothing to forge.
+        if (!empty) addForgeShortcut(cell, slot, *piece);
+    }
+
+    // The way to the forge for the piece in a slot; when it cannot lead there, it says why.
+    void addForgeShortcut(Panel& cell, int slot, Equip& piece) {
         Button& forge = addIconButton(cell, fmt::format("forge{}", slot + 1), {92, 18, 48, 46}, "menus/marks#anvil",
-                                      [this, piece] { quickForge(hub(), *piece); });
-        forge.setEnabled(!empty && piece->upgradable() && piece->hasMaterials());
+                                      [this, &piece] { quickForge(hub(), piece); });
         forge.selected = true;
+        const bool ready = piece.upgradable() && piece.hasMaterials();
+        const char* why = ready ? "equipsForge" : piece.upgradable() ? "equipsForgeLacking" : "forge21";
+        GUI::attachTooltip(forge, TooltipKind::HINT, [why] { return Note{SetStrings::menuText(why)}; });
+        forge.setEnabled(ready);
     }
 
     void addStatsColumn() {

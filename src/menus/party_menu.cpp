@@ -63,8 +63,9 @@ private:
         addLabel(*this, {22, boxOf(kFighting).y - 21, 600, 21}, "party2", heading(16, Align::Left));
         for (int place = 0; place < kPlaces; ++place) {
             Panel& well = addWell(*this, boxOf(place));
-            // A place nobody holds yet says so, so that it does not read as a card that failed to draw.
-            if (place >= std::ssize(Game::party)) {
+            // The first place nobody holds says so, so that the empty wells do not read as cards that failed to draw;
+            // said in every free place, the words would only repeat.
+            if (place == std::ssize(Game::party)) {
                 addLabel(well, {16, 0, kCardSize.x - 32, kCardSize.y}, "partyFree",
                          lettering(15, Align::Center, Palette::kMuted))
                     .name = fmt::format("free{}", place + 1);

@@ -89,10 +89,10 @@ TEST_P(Gear, OfAStoredSetStaysWithAnotherWearer) {
 TEST_P(Party, ChangesPlacesWhereACardIsDropped) {
     game.setParty({1, 2, 5});
     game.open("party");
-    // The two places that nobody holds say so.
+    // The first place that nobody holds says so, once.
     EXPECT_FALSE(game.find("free3"));
     EXPECT_EQ(game.textOf("free4"), "Room for one more.");
-    EXPECT_EQ(game.textOf("free5"), "Room for one more.");
+    EXPECT_FALSE(game.find("free5"));
     const auto carry = [&](std::string_view button, Point to) {
         const Point from = game.reach(game.find(button)).value();
         if (!Options::stylus) return game.drag(from, to, true);

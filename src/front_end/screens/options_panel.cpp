@@ -121,7 +121,7 @@ OptionsPanel::OptionsPanel(bool onMap) : Panel(kPagePanel) {
     middle.heading("options1M", "qualityTipM");
     middle.choices({"low", "medium", "high"});
     middle.heading("options2");
-    middle.switches({"players", "background", "shake", "multi", "frameskip"});
+    middle.switches({"players", "background", "shake", "multi"});
     middle.heading("mobileOptions1");
     middle.switches({"stylus", "hold", "grid"});
     middle.heading("options6");
@@ -129,10 +129,12 @@ OptionsPanel::OptionsPanel(bool onMap) : Panel(kPagePanel) {
 
     Column right(*this, 648);
     right.heading("options7");
-    for (int language = 0; language < Options::LANGUAGE_COUNT;) {
-        const auto first = std::begin(Settings::kLanguageKeys) + language;
-        for (Button* button : right.choices({first, first + 3}))
-            button->label().style.font = fontOfLanguage(language++);
+    for (std::size_t place = 0; place < std::size(Settings::kLanguageOrder); place += 3) {
+        const std::span<const int> row = std::span(Settings::kLanguageOrder).subspan(place, 3);
+        Keys keys;
+        for (const int language : row) keys.push_back(Settings::kLanguageKeys[language]);
+        for (std::size_t n = 0; Button * button : right.choices(keys))
+            button->label().style.font = fontOfLanguage(row[n++]);
     }
     right.heading("options10");
     right.choices({"res1", "res2", "res3"});

@@ -1,5 +1,7 @@
 #include "overworld/objects/treasure.h"
 
+#include <algorithm>
+
 #include "front_end/medals.h"
 #include "front_end/save_data.h"
 #include "items/cards.h"
@@ -114,7 +116,10 @@ bool Pedestal::settle() {
         occupy(Tile::WALL);
         return true;
     }
-    icon_ = &addItemIcon(*this, *item, {0, picture ? kItemHeight : -14}, 32);
+    // The item lies on its stand, but no higher than a table top: on a short stand such as a barrel it would
+    // otherwise float over the cell above, where a click walks instead of taking it.
+    const double top = picture ? std::max(kItemHeight, picture->bounds().y + 8) : -14;
+    icon_ = &addItemIcon(*this, *item, {0, top}, 32);
     icon_->alpha = full();
     writeCell();
     return true;
