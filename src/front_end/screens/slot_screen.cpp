@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -60,6 +61,31 @@ PicturePtr placePicture(const SavedGame& game) {
     });
 }
 
+// The first painting of a card's picture takes tens of milliseconds, so a page of full slots shows one more of them
+// each frame rather than stalling a single frame on all eight.
+class StaggeredPicture : public Clip {
+public:
+    explicit StaggeredPicture(PicturePtr shown) : Clip(std::move(shown)) {}
+
+protected:
+    void draw(DrawList& list, const DrawState& state) const override {
+        // Not on the page's own first frame either, which paints the rest of it.
+        static long long lastShownAt = -1;
+        const long long now = stage().ticks();
+        if (!shown_) {
+            if (!firstDrawnAt_) firstDrawnAt_ = now;
+            if (*firstDrawnAt_ == now || lastShownAt == now) return;
+            lastShownAt = now;
+            shown_ = true;
+        }
+        Clip::draw(list, state);
+    }
+
+private:
+    mutable std::optional<long long> firstDrawnAt_;
+    mutable bool shown_ = false;
+};
+
 void addFigure(Clip& card, double y, std::string captionKey, std::string figure) {
     addLabel(card, {12, y, 84, 24}, std::move(captionKey), lettering(15, Align::Left, Palette::kMuted)).wordWrap =
         false;
@@ -67,7 +93,7 @@ void addFigure(Clip& card, double y, std::string captionKey, std::string figure)
 }
 
 void addPreview(Clip& card, const SavedGame& game) {
-    card.addPicture(placePicture(game));
+    card.add<StaggeredPicture>(placePicture(game));
     addFigure(card, 115, "save9", GUI::formatTime(game.gameStats[SavedGame::kPlayTime]));
     addFigure(card, 139, "save10", std::to_string(game.heroes[0].level));
     if (game.questNo != 1) addLabel(card, {12, 38, 198, 22}, "newgameplus", heading(15, Align::Left));
