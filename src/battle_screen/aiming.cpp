@@ -129,6 +129,8 @@ void BattleMenu::showCrosshair(Target& target, bool alternative) {
     TargetButton& sight = add<TargetButton>(*this, choice ? Shape::CHOICE : Shape::SIGHT, &target, alternative);
     const Point at = aimPoint(target);
     sight.setPosition(at.x, at.y).setScale(kSightScale);
+    // A big foe's wide sight lies under the others, so that the small foes beside it keep their presses.
+    if (!target.isPlayer && target.asFoe()->boxSize > 1) setChildIndex(&sight, 0);
     crosshairs.push_back(&sight);
 }
 

@@ -1,6 +1,7 @@
 #include "battle_screen/target_button.h"
 
 #include "art/pictures.h"
+#include "battle/foe.h"
 #include "battle/player.h"
 #include "runtime/stage.h"
 #include "shell/main.h"
@@ -16,6 +17,10 @@ TargetButton::TargetButton(BattleMenu& menu, Shape shape, Target* target, bool a
     : shape(shape), target(target), alternative(alternative), ring(ring), menu_(menu), madeAt_(stage().ticks()) {
     name = shape == Shape::RING ? "ring" : shape == Shape::SWAP ? "swapRing" : "crosshair";
     hitArea = Rect{}.grown(shape == Shape::RING ? 134 : 29);
+    // A big foe is pressed anywhere on its body, not only on the sight over its middle.
+    if (const Ptr<Foe> foe = target ? target->asFoe() : Ptr<Foe>{}; foe && foe->boxSize > 1) {
+        hitArea = Rect{}.grown(29.0 * foe->boxSize);
+    }
     handCursor = true;
     on(Event::RollOver, [this] {
         hot_ = true;

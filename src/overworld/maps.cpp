@@ -263,8 +263,8 @@ void Maps::select(Cell clicked) {
 
 void Maps::highlight() {
     const Cell cell = cellUnderPointer();
-    cursor_->visible = (!hideCursor_ || Options::stylus) && cell.onGrid() && !hub.textbox && !settingUp_ &&
-                       &stage().listenerAt(stage().pointer()) == this;
+    cursor_->visible = (!hideCursor_ || Options::stylus) && cell.onGrid() && !hub.textbox && !hub.treasurebox &&
+                       !settingUp_ && &stage().listenerAt(stage().pointer()) == this;
     if (!cursor_->visible) return;
     const Footwear feet = Footwear::held();
     const Dir edge = grid.exitAt(cell, feet);

@@ -54,6 +54,22 @@ TEST_F(BattleScreen, TargetsFollowTheKindOfCommand) {
     EXPECT_EQ(buttonsFor(Spells::firestorm), "F*");
 }
 
+TEST_F(BattleScreen, ABigFoeIsAimedAtAcrossItsBodyWithoutCoveringTheOthers) {
+    begin(3);
+    foe(1).boxSize = 3;
+    EXPECT_EQ(buttonsFor(Spells::slash), "FFF");
+    const auto sightOn = [](const Foe& foe) {
+        return *std::ranges::find_if(Battle::menu->crosshairs,
+                                     [&](const Ref<TargetButton>& button) { return button->target == &foe; });
+    };
+    EXPECT_EQ(sightOn(foe(1))->hitArea->width, 3 * sightOn(foe(0))->hitArea->width);
+    // Where the sights overlap, the small foe's is the one on top.
+    const auto& order = Battle::menu->children();
+    const auto place = [&](const Ref<TargetButton>& sight) { return std::ranges::find(order, sight) - order.begin(); };
+    EXPECT_LT(place(sightOn(foe(1))), place(sightOn(foe(0))));
+    EXPECT_LT(place(sightOn(foe(1))), place(sightOn(foe(2))));
+}
+
 TEST_F(BattleScreen, BothFormsOfASkillCanBeReachedAndShareTheirCooldown) {
     begin();
     Spell single = Spells::fireball, group = Spells::firestorm;

@@ -144,6 +144,20 @@ TEST_F(Objects, SwitchesAndPedestalsDriveSpikesAndGates) {
     EXPECT_EQ(screen().busy, 0);
 }
 
+TEST_F(Objects, PressingTheThingOnAPedestalReachesThePedestal) {
+    sketch(kHome, {"", "#.....", "#.....", "#....."}, "ped0 2,2; ped1 4,1", [] {
+        initPed(0, 36, Items::coffee, false);
+        initPed(1, 37, Items::milk, false);
+    });
+    enter({5, 3});
+    go({2, 1});
+    EXPECT_EQ(Items::coffee.quantity, 1) << "the coffee stands up into the cell above its pedestal";
+    go({4, 0});
+    EXPECT_EQ(Items::milk.quantity, 1) << "even at the top of the screen";
+    go({3, 1});
+    EXPECT_EQ(hero(), (Cell{3, 1})) << "a cell beside a pedestal is only floor";
+}
+
 TEST_F(Objects, TorchesLiftTheDarkAndSolveTheRoomAtEveryVisit) {
     sketch(kHome, {"", "#...", "#..."}, "dark; torch0 1,1; torch1 2,1; spikes0 3,1", [] {
         setDarkLevel(2);

@@ -122,6 +122,11 @@ bool Pedestal::settle() {
     icon_ = &addItemIcon(*this, *item, {0, top}, 32);
     icon_->alpha = full();
     writeCell();
+    // The item stands up into the cell above, where a player clicks it; plain ground or wall there leads to it.
+    const Tile::Code above = maps_.grid.at(cell + Dir::UP);
+    if (picture && (above == Tile::FLOOR || above == Tile::WALL || above == Tile::SOLID)) {
+        markHead(Tile::FOE_HEAD, Tile::FOE_HEAD_SOLID);
+    }
     return true;
 }
 
