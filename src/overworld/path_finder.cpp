@@ -79,6 +79,12 @@ std::optional<Errand> planErrand(const WalkGrid& grid, Cell hero, Cell clicked, 
     const PathFinder routes(grid, hero, feet);
     if (Tile::usedFromBeside(grid.at(target))) {
         chooseSide(grid, routes, target, errand);
+        // A keeper shut in behind a counter serves across it, so a click on them goes to the counter.
+        const Cell counter = target + Dir::DOWN;
+        if (errand.interact == Dir::NONE && grid.at(target) == Tile::NPC && counter.onGrid() &&
+            grid.at(counter) == Tile::SHOP) {
+            chooseSide(grid, routes, counter, errand);
+        }
     } else {
         errand.path = routes.pathTo(target).value_or(Path{});
         if (tall) errand.interact = Dir::UP;
