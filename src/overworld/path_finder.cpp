@@ -69,7 +69,10 @@ std::optional<Path> PathFinder::pathTo(Cell target) const {
 }
 
 std::optional<Errand> planErrand(const WalkGrid& grid, Cell hero, Cell clicked, const Footwear& feet) {
-    Cell target = Tile::isHead(grid.at(clicked)) ? clicked + Dir::DOWN : clicked;
+    // A figure's face may stand over the wall behind it, as a shopkeeper's does.
+    const Cell pressed =
+        grid.at(clicked) == Tile::WALL && Tile::isHead(grid.at(clicked + Dir::DOWN)) ? clicked + Dir::DOWN : clicked;
+    Cell target = Tile::isHead(grid.at(pressed)) ? pressed + Dir::DOWN : pressed;
     if (!target.onGrid()) return std::nullopt;
     const bool tall = Tile::usedFromBelow(grid.at(target));
     if (tall) target = target + Dir::DOWN;

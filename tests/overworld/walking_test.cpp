@@ -64,6 +64,10 @@ TEST(PathFinder, AClickOnAKeeperBehindTheCounterGoesToTheCounter) {
     // A keeper who can be walked up to is talked to as anyone else.
     grid.put({10, 3}, Tile::FLOOR);
     EXPECT_EQ(planErrand(grid, {9, 8}, {9, 3}, {})->interact, Dir::LEFT);
+    // A keeper with nothing to say stands on a head mark, and their face over the wall behind.
+    grid.put({10, 3}, Tile::WALL);
+    grid.put({9, 3}, Tile::NPC_HEAD_SOLID);
+    for (const Cell face : {Cell{9, 2}, Cell{9, 3}}) EXPECT_EQ(planErrand(grid, {9, 8}, face, {})->interact, Dir::UP);
 }
 
 TEST(LayoutFile, NamesTheLineOfAMistake) {
