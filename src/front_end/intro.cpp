@@ -186,7 +186,8 @@ void IntroMovie::showPoster() {
     const auto inked = [](double size, Color color) {
         return TextStyle{.size = size, .color = color, .align = Align::Center, .verticalAlign = VerticalAlign::Middle};
     };
-    Clip& board = poster_->add<Sprite>("title/poster").setPosition(kStageWidth / 2, 254);
+    poster_->add<Backdrop<>>().picture = vm::picture("title/poster");
+    Clip& board = poster_->add().setPosition(kStageWidth / 2, 254);
     addLabel(board, {-180, -198, 360, 54}, "nowMobile", inked(42, 0xb4402a)).wordWrap = false;
     addLabel(board, {-185, 68, 370, 66}, "posterText", inked(24, kInk));
     addLabel(board, {-165, 138, 330, 44}, "posterSmallPrint", inked(15, 0x6a4a3a));

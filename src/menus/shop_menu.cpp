@@ -136,8 +136,10 @@ private:
         IconGrid& grid = add<IconGrid>(Point{kLeft, kListTop}, columns_, rows_, kind_.iconScale);
         grid.widen({width_, kListHeight});
         for (const Record& ware : wares_) {
+            // A bought-out ware keeps its place on the shelf; what the player has none of to sell is simply not
+            // there, so that the wares on offer stand together instead of scattered among gaps.
             if (!isListed(ware)) {
-                grid.skip();
+                if (buying_) grid.skip();
                 continue;
             }
             const bool affordable = canTrade(ware, 1);

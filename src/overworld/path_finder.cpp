@@ -69,7 +69,10 @@ std::optional<Path> PathFinder::pathTo(Cell target) const {
 }
 
 std::optional<Errand> planErrand(const WalkGrid& grid, Cell hero, Cell clicked, const Footwear& feet) {
-    Cell target = Tile::isHead(grid.at(clicked)) ? clicked + Dir::DOWN : clicked;
+    // A figure's face may stand over the wall behind it, as a shopkeeper's does.
+    const Cell pressed =
+        grid.at(clicked) == Tile::WALL && Tile::isHead(grid.at(clicked + Dir::DOWN)) ? clicked + Dir::DOWN : clicked;
+    Cell target = Tile::isHead(grid.at(pressed)) ? pressed + Dir::DOWN : pressed;
     if (!target.onGrid()) return std::nullopt;
     const bool tall = Tile::usedFromBelow(grid.at(target));
     if (tall) target = target + Dir::DOWN;
@@ -79,6 +82,12 @@ std::optional<Errand> planErrand(const WalkGrid& grid, Cell hero, Cell clicked, 
     const PathFinder routes(grid, hero, feet);
     if (Tile::usedFromBeside(grid.at(target))) {
         chooseSide(grid, routes, target, errand);
+        // A keeper shut in behind a counter serves across it, so a click on them goes to the counter.
+        const Cell counter = target + Dir::DOWN;
+        if (errand.interact == Dir::NONE && grid.at(target) == Tile::NPC && counter.onGrid() &&
+            grid.at(counter) == Tile::SHOP) {
+            chooseSide(grid, routes, counter, errand);
+        }
     } else {
         errand.path = routes.pathTo(target).value_or(Path{});
         if (tall) errand.interact = Dir::UP;

@@ -13,7 +13,8 @@ namespace {
 // A hair under 16:9, so that the extra width of a 2:1 screen is not rounded down to 124.
 constexpr double kLayoutRatio = 1.77777777777;
 constexpr double kLargestMapScale = 1.14;
-constexpr double kMapHeight = 480, kStretchedMapHeight = 560;
+// A long screen stretches the map down over the bar's room, to the stage's bottom edge.
+constexpr double kMapHeight = 480, kStretchedMapHeight = kStageHeight;
 
 double enlargement() {
     return std::min(mapWidthScale, kLargestMapScale);

@@ -42,6 +42,18 @@ TEST_P(Shops, BuyBackAtAQuarterOfTheTotalUpToTheMoneyCap) {
     EXPECT_FALSE(game.find("grid/pumpkin"));
 }
 
+TEST_P(Shops, ListTheWaresOnSaleTogetherAndNoGapsForWhatThePlayerLacks) {
+    for (Item* each : Items::FOOD_SHOP) each->quantity = 0;
+    Items::pineapple.quantity = Items::burger.quantity = 2;
+    game.openShop({MapData::FOOD_SHOP, Items::FOOD_SHOP});
+    game.click("buy");
+    const double pitch = game.find("grid/pineapple")->localToGlobal().x - game.find("grid/pumpkin")->localToGlobal().x;
+    game.press({"backb", "sell"});
+    EXPECT_FALSE(game.find("grid/pumpkin"));
+    EXPECT_DOUBLE_EQ(game.find("grid/burger")->localToGlobal().x - game.find("grid/pineapple")->localToGlobal().x,
+                     pitch);
+}
+
 TEST_P(Shops, DoubleThePriceOfStatFoodUntilNobodyCanPay) {
     SaveData::money = SaveData::moneyMax;
     game.openShop({MapData::RARE_FOOD_SHOP, Items::RARE_FOOD_SHOP});

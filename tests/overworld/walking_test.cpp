@@ -51,6 +51,25 @@ TEST(PathFinder, BreaksTiesTheSameWayAndKeepsOffIce) {
     EXPECT_EQ(route({2, 5}, {6, 5}, {.spiked = true}).size(), 4u);
 }
 
+TEST(PathFinder, AClickOnAKeeperBehindTheCounterGoesToTheCounter) {
+    WalkGrid grid;
+    for (int x : {8, 10}) grid.put({x, 3}, Tile::WALL);
+    grid.put({9, 2}, Tile::WALL);
+    grid.put({9, 3}, Tile::NPC);
+    grid.put({9, 4}, Tile::SHOP);
+    const std::optional<Errand> served = planErrand(grid, {9, 8}, {9, 3}, {});
+    ASSERT_TRUE(served);
+    EXPECT_EQ(served->interact, Dir::UP);
+    EXPECT_EQ(served->path.front(), (Cell{9, 5}));
+    // A keeper who can be walked up to is talked to as anyone else.
+    grid.put({10, 3}, Tile::FLOOR);
+    EXPECT_EQ(planErrand(grid, {9, 8}, {9, 3}, {})->interact, Dir::LEFT);
+    // A keeper with nothing to say stands on a head mark, and their face over the wall behind.
+    grid.put({10, 3}, Tile::WALL);
+    grid.put({9, 3}, Tile::NPC_HEAD_SOLID);
+    for (const Cell face : {Cell{9, 2}, Cell{9, 3}}) EXPECT_EQ(planErrand(grid, {9, 8}, face, {})->interact, Dir::UP);
+}
+
 TEST(LayoutFile, NamesTheLineOfAMistake) {
     const std::pair<std::string, std::string> mistakes[] = {
         {"chest 1,1", "needs a number"},         {"chest1 20,1", "is no cell"},

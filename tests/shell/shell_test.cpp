@@ -87,7 +87,7 @@ TEST(AspectRatios, WideScreensGetTheirShareOfRoom) {
         Clip map;
         AspectRatios::scaleMap(map);
         EXPECT_EQ(map.x, -screen.mapShift);
-        EXPECT_DOUBLE_EQ(map.scaleY * 480, screen.extra ? 560 : 480);
+        EXPECT_DOUBLE_EQ(map.scaleY * 480, screen.extra ? kStageHeight : 480);
         // The columns a map paints beyond its edges reach the edges of the window.
         const double beyond = std::ceil(AspectRatios::mapOverhang() / 50);
         EXPECT_EQ(std::max(beyond, screen.extra >= 125 ? 1.0 : 0.0), screen.mapColumnsBeyond);
