@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(SaveData::saveGame(SaveSlots::fileName(slot)));
     }
 
-    void expectAfter(void (*operation)(), const char* statusKey) {
+    void expectAfter(bool (*operation)(), const char* statusKey) {
         operation();
         game->step(5);
         EXPECT_FALSE(CloudSaving::operationInProgress);
@@ -134,6 +134,7 @@ TEST_F(Cloud, FailuresAreNeverShownAsSuccess) {
     save(1, 11);
     upload();
     Options::disableCloud = true;
+    EXPECT_FALSE(CloudSaving::updateSaveData()) << "a press that does nothing must say so";
     expectAfter(CloudSaving::updateSaveData, "");
 
     launch(laptop);
@@ -145,6 +146,8 @@ TEST_F(Cloud, FailuresAreNeverShownAsSuccess) {
     unsetenv("VELLMOOR_CLOUD_DIR");
     launch(laptop);
     EXPECT_TRUE(CloudSaving::unsupported);
+    EXPECT_FALSE(CloudSaving::downloadSavedData());
+    EXPECT_FALSE(CloudSaving::updateSaveData());
     expectAfter(CloudSaving::downloadSavedData, "cloudError1");
 }
 

@@ -133,19 +133,24 @@ bool upload() {
     return send(fmt::format("Updated on: {} ", platform().desktop->wallClock() - 5000), cloud->text());
 }
 
-void begin(bool (*operation)(), const char* successKey, const char* failureKey) {
-    if (operationInProgress) return;
+bool begin(bool (*operation)(), const char* successKey, const char* failureKey) {
+    if (operationInProgress) return false;
     statusMessage.clear();
-    if (Options::disableCloud) return Main::log(" Cloud disabled. ");
+    if (Options::disableCloud) {
+        Main::log(" Cloud disabled. ");
+        return false;
+    }
     if (!hasSavedGame) {
         statusMessage = SetStrings::menuText("cloudError1");
-        return Main::log(" savedGames object does not exist. ");
+        Main::log(" savedGames object does not exist. ");
+        return false;
     }
     operationInProgress = true;
     stage().root().after(kAnswerDelay, [=] {
         operationInProgress = false;
         statusMessage = SetStrings::menuText(operation() ? successKey : failureKey);
     });
+    return true;
 }
 
 }  // namespace
@@ -172,14 +177,14 @@ void retryLoadSavedGames() {
     if (!hasSavedGame) loadAllSavedGames();
 }
 
-void downloadSavedData() {
+bool downloadSavedData() {
     Main::log(" downloadSavedData() ");
-    begin(download, "cloudSuccess1", "cloudError1");
+    return begin(download, "cloudSuccess1", "cloudError1");
 }
 
-void updateSaveData() {
+bool updateSaveData() {
     Main::log(" UpdateSaveData()... ");
-    begin(upload, "cloudSuccess2", "cloudError2");
+    return begin(upload, "cloudSuccess2", "cloudError2");
 }
 
 void slotDeleted(int slot) {

@@ -18,11 +18,12 @@ void loadAllSavedGames();
 bool ready();
 void retryLoadSavedGames();
 
-// Takes the cloud's medals, and each of its slots that is newer than ours or that we have empty.
-void downloadSavedData();
+// Takes the cloud's medals, and each of its slots that is newer than ours or that we have empty. False when it
+// could not start: the cloud is off, missing or busy.
+bool downloadSavedData();
 
-// Sends the medals, and each slot that is newer than the cloud's or was deleted in this run.
-void updateSaveData();
+// Sends the medals, and each slot that is newer than the cloud's or was deleted in this run. False as above.
+bool updateSaveData();
 
 // Notes that the player has deleted a slot, so that an upload empties it.
 void slotDeleted(int slot);

@@ -1,16 +1,39 @@
 #include "front_end/screens/cloud_panel.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "front_end/save/cloud_saving.h"
+#include "shell/sfx.h"
 #include "text/set_strings.h"
 
 namespace vm {
+namespace {
+
+constexpr int kBlinks = 2;
+constexpr int kBlinkTicks = 24;
+
+// A press that cannot start says so: the status line, which already holds the reason, blinks, and the refusal
+// sounds, so that the player sees that the button heard them.
+void refuse(Clip& parent) {
+    SFX::playSound("nope");
+    Ref<Clip> status = parent.child("cloudStatus");
+    if (!status) return;
+    status->animate(kBlinkTicks, [&line = *status](double share) {
+        line.alpha = 0.6 + 0.4 * std::cos(share * kBlinks * 2 * std::numbers::pi);
+    });
+}
+
+}  // namespace
 
 Button& addCloudButton(Clip& parent, const Rect& box, CloudAction action) {
-    if (action == CloudAction::Upload) {
-        return addButton(parent, "upload", box, "cloudUp", CloudSaving::updateSaveData).setIcon("title/icons#upload");
-    }
-    return addButton(parent, "download", box, "cloudDown", CloudSaving::downloadSavedData)
-        .setIcon("title/icons#download");
+    const bool upload = action == CloudAction::Upload;
+    Button& button =
+        addButton(parent, upload ? "upload" : "download", box, upload ? "cloudUp" : "cloudDown", [&parent, upload] {
+            const bool started = upload ? CloudSaving::updateSaveData() : CloudSaving::downloadSavedData();
+            if (!started) refuse(parent);
+        });
+    return button.setIcon(upload ? "title/icons#upload" : "title/icons#download");
 }
 
 Label& addCloudStatus(Clip& parent, const Rect& box) {

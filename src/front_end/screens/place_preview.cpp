@@ -62,7 +62,8 @@ PicturePtr placePreview(int map, const Rect& view) {
             Matrix::translation(view.center().x - kMapWidth * scale / 2, view.center().y - kMapHeight * scale / 2) *
             Matrix::scaling(scale, scale);
         pen.draw(*groundPicture(*layout), fit);
-        for (const Standing& each : standing) pen.draw(*each.picture, fit * each.place);
+        // Trees and props repeat across the screens and the cards, so their pixels are kept and reused.
+        for (const Standing& each : standing) pen.stamp(*each.picture, fit * each.place);
     });
 }
 
