@@ -86,7 +86,13 @@ void SceneTrigger::stepOnIt() {
 bool DoorTile::settle() {
     show(lookOr("none"));
     const bool open = MapData::doorLink(plan.index) != nullptr;
-    if (!open) addPicture(drawing("roadblock"));
+    if (!open) {
+        // Stood among the rows, so that a cave mouth or a doorway drawn over the tile does not hide it.
+        MapSprite& roadblock = maps_.rowLayer().add<MapSprite>();
+        roadblock.picture = drawing("roadblock");
+        roadblock.standOn(cell);
+        maps_.sortRows();
+    }
     occupy(open ? Tile::DOOR : Tile::FLOOR);
     return true;
 }
