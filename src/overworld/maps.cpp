@@ -229,8 +229,8 @@ void Maps::thinCrowns(Point heroFoot) {
     for (MapSprite* crown : crowns_) {
         const Rect box = crown->picture->bounds();
         // Behind means higher up the screen than the trunk's foot yet under the fronds.
-        const bool behind = std::abs(heroFoot.x - crown->x) < box.width * 0.35 && heroFoot.y < crown->y - 4 &&
-                            heroFoot.y > crown->y + box.y + kCellHeight * 0.5;
+        const bool behind = std::abs(heroFoot.x - crown->x - box.center().x) < box.width * 0.35 &&
+                            heroFoot.y < crown->y - 4 && heroFoot.y > crown->y + box.y + kCellHeight * 0.5;
         crown->alpha = behind ? kSeeThrough : 1;
     }
 }
