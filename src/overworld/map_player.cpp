@@ -161,6 +161,7 @@ void MapPlayer::updatePosition() {
 void MapPlayer::place(Point foot) {
     setPosition(foot.x, foot.y);
     maps_.centerDarkness(foot - Point{0, 28});
+    maps_.thinCrowns(foot);
 }
 
 void MapPlayer::setWatered(bool afloat) {

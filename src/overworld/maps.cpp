@@ -10,6 +10,7 @@
 #include "overworld/map_overlays.h"
 #include "overworld/map_player.h"
 #include "overworld/objects/map_object.h"
+#include "overworld/objects/map_sprite.h"
 #include "overworld/objects/scenery.h"
 #include "overworld/painter/terrain_painter.h"
 #include "overworld/swisher.h"
@@ -162,6 +163,7 @@ void Maps::placeObjects() {
         prop.picture = planted.picture;
         prop.setPosition(planted.foot.x, planted.foot.y);
         prop.depth = planted.foot.y - 0.25;
+        if (prop.picture->bounds().y < -kCellHeight) crowns_.push_back(&prop);
     }
     for (const Placement& placed : layout.scenery) {
         Clip& layer = placed.options.has("floor") ? *floor_ : placed.options.has("sky") ? *sky_ : *rows_;
@@ -220,6 +222,17 @@ std::vector<Scenery*> Maps::specials(int number) const {
         if (piece->name == "special" + std::to_string(number)) found.push_back(piece.get());
     }
     return found;
+}
+
+void Maps::thinCrowns(Point heroFoot) {
+    constexpr double kSeeThrough = 0.45;
+    for (MapSprite* crown : crowns_) {
+        const Rect box = crown->picture->bounds();
+        // Behind means higher up the screen than the trunk's foot yet under the fronds.
+        const bool behind = std::abs(heroFoot.x - crown->x - box.center().x) < box.width * 0.35 &&
+                            heroFoot.y < crown->y - 4 && heroFoot.y > crown->y + box.y + kCellHeight * 0.5;
+        crown->alpha = behind ? kSeeThrough : 1;
+    }
 }
 
 void Maps::sortRows() {

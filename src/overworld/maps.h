@@ -19,6 +19,7 @@ class MapCursor;
 class MapMenu;
 class MapObject;
 class MapPlayer;
+class MapSprite;
 class Swisher;
 
 // One screen of the overworld, built from its layout and its script. It lives until the hero leaves it or fights.
@@ -104,6 +105,8 @@ public:
     void addLight();
     void showDarkness();
     void centerDarkness(Point on);
+    // Thins the tall props whose crowns would hide the hero standing behind them.
+    void thinCrowns(Point heroFoot);
 
     // ---- The hero
 
@@ -160,6 +163,7 @@ private:
     std::deque<Placement> glowTiles_;  // these have no line of their own in the layout
     std::vector<Ref<MapObject>> objects_;
     std::vector<Ref<Scenery>> scenery_;
+    std::vector<MapSprite*> crowns_;  // props that reach above the row they stand on
     Ref<Clip> content_, floor_, rows_, sky_, darkness_, gridOverlay_;
     Ref<MapCursor> cursor_;
     Dir arrivalFacing_ = Dir::NONE;

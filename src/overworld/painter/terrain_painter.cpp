@@ -216,6 +216,14 @@ private:
             if (marking.picture.empty()) continue;
             Tags tags = theme_.tags;
             tags.emplace_back(marking.tag);
+            // Grooves run the way a block slides, so a track reads as one even where a single cell of it shows.
+            if (marking.code == Tile::PUSH_SPACE) {
+                const auto track = [&](Dir dir) {
+                    return (cell + dir).onGrid() && layout_.codeAt(cell + dir) == Tile::PUSH_SPACE;
+                };
+                if (track(Dir::LEFT) || track(Dir::RIGHT)) tags.emplace_back("across");
+                if (track(Dir::UP) || track(Dir::DOWN)) tags.emplace_back("along");
+            }
             pen_.stamp(*mapPicture(marking.picture, tags), Matrix::translation(cell.footX(), cell.footY()));
         }
     }
