@@ -1,5 +1,8 @@
 #include "battle_screen/rewards_menu.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "battle/battle.h"
@@ -116,12 +119,27 @@ void RewardsMenu::addCounters() {
     ap_ = addCounter("ap", 0xdcb0ff);
 }
 
+namespace {
+
+// The heroes in the order of the party's bars: those who fought as the swaps left them, then any who sat it out.
+std::vector<const Player*> heroesInBarOrder() {
+    const std::vector<Player*> fought = Battle::allPlayers();
+    std::vector<const Player*> order(fought.begin(), fought.end());
+    for (const Player* hero : Game::party) {
+        if (std::ranges::find(order, hero) == order.end()) order.push_back(hero);
+    }
+    std::erase_if(order, [](const Player* hero) { return !hero->inParty(); });
+    return order;
+}
+
+}  // namespace
+
 // Drawn before anything is paid, so the faces, levels and bars are those that the battle ended with.
 void RewardsMenu::addHeroes() {
     constexpr double kPitch = 104;
-    double x = kWidth / 2 - kPitch * (std::ssize(Game::party) - 1) / 2;
-    for (const Player* hero : Players::PLAYERS) {
-        if (!hero->inParty()) continue;
+    const std::vector<const Player*> heroes = heroesInBarOrder();
+    double x = kWidth / 2 - kPitch * (std::ssize(heroes) - 1) / 2;
+    for (const Player* hero : heroes) {
         Share& share = shares_.at(hero->playerNo - 1);
         share.spot = {x, 204};
         PartyFace& face = add<PartyFace>(76);

@@ -3,6 +3,7 @@
 #include "battle/graphic_controller.h"
 #include "battle_screen/backgrounds.h"
 #include "battle_screen/damage_number.h"
+#include "battle_screen/rewards_menu.h"
 #include "battle_screen/screen_fixture.h"
 #include "battle_screen/status_display.h"
 #include "front_end/medals.h"
@@ -12,6 +13,7 @@
 #include "shell/flags.h"
 #include "shell/global.h"
 #include "skills/weather.h"
+#include "widgets/emoticon.h"
 
 namespace vm {
 namespace {
@@ -202,6 +204,24 @@ TEST_F(Rewards, TheArenaPaysNothingAndEndsUnseen) {
     EXPECT_EQ(SaveData::money, money);
     EXPECT_FALSE(shows("rewards"));
     EXPECT_TRUE(Game::win);
+}
+
+// The faces of the spoils stand in the order of the party's bars, not in the order the heroes joined.
+TEST_F(BattleScreen, TheSpoilsShowTheHeroesInTheOrderOfTheBars) {
+    game.setParty({1, 3, 2, 5}, 10);
+    begin();
+    stage().run([] { menu().showVictory(); });
+    game.step(80);
+    std::vector<const PartyFace*> faces;
+    for (const Ref<Clip>& part : menu().awardDisplay->children()) {
+        if (const Ref<PartyFace> face = part.as<PartyFace>()) faces.push_back(face.get());
+    }
+    std::ranges::sort(faces, {}, [](const PartyFace* face) { return face->x; });
+    std::vector<int> shown, barred;
+    for (const PartyFace* face : faces) shown.push_back(face->playerNo());
+    for (const Player* each : Battle::allPlayers()) barred.push_back(each->playerNo);
+    EXPECT_EQ(barred, (std::vector{1, 3, 2, 5}));
+    EXPECT_EQ(shown, barred);
 }
 
 TEST_F(BattleScreen, BackgroundsReturnToTheLastKeptOne) {
