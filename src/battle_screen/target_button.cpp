@@ -1,13 +1,19 @@
 #include "battle_screen/target_button.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "art/pictures.h"
+#include "battle/battle.h"
 #include "battle/foe.h"
+#include "battle/graphic_controller.h"
 #include "battle/player.h"
 #include "runtime/stage.h"
 #include "shell/main.h"
 #include "shell/options.h"
 #include "text/set_strings.h"
 #include "widgets/gui.h"
+#include "widgets/tooltip.h"
 
 namespace vm {
 
@@ -55,11 +61,47 @@ void TargetButton::press(bool held) {
     }
 }
 
+namespace {
+
+// A foe's name stays on the side it is meant for, but slides up or down that side to where it hides the fewest parts of
+// the other foes (where it was put when alike): beside a big foe it would otherwise sit on a neighbour's face.
+void keepOffOtherFoes(Tooltip& tip, const Foe& foe) {
+    const auto hidden = [&] {
+        const Rect box = tip.stageMatrix().apply(*tip.hitArea);
+        int hits = 0;
+        for (double x = box.x; x <= box.right(); x += 6) {
+            for (double y = box.y; y <= box.bottom(); y += 6) {
+                hits += static_cast<int>(std::ranges::count_if(Battle::foes, [&](const Foe* other) {
+                    return other != &foe && !other->dead && other->graphic && other->graphic->activeMC &&
+                           other->graphic->activeMC->hitTest({x, y});
+                }));
+            }
+        }
+        return hits;
+    };
+    const Rect screen = GUI::screenArea().grown(-4);
+    const double placed = tip.y, height = tip.hitArea->height;
+    double best = placed;
+    int fewest = hidden();
+    for (const double step : {1.0, -1.0, 2.0, -2.0}) {
+        const double y = placed + step * height;
+        if (fewest == 0) break;
+        if (y < screen.y || y + height > screen.bottom()) continue;
+        tip.y = y;
+        if (const int hits = hidden(); hits < fewest) std::tie(best, fewest) = std::pair{y, hits};
+    }
+    tip.y = best;
+}
+
+}  // namespace
+
 void TargetButton::showTooltip() {
     const bool onFoes = target ? !target->isPlayer : ring == Ring::FOES;
     const char* group = ring == Ring::FOES ? "targetAllFoes" : ring == Ring::HEROES ? "targetAllPlayers" : "targetAll";
     GUI::showTooltip(*this, target ? Record(target.get()) : Note{SetStrings::menuText(group)},
                      onFoes ? TooltipKind::TITLE_LEFT : TooltipKind::NAME);
+    const Ref<Tooltip> tip = GUI::tooltip.lock();
+    if (tip && target && !target->isPlayer) keepOffOtherFoes(*tip, *target->asFoe());
 }
 
 void TargetButton::draw(DrawList& list, const DrawState& state) const {

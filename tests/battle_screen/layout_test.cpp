@@ -111,5 +111,34 @@ TEST(BattleLayout, MarksAndMagnifiersKeepToTheirOwn) {
     Options::noFoeHPbars = Options::autoScan = false;
 }
 
+// Over the cyclops the upper idol stands close; his name and level go where they hide neither the idol nor the
+// whiskett.
+TEST(BattleLayout, ABigFoesTooltipHidesNoOtherFoe) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
+        SCOPED_TRACE(width);
+        dev::GameSession game({.width = width, .height = height});
+        AspectRatios::measureWindow();
+        game.setParty({1, 2, 3, 4, 5}, 10);
+        Options::stylus = true;
+        Debug::dialogueEnabled = false;
+        dev::BattleByHand hand(game);
+        hand.begin({{{"IdolStone", 0, 690, 220}, {"BossCyclopsDesert", 0, 820, 330}, {"NormalWhiskett", 0, 900, 430}}});
+        stage().run([] { Battle::menu->selectSkill(&Spells::earthedge); });
+        game.hover(hand.spotOf(*Battle::foes[1]));
+        game.step(8);
+        const Ref<Tooltip> tip = GUI::tooltip.lock();
+        ASSERT_TRUE(tip);
+        const Rect box = boxOf(*tip);
+        for (const std::size_t other : {0u, 2u}) {
+            const Clip& foe = *Battle::foes[other]->graphic->activeMC;
+            int hidden = 0;
+            for (double x = box.x; x <= box.right(); x += 4) {
+                for (double y = box.y; y <= box.bottom(); y += 4) hidden += foe.hitTest({x, y}) ? 1 : 0;
+            }
+            EXPECT_EQ(hidden, 0) << Battle::foes[other]->fname;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vm
