@@ -33,14 +33,19 @@ std::vector<Rect> platesOf(const dev::GameSession& game, std::string_view strip)
     return plates;
 }
 
+// A full party on a window of the session's size, aimed with the pointer, with no story lines in the way.
+void prepare(dev::GameSession& game) {
+    AspectRatios::measureWindow();
+    game.setParty({1, 2, 3, 4, 5}, 10);
+    Options::stylus = true;
+    Debug::dialogueEnabled = false;
+}
+
 TEST(BattleLayout, TheAimedSkillsTooltipAndSpeechCoverNoBar) {
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
         SCOPED_TRACE(width);
         dev::GameSession game({.width = width, .height = height});
-        AspectRatios::measureWindow();
-        game.setParty({1, 2, 3, 4, 5}, 10);
-        Options::stylus = true;
-        Debug::dialogueEnabled = false;
+        prepare(game);
         dev::BattleByHand hand(game);
         Wave wave;
         for (int slot = 0; slot < 5; ++slot) wave.push_back({"SlimeLava", 0, 700 + 50 * slot, 200 + 50 * slot});
@@ -81,11 +86,9 @@ TEST(BattleLayout, MarksAndMagnifiersKeepToTheirOwn) {
         for (const bool noFoeHPbars : {false, true}) {
             SCOPED_TRACE(testing::Message() << width << (noFoeHPbars ? ", no HP bars" : ""));
             dev::GameSession game({.width = width, .height = height});
-            AspectRatios::measureWindow();
-            game.setParty({1, 2, 3, 4, 5}, 10);
-            Options::stylus = Options::autoScan = true;
+            prepare(game);
+            Options::autoScan = true;
             Options::noFoeHPbars = noFoeHPbars;
-            Debug::dialogueEnabled = false;
             dev::BattleByHand hand(game);
             hand.begin(
                 {{{"IdolStone", 0, 690, 220}, {"BossCyclopsDesert", 0, 820, 330}, {"NormalWhiskett", 0, 900, 430}}});
@@ -117,10 +120,7 @@ TEST(BattleLayout, ABigFoesTooltipHidesNoOtherFoe) {
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
         SCOPED_TRACE(width);
         dev::GameSession game({.width = width, .height = height});
-        AspectRatios::measureWindow();
-        game.setParty({1, 2, 3, 4, 5}, 10);
-        Options::stylus = true;
-        Debug::dialogueEnabled = false;
+        prepare(game);
         dev::BattleByHand hand(game);
         hand.begin({{{"IdolStone", 0, 690, 220}, {"BossCyclopsDesert", 0, 820, 330}, {"NormalWhiskett", 0, 900, 430}}});
         stage().run([] { Battle::menu->selectSkill(&Spells::earthedge); });
