@@ -97,6 +97,7 @@ void MapMenu::makeMap(int number) {
     const Layout* layout = findLayout(number);
     if (!layout) throw Fault("map " + std::to_string(number) + " has no layout");
     if (maps) {
+        followWindow();
         tempMapVars = KeptHero{maps->heroCell(), maps->player->facing, MapPlayer::watered};
         maps->remove();
         // A box that opened as the hero left would release a screen that it never held.
@@ -108,6 +109,19 @@ void MapMenu::makeMap(int number) {
     maps->y = -kMapHeight;
     AspectRatios::scaleMap(*maps);
     if (faderFrame != 0) ++maps->busy;
+}
+
+void MapMenu::followWindow() {
+    // A screen keeps the shape it was built for, so a resized window is taken up here, as the next one is built. The
+    // bar is refitted so that it sits where that shape puts it, folded away where the map takes its room.
+    const int width = AspectRatios::screenWidth, height = AspectRatios::screenHeight;
+    AspectRatios::measureWindow();
+    if (width == AspectRatios::screenWidth && height == AspectRatios::screenHeight) return;
+    bar_->fitMinimenu();
+    const bool fold = AspectRatios::isLong && !AspectRatios::disabled;
+    if (fold != bar_->folded()) bar_->setFolded(fold, true);
+    refreshBar();
+    GUI::updateBorderFrame();
 }
 
 void MapMenu::minimize() {

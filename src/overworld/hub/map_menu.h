@@ -151,6 +151,9 @@ public:
     // Replaces the map screen with the one of this number.
     void makeMap(int number);
 
+    // Takes up the window's present shape, should the player have resized it since the last screen was laid out.
+    void followWindow();
+
     // Slides the bar away, on a screen wide enough for the map to take its place.
     void minimize();
 
