@@ -150,21 +150,7 @@ void Maps::placeHero() {
 }
 
 void Maps::placeObjects() {
-    // A wide screen has room for columns beyond each side edge, which would otherwise show the backdrop.
-    const int margin = AspectRatios::isLong && !AspectRatios::disabled
-                           ? std::max(1, toInt(std::ceil(AspectRatios::mapOverhang() / kCellWidth)))
-                           : 0;
-    const double beyond = 1.0 * margin * kCellWidth;
-    clipBox = Rect{-beyond, 0, kMapWidth + 2 * beyond, kMapHeight};
-    hitArea = clipBox->united(kClickable);
-    floor_->picture = groundPicture(layout, margin);
-    for (const PlantedProp& planted : plantProps(layout, margin)) {
-        MapSprite& prop = rows_->add<MapSprite>();
-        prop.picture = planted.picture;
-        prop.setPosition(planted.foot.x, planted.foot.y);
-        prop.depth = planted.foot.y - 0.25;
-        if (prop.picture->bounds().y < -kCellHeight) crowns_.push_back(&prop);
-    }
+    fitMargins();
     for (const Placement& placed : layout.scenery) {
         Clip& layer = placed.options.has("floor") ? *floor_ : placed.options.has("sky") ? *sky_ : *rows_;
         guarded([&] { scenery_.push_back(&layer.add<Scenery>(*this, placed)); });
@@ -180,6 +166,33 @@ void Maps::placeObjects() {
     }
     for (const Placement& placed : layout.objects) place(placed);
     if (layout.dark) darkness_ = &content_->add<Darkness>();
+}
+
+void Maps::fitMargins() {
+    // A wide screen has room for columns beyond each side edge, which would otherwise show the backdrop.
+    const int margin = AspectRatios::isLong && !AspectRatios::disabled
+                           ? std::max(1, toInt(std::ceil(AspectRatios::mapOverhang() / kCellWidth)))
+                           : 0;
+    if (margin == margin_) return;
+    margin_ = margin;
+    const double beyond = 1.0 * margin * kCellWidth;
+    clipBox = Rect{-beyond, 0, kMapWidth + 2 * beyond, kMapHeight};
+    hitArea = clipBox->united(kClickable);
+    floor_->picture = groundPicture(layout, margin);
+    for (MapSprite* old : std::exchange(planted_, {})) old->remove();
+    crowns_.clear();
+    for (const PlantedProp& planted : plantProps(layout, margin)) {
+        MapSprite& prop = rows_->add<MapSprite>();
+        prop.picture = planted.picture;
+        prop.setPosition(planted.foot.x, planted.foot.y);
+        prop.depth = planted.foot.y - 0.25;
+        planted_.push_back(&prop);
+        if (prop.picture->bounds().y < -kCellHeight) crowns_.push_back(&prop);
+    }
+    // A screen that is already up has its rows in order, and the hero may stand behind one of the new crowns.
+    if (settingUp_) return;
+    sortRows();
+    thinCrowns({player->x, player->y});
 }
 
 void Maps::layTerrain() {

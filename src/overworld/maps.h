@@ -144,6 +144,9 @@ public:
 
     void showGrid(bool shown);
 
+    // Paints as many columns beyond each side edge as the window shows, with the props that stand in them.
+    void fitMargins();
+
     // Slides everything but the transition's cover.
     void setShift(Point shift);
 
@@ -163,11 +166,13 @@ private:
     std::deque<Placement> glowTiles_;  // these have no line of their own in the layout
     std::vector<Ref<MapObject>> objects_;
     std::vector<Ref<Scenery>> scenery_;
-    std::vector<MapSprite*> crowns_;  // props that reach above the row they stand on
+    std::vector<MapSprite*> planted_;  // the props that the painter plants, margins and all
+    std::vector<MapSprite*> crowns_;   // those that reach above the row they stand on
     Ref<Clip> content_, floor_, rows_, sky_, darkness_, gridOverlay_;
     Ref<MapCursor> cursor_;
     Dir arrivalFacing_ = Dir::NONE;
     int secondTimer_ = 0;
+    int margin_ = -1;  // the columns painted beyond each side edge
     bool settingUp_ = true;
     bool hideCursor_ = true;
 };
