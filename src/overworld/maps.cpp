@@ -33,6 +33,8 @@ constexpr Rect kScreen{0, 0, kMapWidth, kMapHeight};
 constexpr Rect kClickable{-kCellWidth, 0, kMapWidth + 2 * kCellWidth, kMapHeight};
 constexpr Cell kRescueCell{14, 9};  // for a hero whom a save puts off the grid
 constexpr int kRiverRow = 6;        // its rapids calm down once the golem is beaten
+// A figure stands two rows tall, so on the rows above this one its head would be above the window.
+constexpr int kFirstWholeRow = 2;
 
 // Late in the story, building one of these screens may set a glitch timer going.
 struct GlitchRoll {
@@ -104,6 +106,7 @@ void Maps::runFrame(int) {
     fader->carryOn();
     settingUp_ = false;
     player->init(arrivalFacing_);
+    walkingIn_ = heroCell().y == 0;
 }
 
 void Maps::init() {
@@ -131,7 +134,10 @@ void Maps::init() {
         hub.minimize();
         select(cellUnderPointer());
     });
-    onEnterFrame([this] { countSeconds(); });
+    onEnterFrame([this] {
+        walkIn();
+        countSeconds();
+    });
 }
 
 void Maps::placeHero() {
@@ -250,6 +256,25 @@ void Maps::thinCrowns(Point heroFoot) {
 
 void Maps::sortRows() {
     if (!settingUp_) rows_->sortChildren([](const Clip& each) { return static_cast<const MapSprite&>(each).depth; });
+}
+
+void Maps::walkIn() {
+    if (!walkingIn_ || busy > 0 || player->busy) return;
+    walkingIn_ = false;
+    const bool idle = path.empty() && interact == Dir::NONE && moveMap == Dir::NONE;
+    if (!idle || hub.textbox || hub.treasurebox || hub.gallery) return;
+    // He comes in on plain ground only, and stops short of anything that the first steps would set off.
+    const auto plain = [this](Cell cell) {
+        return grid.at(cell) == Tile::FLOOR && std::ranges::none_of(objects_, [&](const Ref<MapObject>& each) {
+                   return each->active() && each->cell == cell;
+               });
+    };
+    const Footwear feet = Footwear::held();
+    for (Cell at = heroCell(); at.y < kFirstWholeRow && grid.allowsStep(at, Dir::DOWN, feet) && plain(at + Dir::DOWN);
+         at = at + Dir::DOWN) {
+        path.insert(path.begin(), at + Dir::DOWN);
+    }
+    if (!path.empty()) player->move();
 }
 
 void Maps::countSeconds() {

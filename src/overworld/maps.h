@@ -159,6 +159,7 @@ private:
     void layTerrain();
     void closePendingRoads();
     void placeObjects();
+    void walkIn();
     void countSeconds();
     Cell cellUnderPointer() const;
     void leaveByEdge();
@@ -174,6 +175,7 @@ private:
     int secondTimer_ = 0;
     int margin_ = -1;  // the columns painted beyond each side edge
     bool settingUp_ = true;
+    bool walkingIn_ = false;  // the hero is still to walk down from the top row, where his head is out of sight
     bool hideCursor_ = true;
 };
 

@@ -68,5 +68,35 @@ TEST_F(Window, AResizedWindowRefitsTheMapAtOnceAndLeavesTheScreenAsItWas) {
     EXPECT_EQ(shapeOf(screen()), refitted);
 }
 
+TEST_F(Window, AHeroWhoComesDownOverTheUpperEdgeWalksOnUntilHeShowsWhole) {
+    constexpr int kAbove = 26;  // the screen over the home one
+    const struct {
+        const char* what;
+        std::string_view row1, row2, objects;
+        int stopsAt;
+        int windowWidth = 1280;
+    } ways[] = {
+        {"open ground", "#.", "#.", "", 2},
+        {"open ground, in a long window", "#.", "#.", "", 2, 2560},
+        {"a rock on the second row", "#.", "#.", "rock0 1,2", 1},
+        {"a wall on the second row", "#.", "##", "", 1},
+        {"ice right below", "#/", "#.", "", 0},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        session.window.setSize(way.windowWidth, 720);
+        sketch(kAbove, {"", "", "", "", "", "", "", "", "", "", "#.", "#."});
+        sketch(kHome, {"#.", way.row1, way.row2, "#."}, way.objects);
+        enter({1, 10}, kAbove);
+        go({1, 11});
+        ASSERT_EQ(mapNo, kHome);
+        EXPECT_EQ(hero(), (Cell{1, way.stopsAt}));
+        EXPECT_EQ(screen().busy, 0);
+        if (way.stopsAt == 2) {
+            EXPECT_GE(screen().player->stageBounds().y, 0) << "his head is in the window";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vm
