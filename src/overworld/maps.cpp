@@ -245,12 +245,19 @@ std::vector<Scenery*> Maps::specials(int number) const {
 
 void Maps::thinCrowns(Point heroFoot) {
     constexpr double kSeeThrough = 0.45;
+    // The people, foes and creatures in sight count as much as the hero.
+    std::vector<Point> feet{heroFoot};
+    for (const Ref<MapObject>& each : objects_) {
+        if (each->isFigure() && each->active() && each->visible) feet.push_back({each->x, each->y});
+    }
     for (MapSprite* crown : crowns_) {
         const Rect box = crown->picture->bounds();
         // Behind means higher up the screen than the trunk's foot yet under the fronds.
-        const bool behind = std::abs(heroFoot.x - crown->x - box.center().x) < box.width * 0.35 &&
-                            heroFoot.y < crown->y - 4 && heroFoot.y > crown->y + box.y + kCellHeight * 0.5;
-        crown->alpha = behind ? kSeeThrough : 1;
+        const auto behind = [&](Point foot) {
+            return std::abs(foot.x - crown->x - box.center().x) < box.width * 0.35 && foot.y < crown->y - 4 &&
+                   foot.y > crown->y + box.y + kCellHeight * 0.5;
+        };
+        crown->alpha = std::ranges::any_of(feet, behind) ? kSeeThrough : 1;
     }
 }
 

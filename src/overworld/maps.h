@@ -105,7 +105,7 @@ public:
     void addLight();
     void showDarkness();
     void centerDarkness(Point on);
-    // Thins the tall props whose crowns would hide the hero standing behind them.
+    // Thins the tall props whose crowns would hide the hero, or a figure in sight, standing behind them.
     void thinCrowns(Point heroFoot);
 
     // ---- The hero
