@@ -33,6 +33,8 @@ constexpr Rect kScreen{0, 0, kMapWidth, kMapHeight};
 constexpr Rect kClickable{-kCellWidth, 0, kMapWidth + 2 * kCellWidth, kMapHeight};
 constexpr Cell kRescueCell{14, 9};  // for a hero whom a save puts off the grid
 constexpr int kRiverRow = 6;        // its rapids calm down once the golem is beaten
+// A figure stands two rows tall, so on the rows above this one its head would be above the window.
+constexpr int kFirstWholeRow = 2;
 
 // Late in the story, building one of these screens may set a glitch timer going.
 struct GlitchRoll {
@@ -104,6 +106,7 @@ void Maps::runFrame(int) {
     fader->carryOn();
     settingUp_ = false;
     player->init(arrivalFacing_);
+    walkingIn_ = heroCell().y == 0;
 }
 
 void Maps::init() {
@@ -131,7 +134,10 @@ void Maps::init() {
         hub.minimize();
         select(cellUnderPointer());
     });
-    onEnterFrame([this] { countSeconds(); });
+    onEnterFrame([this] {
+        walkIn();
+        countSeconds();
+    });
 }
 
 void Maps::placeHero() {
@@ -150,21 +156,7 @@ void Maps::placeHero() {
 }
 
 void Maps::placeObjects() {
-    // A wide screen has room for columns beyond each side edge, which would otherwise show the backdrop.
-    const int margin = AspectRatios::isLong && !AspectRatios::disabled
-                           ? std::max(1, toInt(std::ceil(AspectRatios::mapOverhang() / kCellWidth)))
-                           : 0;
-    const double beyond = 1.0 * margin * kCellWidth;
-    clipBox = Rect{-beyond, 0, kMapWidth + 2 * beyond, kMapHeight};
-    hitArea = clipBox->united(kClickable);
-    floor_->picture = groundPicture(layout, margin);
-    for (const PlantedProp& planted : plantProps(layout, margin)) {
-        MapSprite& prop = rows_->add<MapSprite>();
-        prop.picture = planted.picture;
-        prop.setPosition(planted.foot.x, planted.foot.y);
-        prop.depth = planted.foot.y - 0.25;
-        if (prop.picture->bounds().y < -kCellHeight) crowns_.push_back(&prop);
-    }
+    fitMargins();
     for (const Placement& placed : layout.scenery) {
         Clip& layer = placed.options.has("floor") ? *floor_ : placed.options.has("sky") ? *sky_ : *rows_;
         guarded([&] { scenery_.push_back(&layer.add<Scenery>(*this, placed)); });
@@ -180,6 +172,33 @@ void Maps::placeObjects() {
     }
     for (const Placement& placed : layout.objects) place(placed);
     if (layout.dark) darkness_ = &content_->add<Darkness>();
+}
+
+void Maps::fitMargins() {
+    // A wide screen has room for columns beyond each side edge, which would otherwise show the backdrop.
+    const int margin = AspectRatios::isLong && !AspectRatios::disabled
+                           ? std::max(1, toInt(std::ceil(AspectRatios::mapOverhang() / kCellWidth)))
+                           : 0;
+    if (margin == margin_) return;
+    margin_ = margin;
+    const double beyond = 1.0 * margin * kCellWidth;
+    clipBox = Rect{-beyond, 0, kMapWidth + 2 * beyond, kMapHeight};
+    hitArea = clipBox->united(kClickable);
+    floor_->picture = groundPicture(layout, margin);
+    for (MapSprite* old : std::exchange(planted_, {})) old->remove();
+    crowns_.clear();
+    for (const PlantedProp& planted : plantProps(layout, margin)) {
+        MapSprite& prop = rows_->add<MapSprite>();
+        prop.picture = planted.picture;
+        prop.setPosition(planted.foot.x, planted.foot.y);
+        prop.depth = planted.foot.y - 0.25;
+        planted_.push_back(&prop);
+        if (prop.picture->bounds().y < -kCellHeight) crowns_.push_back(&prop);
+    }
+    // A screen that is already up has its rows in order, and the hero may stand behind one of the new crowns.
+    if (settingUp_) return;
+    sortRows();
+    thinCrowns({player->x, player->y});
 }
 
 void Maps::layTerrain() {
@@ -226,17 +245,43 @@ std::vector<Scenery*> Maps::specials(int number) const {
 
 void Maps::thinCrowns(Point heroFoot) {
     constexpr double kSeeThrough = 0.45;
+    // The people, foes and creatures in sight count as much as the hero.
+    std::vector<Point> feet{heroFoot};
+    for (const Ref<MapObject>& each : objects_) {
+        if (each->isFigure() && each->active() && each->visible) feet.push_back({each->x, each->y});
+    }
     for (MapSprite* crown : crowns_) {
         const Rect box = crown->picture->bounds();
         // Behind means higher up the screen than the trunk's foot yet under the fronds.
-        const bool behind = std::abs(heroFoot.x - crown->x - box.center().x) < box.width * 0.35 &&
-                            heroFoot.y < crown->y - 4 && heroFoot.y > crown->y + box.y + kCellHeight * 0.5;
-        crown->alpha = behind ? kSeeThrough : 1;
+        const auto behind = [&](Point foot) {
+            return std::abs(foot.x - crown->x - box.center().x) < box.width * 0.35 && foot.y < crown->y - 4 &&
+                   foot.y > crown->y + box.y + kCellHeight * 0.5;
+        };
+        crown->alpha = std::ranges::any_of(feet, behind) ? kSeeThrough : 1;
     }
 }
 
 void Maps::sortRows() {
     if (!settingUp_) rows_->sortChildren([](const Clip& each) { return static_cast<const MapSprite&>(each).depth; });
+}
+
+void Maps::walkIn() {
+    if (!walkingIn_ || busy > 0 || player->busy) return;
+    walkingIn_ = false;
+    const bool idle = path.empty() && interact == Dir::NONE && moveMap == Dir::NONE;
+    if (!idle || hub.textbox || hub.treasurebox || hub.gallery) return;
+    // He comes in on plain ground only, and stops short of anything that the first steps would set off.
+    const auto plain = [this](Cell cell) {
+        return grid.at(cell) == Tile::FLOOR && std::ranges::none_of(objects_, [&](const Ref<MapObject>& each) {
+                   return each->active() && each->cell == cell;
+               });
+    };
+    const Footwear feet = Footwear::held();
+    for (Cell at = heroCell(); at.y < kFirstWholeRow && grid.allowsStep(at, Dir::DOWN, feet) && plain(at + Dir::DOWN);
+         at = at + Dir::DOWN) {
+        path.insert(path.begin(), at + Dir::DOWN);
+    }
+    if (!path.empty()) player->move();
 }
 
 void Maps::countSeconds() {

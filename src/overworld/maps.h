@@ -105,7 +105,7 @@ public:
     void addLight();
     void showDarkness();
     void centerDarkness(Point on);
-    // Thins the tall props whose crowns would hide the hero standing behind them.
+    // Thins the tall props whose crowns would hide the hero, or a figure in sight, standing behind them.
     void thinCrowns(Point heroFoot);
 
     // ---- The hero
@@ -144,6 +144,9 @@ public:
 
     void showGrid(bool shown);
 
+    // Paints as many columns beyond each side edge as the window shows, with the props that stand in them.
+    void fitMargins();
+
     // Slides everything but the transition's cover.
     void setShift(Point shift);
 
@@ -156,6 +159,7 @@ private:
     void layTerrain();
     void closePendingRoads();
     void placeObjects();
+    void walkIn();
     void countSeconds();
     Cell cellUnderPointer() const;
     void leaveByEdge();
@@ -163,12 +167,15 @@ private:
     std::deque<Placement> glowTiles_;  // these have no line of their own in the layout
     std::vector<Ref<MapObject>> objects_;
     std::vector<Ref<Scenery>> scenery_;
-    std::vector<MapSprite*> crowns_;  // props that reach above the row they stand on
+    std::vector<MapSprite*> planted_;  // the props that the painter plants, margins and all
+    std::vector<MapSprite*> crowns_;   // those that reach above the row they stand on
     Ref<Clip> content_, floor_, rows_, sky_, darkness_, gridOverlay_;
     Ref<MapCursor> cursor_;
     Dir arrivalFacing_ = Dir::NONE;
     int secondTimer_ = 0;
+    int margin_ = -1;  // the columns painted beyond each side edge
     bool settingUp_ = true;
+    bool walkingIn_ = false;  // the hero is still to walk down from the top row, where his head is out of sight
     bool hideCursor_ = true;
 };
 

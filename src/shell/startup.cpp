@@ -74,6 +74,7 @@ void startGame() {
     stage().onDeactivate = [] { Game::root->onDeactivate(); };
     stage().onResize = [] {
         if (Game::mode == Game::MAIN_MENU) AspectRatios::measureWindow();
+        if (Game::mode == Game::MAP && Game::mapMenu && Game::mapMenu->onStage()) Game::mapMenu->windowResized();
     };
 }
 

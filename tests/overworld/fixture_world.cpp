@@ -17,10 +17,10 @@ FixtureWorld::~FixtureWorld() {
 }
 
 void FixtureWorld::sketch(int map, std::initializer_list<std::string_view> rows, std::string_view objects,
-                          std::function<void()> script) {
+                          std::function<void()> script, std::string_view theme) {
     const std::map<char, std::string_view> grounds{{'~', "~."}, {'H', "=."}, {'/', "/."}, {'%', "%."},
                                                    {'@', "@."}, {'W', "~<"}, {'E', "~>"}};
-    std::string text = "theme cave\n";
+    std::string text = fmt::format("theme {}\n", theme);
     for (std::size_t y = 0; y < Constants::gridHeight; ++y) {
         std::string terrain(y < rows.size() ? rows.begin()[y] : ""), ground(Constants::gridWidth, '.');
         terrain.resize(Constants::gridWidth, '#');

@@ -29,8 +29,9 @@ protected:
 
     // The rows start in the top left corner and the rest is rock. A symbol is a terrain, or else one of the grounds
     // ~ water, H pier, / ice, % lava and @ cloud; W and E are rapids. Objects are parted by semicolons.
+    // The screen is a cave unless another theme is named.
     void sketch(int map, std::initializer_list<std::string_view> rows, std::string_view objects = {},
-                std::function<void()> script = {});
+                std::function<void()> script = {}, std::string_view theme = "cave");
 
 private:
     std::map<int, Layout> realLayouts_;

@@ -248,5 +248,36 @@ TEST_F(Objects, SceneryFollowsTheStory) {
     EXPECT_EQ(special(1).shownFrame(), 3);
 }
 
+TEST_F(Objects, APalmThinsOverWhoeverStandsBehindIt) {
+    // The palm stands on the fourth row; a figure one row up is under its fronds.
+    const struct {
+        const char* what;
+        std::string_view objects;
+        Cell hero;
+        bool thin;
+    } scenes[] = {
+        {"nobody behind", "npc0 4,2", {1, 4}, false},
+        {"the hero", "npc0 4,2", {2, 2}, true},
+        {"a townsman", "npc0 2,2", {1, 4}, true},
+        {"a foe", "npc0 4,2; foe0 2,2", {1, 4}, true},
+    };
+    for (const auto& scene : scenes) {
+        SCOPED_TRACE(scene.what);
+        sketch(
+            kHome, {"", "#....", "#....", "#.P..", "#...."}, scene.objects,
+            [] {
+                initNPC(0, NPCs::indy);
+                battles[0] = {.formation = "pier1", .icon = "IdolStone"};
+            },
+            "outdoors");
+        enter(scene.hero);
+        const auto tree = std::ranges::find_if(screen().rowLayer().children(), [](const Ref<Clip>& each) {
+            return each->picture && each->picture->bounds().y < -2 * kCellHeight;
+        });
+        ASSERT_NE(tree, screen().rowLayer().children().end());
+        EXPECT_EQ((*tree)->alpha < 1, scene.thin);
+    }
+}
+
 }  // namespace
 }  // namespace vm

@@ -124,6 +124,30 @@ void MapMenu::followWindow() {
     GUI::updateBorderFrame();
 }
 
+void MapMenu::windowResized() {
+    if (!maps) return;
+    const int width = AspectRatios::screenWidth, height = AspectRatios::screenHeight;
+    const bool wasLong = AspectRatios::isLong && !AspectRatios::disabled;
+    AspectRatios::measureWindow();
+    // Measuring forgets how the map was scaled, so it is scaled again even for a size that has not changed.
+    maps->x = 0;
+    maps->setScale(1);
+    AspectRatios::scaleMap(*maps);
+    maps->fitMargins();
+    if (width == AspectRatios::screenWidth && height == AspectRatios::screenHeight) return;
+    bar_->fitMinimenu();
+    // A window that has grown long folds the bar away, as a long one does from the start, unless a page that the bar
+    // steps back from is open; one that is no longer long has no room for the bar's button and shows the bar.
+    const bool isLong = AspectRatios::isLong && !AspectRatios::disabled;
+    if (isLong && !wasLong && !bar_->folded() && pages_.empty()) {
+        if (tipBubble_) std::exchange(tipBubble_, nullptr)->remove();
+        bar_->setFolded(true, true);
+    }
+    if (!isLong && bar_->folded()) bar_->setFolded(false, true);
+    refreshBar();
+    GUI::updateBorderFrame();
+}
+
 void MapMenu::minimize() {
     if (AspectRatios::disabled || AspectRatios::horizontalExtraPixels == 0 || bar_->folded()) return;
     if (tipBubble_) std::exchange(tipBubble_, nullptr)->remove();

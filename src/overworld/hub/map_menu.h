@@ -154,6 +154,10 @@ public:
     // Takes up the window's present shape, should the player have resized it since the last screen was laid out.
     void followWindow();
 
+    // Refits the map screen and its bar to the window at once, as the player resizes it; the hero, the boxes and the
+    // pages stay as they are.
+    void windowResized();
+
     // Slides the bar away, on a screen wide enough for the map to take its place.
     void minimize();
 

@@ -1,0 +1,102 @@
+#include "fixture_world.h"
+#include "overworld/hub/menu_bar.h"
+
+namespace vm {
+namespace {
+
+using namespace MapData;
+using Window = Walking;
+
+constexpr std::uint32_t kBackdrop = 0x1b1226;
+
+// The shape of the screen as the window shows it: how it is scaled and placed, and how far it paints beyond its edges.
+auto shapeOf(const Maps& screen) {
+    return std::tuple(screen.x, screen.scaleX, screen.scaleY, screen.clipBox->x, screen.clipBox->width);
+}
+
+bool barFolded() {
+    return Game::mapMenu->child("playerBars").as<MenuBar>()->folded();
+}
+
+// Whether the window's outermost columns show the backdrop behind the map instead of its ground.
+bool showsBackdropAtTheSides(dev::GameSession& session) {
+    const Bitmap& frame = session.draw();
+    const int middle = frame.height / 2;
+    const auto backdrop = [&](int x) { return (frame.row(middle)[x] & 0xffffff) == kBackdrop; };
+    return backdrop(0) || backdrop(frame.width - 1);
+}
+
+TEST_F(Window, AResizedWindowRefitsTheMapAtOnceAndLeavesTheScreenAsItWas) {
+    sketch(kHome, {"", "#..................", "#.................."}, "sign0 3,1",
+           [] { initSign(0, "dravikConsole"); });
+    enter({1, 2});
+    const auto narrow = shapeOf(screen());
+    press({12, 2});
+    session.step(8);
+    ASSERT_TRUE(screen().player->busy);
+
+    session.window.setSize(2560, 1080);
+    session.step();
+    EXPECT_TRUE(screen().player->busy) << "the hero walks on";
+    const auto refitted = shapeOf(screen());
+    EXPECT_NE(refitted, narrow);
+    EXPECT_TRUE(barFolded());
+    EXPECT_FALSE(showsBackdropAtTheSides(session));
+    rest();
+    EXPECT_EQ(hero(), (Cell{12, 2}));
+    // A screen built for this window has the same shape.
+    stage().run([] { screen().takeDoor({kHome, hero()}); });
+    rest();
+    EXPECT_EQ(shapeOf(screen()), refitted);
+
+    go({3, 1});
+    ASSERT_TRUE(hub().textbox);
+    session.window.setSize(1280, 720);
+    session.step();
+    EXPECT_EQ(shapeOf(screen()), narrow);
+    EXPECT_FALSE(barFolded());
+    EXPECT_TRUE(hub().textbox) << "the sign is still being read";
+    EXPECT_EQ(hero(), (Cell{3, 2}));
+    EXPECT_FALSE(readAll().empty());
+
+    // Growing long again folds the bar, but not over a page that it steps back from.
+    session.click("playerBars/items");
+    ASSERT_FALSE(hub().currentMenu.empty());
+    session.window.setSize(2560, 1080);
+    session.step();
+    EXPECT_FALSE(barFolded());
+    EXPECT_EQ(shapeOf(screen()), refitted);
+}
+
+TEST_F(Window, AHeroWhoComesDownOverTheUpperEdgeWalksOnUntilHeShowsWhole) {
+    constexpr int kAbove = 26;  // the screen over the home one
+    const struct {
+        const char* what;
+        std::string_view row1, row2, objects;
+        int stopsAt;
+        int windowWidth = 1280;
+    } ways[] = {
+        {"open ground", "#.", "#.", "", 2},
+        {"open ground, in a long window", "#.", "#.", "", 2, 2560},
+        {"a rock on the second row", "#.", "#.", "rock0 1,2", 1},
+        {"a wall on the second row", "#.", "##", "", 1},
+        {"ice right below", "#/", "#.", "", 0},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        session.window.setSize(way.windowWidth, 720);
+        sketch(kAbove, {"", "", "", "", "", "", "", "", "", "", "#.", "#."});
+        sketch(kHome, {"#.", way.row1, way.row2, "#."}, way.objects);
+        enter({1, 10}, kAbove);
+        go({1, 11});
+        ASSERT_EQ(mapNo, kHome);
+        EXPECT_EQ(hero(), (Cell{1, way.stopsAt}));
+        EXPECT_EQ(screen().busy, 0);
+        if (way.stopsAt == 2) {
+            EXPECT_GE(screen().player->stageBounds().y, 0) << "his head is in the window";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vm
