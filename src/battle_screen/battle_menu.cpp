@@ -11,6 +11,7 @@
 #include "battle_screen/bars.h"
 #include "battle_screen/battle_text.h"
 #include "battle_screen/command_menu.h"
+#include "battle_screen/damage_number.h"
 #include "battle_screen/foe_naming.h"
 #include "battle_screen/item_bubble.h"
 #include "battle_screen/layout.h"
@@ -46,13 +47,22 @@ Point overhead(const Target& fighter) {
     return Point(fighter.graphic->getX(4), fighter.graphic->getY(4));
 }
 
-// Above the hero's status row, or beside it where the top of the screen leaves no room.
-Point arrowSpot(const Player& hero) {
+// Above the hero's status row, or beside it where the top of the screen leaves no room or another row stands in the
+// way: the right side first.
+Point arrowSpot(const Player& hero, const PlayerArrow& arrow) {
     constexpr double kHighest = 26;
     const Point head = overhead(hero);
     const Rect row = hero.statusDisplay ? hero.statusDisplay->stageBounds() : Rect{};
     if (row.empty()) return {head.x, std::max(head.y - 20, kHighest)};
-    return row.y - 18 >= kHighest ? Point{head.x, row.y - 18} : Point{row.right() + 14, head.y + 8};
+    std::vector<Point> spots{{row.right() + 14, head.y + 8}, {row.x - 14, head.y + 8}};
+    if (row.y - 18 >= kHighest) spots.insert(spots.begin(), {head.x, row.y - 18});
+    const std::vector<Rect> icons = statusIconBoxes();
+    const auto isClear = [&](Point spot) {
+        const Rect reach = arrow.reach(spot);
+        return std::ranges::none_of(icons, [&](const Rect& icon) { return !icon.intersected(reach).empty(); });
+    };
+    const auto clear = std::ranges::find_if(spots, isClear);
+    return clear != spots.end() ? *clear : spots.front();
 }
 
 bool canInspect(const Foe& foe) {
@@ -116,7 +126,10 @@ void BattleMenu::startTurn() {
     openRecentMenu();
     if (stats) stats->moveToTop();
 
-    if (hero.slime == 0) playerArrow->appearAt(arrowSpot(hero));
+    if (hero.slime == 0) {
+        playerArrow->appearAt(arrowSpot(hero, *playerArrow));
+        DamageNumber::makeWay();
+    }
     playerBars->markTurn(&hero);
     if (timesUp) {
         forceTurnSkip();

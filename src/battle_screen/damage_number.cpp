@@ -11,6 +11,8 @@
 #include "battle/player.h"
 #include "battle_screen/battle_menu.h"
 #include "battle_screen/layout.h"
+#include "battle_screen/status_display.h"
+#include "battle_screen/turn_timer.h"
 #include "front_end/medals.h"
 #include "front_end/save_data.h"
 #include "runtime/random.h"
@@ -30,6 +32,8 @@ constexpr int kFirstStatus = 11, kFirstBuff = 58, kBuffCount = 7;
 constexpr int kTopCritical = Style::CRITICAL + 2;
 constexpr int kPopTicks = 6, kFadeTicks = 8;
 constexpr double kLineHeight = 27;
+constexpr double kRise = 22, kFadingRise = 12, kMissAside = 18;
+constexpr double kHighestLine = 92, kLowestLine = 460, kNeighbourhood = 100;
 constexpr double kStandbyScale = 0.7;  // what floats over a standby hero stays about the size of his plate
 
 // The words of the styles from kFirstStatus on, and from kFirstBuff on.
@@ -95,6 +99,11 @@ Look lookOf(int style) {
     }
 }
 
+std::vector<DamageNumber*>& everyNumber() {
+    static std::vector<DamageNumber*> numbers;
+    return numbers;
+}
+
 void awardDamageMedals(const Target& target, int amount) {
     const Ptr<Target> attacker = target.lastAttacker;
     if (target.isPlayer || !attacker || !attacker->isPlayer || attacker == Weather::weatherPlayer.get()) return;
@@ -152,10 +161,15 @@ void DamageNumber::displayBuff(Stats stat, Target& target, bool raised) {
 
 DamageNumber::DamageNumber(int shownStyle, int amount, std::string prefix)
     : style(shownStyle), number(amount), number2(std::move(prefix)) {
+    everyNumber().push_back(this);
     constexpr std::array kCaughtWords{1, 1, 2, 2, 3, 4, 5, 6};
     name = "damageNumber";
     if (style == CAUGHT) caughtWord_ = looksRandom().pick(kCaughtWords);
     setLength(lifetimeOf(style));
+}
+
+DamageNumber::~DamageNumber() {
+    std::erase(everyNumber(), this);
 }
 
 std::string DamageNumber::text() const {
@@ -194,9 +208,11 @@ bool DamageNumber::joinBuffRow(int style, const Target& target) {
         const Point spot = target.isStandby() ? *spotOf(target) + Point{0, 30}
                                               : Point(target.graphic->getX(3), target.graphic->getY(3) + 50);
         first.setPosition(spot.x, spot.y);
+        first.line_ = spot.y;
     }
     first.buffRow_.push_back(style);
     first.lettering_ = nullptr;
+    first.giveWay();
     return true;
 }
 
@@ -204,6 +220,7 @@ void DamageNumber::replay() {
     lettering_ = nullptr;
     moveToTop();
     gotoAndPlay(1);
+    giveWay();
 }
 
 int DamageNumber::age() const {
@@ -213,33 +230,86 @@ int DamageNumber::ticksLeft() const {
     return totalFrames() - currentFrame();
 }
 
+void DamageNumber::makeWay() {
+    for (DamageNumber* number : std::vector(everyNumber())) {
+        if (number->parent()) number->giveWay();
+    }
+}
+
 void DamageNumber::runFrame(int) {
     if (ticksLeft() == 0) remove();
 }
 
+// A status row or the turn arrow may come up where it floats, as a row shows again once its figure stands still, or
+// it may have grown. What stays has the place: this moves aside at once, as a slide would drag it across.
+void DamageNumber::giveWay() {
+    if (!isBlocked(line_, obstacles())) return;
+    if (const std::optional<double> free = freeLine(line_)) y = line_ = *free;
+}
+
 // Moves to the nearest line on which nothing else floats, and keeps clear of the bars.
 void DamageNumber::makeRoom(const Target& target) {
-    constexpr double kHighest = 92, kLowest = 460, kNeighbourhood = 100;
     target_ = &target;
     x = std::clamp(x, BattleLayout::left() + 80 * scaleX, BattleLayout::right() - 80);
-    const auto isTaken = [&](double height) {
-        return std::ranges::any_of(parent()->children(), [&](const Ref<Clip>& each) {
-            const auto* other = dynamic_cast<const DamageNumber*>(each.get());
-            if (!other || other == this || other->scaleX != scaleX) return false;
-            const double room =
-                scaleX * (isAmount(style) || isAmount(other->style) ? kLineHeight + 5 : kLineHeight - 2);
-            return std::abs(other->x - x) < kNeighbourhood && other->ticksLeft() > kFadeTicks &&
-                   std::abs(other->y - height) < room;
-        });
-    };
-    const double wanted = std::clamp(y + (style == MISS ? 20 : 0), kHighest, kLowest);
-    y = wanted;
-    for (int step = 0; step < 40; ++step) {
-        const double height = wanted + (step % 2 == 0 ? 1 : -1) * ((step + 1) / 2) * kLineHeight / 3;
-        if (height < kHighest || height > kLowest || isTaken(height)) continue;
-        y = height;
-        break;
+    const double wanted = std::clamp(y + (style == MISS ? 20 : 0), kHighestLine, kLowestLine);
+    y = line_ = freeLine(wanted).value_or(wanted);
+}
+
+// The nearest line to the one wanted, a third of a line at a time either way, where it meets nothing.
+std::optional<double> DamageNumber::freeLine(double wanted) const {
+    const std::vector<Rect> inTheWay = obstacles();
+    // The lines of the others nearby, and how far from each this must keep.
+    std::vector<std::pair<double, double>> taken;
+    for (const DamageNumber* other : everyNumber()) {
+        if (other == this || other->parent() != parent() || other->scaleX != scaleX) continue;
+        if (std::abs(other->x - x) >= kNeighbourhood || other->ticksLeft() <= kFadeTicks) continue;
+        const double room = scaleX * (isAmount(style) || isAmount(other->style) ? kLineHeight + 5 : kLineHeight - 2);
+        taken.emplace_back(other->line_, room);
     }
+    const auto isTaken = [&](double line) {
+        return std::ranges::any_of(taken,
+                                   [&](const auto& other) { return std::abs(other.first - line) < other.second; });
+    };
+    for (int step = 0; step < 40; ++step) {
+        const double line = wanted + (step % 2 == 0 ? 1 : -1) * ((step + 1) / 2) * kLineHeight / 3;
+        if (line < kHighestLine || line > kLowestLine || isTaken(line) || isBlocked(line, inTheWay)) continue;
+        return line;
+    }
+    return std::nullopt;
+}
+
+// The status icons and the turn arrow.
+std::vector<Rect> DamageNumber::obstacles() {
+    std::vector<Rect> boxes = statusIconBoxes();
+    if (Battle::menu && Battle::menu->playerArrow) boxes.push_back(Battle::menu->playerArrow->reach());
+    return boxes;
+}
+
+// Whether, floating from this line, it would lie on one of them. Only what floats over the stage can: a standby hero's
+// numbers keep to his plate.
+bool DamageNumber::isBlocked(double line, const std::vector<Rect>& obstacles) const {
+    if (!Battle::stage || parent() != Battle::stage.get()) return false;
+    const Rect box = restingBox(line);
+    return std::ranges::any_of(obstacles, [&](const Rect& obstacle) { return !obstacle.intersected(box).empty(); });
+}
+
+// Where it hangs from a line, and rises to as it fades.
+Rect DamageNumber::restingBox(double line) const {
+    const double aside = style == MISS ? kMissAside : 0;
+    const Clip& shown = letters();
+    if (!letteringBox_) letteringBox_ = shown.bounds();
+    const Rect hanging =
+        (Matrix::translation(x, line) * Matrix::scaling(scaleX, scaleY) * Matrix::translation(aside, -kRise))
+            .apply(*letteringBox_);
+    return {hanging.x, hanging.y - kFadingRise * scaleY, hanging.width, hanging.height + kFadingRise * scaleY};
+}
+
+const Clip& DamageNumber::letters() const {
+    if (!lettering_) {
+        lettering_ = letter();
+        letteringBox_.reset();
+    }
+    return *lettering_;
 }
 
 Ref<Clip> DamageNumber::letter() const {
@@ -278,18 +348,17 @@ void DamageNumber::drawSparks(DrawList& list, const DrawState& state) const {
 
 // It pops up, hangs, and rises as it fades. A resisted amount shudders instead of popping, and a miss slips aside.
 void DamageNumber::draw(DrawList& list, const DrawState& state) const {
-    if (!lettering_) lettering_ = letter();
     const double popped = std::min(1.0, (age() + 1.0) / kPopTicks);
     const double faded = std::max(0.0, 1 - static_cast<double>(ticksLeft()) / kFadeTicks);
     const double scale =
         style == NOT_EFFECTIVE ? 1 : 1 + (isAmount(style) || isCritical(style) ? 0.5 : 0.15) * std::sin(popped * kPi);
-    const double aside = style == MISS                          ? 18 * Ease::out(popped)
+    const double aside = style == MISS                          ? kMissAside * Ease::out(popped)
                          : style == NOT_EFFECTIVE && age() < 12 ? (age() % 2 * 2 - 1) * (12 - age()) / 3.0
                                                                 : 0;
     const DrawState placed =
-        state.nested(Matrix::translation(aside, -22 * Ease::backOut(popped) - 12 * faded), 1 - faded);
+        state.nested(Matrix::translation(aside, -kRise * Ease::backOut(popped) - kFadingRise * faded), 1 - faded);
     drawSparks(list, placed);
-    lettering_->render(list, placed.nested(Matrix::scaling(scale, scale)));
+    letters().render(list, placed.nested(Matrix::scaling(scale, scale)));
 }
 
 }  // namespace vm

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/keys.h"
 #include "runtime/clip.h"
+#include "runtime/geometry.h"
 
 namespace vm {
 
@@ -24,7 +26,12 @@ public:
     static void displayStatus(Status status, Target& target);
     static void displayBuff(Stats stat, Target& target, bool raised);
 
+    // Moves what floats over the stage off the status rows and the turn arrow, which have the place. Call it when one
+    // of them comes up or moves.
+    static void makeWay();
+
     DamageNumber(int style, int amount, std::string prefix);
+    ~DamageNumber() override;
 
     int style;
     int number;
@@ -44,13 +51,21 @@ private:
     int age() const;
     int ticksLeft() const;
     void makeRoom(const Target& target);
+    void giveWay();
+    std::optional<double> freeLine(double wanted) const;
+    static std::vector<Rect> obstacles();
+    bool isBlocked(double line, const std::vector<Rect>& obstacles) const;
+    Rect restingBox(double line) const;
     Ref<Clip> letter() const;
+    const Clip& letters() const;
     void drawSparks(DrawList& list, const DrawState& state) const;
 
     const Target* target_ = nullptr;  // only compared
     int caughtWord_ = 1;
     std::vector<int> buffRow_;  // the styles of the buffs that it shows as a row of icons, in place of words
+    double line_ = 0;           // the height it floats from, once it has found room
     mutable Ref<Clip> lettering_;
+    mutable std::optional<Rect> letteringBox_;  // of `lettering_`
 };
 
 }  // namespace vm

@@ -3,8 +3,14 @@
 #include <algorithm>
 
 #include "art/pictures.h"
+#include "battle/battle.h"
+#include "battle/battle_stage.h"
 #include "battle/target.h"
+#include "battle_screen/bars.h"
+#include "battle_screen/battle_menu.h"
+#include "battle_screen/damage_number.h"
 #include "battle_screen/layout.h"
+#include "battle_screen/turn_timer.h"
 #include "shell/debug.h"
 #include "shell/flags.h"
 #include "skills/weather.h"
@@ -19,6 +25,7 @@ namespace {
 constexpr double kStatusLine = -12, kBuffLine = -47;
 constexpr double kIconScale = 0.68;
 constexpr double kIconReach = 16;
+constexpr double kRowGap = 2;  // between the icons of two rows, on the stage
 constexpr std::string_view kStatusTexts = "STATUS_INFO", kBuffTexts = "BUFF_INFO";
 
 struct StatusEntry {
@@ -99,6 +106,45 @@ struct Line {
     Point next() { return {20.0 + 32 * placed++ - 16 * count, y}; }
 };
 
+std::vector<StatusDisplay*>& everyRow() {
+    static std::vector<StatusDisplay*> rows;
+    return rows;
+}
+
+bool isShown(const Clip& row) {
+    return row.showing() && row.alpha > 0;
+}
+
+// The rows on the stage, from the back of the stage to the front: the higher a row stands, the further back.
+std::vector<Ref<StatusDisplay>> rowsFromTheBack() {
+    std::vector<Ref<StatusDisplay>> rows;
+    if (!Battle::stage) return rows;
+    for (StatusDisplay* row : everyRow()) {
+        if (row->parent() == Battle::stage.get()) rows.push_back(row);
+    }
+    std::ranges::stable_sort(rows, {}, [](const Ref<StatusDisplay>& row) { return row->y; });
+    return rows;
+}
+
+// The wave, the turn timer and the foes' plates, with the marks that hang from them.
+std::vector<Rect> platesAlongTheTop() {
+    std::vector<Rect> plates;
+    if (!Battle::menu) return plates;
+    std::vector<Ref<Clip>> strip = Battle::menu->foeBars ? Battle::menu->foeBars->children() : std::vector<Ref<Clip>>{};
+    strip.push_back(Battle::menu->turnTimer);
+    for (const Ref<Clip>& each : strip) {
+        if (!each || !each->showing() || !each->hitArea) continue;
+        const Rect box = each->stageMatrix().apply(*each->hitArea);
+        if (box.empty() || box.y >= BattleLayout::kUnderFoeBars) continue;
+        plates.push_back(box);
+        if (const Ref<Clip> mark = each->child("mark"); mark && mark->showing()) plates.push_back(mark->stageBounds());
+    }
+    return plates;
+}
+
+// Below this, on the stage, no plate of the top strip reaches.
+constexpr double kUnderTheStrip = BattleLayout::kUnderFoeBars + 20;
+
 }  // namespace
 
 StatusIcon::StatusIcon(std::string pictureName, std::string_view list, int row) : pictureName_(std::move(pictureName)) {
@@ -119,6 +165,22 @@ void StatusIcon::draw(DrawList& list, const DrawState& state) const {
         figure_ = make<TextField>(Rect{-22, 1, 39, 20}, style, std::to_string(val));
     }
     figure_->render(list, state);
+}
+
+Rect StatusIcon::box() const {
+    if (!ownBox_ || ownBoxValue_ != val) {
+        ownBox_ = bounds();
+        ownBoxValue_ = val;
+    }
+    return matrix().apply(*ownBox_);
+}
+
+StatusDisplay::StatusDisplay() {
+    everyRow().push_back(this);
+}
+
+StatusDisplay::~StatusDisplay() {
+    std::erase(everyRow(), this);
 }
 
 void StatusDisplay::display(std::string_view key, const std::string& pictureName, std::string_view list, int row,
@@ -174,11 +236,75 @@ void StatusDisplay::update(const Target& fighter) {
     }
     for (const Ref<Clip>& each : shown) setChildIndex(each, 0);
 
-    // Over a tall figure the icons come down as far as they must to stay in sight.
-    const double ceiling = ((fighter.isPlayer ? 0 : BattleLayout::kUnderFoeBars) - y) / scaleY + kIconReach;
-    double drop = 0;
-    for (const Ref<Clip>& each : shown) drop = std::max(drop, ceiling - each->y);
-    for (const Ref<Clip>& each : shown) each->y += drop;
+    // The icons stand on their lines now. This row makes room for itself, then those in front of it for theirs.
+    ceiling_ = fighter.isPlayer ? 0 : BattleLayout::kUnderFoeBars;
+    drop_ = 0;
+    bool inFront = false;
+    for (const Ref<StatusDisplay>& row : rowsFromTheBack()) {
+        if (row == this) {
+            settle();
+            inFront = true;
+        } else if (inFront && isShown(*row)) {
+            row->settle();
+        }
+    }
+    if (!inFront) settle();
+    DamageNumber::makeWay();
+}
+
+// Over a tall figure the icons come down as far as they must to stay in sight, and under the plates along the top. A
+// row also comes down below the rows of the fighters behind its own: they stand higher up on the stage.
+void StatusDisplay::settle() {
+    const std::vector<Ref<Clip>> icons = children();
+    for (const Ref<Clip>& each : icons) each->y -= drop_;
+    drop_ = 0;
+    if (icons.empty()) return;
+    const double ceiling = (ceiling_ - y) / scaleY + kIconReach;
+    for (const Ref<Clip>& each : icons) drop_ = std::max(drop_, ceiling - each->y);
+    for (const Ref<Clip>& each : icons) each->y += drop_;
+
+    std::vector<Rect> boxes = iconBoxes(true);
+    const bool nearTheTop = std::ranges::any_of(boxes, [](const Rect& box) { return box.y < kUnderTheStrip; });
+    std::vector<Rect> obstacles = nearTheTop ? platesAlongTheTop() : std::vector<Rect>{};
+    for (const Ref<StatusDisplay>& row : rowsFromTheBack()) {
+        if (row == this) break;
+        if (!isShown(*row)) continue;
+        const std::vector<Rect> theirs = row->iconBoxes();
+        obstacles.insert(obstacles.end(), theirs.begin(), theirs.end());
+    }
+    // Each push clears what it met; a few settle any pile of rows that this stage could hold.
+    double pushed = 0;
+    for (int round = 0; round < 8; ++round) {
+        double push = 0;
+        for (const Rect& box : boxes) {
+            for (const Rect& obstacle : obstacles) {
+                if (!box.intersected(obstacle).empty()) push = std::max(push, obstacle.bottom() + kRowGap - box.y);
+            }
+        }
+        if (push <= 0) break;
+        for (Rect& box : boxes) box.y += push;
+        pushed += push;
+    }
+    drop_ += pushed / scaleY;
+    for (const Ref<Clip>& each : icons) each->y += pushed / scaleY;
+}
+
+std::vector<Rect> StatusDisplay::iconBoxes(bool shownOrNot) const {
+    std::vector<Rect> boxes;
+    if (!shownOrNot && !isShown(*this)) return boxes;
+    const Matrix toStage = stageMatrix();
+    // Nothing but icons is ever added to a row.
+    for (const Ref<Clip>& each : children()) boxes.push_back(toStage.apply(static_cast<StatusIcon&>(*each).box()));
+    return boxes;
+}
+
+std::vector<Rect> statusIconBoxes() {
+    std::vector<Rect> boxes;
+    for (const Ref<StatusDisplay>& row : rowsFromTheBack()) {
+        const std::vector<Rect> shown = row->iconBoxes();
+        boxes.insert(boxes.end(), shown.begin(), shown.end());
+    }
+    return boxes;
 }
 
 void StatusDisplay::removeAll() {

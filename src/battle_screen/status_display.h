@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "runtime/clip.h"
+#include "runtime/geometry.h"
 
 namespace vm {
 
@@ -18,6 +20,9 @@ public:
 
     int val = 0;  // stacks, or how far a buff stands from 100; 0 shows no figure
 
+    // Where it draws, in the row's coordinates.
+    Rect box() const;
+
 protected:
     void draw(DrawList& list, const DrawState& state) const override;
 
@@ -26,23 +31,38 @@ private:
     mutable PicturePtr drawing_;
     mutable Ref<Clip> figure_;
     mutable int figureValue_ = 0;
+    mutable std::optional<Rect> ownBox_;  // of the picture and the figure for `ownBoxValue_`
+    mutable int ownBoxValue_ = 0;
 };
 
-// The icons over a fighter: statuses on one line, buffs on the line above.
+// The icons over a fighter: statuses on one line, buffs on the line above. The icons come down as far as they must to
+// stay in sight, under the plates along the top and clear of the rows of the fighters who stand further back.
 class StatusDisplay : public Clip {
 public:
-    // Brings the row up to date, unless it is hidden.
+    StatusDisplay();
+    ~StatusDisplay() override;
+
+    // Brings the row up to date, unless it is hidden, and makes room for it among the rows in front.
     void update(const Target& fighter);
     void removeAll();
 
     // The icon of a key such as "poison", "attack" or (lowered) "attack2"; empty if it is not shown.
     Ref<StatusIcon> icon(std::string_view key) const { return child(key).as<StatusIcon>(); }
 
+    // Where its icons lie on the stage; none while the row is out of sight, unless asked for all the same.
+    std::vector<Rect> iconBoxes(bool shownOrNot = false) const;
+
 private:
     void display(std::string_view key, const std::string& pictureName, std::string_view list, int row, int value,
                  Point at);
+    void settle();
 
     std::vector<Ref<Clip>> shown_;  // by the update under way, in order
+    double ceiling_ = 0;            // the highest that an icon may reach on the stage
+    double drop_ = 0;               // how far the icons stand below their lines
 };
+
+// Where every status row on the battle stage shows an icon.
+std::vector<Rect> statusIconBoxes();
 
 }  // namespace vm

@@ -9,6 +9,7 @@ namespace vm {
 namespace {
 
 constexpr int kHurrySeconds = 10;
+constexpr double kBob = 7;
 
 }  // namespace
 
@@ -50,11 +51,12 @@ void TurnTimer::setTime(int seconds) {
 PlayerArrow::PlayerArrow() {
     name = "playerArrow";
     alpha = 0;
-    Clip& arrow = addSprite(*this, "icons/ui#turn", {}, 34);
-    onEnterFrame([&arrow] { arrow.y = -7 * std::abs(std::sin(stage().ticks() * 0.13)); });
+    arrow_ = &addSprite(*this, "icons/ui#turn", {}, 34);
+    onEnterFrame([this] { arrow_->y = -kBob * std::abs(std::sin(stage().ticks() * 0.13)); });
 }
 
 void PlayerArrow::appearAt(Point spot) {
+    spot_ = spot;
     stopTweens();
     setPosition(spot.x, spot.y - 24);
     alpha = 0;
@@ -64,7 +66,16 @@ void PlayerArrow::appearAt(Point spot) {
 }
 
 void PlayerArrow::leave() {
+    spot_.reset();
     tween(alpha, 0, 4);
+}
+
+Rect PlayerArrow::reach(Point spot) const {
+    if (!arrowBox_) arrowBox_ = arrow_->bounds();
+    const Rect resting =
+        (Matrix::translation(spot.x + arrow_->x, spot.y) * Matrix::scaling(arrow_->scaleX, arrow_->scaleY))
+            .apply(*arrowBox_);
+    return {resting.x, resting.y - kBob, resting.width, resting.height + kBob};
 }
 
 }  // namespace vm

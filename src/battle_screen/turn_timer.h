@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "widgets/label.h"
 #include "widgets/panel.h"
@@ -36,6 +37,15 @@ public:
 
     void appearAt(Point spot);
     void leave();
+
+    // The box on the stage that it bobs in at a spot; and at its own, or none while it is away.
+    Rect reach(Point spot) const;
+    Rect reach() const { return spot_ ? reach(*spot_) : Rect{}; }
+
+private:
+    Ref<Clip> arrow_;
+    std::optional<Point> spot_;
+    mutable std::optional<Rect> arrowBox_;  // of the arrow's own picture
 };
 
 }  // namespace vm

@@ -2,17 +2,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "battle/battle.h"
+#include "battle/battle_stage.h"
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
+#include "battle/player.h"
+#include "battle_screen/backgrounds.h"
 #include "battle_screen/battle_menu.h"
 #include "battle_screen/battle_text.h"
+#include "battle_screen/damage_number.h"
+#include "battle_screen/status_display.h"
+#include "formations/formation.h"
 #include "harness/battle_by_hand.h"
 #include "shell/aspect_ratios.h"
 #include "shell/debug.h"
 #include "shell/options.h"
 #include "skills/spells.h"
+#include "skills/weather.h"
 #include "widgets/controls.h"
 #include "widgets/gui.h"
 #include "widgets/tooltip.h"
@@ -39,6 +47,68 @@ void prepare(dev::GameSession& game) {
     game.setParty({1, 2, 3, 4, 5}, 10);
     Options::stylus = true;
     Debug::dialogueEnabled = false;
+}
+
+// One, two or three heroes in the active row; 0 for the usual three, with two standing by.
+void fieldHeroes(int count) {
+    Options::onePlayerMode = count == 1;
+    Options::twoPlayerMode = count == 2;
+    Options::threePlayerMode = count == 3;
+}
+
+std::vector<Target*> fighters() {
+    std::vector<Target*> all(Battle::players.begin(), Battle::players.end());
+    all.insert(all.end(), Battle::foes.begin(), Battle::foes.end());
+    return all;
+}
+
+// The boxes of the icons over a fighter, while his row is in sight.
+std::vector<Rect> iconsOver(const Target& fighter) {
+    std::vector<Rect> icons;
+    const Ref<StatusDisplay> row = fighter.statusDisplay;
+    if (!row || !row->showing() || !(row->alpha > 0)) return icons;
+    for (const Ref<Clip>& icon : row->children()) icons.push_back(icon->stageBounds());
+    return icons;
+}
+
+// The arrow over the hero whose turn it is, once it has come down; empty while it is away.
+Rect arrowBox(const dev::GameSession& game) {
+    const Ref<Clip> arrow = game.find("playerArrow");
+    return arrow && arrow->alpha >= 1 ? arrow->stageBounds() : Rect{};
+}
+
+bool meet(const Rect& one, const Rect& other) {
+    return !one.intersected(other).empty();
+}
+
+// The first sandstorm battle of the desert: two slimes and a bush, who stand close together.
+void beginInTheSandstorm(dev::BattleByHand& hand) {
+    Weather::currentWeather = &Weather::SANDSTORM;
+    const Formation* desert = Battles::find("desert1");
+    ASSERT_TRUE(desert);
+    hand.begin(desert->waves, Backgrounds::DESERT);
+}
+
+// Whether any icon lies on an icon of another fighter's row, on a plate of the bars or (if asked) under the arrow.
+std::string crowding(const dev::GameSession& game, bool withArrow = true) {
+    std::vector<Rect> bars = platesOf(game, "playerBars");
+    for (const Rect& plate : platesOf(game, "foeBars")) bars.push_back(plate);
+    if (const Ref<Clip> timer = game.find("turnTimer")) bars.push_back(timer->stageBounds());
+    const Rect arrow = withArrow ? arrowBox(game) : Rect{};
+    const std::vector<Target*> all = fighters();
+    for (std::size_t one = 0; one < all.size(); ++one) {
+        const std::string who = std::to_string(one);
+        for (const Rect& icon : iconsOver(*all[one])) {
+            if (meet(icon, arrow)) return "the arrow over " + who;
+            if (std::ranges::any_of(bars, [&](const Rect& bar) { return meet(icon, bar); })) return "a bar over " + who;
+            for (std::size_t other = one + 1; other < all.size(); ++other) {
+                const std::vector<Rect> theirs = iconsOver(*all[other]);
+                if (std::ranges::any_of(theirs, [&](const Rect& box) { return meet(icon, box); }))
+                    return "the rows of " + who + " and " + std::to_string(other);
+            }
+        }
+    }
+    return {};
 }
 
 TEST(BattleLayout, TheAimedSkillsTooltipAndSpeechCoverNoBar) {
@@ -138,6 +208,97 @@ TEST(BattleLayout, ABigFoesTooltipHidesNoOtherFoe) {
             EXPECT_EQ(hidden, 0) << Battle::foes[other]->fname;
         }
     }
+}
+
+// Each round the sandstorm dries every fighter, and a word says so over each. The words float where they hide no
+// status icon and its count, nor the arrow over the hero whose turn it is. A word is judged while it stands still,
+// from the end of its pop and of the sparks that fly from it until its fade.
+TEST(BattleLayout, WordsOverTheFightersHideNoStatusIconNorTheArrow) {
+    constexpr int kPopTicks = 14, kFadeTicks = 8;
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
+        for (const int heroes : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << width << ", " << heroes << " heroes");
+            dev::GameSession game({.width = width, .height = height});
+            prepare(game);
+            fieldHeroes(heroes);
+            dev::BattleByHand hand(game);
+            std::map<const Clip*, Point> lastSpots;
+            int dryFrames = 0, hidden = 0;
+            std::string firstHidden;
+            game.afterFrame = [&] {
+                if (!Battle::stage || !Battle::menu) return;
+                std::vector<Rect> covered{arrowBox(game)};
+                for (const Target* fighter : fighters()) {
+                    const std::vector<Rect> icons = iconsOver(*fighter);
+                    covered.insert(covered.end(), icons.begin(), icons.end());
+                }
+                for (const Ref<Clip>& each : Battle::stage->children()) {
+                    const Ref<DamageNumber> word = each.as<DamageNumber>();
+                    if (!word) continue;
+                    const bool still = std::exchange(lastSpots[word.get()], word->position()) == word->position();
+                    const int age = word->currentFrame() - 1, left = word->totalFrames() - word->currentFrame();
+                    if (!still || age < kPopTicks || left < kFadeTicks) continue;
+                    dryFrames += word->text() == "Dry" ? 1 : 0;
+                    const Rect box = word->stageBounds();
+                    for (const Rect& other : covered) {
+                        if (!meet(box, other)) continue;
+                        if (hidden++ == 0) firstHidden = word->text() + " at frame " + std::to_string(stage().ticks());
+                    }
+                }
+            };
+            beginInTheSandstorm(hand);
+            for (int turn = 0; turn < 2 * heroes && hand.waitForTurn(); ++turn) hand.attack();
+            game.afterFrame = nullptr;
+            EXPECT_GT(dryFrames, 0);
+            EXPECT_EQ(hidden, 0) << "first: " << firstHidden;
+        }
+    }
+    fieldHeroes(0);
+}
+
+// Many statuses and buffs on every hero and foe, under the turn time limit: no row of icons lies on another, on a
+// plate of the bars, or under the arrow, when they come up nor once the next hero's arrow has come down among them.
+TEST(BattleLayout, CrowdedStatusRowsKeepClearOfOneAnotherAndOfTheBars) {
+    const Status statuses[] = {Status::DRY,  Status::POISON, Status::REGEN, Status::HASTE,
+                               Status::BURN, Status::CURSE,  Status::BLESS, Status::WET};
+    const Stats buffs[] = {Stats::ATTACK, Stats::DEFENCE, Stats::EVADE, Stats::ACCURACY};
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
+        for (const int heroes : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << width << ", " << heroes << " heroes");
+            dev::GameSession game({.width = width, .height = height});
+            prepare(game);
+            fieldHeroes(heroes);
+            Options::turnTimeLimit = true;
+            dev::BattleByHand hand(game);
+            beginInTheSandstorm(hand);
+            stage().run([&] {
+                for (Target* fighter : fighters()) {
+                    for (int index = 0; const Status status : statuses) fighter->status[status] = 2 + index++ % 3;
+                    for (int index = 0; const Stats stat : buffs) fighter->buffs[stat] = index++ % 2 ? 70 : 130;
+                    fighter->status[Status::AUTOLIFE] = 1;
+                    if (!fighter->isPlayer) {
+                        fighter->HP = 1e7;
+                        fighter->setHP();
+                    }
+                    fighter->refreshStatusDisplay();
+                }
+            });
+            game.step();
+            int rows = 0;
+            for (const Target* fighter : fighters()) rows += iconsOver(*fighter).empty() ? 0 : 1;
+            EXPECT_EQ(rows, heroes + 3);
+            // The arrow came down before them.
+            EXPECT_EQ(crowding(game, false), "");
+
+            if (heroes == 1) continue;
+            hand.attack();
+            ASSERT_TRUE(hand.waitForTurn());
+            ASSERT_FALSE(arrowBox(game).empty());
+            EXPECT_EQ(crowding(game), "");
+        }
+    }
+    fieldHeroes(0);
+    Options::turnTimeLimit = false;
 }
 
 }  // namespace
