@@ -158,6 +158,24 @@ TEST_F(Objects, PressingTheThingOnAPedestalReachesThePedestal) {
     EXPECT_EQ(hero(), (Cell{3, 1})) << "a cell beside a pedestal is only floor";
 }
 
+TEST_F(Objects, APrizeShownLargerStillRestsOnItsStand) {
+    sketch(kHome, {"", "#.....", "#....."}, "ped0 1,1 look=table; ped1 3,1 look=table size=46", [] {
+        initPed(0, 36, Items::shovel, false);
+        initPed(1, 37, Items::shovel, false);
+    });
+    enter({5, 2});
+    const auto item = [&](std::string_view stand) {
+        const Ref<Clip> pedestal = session.find(stand);
+        EXPECT_TRUE(pedestal && pedestal->numChildren() == 1) << stand;
+        return pedestal ? pedestal->children().front()->stageBounds() : Rect{};
+    };
+    const Rect small = item("ped0"), large = item("ped1");
+    EXPECT_NEAR(large.width / small.width, 46.0 / 32, 0.01);
+    EXPECT_NEAR(large.bottom(), small.bottom(), 3) << "it grows upwards, not down over its stand";
+    go({3, 1});
+    EXPECT_EQ(Items::shovel.quantity, 1) << "and it is taken like any other";
+}
+
 TEST_F(Objects, TorchesLiftTheDarkAndSolveTheRoomAtEveryVisit) {
     sketch(kHome, {"", "#...", "#..."}, "dark; torch0 1,1; torch1 2,1; spikes0 3,1", [] {
         setDarkLevel(2);

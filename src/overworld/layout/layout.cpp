@@ -43,11 +43,11 @@ constexpr Marking kRapids[] = {
 
 // The kinds of object, and the options that each takes.
 const std::map<std::string, std::string_view> kObjectKinds{
-    {"chest", "secret"},  {"foe", "hidden"}, {"npc", "facing"}, {"sign", "look"},   {"shop", "look"},
-    {"painting", "look"}, {"scene", ""},     {"door", "look"},  {"gate", "look"},   {"spikes", "look"},
-    {"switch", ""},       {"ped", "look"},   {"key", ""},       {"torch", ""},      {"rock", ""},
-    {"crystal", ""},      {"dirt", ""},      {"snow", ""},      {"tree", ""},       {"ladder", ""},
-    {"push", "ice"},      {"cat", ""},       {"bunny", ""},     {"animal", "look"}, {"teleporter", ""},
+    {"chest", "secret"},  {"foe", "hidden"},    {"npc", "facing"}, {"sign", "look"},   {"shop", "look"},
+    {"painting", "look"}, {"scene", ""},        {"door", "look"},  {"gate", "look"},   {"spikes", "look"},
+    {"switch", ""},       {"ped", "look size"}, {"key", ""},       {"torch", ""},      {"rock", ""},
+    {"crystal", ""},      {"dirt", ""},         {"snow", ""},      {"tree", ""},       {"ladder", ""},
+    {"push", "ice"},      {"cat", ""},          {"bunny", ""},     {"animal", "look"}, {"teleporter", ""},
     {"destination", ""},
 };
 constexpr std::string_view kSceneryOptions = "floor sky row flip scale tags when frame2 frame frames motion still";

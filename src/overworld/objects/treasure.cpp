@@ -16,7 +16,7 @@ namespace vm {
 namespace {
 
 constexpr int kOpeningTicks = 26, kFallTicks = 23, kPlacingTicks = 7;
-constexpr double kItemHeight = -41;
+constexpr double kItemHeight = -41, kItemSize = 32;
 
 void countFind(int& found, std::initializer_list<Medal*> medals) {
     ++found;
@@ -117,9 +117,11 @@ bool Pedestal::settle() {
         return true;
     }
     // The item lies on its stand, but no higher than a table top: on a short stand such as a barrel it would
-    // otherwise float over the cell above, where a click walks instead of taking it.
-    const double top = picture ? std::max(kItemHeight, picture->bounds().y + 8) : -14;
-    icon_ = &addItemIcon(*this, *item, {0, top}, 32);
+    // otherwise float over the cell above, where a click walks instead of taking it. A prize shown larger
+    // rises by what it gains, so that it still rests where a small one would.
+    const double size = plan.options.number("size", kItemSize);
+    const double rest = picture ? std::max(kItemHeight, picture->bounds().y + 8) : -14;
+    icon_ = &addItemIcon(*this, *item, {0, rest - (size - kItemSize) / 2}, size);
     icon_->alpha = full();
     writeCell();
     // The item stands up into the cell above, where a player clicks it; plain ground or wall there leads to it.
