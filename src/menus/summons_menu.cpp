@@ -35,7 +35,12 @@ Summon** slotOf(const Summon* summon) {
 
 class SummonsMenu : public FramedPage {
 public:
-    SummonsMenu() { update(); }
+    // Catches join the end of the collection, and a loaded game keeps the order it was saved in, so the collection is
+    // put back in the order that the chosen sort button promises before it is shown.
+    SummonsMenu() {
+        Summons::sortAllSummons(Summons::sortMethod);
+        update();
+    }
 
     bool back() override {
         const Ref<Clip> box = child("renameMenu");

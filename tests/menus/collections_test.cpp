@@ -65,6 +65,18 @@ TEST_F(SummonsPage, TurnsPagesOnlyBeyondFortySummons) {
     EXPECT_TRUE(game.find("owned/" + Summons::OWNED_SUMMONS[0]->fname));
 }
 
+TEST_F(SummonsPage, OpensInTheOrderThatItsSortButtonShows) {
+    ASSERT_NE(lava->SP, sand->SP);
+    Summon* dearer = lava->SP > sand->SP ? lava : sand;
+    Summon* cheaper = dearer == lava ? sand : lava;
+    Summons::sortMethod = Summons::SORT_BY_SP;
+    Summons::OWNED_SUMMONS = {dearer, cheaper};  // as a catch leaves them
+    game.open("skills", {"summons"});
+    const auto placeOf = [&](const Summon* summon) { return game.reach(game.find("owned/" + summon->fname)).value(); };
+    EXPECT_LT(placeOf(cheaper).x, placeOf(dearer).x);
+    EXPECT_EQ(Summons::OWNED_SUMMONS, (std::vector<Summon*>{cheaper, dearer}));
+}
+
 TEST_F(SummonsPage, RenamesACarriedSummonInAnyScript) {
     PARTY_SUMMONS[0] = lava;
     game.open("skills", {"summons", "rename", "owned/SlimeLava"});
