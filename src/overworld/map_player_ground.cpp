@@ -57,6 +57,7 @@ void MapPlayer::followGround(bool entered) {
 }
 
 void MapPlayer::interact() {
+    maps_.tellIfWayClosed();
     if (watered) return;
     for (const Ref<MapObject>& object : maps_.objects()) {
         if (!object->active()) continue;

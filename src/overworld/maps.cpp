@@ -7,6 +7,7 @@
 #include "front_end/save_data.h"
 #include "overworld/hub/map_menu.h"
 #include "overworld/hub/map_text.h"
+#include "overworld/hub/splash_alert.h"
 #include "overworld/map_overlays.h"
 #include "overworld/map_player.h"
 #include "overworld/objects/map_object.h"
@@ -226,7 +227,24 @@ void Maps::closePendingRoads() {
         const Dir edge = grid.at(cell) == Tile::FLOOR ? grid.exitAt(cell, {}) : Dir::NONE;
         if (edge == Dir::NONE || mapBeyond(edge)) continue;
         floor_->addPicture(mapPicture("roadblock"), cell.footX(), cell.footY());
+        closeWay(cell);
     }
+}
+
+void Maps::closeWay(Cell cell) {
+    if (!isClosedWay(cell)) closedWays_.push_back(cell);
+}
+
+bool Maps::isClosedWay(Cell cell) const {
+    return std::ranges::find(closedWays_, cell) != closedWays_.end();
+}
+
+void Maps::tellIfWayClosed() {
+    const std::optional<Cell> tried = std::exchange(closedWayTried_, std::nullopt);
+    if (!tried || *tried != heroCell()) return;
+    constexpr double kOverHead = 110;
+    const Point over = hub.globalToLocal(rows_->localToGlobal({tried->footX(), tried->footY() - kOverHead}));
+    hub.splash->show("closed", over);
 }
 
 MapObject* Maps::object(std::string_view objectName) const {
@@ -313,6 +331,10 @@ void Maps::select(Cell clicked) {
     hub.clearMenus();
     static_cast<Errand&>(*this) = *errand;
     if (!mapBeyond(moveMap)) moveMap = Dir::NONE;
+    // Each click that sends him into a barricade is told once, when he gets there.
+    const Cell destination = path.empty() ? heroCell() : path.front();
+    closedWayTried_ = destination == clicked && isClosedWay(clicked) ? std::optional(clicked) : std::nullopt;
+    if (path.empty() && interact == Dir::NONE && closedWayTried_) return tellIfWayClosed();
     if (!path.empty() || interact != Dir::NONE || moveMap != Dir::NONE) return player->move();
     // There is no way there from here, for now; the mark says so until the pointer moves on.
     if (cursor_->visible && clicked != heroCell() && clicked != heroCell() + Dir::UP)

@@ -129,6 +129,12 @@ public:
     // The map's share of "back": closes the painting and the treasure box, and moves the dialogue on.
     void clearText();
 
+    // A barricaded door or edge: a way on that leads to what is not open yet.
+    void closeWay(Cell cell);
+    bool isClosedWay(Cell cell) const;
+    // Called when the hero comes to rest: says the way is shut if he was sent to one.
+    void tellIfWayClosed();
+
     // ---- Leaving
 
     // Gives the screen beyond an edge; nothing if there is none, or it is still pending.
@@ -171,6 +177,8 @@ private:
     std::vector<MapSprite*> crowns_;   // those that reach above the row they stand on
     Ref<Clip> content_, floor_, rows_, sky_, darkness_, gridOverlay_;
     Ref<MapCursor> cursor_;
+    std::vector<Cell> closedWays_;
+    std::optional<Cell> closedWayTried_;  // the one the last click sent the hero to
     Dir arrivalFacing_ = Dir::NONE;
     int secondTimer_ = 0;
     int margin_ = -1;  // the columns painted beyond each side edge

@@ -3,6 +3,7 @@
 #include "overworld/path_finder.h"
 #include "overworld/swisher.h"
 #include "runtime/random.h"
+#include "runtime/text_field.h"
 
 namespace vm {
 namespace {
@@ -154,6 +155,34 @@ TEST_F(Walking, ADoorInMidPathIsTakenAndOneWithoutALinkIsFloor) {
     EXPECT_EQ(screen().player->facing, Dir::DOWN);
     EXPECT_TRUE(heard("ladder"));
     EXPECT_EQ(screen().busy, 0);
+}
+
+TEST_F(Walking, ABarricadeSaysOncePerClickThatTheWayOnIsNotOpen) {
+    // The door has no link and there is no screen to the west: both are barricaded.
+    sketch(kHome, {"", "........"}, "door0 4,1");
+    enter({2, 1});
+    const auto said = [&]() -> std::string {
+        const Ref<TextField> words = session.find("splash/words").as<TextField>();
+        return words ? words->text : "";
+    };
+    const std::string closed = "The way on is not open yet";
+    const auto settle = [&] { session.step(200); };
+
+    go({6, 1});
+    EXPECT_EQ(said(), "") << "passing over a closed door on the way is no try";
+    for (Cell barricade : {Cell{4, 1}, Cell{0, 1}}) {
+        SCOPED_TRACE(testing::PrintToString(barricade));
+        go(barricade);
+        EXPECT_EQ(hero(), barricade);
+        EXPECT_EQ(said(), closed);
+        settle();
+        EXPECT_EQ(said(), "") << "standing there says it only once";
+        go(barricade);
+        EXPECT_EQ(said(), closed) << "a click on it again is another try";
+        settle();
+    }
+    go({2, 1});
+    EXPECT_EQ(said(), "");
 }
 
 TEST_F(Walking, TeleportersAndWarpCatsCarryTheHero) {

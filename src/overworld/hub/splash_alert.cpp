@@ -21,6 +21,7 @@ struct Alert {
     int vibration;
     int ticks;
     int sparkles = 0;
+    double width = 340;
 };
 
 constexpr Alert kAlerts[] = {
@@ -37,6 +38,8 @@ constexpr Alert kAlerts[] = {
     {"noitems", "splashNoItems", "nope", Palette::kBad, 10, 38},
     {"nogold", "splashNoGold", "nope", Palette::kBad, 10, 38},
     {"noeffect", "splashNoEffect", "equipfail", Palette::kMuted, 10, 38},
+    // Said over the hero, so it stays long enough to be read.
+    {"closed", "splashWayClosed", "nope", Palette::kMuted, 10, 110, 0, 440},
 };
 
 }  // namespace
@@ -47,12 +50,13 @@ SplashAlert::SplashAlert() {
 }
 
 void SplashAlert::show(std::string_view label, Point at, std::string words) {
-    constexpr double kWidth = 340;
     const Alert* alert = std::ranges::find(kAlerts, label, &Alert::label);
     if (alert == std::end(kAlerts)) throw Fault("there is no alert \"" + std::string(label) + "\"");
+    const double width = alert->width;
     clear();
     moveToTop();
-    setPosition(std::clamp(at.x, 90.0, kMapWidth - 90.0), at.y);
+    const double margin = std::max(90.0, width / 2);
+    setPosition(std::clamp(at.x, margin, kMapWidth - margin), at.y);
     Maps::playSound(alert->sound);
     if (Options::vibration) platform().desktop->vibrate(alert->vibration);
 
@@ -60,8 +64,8 @@ void SplashAlert::show(std::string_view label, Point at, std::string words) {
     Clip& word = add();
     TextStyle style = lettering(28, Align::Center, alert->color);
     style.outline = 3.5;
-    addText(word, {-kWidth / 2, -22, kWidth, 44}, words.empty() ? SetStrings::menuText(alert->key) : words, style)
-        .name = "words";
+    addText(word, {-width / 2, -22, width, 44}, words.empty() ? SetStrings::menuText(alert->key) : words, style).name =
+        "words";
     word.tween(word.y, -26, 9, Ease::backOut);
     word.tween(word.alpha, 0, alert->ticks, Ease::strongIn).then([&word] { word.remove(); });
 }

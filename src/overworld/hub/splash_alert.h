@@ -13,7 +13,7 @@ public:
     SplashAlert();
 
     // Plays "newskill", "skillup", "noAP", "statup", "eat", "noeffect", "buy", "sell", "equipup", "noitems", "nogold",
-    // "saved" or "deleted" at a point of the hub, with the label's own words unless others are given.
+    // "saved", "deleted" or "closed" at a point of the hub, with the label's own words unless others are given.
     void show(std::string_view label, Point at, std::string words = {});
 
     // Ends the alert at once.

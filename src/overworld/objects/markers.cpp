@@ -92,6 +92,7 @@ bool DoorTile::settle() {
         roadblock.picture = drawing("roadblock");
         roadblock.standOn(cell);
         maps_.sortRows();
+        maps_.closeWay(cell);
     }
     occupy(open ? Tile::DOOR : Tile::FLOOR);
     return true;
