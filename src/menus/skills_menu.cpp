@@ -67,6 +67,9 @@ struct BonusSlot {
 
 constexpr double kLeft = 182, kRight = 960, kIconScale = 1.3;
 constexpr Point kAlertPoint{570, 200};
+// A refusal plays over the price, where the player looks for the reason.
+constexpr Point kRefusalPoint{635, 394};
+constexpr double kOutOfReach = 0.5;  // the opacity of what the hero cannot pay for
 
 std::string badgeOf(const Player& hero, const Spell& skill) {
     if (skill.level == 0) return Spells::canLearnSkill(hero, skill) ? "+" : "";
@@ -148,7 +151,7 @@ private:
         Icon& icon =
             grid.put(&skill, [this, &skill, slot] { selectSkill(skill, slot); },
                      {.badge = badgeOf(hero_, skill), .param = Icon::kSkillPage, .tooltip = TooltipKind::SKILL_PAGE});
-        icon.alpha = canPay(hero_, skill.nextStep()) ? 1 : 0.5;
+        icon.alpha = canPay(hero_, skill.nextStep()) ? 1 : kOutOfReach;
     }
 
     void addBonusSlots(IconGrid& grid, const BonusKind& kind) {
@@ -188,13 +191,27 @@ private:
                       [this, &skill, slot] { forgetSkill(skill, slot); });
         }
         if (!step) return;
-        addCaption(*this, {500, kFooter, 110, kButtonHeight}, "skills11", Align::Right);
-        addValue(*this, "price", {620, kFooter, 150, kButtonHeight},
-                 fmt::format("{} {}", GUI::formatNumber(step->AP.at(step->level)), SetStrings::menuText("AP")),
-                 lettering(22, Align::Left, canPay(hero_, step) ? Palette::kGold : Color(GUI::RED_TINT)));
-        addButton(*this, "learn", {kRight - 180, kFooter, 180, kButtonHeight}, upgrading ? "upgrade" : "learn",
-                  [this, step] { learnSkill(*step); })
-            .selected = canPay(hero_, step);
+        const int price = step->AP.at(step->level);
+        const bool affordable = canPay(hero_, step);
+        const Color priceColour = affordable ? Palette::kGold : Color(GUI::RED_TINT);
+        // Short of AP, the price moves up to make room for what is missing.
+        const double priceHeight = affordable ? kButtonHeight : 28;
+        addCaption(*this, {500, kFooter, 110, priceHeight}, "skills11", Align::Right);
+        addValue(*this, "price", {620, kFooter, 150, priceHeight}, apText(price),
+                 lettering(22, Align::Left, priceColour));
+        Button& learn = addButton(*this, "learn", {kRight - 180, kFooter, 180, kButtonHeight},
+                                  upgrading ? "upgrade" : "learn", [this, step] { learnSkill(*step); });
+        learn.selected = affordable;
+        if (affordable) return;
+        // Still pressable, so that a press says why, but dimmed like the skills on the list that are out of reach.
+        learn.alpha = kOutOfReach;
+        addValue(*this, "short", {500, kFooter + 28, 270, 20},
+                 fmt::format("{} {}", SetStrings::menuText("skillsShort"), apText(price - hero_.AP)),
+                 lettering(15, Align::Center, priceColour));
+    }
+
+    static std::string apText(int amount) {
+        return fmt::format("{} {}", GUI::formatNumber(amount), SetStrings::menuText("AP"));
     }
 
     // The card of the next level is filled while the record briefly has that level.
@@ -211,7 +228,7 @@ private:
     void learnSkill(Spell& step) {
         if (!canPay(hero_, &step) || !Spells::canLearnSkill(hero_, step)) {
             emoShow(kRefused);
-            return alert("noAP", kAlertPoint);
+            return alert("noAP", kRefusalPoint);
         }
         hero_.AP -= step.AP[step.level];
         ++step.level;

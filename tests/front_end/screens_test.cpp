@@ -1,4 +1,5 @@
 // The front end, played by the pointer.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "battle/players.h"
@@ -165,6 +166,41 @@ TEST_F(Playing, SavesQuitsAndContinues) {
     EXPECT_EQ(Game::mode, Game::MAIN_MENU);
     press(game, {"slot2"});
     expectTheGameIsBack();
+}
+
+TEST_F(Playing, ASaveSaysSoAndItsCardStaysMarkedWithNothingOverItsPicture) {
+    SaveData::questNo = 2;
+    press(game, {"slot2"});
+    const Ref<Clip> words = game.find("splash/words");
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words.as<Label>()->text, SetStrings::menuText("splashSaved"));
+    EXPECT_TRUE(heard("equip"));
+
+    // Long after the alert has gone, the card still tells which slot was written.
+    game.step(90);
+    EXPECT_FALSE(game.find("splash/words"));
+    EXPECT_TRUE(game.find("face2/justSaved"));
+    press(game, {"slot3"});
+    EXPECT_TRUE(game.find("face3/justSaved"));
+    EXPECT_FALSE(game.find("face2/justSaved"));
+
+    // The pictures come one a frame as the page is drawn.
+    for (int frame = 0; frame < 4; ++frame) {
+        game.draw();
+        game.step();
+    }
+    for (const char* card : {"face2", "face3"}) {
+        const Rect place = game.find(fmt::format("{}/place", card))->stageBounds();
+        ASSERT_FALSE(place.empty()) << card;
+        for (const char* words : {"slotName", "newGamePlus"}) {
+            const Ref<Clip> label = game.find(fmt::format("{}/{}", card, words));
+            ASSERT_TRUE(label) << card << " " << words;
+            EXPECT_TRUE(label->stageBounds().intersected(place).empty()) << card << " " << words;
+        }
+        const Rect name = game.find(fmt::format("{}/slotName", card))->stageBounds();
+        const Rect mark = game.find(fmt::format("{}/newGamePlus", card))->stageBounds();
+        EXPECT_TRUE(name.intersected(mark).empty()) << card;
+    }
 }
 
 TEST_F(Playing, AFailedSaveOrDeleteSaysSo) {

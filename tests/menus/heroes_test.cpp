@@ -7,6 +7,7 @@
 #include "shell/global.h"
 #include "skills/spells.h"
 #include "text/set_strings.h"
+#include "widgets/button.h"
 #include "widgets/gui.h"
 #include "widgets/label.h"
 
@@ -129,6 +130,31 @@ TEST_P(Learning, CostsExactlyItsPrice) {
     EXPECT_EQ(dravik.AP, 0);
     EXPECT_TRUE(Medals::skilledLearner.unlocked);
     EXPECT_FALSE(game.find("learn"));
+}
+
+TEST_P(Learning, ShortOfAPTheCardSaysByHowMuchAndAPressSaysNo) {
+    Spell& skill = Spells::revenge;
+    const int price = skill.AP[0];
+    dravik.AP = price - 7;
+    game.open("skills", {"hero1", "revenge"});
+    EXPECT_EQ(game.textOf("short"), "Short by 7 AP");
+    EXPECT_LT(game.find("learn")->alpha, 1);
+
+    game.click("learn");
+    EXPECT_EQ(skill.level, 0);
+    EXPECT_EQ(dravik.AP, price - 7);
+    const Ref<Clip> words = game.find("splash/words");
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words.as<Label>()->text, SetStrings::menuText("splashNoAP"));
+    // Where the player looks for the reason, not somewhere over the card.
+    EXPECT_FALSE(words->stageBounds().intersected(game.find("price")->stageBounds()).empty());
+    EXPECT_TRUE(game.find("short"));
+
+    dravik.AP = price;
+    game.press({"backb", "revenge"});
+    EXPECT_FALSE(game.find("short"));
+    EXPECT_EQ(game.find("learn")->alpha, 1);
+    EXPECT_TRUE(game.find("learn").as<Button>()->selected);
 }
 
 TEST_P(Learning, GoesOnIntoTheNextFormAndEndsAtTheLast) {

@@ -60,7 +60,7 @@ void SaveMenu::selectFile(int slot) {
 
 void SaveMenu::saveFile(int slot) {
     if (!SaveData::saveGame(SaveSlots::fileName(slot))) return refuse("saveFailed");
-    showCards();
+    showCards(slot);
     splash("saved", slot);
 }
 

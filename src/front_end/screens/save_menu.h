@@ -11,8 +11,8 @@ class SlotScreen : public Panel {
 protected:
     SlotScreen();
 
-    // Makes every card anew from the list of slots.
-    void showCards();
+    // Makes every card anew from the list of slots, marking the one just saved into.
+    void showCards(int justSaved = 0);
     static Rect cardBox(int slot);
 
     // The middle of a dialog about this slot.
@@ -26,7 +26,7 @@ protected:
     void refuse(const std::string& key);
 
 private:
-    void addCard(int slot);
+    void addCard(int slot, bool justSaved);
     void selectDelete(int slot);
 
     Ref<Clip> cards_;

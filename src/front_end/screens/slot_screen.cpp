@@ -20,7 +20,9 @@ namespace vm {
 namespace {
 
 constexpr double kCardWidth = 224, kCardHeight = 174;
-constexpr Rect kView{7, 7, kCardWidth - 14, 104};
+// The slot's name has a strip of its own above the picture, so that neither hides the other.
+constexpr Rect kNameStrip{12, 4, kCardWidth - 24, 26};
+constexpr Rect kView{7, 34, kCardWidth - 14, 78};
 
 // The scenery that stands for an area, by its number; the harbour's is the title's own.
 PicturePtr sceneryOf(int area) {
@@ -39,13 +41,11 @@ PicturePtr sceneryOf(int area) {
     return own ? own : picture("title/coast");
 }
 
-// A picture in the card's rounded window, darkened at the top so that the slot's name stays readable.
+// A picture in the card's rounded window.
 PicturePtr framedView(const std::string& key, std::function<void(Pen&)> paint) {
     return paintedPicture(key, kView, [paint = std::move(paint)](Pen& pen) {
         pen.save().roundedRect(kView, 6).clip();
         paint(pen);
-        pen.rect(kView).fill(
-            Paint::linear({0, kView.y}, {0, kView.y + 56}, {{0, kInk.withAlpha(0.7)}, {1, kInk.withAlpha(0)}}));
         pen.restore();
     });
 }
@@ -57,7 +57,8 @@ PicturePtr placePicture(const SavedGame& game) {
         return framedView(fmt::format("card of map {}", map), [place](Pen& pen) { pen.draw(*place); });
     return framedView(fmt::format("area {}", game.area), [area = game.area](Pen& pen) {
         const double scale = kView.width / kStageWidth;
-        pen.draw(*sceneryOf(area), Matrix::translation(kView.x, kView.y) * Matrix::scaling(scale, scale));
+        const double top = kView.center().y - kStageHeight * scale / 2;
+        pen.draw(*sceneryOf(area), Matrix::translation(kView.x, top) * Matrix::scaling(scale, scale));
     });
 }
 
@@ -93,15 +94,21 @@ void addFigure(Clip& card, double y, std::string captionKey, std::string figure)
 }
 
 void addPreview(Clip& card, const SavedGame& game) {
-    card.add<StaggeredPicture>(placePicture(game));
-    addFigure(card, 115, "save9", GUI::formatTime(game.gameStats[SavedGame::kPlayTime]));
-    addFigure(card, 139, "save10", std::to_string(game.heroes[0].level));
-    if (game.questNo != 1) addLabel(card, {12, 38, 198, 22}, "newgameplus", heading(15, Align::Left));
+    card.add<StaggeredPicture>(placePicture(game)).name = "place";
+    addFigure(card, 116, "save9", GUI::formatTime(game.gameStats[SavedGame::kPlayTime]));
+    addFigure(card, 140, "save10", std::to_string(game.heroes[0].level));
+    if (game.questNo != 1) {
+        addLabel(card, {kNameStrip.center().x, kNameStrip.y + 2, kNameStrip.width / 2, kNameStrip.height - 4},
+                 "newgameplus", heading(15, Align::Right))
+            .name = "newGamePlus";
+    }
 
-    double x = 25;
+    double x = kView.x + 18;
     for (std::size_t mode = 0; mode < game.customModes.size(); ++mode) {
         const std::string mark = fmt::format("title/icons#{}", Options::kCustomModes[mode].key);
-        if (game.customModes[mode] && findPicture(mark)) addSprite(card, mark, {std::exchange(x, x + 26), 94}, 26);
+        if (game.customModes[mode] && findPicture(mark)) {
+            addSprite(card, mark, {std::exchange(x, x + 26), kView.bottom() - 17}, 26);
+        }
     }
 }
 
@@ -118,12 +125,12 @@ Point SlotScreen::dialogCentre(int slot) {
     return {std::clamp(centre.x, 185.0, kPagePanel.width - 185), centre.y};
 }
 
-void SlotScreen::showCards() {
+void SlotScreen::showCards(int justSaved) {
     cards_->removeChildren();
-    for (int slot = 1; slot <= SaveSlots::kCount; ++slot) addCard(slot);
+    for (int slot = 1; slot <= SaveSlots::kCount; ++slot) addCard(slot, slot == justSaved);
 }
 
-void SlotScreen::addCard(int slot) {
+void SlotScreen::addCard(int slot, bool justSaved) {
     const Rect box = cardBox(slot);
     const SavedGame* game = SaveSlots::at(slot);
     Button& card = addButton(*cards_, fmt::format("slot{}", slot), box, {}, [this, slot] { selectFile(slot); });
@@ -131,6 +138,7 @@ void SlotScreen::addCard(int slot) {
 
     // Beside the button rather than on it, so that a card that cannot be chosen can still be read.
     Clip& face = cards_->add().setPosition(box.x, box.y);
+    face.name = fmt::format("face{}", slot);
     if (game) {
         addPreview(face, *game);
     } else {
@@ -141,11 +149,18 @@ void SlotScreen::addCard(int slot) {
     const bool autosave = slot == SaveSlots::kAutosave;
     const std::string title =
         autosave ? SetStrings::menuText("save11") : SetStrings::menuText("save12") + std::to_string(slot);
-    addText(face, {12, 10, 198, 28}, title, lettering(19)).wordWrap = false;
+    // Beside the new-game-plus mark it takes only the strip's first half.
+    Rect strip = kNameStrip;
+    if (game && game->questNo != 1) strip.width /= 2;
+    Label& name = addText(face, strip, title, lettering(19));
+    name.name = "slotName";
+    name.wordWrap = false;
     if (game && !autosave) {
-        addIconButton(face, fmt::format("delete{}", slot), {kCardWidth - 50, 120, 42, 42}, "title/icons#bin",
+        addIconButton(face, fmt::format("delete{}", slot), {kCardWidth - 50, 121, 42, 42}, "title/icons#bin",
                       [this, slot] { selectDelete(slot); });
     }
+    // The alert is soon gone; the card it spoke of keeps a gold edge while the page is open.
+    if (justSaved) face.add<Panel>(Rect{0, 0, kCardWidth, kCardHeight}, Surface::Highlight).name = "justSaved";
 }
 
 void SlotScreen::selectDelete(int slot) {
