@@ -101,7 +101,10 @@ void BattleMenu::selectEquip(const Equip& worn) {
     showList("commands5", icons, columns, kFooter);
     Button& cancel = addFooterButton(*listMenu, true, "cancel", "cancel", [this] { cancelEquipSelection(); });
     if (worn.isFlair()) {
-        addFooterButton(*listMenu, false, "remove", "remove", [this] { removeFlair(); });
+        // Taking off nothing would still cost the turn.
+        addFooterButton(*listMenu, false, "remove", "remove", [this] {
+            removeFlair();
+        }).setEnabled(&worn != &Equips::empty);
     } else {
         cancel.x = (listMenu->width() - cancel.width()) / 2;
     }

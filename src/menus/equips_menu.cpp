@@ -122,9 +122,11 @@ private:
             none.style.verticalAlign = VerticalAlign::Middle;
         }
         addButton(*this, "cancel", {kMiddle.right() - 130, 14, 130, 40}, "cancel", [this] { showSlots(); });
+        // An empty flair slot has nothing to take off.
         if (flair) {
-            addButton(*this, "remove", {kMiddle.right() - 266, 14, 130, 40}, "remove",
-                      [this, slot] { wear(slot, Equips::empty); });
+            addButton(*this, "remove", {kMiddle.right() - 266, 14, 130, 40}, "remove", [this, slot] {
+                wear(slot, Equips::empty);
+            }).setEnabled(&worn != &Equips::empty);
         }
         addStatsColumn();
     }

@@ -5,6 +5,7 @@
 #include "items/items.h"
 #include "shell/flags.h"
 #include "skills/spells.h"
+#include "widgets/button.h"
 
 namespace vm {
 namespace {
@@ -202,6 +203,9 @@ TEST_F(BattleScreen, APendingChangeSurvivesTheListsButNotLeavingThem) {
 
     hand.pick("equip", "slot1");
     hand.press("list/remove");
+    hand.press("list/slot1");
+    EXPECT_FALSE(game.find("list/remove").as<Button>()->enabled()) << "taking off nothing would cost the turn";
+    game.rightClick();
     hand.press("list/accept");
     EXPECT_EQ(Players::player1->weapon, sword);
     EXPECT_EQ(Players::player1->flair1, &Equips::empty);

@@ -61,6 +61,20 @@ TEST_P(Gear, IsNeverWornTwiceAndBackLeavesOneStepAtATime) {
     EXPECT_FALSE(game.find("equipsMenu"));
 }
 
+TEST_P(Gear, TakesOffOnlyWhatIsWorn) {
+    game.ownEverything();
+    dravik.flair1 = &Equips::empty;
+    game.open("equips", {"hero1", "slot4"});
+    const auto takeOff = [this] { return game.find("remove").as<Button>(); };
+    EXPECT_FALSE(takeOff()->enabled());
+    game.press({"remove"});
+    EXPECT_TRUE(game.find("equipList")) << "the list stays open";
+    game.press({"equipList/goldstar", "slot4"});
+    EXPECT_TRUE(takeOff()->enabled());
+    game.press({"remove"});
+    EXPECT_EQ(dravik.flair1, &Equips::empty);
+}
+
 TEST_P(Gear, OfAStoredSetStaysWithAnotherWearer) {
     game.ownEverything();
     Equip *const sword = dravik.weapon, *const hat = dravik.hat;
