@@ -137,6 +137,7 @@ void Maps::init() {
     });
     onEnterFrame([this] {
         walkIn();
+        carryOutHeldClick();
         countSeconds();
     });
 }
@@ -302,6 +303,15 @@ void Maps::walkIn() {
     if (!path.empty()) player->move();
 }
 
+void Maps::carryOutHeldClick() {
+    // A click that has waited a second was meant for a moment that has passed.
+    constexpr int kHeldTicks = kTicksPerSecond;
+    if (!heldClick_) return;
+    if (++heldTicks_ > kHeldTicks || hub.textbox || hub.treasurebox || hub.gallery) return heldClick_.reset();
+    if (busy > 0 || player->busy) return;
+    select(*std::exchange(heldClick_, std::nullopt));
+}
+
 void Maps::countSeconds() {
     if (++secondTimer_ < kTicksPerSecond) return;
     secondTimer_ = 0;
@@ -325,7 +335,13 @@ Cell Maps::cellUnderPointer() const {
 }
 
 void Maps::select(Cell clicked) {
-    if (player->boosting || busy > 0 || (player->busy && path.empty()) || !heroCell().onGrid()) return;
+    heldClick_.reset();
+    if (player->boosting || !heroCell().onGrid()) return;
+    if (busy > 0 || (player->busy && path.empty())) {
+        heldClick_ = clicked;
+        heldTicks_ = 0;
+        return;
+    }
     const std::optional<Errand> errand = planErrand(grid, heroCell(), clicked, Footwear::held());
     if (!errand) return;
     hub.clearMenus();
@@ -346,18 +362,21 @@ void Maps::highlight() {
     cursor_->visible = (!hideCursor_ || Options::stylus) && cell.onGrid() && !hub.textbox && !hub.treasurebox &&
                        !settingUp_ && &stage().listenerAt(stage().pointer()) == this;
     if (!cursor_->visible) return;
+    cursor_->show(globalToLocal(stage().pointer()), cell, lookAt(cell), grid.exitAt(cell, Footwear::held()));
+}
+
+PointerLook Maps::lookAt(Cell cell) const {
     const Footwear feet = Footwear::held();
     const Dir edge = grid.exitAt(cell, feet);
     PointerLook look = grid.pointerAt(cell, feet);
     if (look == PointerLook::LEAVE && !mapBeyond(edge)) look = PointerLook::WALK;
-    // A foe, person or thing with no way to it from here must not promise what a click would not do.
-    if ((look == PointerLook::USE || look == PointerLook::TALK) && heroCell().onGrid() && cell != heroCell() &&
-        cell != heroCell() + Dir::UP) {
+    // A cell, or a foe, person or thing on it, with no way to it from here must not promise what a click would not do.
+    if (look != PointerLook::BLOCKED && heroCell().onGrid() && cell != heroCell() && cell != heroCell() + Dir::UP) {
         const std::optional<Errand> errand = planErrand(grid, heroCell(), cell, feet);
         const bool leaves = errand && errand->moveMap != Dir::NONE && mapBeyond(errand->moveMap);
         if (errand && errand->path.empty() && errand->interact == Dir::NONE && !leaves) look = PointerLook::BLOCKED;
     }
-    cursor_->show(globalToLocal(stage().pointer()), cell, look, edge);
+    return look;
 }
 
 void Maps::hideCursors() {
