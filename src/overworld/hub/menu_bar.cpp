@@ -49,17 +49,7 @@ MenuBar::MenuBar(MapMenu& hub) : row_(&add<Panel>(Rect{0, 0, kStageWidth, kHeigh
         button.label().wordWrap = false;
         left += kButtonPitch;
     }
-    // The compass stands for the map wherever it is shown, so here too it opens the map of the world.
-    Sprite& crest = addSprite(*row_, "map/ui#compass", {62, kHeight / 2}, 62);
-    crest.name = "crest";
-    crest.on(Event::Press, [&hub] { hub.openMenu("minimap"); });
-    const auto grow = [&crest, rest = crest.scaleX](double by) {
-        crest.tween(crest.scaleX, rest * by, 3);
-        crest.tween(crest.scaleY, rest * by, 3);
-    };
-    crest.on(Event::RollOver, [grow] { grow(1.1); });
-    crest.on(Event::RollOut, [grow] { grow(1.0); });
-    crest_ = &crest;
+    crest_ = &addSprite(*row_, "map/ui#compass", {62, kHeight / 2}, 62);
     Button& back = addButton(*row_, "back", {13, kButtonTop, 98, kButtonHeight}, "back", [&hub] { hub.closeMenus(); });
     back.setIcon("icons/ui#back").actsOnPress = true;
     back_ = &back;
