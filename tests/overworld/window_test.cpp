@@ -1,5 +1,6 @@
 #include "fixture_world.h"
 #include "overworld/hub/menu_bar.h"
+#include "runtime/stage.h"
 
 namespace vm {
 namespace {
@@ -66,6 +67,50 @@ TEST_F(Window, AResizedWindowRefitsTheMapAtOnceAndLeavesTheScreenAsItWas) {
     session.step();
     EXPECT_FALSE(barFolded());
     EXPECT_EQ(shapeOf(screen()), refitted);
+}
+
+TEST_F(Window, ATipPointsAtItsButtonWhileTheBarIsUpAndAtTheMenuButtonWhileItIsAway) {
+    sketch(kHome, {"", "#..................", "#.................."});
+    // Whether the tip's pointer stands just over the button, under the tip's plate, and all of the plate in the window.
+    const auto pointsAt = [&](std::string_view button) {
+        const Ref<Clip> pointer = session.find("tipBubble/pointer"), target = session.find(button);
+        if (!pointer || !pointer->visible || !target || !target->visible) return false;
+        const Rect tip = pointer->stageBounds(), under = target->stageBounds();
+        const Rect plate = session.find("tipBubble/plate")->stageBounds(), window = stage().visibleArea();
+        const double middle = tip.x + tip.width / 2;
+        return under.x < middle && middle < under.right() && tip.bottom() <= under.y + 2 &&
+               tip.bottom() > under.y - 20 && plate.x < middle && middle < plate.right() && plate.x >= window.x &&
+               plate.right() <= window.right();
+    };
+    // Every tip, by the button that it is about.
+    const char* const buttons[] = {"items",   "equips",       "collectibles", "skills", "skills",
+                                   "options", "collectibles", "party",        "equips", "collectibles"};
+    for (int tip = 0; tip < std::ssize(buttons); ++tip) {
+        SCOPED_TRACE(buttons[tip]);
+        MapMenu::tipStartFlag = {{tip, true}};
+        for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
+            session.window.setSize(width, height);
+            enter({1, 2});
+            ASSERT_EQ(barFolded(), width == 2560);
+            EXPECT_TRUE(pointsAt(barFolded() ? "playerBars/minimenu" : std::string("playerBars/") + buttons[tip]))
+                << width;
+        }
+    }
+
+    // It follows the bar as that comes back, goes away with a click on the map and is folded by a window grown long.
+    session.click("playerBars/minimenu");
+    session.step(6);
+    EXPECT_TRUE(pointsAt("playerBars/collectibles"));
+    press({12, 2});
+    session.step();
+    EXPECT_TRUE(barFolded());
+    EXPECT_TRUE(pointsAt("playerBars/minimenu")) << "the tip has stayed";
+    session.window.setSize(1280, 720);
+    session.step();
+    EXPECT_TRUE(pointsAt("playerBars/collectibles"));
+    session.window.setSize(2560, 1080);
+    session.step();
+    EXPECT_TRUE(pointsAt("playerBars/minimenu"));
 }
 
 TEST_F(Window, AHeroWhoComesDownOverTheUpperEdgeWalksOnUntilHeShowsWhole) {

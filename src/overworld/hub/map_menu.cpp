@@ -139,10 +139,7 @@ void MapMenu::windowResized() {
     // A window that has grown long folds the bar away, as a long one does from the start, unless a page that the bar
     // steps back from is open; one that is no longer long has no room for the bar's button and shows the bar.
     const bool isLong = AspectRatios::isLong && !AspectRatios::disabled;
-    if (isLong && !wasLong && !bar_->folded() && pages_.empty()) {
-        if (tipBubble_) std::exchange(tipBubble_, nullptr)->remove();
-        bar_->setFolded(true, true);
-    }
+    if (isLong && !wasLong && !bar_->folded() && pages_.empty()) bar_->setFolded(true, true);
     if (!isLong && bar_->folded()) bar_->setFolded(false, true);
     refreshBar();
     GUI::updateBorderFrame();
@@ -150,7 +147,7 @@ void MapMenu::windowResized() {
 
 void MapMenu::minimize() {
     if (AspectRatios::disabled || AspectRatios::horizontalExtraPixels == 0 || bar_->folded()) return;
-    if (tipBubble_) std::exchange(tipBubble_, nullptr)->remove();
+    // A tip stays, and points at the Menu button while the bar is away.
     bar_->setFolded(true);
     refreshBar();
 }

@@ -35,6 +35,12 @@ constexpr BarButton kButtons[] = {
     {"save", "save", "hud10", "map/ui#save"},
 };
 
+// The middle of a menu's button.
+double buttonCentre(std::string_view menuKey) {
+    const auto place = std::ranges::find(kButtons, menuKey, &BarButton::menuKey) - kButtons;
+    return kFirstButton + (static_cast<double>(place) + 0.5) * kButtonPitch;
+}
+
 }  // namespace
 
 MenuBar::MenuBar(MapMenu& hub) : row_(&add<Panel>(Rect{0, 0, kStageWidth, kHeight})) {
@@ -84,9 +90,9 @@ void MenuBar::fitMinimenu() {
     minimenu_ = &minimenu;
 }
 
-double MenuBar::buttonCentre(std::string_view menuKey) {
-    const auto place = std::ranges::find(kButtons, menuKey, &BarButton::menuKey) - kButtons;
-    return kFirstButton + (static_cast<double>(place) + 0.5) * kButtonPitch;
+Point MenuBar::tipTarget(std::string_view menuKey) const {
+    if (folded_) return {minimenu_->x + minimenu_.as<Button>()->width() / 2, minimenu_->y};
+    return {buttonCentre(menuKey), row_->y + kButtonTop};
 }
 
 void MenuBar::setFolded(bool folded, bool atOnce) {
@@ -105,34 +111,56 @@ void MenuBar::refresh(std::string_view openMenu, bool pageShown, bool dialogueSh
     minimenu_->visible = folded_ && !dialogueShown;
 }
 
-TipBubble::TipBubble(std::string key, double pointX) {
+TipBubble::TipBubble(const MenuBar& bar, std::string key, std::string_view menuKey) : bar_(bar), menuKey_(menuKey) {
     constexpr double kWidth = 290, kBubbleHeight = 70;
     name = "tipBubble";
     mouseChildren = false;
-    const double left = std::clamp(pointX - kWidth / 2, 6.0, kStageWidth - kWidth - 6);
-    Panel& plate = add<Panel>(Rect{left, -kBubbleHeight - 12, kWidth, kBubbleHeight}, Surface::Tooltip);
+    Panel& plate = add<Panel>(Rect{0, 0, kWidth, kBubbleHeight}, Surface::Tooltip);
     addLabel(plate, {12, 6, kWidth - 24, kBubbleHeight - 12}, std::move(key), lettering(15, Align::Center));
     plate.name = "plate";
     plate_ = &plate;
-    pointer_ = &addPicture(markPicture("more"), pointX, -5).setScale(1.3);
-    pointerX_ = pointX;
+    pointer_ = &addPicture(markPicture("more"), 0, 0).setScale(1.3);
+    pointer_->name = "pointer";
+    keepClear();
     tween(y = 24, 0, 13, Ease::backOut);
     tween(alpha = 0, 1, 5);
     onEnterFrame([this] { keepClear(); });
 }
 
 void TipBubble::keepClear() {
-    const Maps* screen = Maps::instance.get();
-    if (!screen || !plate_ || !parent()) return;
+    // The pointer stands over the button, as far above its top as the bar's own buttons are below the bar's edge.
+    const Point target = bar_.tipTarget(menuKey_);
+    const double edge = target.y - kButtonTop;
+    pointer_->x = target.x;
+    pointer_->y = edge - 5;
+
+    // Under its button, pointing at it, it may slide sideways as long as the pointer stays beneath it; at the top of
+    // the screen it no longer points, and may stand anywhere along it. Both keep to what the window shows.
+    const Rect area = GUI::screenArea();
+    const Point topLeft = bar_.globalToLocal({area.x, area.y}), topRight = bar_.globalToLocal({area.right(), area.y});
+    const double width = plate_->width(), low = edge - plate_->height() - 12, high = topLeft.y + 6 - y;
+    const double leftmost = topLeft.x - x + 6, rightmost = std::max(topRight.x - x - width - 6, leftmost);
+    const auto within = [&](double left) { return std::clamp(left, leftmost, rightmost); };
+    const double pointed = within(target.x - width / 2);
+    std::vector<Point> places{
+        {pointed, low}, {within(target.x - width + 30), low}, {within(target.x - 30), low}, {pointed, high}};
+    constexpr int kSteps = 6;
+    for (int step = 0; step <= kSteps; ++step)
+        places.push_back({leftmost + (rightmost - leftmost) * step / kSteps, high});
+
     // What the player must be able to see and click: the hero above all, then the people, creatures and chests.
     constexpr int kHeroWeight = 100;
     std::vector<std::pair<Rect, int>> things;
-    if (screen->player && screen->player->visible) things.emplace_back(screen->player->stageBounds(), kHeroWeight);
-    for (const Ref<MapObject>& each : screen->objects()) {
-        const bool matters = each.as<NpcMarker>() || each.as<Chest>() || each.as<FoeMarker>() || each.as<WarpCat>() ||
-                             each.as<HealingBunny>();
-        if (matters && each->visible && !each->withheld) things.emplace_back(each->stageBounds(), 1);
+    if (const Maps* screen = Maps::instance.get(); screen && parent()) {
+        if (screen->player && screen->player->visible) things.emplace_back(screen->player->stageBounds(), kHeroWeight);
+        for (const Ref<MapObject>& each : screen->objects()) {
+            const bool matters = each.as<NpcMarker>() || each.as<Chest>() || each.as<FoeMarker>() ||
+                                 each.as<WarpCat>() || each.as<HealingBunny>();
+            if (matters && each->visible && !each->withheld) things.emplace_back(each->stageBounds(), 1);
+        }
     }
+    plate_->x = places.front().x;
+    plate_->y = places.front().y;
     const Rect shown = plate_->stageBounds();
     const auto hidden = [&](Point place) {
         const Rect plate{shown.x + place.x - plate_->x, shown.y + place.y - plate_->y, shown.width, shown.height};
@@ -140,19 +168,6 @@ void TipBubble::keepClear() {
         for (const auto& [thing, counts] : things) weight += thing.intersected(plate).empty() ? 0 : counts;
         return weight;
     };
-
-    // Under its button, pointing at it, it may slide sideways as long as the pointer stays beneath it; at the top of
-    // the screen it no longer points, and may stand anywhere along it.
-    const double width = plate_->width(), low = -plate_->height() - 12;
-    const double high = parent()->globalToLocal({0, 6}).y - y;
-    const double leftmost = 6, rightmost = kStageWidth - width - 6;
-    const auto within = [&](double left) { return std::clamp(left, leftmost, rightmost); };
-    const double pointed = within(pointerX_ - width / 2);
-    std::vector<Point> places{
-        {pointed, low}, {within(pointerX_ - width + 30), low}, {within(pointerX_ - 30), low}, {pointed, high}};
-    constexpr int kSteps = 6;
-    for (int step = 0; step <= kSteps; ++step)
-        places.push_back({leftmost + (rightmost - leftmost) * step / kSteps, high});
 
     // The first place that hides least, in that order of preference.
     Point best = places.front();

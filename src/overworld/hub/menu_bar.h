@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "runtime/clip.h"
 #include "widgets/panel.h"
@@ -20,8 +22,10 @@ public:
     void fitMinimenu();
     void setFolded(bool folded, bool atOnce = false);
 
-    // The middle of a menu's button, for a tip to point at.
-    static double buttonCentre(std::string_view menuKey);
+    // The middle of the top edge of the button that a tip about a menu points at: the menu's own while the bar is up,
+    // rising with the bar as it comes back, and the Menu button while the bar is folded away, since that is where the
+    // player goes for it then.
+    Point tipTarget(std::string_view menuKey) const;
 
     // Shows which menu is open, the back button while there is a page, and the small button unless the box is open.
     void refresh(std::string_view openMenu, bool pageShown, bool dialogueShown);
@@ -32,19 +36,21 @@ private:
     bool folded_ = false;
 };
 
-// Points at a button of the bar and says what it is good for.
+// Points at a button of the bar and says what it is good for. It follows the bar: folded away, it points at the Menu
+// button instead.
 class TipBubble : public Clip {
 public:
-    TipBubble(std::string key, double pointX);
+    TipBubble(const MenuBar& bar, std::string key, std::string_view menuKey);
 
 private:
     // Slides aside, or moves to the top of the screen, while the hero, a person or a chest stands under it, and comes
     // back once clear. Where every place hides something, it keeps off the hero first.
     void keepClear();
 
+    const MenuBar& bar_;
+    std::string menuKey_;
     Ref<Panel> plate_;
     Ref<Clip> pointer_;
-    double pointerX_ = 0;
 };
 
 }  // namespace vm

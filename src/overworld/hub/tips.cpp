@@ -56,11 +56,11 @@ void MapMenu::startTips() {
 }
 
 void MapMenu::showTipBubbles() {
-    if (!Options::showTips || textbox || tipBubble_ || bar_->folded()) return;
+    if (!Options::showTips || textbox || tipBubble_) return;
     for (int tip = 0; tip < std::ssize(kTips); ++tip) {
         if (!WorldState::entry(tipStartFlag, tip) || WorldState::entry(tipCompleteFlag, tip)) continue;
         if (!pages_.empty()) return;
-        tipBubble_ = &bar_->add<TipBubble>(kTips[tip].key, MenuBar::buttonCentre(kTips[tip].menuKey));
+        tipBubble_ = &bar_->add<TipBubble>(*bar_, kTips[tip].key, kTips[tip].menuKey);
         return;
     }
 }
