@@ -107,7 +107,6 @@ void Maps::runFrame(int) {
     fader->carryOn();
     settingUp_ = false;
     player->init(arrivalFacing_);
-    walkingIn_ = heroCell().y == 0;
 }
 
 void Maps::init() {
@@ -137,7 +136,6 @@ void Maps::init() {
     });
     onEnterFrame([this] {
         walkIn();
-        carryOutHeldClick();
         countSeconds();
     });
 }
@@ -146,6 +144,8 @@ void Maps::placeHero() {
     if (const auto& kept = MapMenu::tempMapVars) {
         player->cell = kept->cell;
         arrivalFacing_ = kept->facing;
+        // Only a hero who has just come down over the upper edge walks on; a battle or a save leaves him where he was.
+        walkingIn_ = kept->cell.y == 0 && kept->facing == Dir::DOWN;
     } else {
         player->cell = {Game::tempSave->x, Game::tempSave->y};
         if (World::mapAt({Game::tempSave->mapX, Game::tempSave->mapY}) >= 0) {
@@ -303,15 +303,6 @@ void Maps::walkIn() {
     if (!path.empty()) player->move();
 }
 
-void Maps::carryOutHeldClick() {
-    // A click that has waited a second was meant for a moment that has passed.
-    constexpr int kHeldTicks = kTicksPerSecond;
-    if (!heldClick_) return;
-    if (++heldTicks_ > kHeldTicks || hub.textbox || hub.treasurebox || hub.gallery) return heldClick_.reset();
-    if (busy > 0 || player->busy) return;
-    select(*std::exchange(heldClick_, std::nullopt));
-}
-
 void Maps::countSeconds() {
     if (++secondTimer_ < kTicksPerSecond) return;
     secondTimer_ = 0;
@@ -335,13 +326,7 @@ Cell Maps::cellUnderPointer() const {
 }
 
 void Maps::select(Cell clicked) {
-    heldClick_.reset();
-    if (player->boosting || !heroCell().onGrid()) return;
-    if (busy > 0 || (player->busy && path.empty())) {
-        heldClick_ = clicked;
-        heldTicks_ = 0;
-        return;
-    }
+    if (player->boosting || busy > 0 || (player->busy && path.empty()) || !heroCell().onGrid()) return;
     const std::optional<Errand> errand = planErrand(grid, heroCell(), clicked, Footwear::held());
     if (!errand) return;
     hub.clearMenus();
@@ -370,8 +355,9 @@ PointerLook Maps::lookAt(Cell cell) const {
     const Dir edge = grid.exitAt(cell, feet);
     PointerLook look = grid.pointerAt(cell, feet);
     if (look == PointerLook::LEAVE && !mapBeyond(edge)) look = PointerLook::WALK;
-    // A cell, or a foe, person or thing on it, with no way to it from here must not promise what a click would not do.
-    if (look != PointerLook::BLOCKED && heroCell().onGrid() && cell != heroCell() && cell != heroCell() + Dir::UP) {
+    // A foe, person or thing with no way to it from here must not promise what a click would not do.
+    if ((look == PointerLook::USE || look == PointerLook::TALK) && heroCell().onGrid() && cell != heroCell() &&
+        cell != heroCell() + Dir::UP) {
         const std::optional<Errand> errand = planErrand(grid, heroCell(), cell, feet);
         const bool leaves = errand && errand->moveMap != Dir::NONE && mapBeyond(errand->moveMap);
         if (errand && errand->path.empty() && errand->interact == Dir::NONE && !leaves) look = PointerLook::BLOCKED;

@@ -119,8 +119,7 @@ public:
     // Where the push blocks stand, by their numbers, for a save.
     std::map<int, Cell> blockCells() const;
 
-    // Sends the hero to a cell, or to use what stands on it. A click made while he reaches out or a block slides is
-    // kept, and carried out as soon as they are done.
+    // Sends the hero to a cell, or to use what stands on it.
     void select(Cell clicked);
 
     // What the pointer shows over a cell: nothing that a click there would not do.
@@ -171,7 +170,6 @@ private:
     void placeObjects();
     void walkIn();
     void countSeconds();
-    void carryOutHeldClick();
     Cell cellUnderPointer() const;
     void leaveByEdge();
 
@@ -185,8 +183,6 @@ private:
     std::vector<Cell> closedWays_;
     std::optional<Cell> closedWayTried_;  // the one the last click sent the hero to
     Dir arrivalFacing_ = Dir::NONE;
-    std::optional<Cell> heldClick_;
-    int heldTicks_ = 0;
     int secondTimer_ = 0;
     int margin_ = -1;  // the columns painted beyond each side edge
     bool settingUp_ = true;

@@ -109,29 +109,12 @@ TEST_F(Walking, TakesSixTicksAStepAndChangesCourseOnANewClick) {
     EXPECT_EQ(hero(), (Cell{2, 2}));
 }
 
-TEST_F(Walking, AClickWhileHeReachesOutOrABlockSlidesIsCarriedOut) {
-    // The block on the right is jammed against the rock; the one below slides into its groove.
-    sketch(kHome, {"", "#...._", "#..__."}, "push0 5,1; push1 3,2");
-    enter({4, 1});
-    press({5, 1});
-    session.step(2);
-    ASSERT_TRUE(screen().player->busy) << "he reaches out";
-    go({1, 1});
-    EXPECT_EQ(hero(), (Cell{1, 1}));
-    go({2, 2});
-    press({3, 2});
-    session.step(2);
-    ASSERT_GT(screen().busy, 0) << "the block slides";
-    go({1, 2});
-    EXPECT_EQ(std::pair(hero(), screen().blockCells().at(1)), std::pair(Cell{1, 2}, Cell{4, 2}));
-}
-
-TEST_F(Walking, ThePointerPromisesOnlyWhatAClickWouldDo) {
+TEST_F(Walking, ThePointerOffersToUseOnlyWhatTheHeroCanReach) {
     sketch(kHome, {"", "#...._", "#####.", "#..#_.", "#..##."}, "push0 4,3");
     enter({1, 1});
     const std::pair<Cell, PointerLook> looks[] = {
-        {{3, 1}, PointerLook::WALK},    {{5, 1}, PointerLook::WALK},    {{5, 4}, PointerLook::WALK},
-        {{1, 3}, PointerLook::BLOCKED}, {{2, 4}, PointerLook::BLOCKED}, {{4, 3}, PointerLook::USE},
+        {{3, 1}, PointerLook::WALK},    {{5, 1}, PointerLook::WALK}, {{5, 4}, PointerLook::WALK},
+        {{1, 3}, PointerLook::WALK},    {{2, 4}, PointerLook::WALK}, {{4, 3}, PointerLook::USE},
         {{0, 1}, PointerLook::BLOCKED},
     };
     for (const auto& [cell, look] : looks) EXPECT_EQ(screen().lookAt(cell), look) << cell.x << ',' << cell.y;
