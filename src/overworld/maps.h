@@ -142,6 +142,9 @@ public:
     // Builds the screen that the edge, door or warp in use leads to.
     void nextMap();
 
+    // Starts painting the ground of that screen while this one fades out, so that its first frame need not.
+    void prepareNextMap();
+
     void showGrid(bool shown);
 
     // Slides everything but the transition's cover.
@@ -159,6 +162,14 @@ private:
     void countSeconds();
     Cell cellUnderPointer() const;
     void leaveByEdge();
+    int destination() const;
+
+    // A screen's ground; the next screen's is painted while this one fades out, and handed over as it is built.
+    struct Ground {
+        const Layout* layout = nullptr;
+        int margin = 0;
+        PicturePtr picture;
+    };
 
     std::deque<Placement> glowTiles_;  // these have no line of their own in the layout
     std::vector<Ref<MapObject>> objects_;
@@ -166,6 +177,7 @@ private:
     std::vector<MapSprite*> crowns_;  // props that reach above the row they stand on
     Ref<Clip> content_, floor_, rows_, sky_, darkness_, gridOverlay_;
     Ref<MapCursor> cursor_;
+    Ground ground_, nextGround_, preparedGround_;
     Dir arrivalFacing_ = Dir::NONE;
     int secondTimer_ = 0;
     bool settingUp_ = true;
