@@ -15,6 +15,7 @@
 #include "overworld/objects/scenery.h"
 #include "overworld/painter/terrain_painter.h"
 #include "overworld/swisher.h"
+#include "render/raster_cache.h"
 #include "runtime/random.h"
 #include "runtime/services.h"
 #include "runtime/stage.h"
@@ -51,6 +52,13 @@ const GlitchRoll kGlitchRolls[] = {
     {185, 0.25, Flags::GLITCHINESS_2, 1},
 };
 
+// A wide screen has room for columns beyond each side edge, which would otherwise show the backdrop.
+int sideColumns() {
+    return AspectRatios::isLong && !AspectRatios::disabled
+               ? std::max(1, toInt(std::ceil(AspectRatios::mapOverhang() / kCellWidth)))
+               : 0;
+}
+
 void rollGlitches(int map) {
     for (const GlitchRoll& roll : kGlitchRolls) {
         if (roll.map == map && Flags::EVIL_REACHED.quantity != 0 && random01() < roll.chance) {
@@ -79,7 +87,8 @@ Maps::Maps(MapMenu& owner, const Layout& plan)
       content_(&add()),
       floor_(&content_->add()),
       rows_(&content_->add()),
-      sky_(&content_->add()) {
+      sky_(&content_->add()),
+      preparedGround_(owner.maps ? std::exchange(owner.maps->nextGround_, {}) : Ground()) {
     name = "map";
     clipBox = kScreen;
     hitArea = kClickable;
@@ -177,16 +186,17 @@ void Maps::placeObjects() {
 }
 
 void Maps::fitMargins() {
-    // A wide screen has room for columns beyond each side edge, which would otherwise show the backdrop.
-    const int margin = AspectRatios::isLong && !AspectRatios::disabled
-                           ? std::max(1, toInt(std::ceil(AspectRatios::mapOverhang() / kCellWidth)))
-                           : 0;
+    const int margin = sideColumns();
     if (margin == margin_) return;
     margin_ = margin;
     const double beyond = 1.0 * margin * kCellWidth;
     clipBox = Rect{-beyond, 0, kMapWidth + 2 * beyond, kMapHeight};
     hitArea = clipBox->united(kClickable);
-    floor_->picture = groundPicture(layout, margin);
+    // The screen that led here may have painted this ground already, while it faded out.
+    const Ground prepared = std::exchange(preparedGround_, {});
+    const bool ready = prepared.layout == &layout && prepared.margin == margin;
+    ground_ = {&layout, margin, ready ? prepared.picture : groundPicture(layout, margin)};
+    floor_->picture = ground_.picture;
     for (MapSprite* old : std::exchange(planted_, {})) old->remove();
     crowns_.clear();
     for (const PlantedProp& planted : plantProps(layout, margin)) {
@@ -201,6 +211,22 @@ void Maps::fitMargins() {
     if (settingUp_) return;
     sortRows();
     thinCrowns({player->x, player->y});
+}
+
+void Maps::prepareNextMap() {
+    const Layout* next = findLayout(destination());
+    const int margin = sideColumns();
+    if (!ground_.picture || !next || (nextGround_.layout == next && nextGround_.margin == margin)) return;
+    // The rooms of the maze share one layout, and so one ground.
+    if (next == ground_.layout && margin == ground_.margin) {
+        nextGround_ = ground_;
+        return;
+    }
+    nextGround_ = {next, margin, groundPicture(*next, margin)};
+    rasterCache().prepare(nextGround_.picture, *ground_.picture);
+    // Its trees and the like stand at the same scale, and show a frame or two after the ground.
+    for (const PlantedProp& planted : plantProps(*next, margin))
+        rasterCache().prepare(planted.picture, *ground_.picture);
 }
 
 void Maps::layTerrain() {

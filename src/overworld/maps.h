@@ -151,6 +151,9 @@ public:
     // Builds the screen that the edge, door or warp in use leads to.
     void nextMap();
 
+    // Starts painting the ground of that screen while this one fades out, so that its first frame need not.
+    void prepareNextMap();
+
     void showGrid(bool shown);
 
     // Paints as many columns beyond each side edge as the window shows, with the props that stand in them.
@@ -172,6 +175,14 @@ private:
     void countSeconds();
     Cell cellUnderPointer() const;
     void leaveByEdge();
+    int destination() const;
+
+    // A screen's ground; the next screen's is painted while this one fades out, and handed over as it is built.
+    struct Ground {
+        const Layout* layout = nullptr;
+        int margin = 0;
+        PicturePtr picture;
+    };
 
     std::deque<Placement> glowTiles_;  // these have no line of their own in the layout
     std::vector<Ref<MapObject>> objects_;
@@ -182,6 +193,7 @@ private:
     Ref<MapCursor> cursor_;
     std::vector<Cell> closedWays_;
     std::optional<Cell> closedWayTried_;  // the one the last click sent the hero to
+    Ground ground_, nextGround_, preparedGround_;
     Dir arrivalFacing_ = Dir::NONE;
     int secondTimer_ = 0;
     int margin_ = -1;  // the columns painted beyond each side edge

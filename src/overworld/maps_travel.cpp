@@ -45,8 +45,8 @@ void Maps::nextMap() {
     treasures = 0;
     treasureSoundPlayed = false;
 
+    const int map = destination();
     const std::optional<DoorLink> door = std::exchange(doorDetails, std::nullopt);
-    int map = tempWarpData.map;
     MapMenu::faderFrame = fader->currentFrame();
     if (warpID >= 0) {
         player->cell = tempWarpData.cell;
@@ -54,12 +54,10 @@ void Maps::nextMap() {
         MapMenu::faderFrame = Swisher::kAfterWarp;
     } else if (door) {
         markVisited();
-        map = door->map;
         player->cell = door->cell;
         if (door->fade > 2) player->facing = Dir::DOWN;
         MapMenu::faderFrame = door->fade % 2 == 1 ? Swisher::kAfterIris : Swisher::kAfterGlare;
     } else {
-        map = mapBeyond(moveMap).value_or(layout.map);
         leaveByEdge();
     }
     setMapXY(map);
@@ -67,6 +65,12 @@ void Maps::nextMap() {
     minimapCoords = {mapX, mapY};
     Flags::setFlagsOnMapChange();
     hub.makeMap(map);
+}
+
+int Maps::destination() const {
+    if (warpID >= 0) return tempWarpData.map;
+    if (doorDetails) return doorDetails->map;
+    return mapBeyond(moveMap).value_or(layout.map);
 }
 
 void Maps::leaveByEdge() {

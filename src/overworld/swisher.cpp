@@ -99,6 +99,7 @@ void Swisher::carryOn() {
 void Swisher::runFrame(int frame) {
     const Section& section = sectionAt(frame);
     if (frame == kPlaceHero && !maps_.settingUp() && !maps_.player->busy) maps_.player->updatePosition();
+    if (frame == section.first && section.change != 0) maps_.prepareNextMap();
     if (frame == section.hold) ++maps_.busy;
     if (frame == section.change) changeScreen();
     if (frame == section.save) Maps::autosave();

@@ -178,11 +178,15 @@ Pen& CairoPen::draw(const DrawItem& item) {
 }
 
 Pen& CairoPen::stamp(const Picture& picture, const Matrix& matrix, double alpha) {
-    const Matrix whole = toPixels() * matrix;
-    if (!invertible(whole)) return *this;
-    const auto raster = rasterCache().atLeast(picture, scaleOf(whole));
-    drawBitmap(raster->bitmap, matrix * raster->toPicture(), alpha);
+    if (const auto pixels = stampPixels(picture, matrix)) drawBitmap(pixels->raster->bitmap, pixels->placement, alpha);
     return *this;
+}
+
+std::optional<CairoPen::Stamp> CairoPen::stampPixels(const Picture& picture, const Matrix& matrix) const {
+    const Matrix whole = toPixels() * matrix;
+    if (!invertible(whole)) return std::nullopt;
+    const auto raster = rasterCache().atLeast(picture, scaleOf(whole));
+    return Stamp{raster, matrix * raster->toPicture()};
 }
 
 void CairoPen::drawBitmap(const Bitmap& bitmap, const Matrix& placement, double alpha) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "render/bitmap.h"
+#include "render/raster_cache.h"
 #include "runtime/pen.h"
 
 namespace vm {
@@ -27,6 +28,14 @@ public:
 
     // From the coordinates drawn in now to the target's pixels.
     Matrix toPixels() const;
+
+    // The pixels that `stamp` draws for a picture, and what takes them to the coordinates drawn in now; nothing if the
+    // transform flattens it.
+    struct Stamp {
+        RasterPtr raster;
+        Matrix placement;
+    };
+    std::optional<Stamp> stampPixels(const Picture& picture, const Matrix& matrix) const;
 
     // Draws pixels that `placement` takes to the coordinates drawn in now.
     void drawBitmap(const Bitmap& bitmap, const Matrix& placement, double alpha = 1);

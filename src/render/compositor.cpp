@@ -1,12 +1,16 @@
 #include "render/compositor.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "render/damage.h"
 
 namespace vm {
 namespace {
+
+// How long a frame may spend on what is being painted ahead of its showing.
+constexpr std::chrono::milliseconds kPaintingAhead{20};
 
 void outline(Bitmap& frame, const PixelBox& box) {
     constexpr pixels::Pixel kRed = 0xffff2020;
@@ -68,6 +72,7 @@ std::vector<PixelBox> Compositor::draw(const DrawList& list, const Target& targe
     for (const PixelBox& area : changed) redraw(area);
     for (const PixelBox& box : outlined_) outline(frame_, box);
     if (!changed.empty()) rasterCache().endFrame();
+    rasterCache().paintAhead(kPaintingAhead);
     return changed;
 }
 

@@ -1,10 +1,14 @@
 #include "render/raster_cache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <typeinfo>
 
 #include "render/cairo_pen.h"
 #include "render/pixels.h"
+#include "render/recording_pen.h"
+#include "runtime/numbers.h"
 
 namespace vm {
 namespace {
@@ -21,6 +25,10 @@ constexpr double kOversampling[] = {1.15, 1.35, 1.55};
 
 double pixelCount(const Rect& bounds, Point scale) {
     return std::abs(bounds.width * scale.x * bounds.height * scale.y);
+}
+
+bool sameScale(Point one, Point other) {
+    return std::abs(one.x - other.x) + std::abs(one.y - other.y) < 1e-7;
 }
 
 double stepAbove(double scale) {
@@ -60,7 +68,10 @@ RasterCache& rasterCache() {
 
 void RasterCache::configure(long long windowPixels, Quality quality) {
     windowPixels_ = std::max(windowPixels, 1280LL * 720);
-    if (std::exchange(quality_, quality) != quality) dropUnusedSince(frame_ + 1);
+    if (std::exchange(quality_, quality) != quality) {
+        dropPreparing();
+        dropUnusedSince(frame_ + 1);
+    }
 }
 
 std::size_t RasterCache::budget() const {
@@ -73,16 +84,21 @@ RasterPtr RasterCache::use(const std::shared_ptr<Raster>& raster) const {
 }
 
 RasterPtr RasterCache::exactly(const Picture& picture, Point scale, bool mayPaint) {
+    finishPreparing(picture, scale);
     for (const auto& raster : entries_[picture.id()].rasters) {
-        if (std::abs(raster->scale.x - scale.x) + std::abs(raster->scale.y - scale.y) < 1e-7) return use(raster);
+        if (sameScale(raster->scale, scale)) return use(raster);
     }
+    return mayPaint && fitsExactly(picture, scale) ? paint(picture, scale) : nullptr;
+}
+
+bool RasterCache::fitsExactly(const Picture& picture, Point scale) const {
     const Rect bounds = picture.bounds();
-    const bool fits = pixelCount(bounds, scale) <= windowPixels_ * kWindowsInLargestExact &&
-                      std::max(std::abs(bounds.width * scale.x), std::abs(bounds.height * scale.y)) <= kLongestSide;
-    return mayPaint && fits ? paint(picture, scale) : nullptr;
+    return pixelCount(bounds, scale) <= windowPixels_ * kWindowsInLargestExact &&
+           std::max(std::abs(bounds.width * scale.x), std::abs(bounds.height * scale.y)) <= kLongestSide;
 }
 
 RasterPtr RasterCache::atLeast(const Picture& picture, Point scale) {
+    finishPreparing(picture, std::nullopt);
     const Rect bounds = picture.bounds();
     const bool large = pixelCount(bounds, scale) > kSmallPixels * 3;
     if (std::max(scale.x, scale.y) < 1.3 * std::min(scale.x, scale.y)) scale.x = scale.y = std::max(scale.x, scale.y);
@@ -109,30 +125,133 @@ RasterPtr RasterCache::atLeast(const Picture& picture, Point scale) {
 }
 
 RasterPtr RasterCache::paint(const Picture& picture, Point scale) {
-    const Matrix scaling = Matrix::scaling(scale.x, scale.y);
-    const PixelBox box = pixelsTouching(scaling.apply(picture.bounds()).grown(1));
-    const bool supersample = quality_ == Quality::High ? box.area() <= windowPixels_ / 2
-                                                       : quality_ == Quality::Medium && box.area() <= kSmallPixels;
-    const int samples = supersample ? 2 : 1;
-    if (const std::size_t bytes = box.area() * sizeof(pixels::Pixel); bytes_ + bytes > budget()) makeRoom(bytes, 2);
-    Bitmap bitmap(box.width() * samples, box.height() * samples);
+    Canvas canvas = startPainting(picture, scale);
     guarded([&] {
-        CairoPen pen(bitmap, Matrix::scaling(samples, samples) * Matrix::translation(-box.left, -box.top) * scaling);
+        CairoPen pen(canvas.bitmap, toCanvas(canvas));
         picture.paint(pen);
     });
+    return keep(picture, canvas);
+}
 
+RasterCache::Canvas RasterCache::startPainting(const Picture& picture, Point scale) {
+    Canvas canvas = plan(picture, scale);
+    allocate(canvas);
+    return canvas;
+}
+
+RasterCache::Canvas RasterCache::plan(const Picture& picture, Point scale) const {
+    const PixelBox box = pixelsTouching(Matrix::scaling(scale.x, scale.y).apply(picture.bounds()).grown(1));
+    const bool supersample = quality_ == Quality::High ? box.area() <= windowPixels_ / 2
+                                                       : quality_ == Quality::Medium && box.area() <= kSmallPixels;
+    return {.id = picture.id(), .scale = scale, .box = box, .samples = supersample ? 2 : 1};
+}
+
+void RasterCache::allocate(Canvas& canvas) {
+    const std::size_t bytes = canvas.box.area() * sizeof(pixels::Pixel);
+    if (this->bytes() + bytes > budget()) makeRoom(bytes, 2);
+    canvas.bitmap = Bitmap(canvas.box.width() * canvas.samples, canvas.box.height() * canvas.samples);
+}
+
+Matrix RasterCache::toCanvas(const Canvas& canvas) const {
+    return Matrix::scaling(canvas.samples, canvas.samples) * Matrix::translation(-canvas.box.left, -canvas.box.top) *
+           Matrix::scaling(canvas.scale.x, canvas.scale.y);
+}
+
+RasterPtr RasterCache::keep(const Picture& picture, Canvas& canvas) {
+    canvas.pen.reset();
     const auto raster = std::make_shared<Raster>();
-    *raster = {.bitmap = supersample ? pixels::halved(bitmap) : std::move(bitmap),
-               .scale = scale,
-               .left = box.left,
-               .top = box.top};
-    for (int y = 0; y < box.height(); ++y) raster->runs.push_back(measureRun(raster->bitmap.row(y), box.width()));
+    *raster = {.bitmap = canvas.samples > 1 ? pixels::halved(canvas.bitmap) : std::move(canvas.bitmap),
+               .scale = canvas.scale,
+               .left = canvas.box.left,
+               .top = canvas.box.top};
+    for (int y = 0; y < raster->bitmap.height; ++y)
+        raster->runs.push_back(measureRun(raster->bitmap.row(y), raster->bitmap.width));
     Entry& entry = entries_[picture.id()];
     entry.lifetime = picture.lifetime();
     entry.rasters.push_back(raster);
     bytes_ += bytesOf(*raster);
     ++timesPainted_;
     return use(raster);
+}
+
+void RasterCache::prepare(const PicturePtr& picture, const Picture& like) {
+    const auto shown = entries_.find(like.id());
+    if (!picture || shown == entries_.end() || shown->second.rasters.empty()) return;
+    const Point scale = (*std::ranges::max_element(shown->second.rasters, {}, [](const auto& raster) {
+                            return raster->lastUsed;
+                        }))->scale;
+    if (!fitsExactly(*picture, scale) || std::ranges::count(preparing_, picture->id(), &Canvas::id) > 0) return;
+    if (const auto kept = entries_.find(picture->id()); kept != entries_.end()) {
+        if (std::ranges::any_of(kept->second.rasters,
+                                [&](const auto& raster) { return sameScale(raster->scale, scale); }))
+            return;
+    }
+    preparing_.push_back({.picture = picture, .id = picture->id(), .scale = scale});
+}
+
+void RasterCache::paintAhead(std::chrono::microseconds allowance) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + allowance;
+    const auto enough = [&] { return Clock::now() >= deadline; };
+    for (bool begun = false; !preparing_.empty() && !(begun && enough()); begun = true) {
+        // Taken out while it paints, since what it stamps may ask the cache for more.
+        Canvas canvas = std::move(preparing_.front());
+        preparing_.erase(preparing_.begin());
+        bytesWhilePreparing_ -= canvas.bitmap.pixels.size() * sizeof(pixels::Pixel);
+        const PicturePtr picture = canvas.picture.lock();
+        if (!picture) continue;
+        if (!canvas.recording && !startPreparing(*picture, canvas)) {
+            paint(*picture, canvas.scale);
+            continue;
+        }
+        guarded([&] { canvas.recording->replay(*canvas.pen, enough); });
+        if (canvas.recording->done()) {
+            keep(*picture, canvas);
+        } else {
+            bytesWhilePreparing_ += canvas.bitmap.pixels.size() * sizeof(pixels::Pixel);
+            preparing_.insert(preparing_.begin(), std::move(canvas));
+        }
+    }
+}
+
+// Takes down the steps of a picture, to be taken a few at a time by a pen that keeps its state between them. False if
+// it cannot be painted that way.
+bool RasterCache::startPreparing(const Picture& picture, Canvas& canvas) {
+    Canvas started = plan(picture, canvas.scale);
+    RecordingPen recorder(toCanvas(started));
+    bool recorded = true;
+    guarded([&] {
+        try {
+            picture.paint(recorder);
+        } catch (const RecordingPen::Refused&) {
+            recorded = false;
+        } catch (const std::bad_cast&) {
+            recorded = false;  // it paints with the real pen's own library
+        }
+    });
+    if (!recorded) return false;
+    allocate(started);
+    started.picture = canvas.picture;
+    started.recording = std::make_unique<Recording>(recorder.take());
+    started.pen = std::make_unique<CairoPen>(started.bitmap, toCanvas(started));
+    canvas = std::move(started);
+    return true;
+}
+
+void RasterCache::finishPreparing(const Picture& picture, std::optional<Point> scale) {
+    const auto found = std::ranges::find(preparing_, picture.id(), &Canvas::id);
+    if (found == preparing_.end()) return;
+    Canvas canvas = std::move(*found);
+    preparing_.erase(found);
+    bytesWhilePreparing_ -= canvas.bitmap.pixels.size() * sizeof(pixels::Pixel);
+    if (!canvas.recording || !scale || !sameScale(canvas.scale, *scale)) return;
+    guarded([&] { canvas.recording->replay(*canvas.pen, [] { return false; }); });
+    keep(picture, canvas);
+}
+
+void RasterCache::dropPreparing() {
+    preparing_.clear();
+    bytesWhilePreparing_ = 0;
 }
 
 void RasterCache::endFrame() {
@@ -143,7 +262,7 @@ void RasterCache::endFrame() {
 void RasterCache::makeRoom(std::size_t bytes, long long youngest) {
     dropUnusedSince(0);
     // Halving the age each time drops the oldest first, without keeping an order.
-    for (long long age = 4096; age >= youngest && bytes_ + bytes > budget(); age /= 2)
+    for (long long age = 4096; age >= youngest && this->bytes() + bytes > budget(); age /= 2)
         dropUnusedSince(frame_ + 1 - age);
 }
 

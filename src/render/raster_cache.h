@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -9,6 +11,9 @@
 #include "runtime/stage.h"
 
 namespace vm {
+
+class CairoPen;
+class Recording;
 
 // How many pixels a unit along each of a picture's own axes becomes.
 Point scaleOf(const Matrix& toPixels);
@@ -44,12 +49,21 @@ public:
     // Pixels fit to be resampled to this scale. Scales come in steps, so a growing figure is seldom painted again.
     RasterPtr atLeast(const Picture& picture, Point scale);
 
+    // Paints a picture before it is first shown, at the scale at which `like` was shown last (if it has been), a part
+    // in each frame, so that a large one does not stall the frame that shows it. Asking for it at that scale before
+    // it is done paints the rest at once; asking at another drops it. It is dropped too if it goes first.
+    void prepare(const PicturePtr& picture, const Picture& like);
+
+    // Takes the next steps of what is being prepared, stopping at the first chance after this long.
+    void paintAhead(std::chrono::microseconds allowance);
+
     // Drops the pixels of pictures that are gone, and whatever else is over budget and was not used in this frame. A
     // new painting first makes room in the same way, sparing what the last frame showed, so that the cache does not
     // hold the screen that is going as well as the one that replaces it.
     void endFrame();
 
-    std::size_t bytes() const { return bytes_; }
+    // What is kept, and what is being prepared.
+    std::size_t bytes() const { return bytes_ + bytesWhilePreparing_; }
     std::size_t budget() const;
     long long timesPainted() const { return timesPainted_; }
 
@@ -59,7 +73,30 @@ private:
         std::vector<std::shared_ptr<Raster>> rasters;
     };
 
+    // A painting under way: its pixels so far, at `samples` to the pixel, and the pen and steps still to take. A
+    // direct painting has neither.
+    struct Canvas {
+        std::weak_ptr<const Picture> picture;
+        std::uint64_t id = 0;
+        Point scale;
+        PixelBox box;
+        int samples = 1;
+        Bitmap bitmap;
+        std::unique_ptr<CairoPen> pen;
+        std::unique_ptr<Recording> recording;
+    };
+
+    bool fitsExactly(const Picture& picture, Point scale) const;
     RasterPtr paint(const Picture& picture, Point scale);
+    Canvas startPainting(const Picture& picture, Point scale);
+    Canvas plan(const Picture& picture, Point scale) const;
+    void allocate(Canvas& canvas);
+    Matrix toCanvas(const Canvas& canvas) const;
+    RasterPtr keep(const Picture& picture, Canvas& canvas);
+    bool startPreparing(const Picture& picture, Canvas& canvas);
+    // Paints the rest of what is being prepared of this picture and keeps it, if it is at this scale; else drops it.
+    void finishPreparing(const Picture& picture, std::optional<Point> scale);
+    void dropPreparing();
     RasterPtr use(const std::shared_ptr<Raster>& raster) const;
     // Drops what is gone, and then the longest unused, until this much more would keep to the budget. What has been
     // shown in the youngest frames stays: the last, or, in the middle of a frame, the last but one too.
@@ -67,7 +104,9 @@ private:
     void dropUnusedSince(long long frame);
 
     std::unordered_map<std::uint64_t, Entry> entries_;
+    std::vector<Canvas> preparing_;
     std::size_t bytes_ = 0;
+    std::size_t bytesWhilePreparing_ = 0;
     long long windowPixels_ = 1280 * 720;
     long long frame_ = 0;
     long long timesPainted_ = 0;

@@ -2,6 +2,8 @@
 #include "front_end/save/save_slots.h"
 #include "overworld/path_finder.h"
 #include "overworld/swisher.h"
+#include "render/compositor.h"
+#include "render/raster_cache.h"
 #include "runtime/random.h"
 #include "runtime/text_field.h"
 
@@ -151,6 +153,43 @@ TEST_F(Walking, TheMazeMovesItsRoomAndTheSeaItsCurrents) {
     for (auto [from, edge, to] :
          {std::tuple{304, Dir::RIGHT, 302}, {300, Dir::LEFT, 300}, {147, Dir::UP, 148}, {146, Dir::UP, 146}}) {
         EXPECT_EQ(World::mapAt(World::placeBeyond(*World::placeOf(from), edge)), to);
+    }
+}
+
+TEST_F(Walking, TheNextScreensGroundIsPaintedWhileTheLastFadesOut) {
+    sketch(kHome, {"", "....................", "#.#####..#####....##", "#.#####..#####....##"});
+    sketch(kEast, {"", "....", "#..###.##", "#..###.##"});
+    const auto groundReady = [] {
+        const Matrix m = fitView(stage().visibleArea(), 1280, 720) * screen().floorLayer().stageMatrix();
+        return rasterCache().exactly(*screen().floorLayer().picture, {m.a, m.d}, false) != nullptr;
+    };
+    const struct {
+        std::string_view way;
+        std::optional<DoorLink> door;  // or the right edge
+        int map;
+        bool sameGround;
+    } ways[] = {
+        {"by the edge", std::nullopt, kEast, false},
+        {"by a door", DoorLink{kHome, {2, 1}}, kHome, false},
+        {"by a door to the same screen", DoorLink{kHome, {3, 1}}, kHome, true},
+    };
+    enter({17, 1});
+    session.draw();
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        const Maps* before = &screen();
+        const PicturePtr ground = screen().floorLayer().picture;
+        stage().run([&] { way.door ? screen().takeDoor(*way.door) : screen().select({19, 1}); });
+        for (int frame = 0; &screen() == before; ++frame) {
+            ASSERT_LT(frame, 60) << "the screen stays";
+            session.draw();
+            session.step();
+        }
+        EXPECT_EQ(mapNo, way.map);
+        EXPECT_EQ(screen().floorLayer().picture == ground, way.sameGround);
+        EXPECT_TRUE(groundReady()) << "nothing is left to paint";
+        rest();
+        session.draw();
     }
 }
 

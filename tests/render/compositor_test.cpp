@@ -96,6 +96,79 @@ TEST(RasterCache, PaintsAGrowingPictureSeldomAndKeepsToItsBudget) {
     EXPECT_LT(rasterCache().bytes(), 1u << 20);
 }
 
+// Clips, transforms, strokes and stamps, with many steps, as the ground of a map screen has.
+PicturePtr busyPicture(const PicturePtr& stamped) {
+    return paintedPicture({0, 0, 120, 60}, [stamped](Pen& pen) {
+        pen.rect({0, 0, 120, 60}).fill(Color(0x406080));
+        pen.save().circle({60, 30}, 26).clip();
+        for (int step = 0; step < 12; ++step) {
+            pen.polygon(std::vector<Point>{{step * 10.0, 0}, {step * 10.0 + 7, 60}, {step * 10.0 - 3, 60}})
+                .fill(Color(0xffffff, 0.3));
+        }
+        pen.restore().save().transform(Matrix::translation(10, 5));
+        pen.moveTo({0, 0}).quadTo({50, 40}, {100, 0}).stroke(Color(0x202020, 0.6), 3);
+        for (int step = 0; step < 5; ++step) pen.stamp(*stamped, Matrix::translation(step * 20.0, 40));
+        pen.restore();
+    });
+}
+
+TEST(RasterCache, APicturePaintedAheadComesOutAsIfPaintedWhenShown) {
+    constexpr double kScale = 1.3;
+    const PicturePtr stamped = disc(0xff8000, 6);
+    const auto show = [](const PicturePtr& picture, double scale) {
+        DrawList list;
+        list.add(picture, {.matrix = Matrix::scaling(scale, scale)});
+        return drawAfresh(list);
+    };
+    const PicturePtr like = disc(0x00ff00, 3);
+    show(like, kScale);
+    const Bitmap expected = show(busyPicture(stamped), kScale);
+
+    const struct {
+        std::string_view what;
+        int stepsAhead;
+        double shownAt;
+        bool paintedWhenShown;  // or finished then
+    } cases[] = {
+        {"not begun", 0, kScale, true},
+        {"half done", 8, kScale, true},
+        {"done", 100, kScale, false},
+        {"shown at another scale", 8, kScale * 2, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        PicturePtr subject = busyPicture(stamped);
+        rasterCache().prepare(subject, *like);
+        for (int step = 0; step < each.stepsAhead; ++step) rasterCache().paintAhead(std::chrono::microseconds(0));
+        const long long painted = rasterCache().timesPainted();
+        const Bitmap shown = show(subject, each.shownAt);
+        EXPECT_EQ(rasterCache().timesPainted() > painted, each.paintedWhenShown);
+        EXPECT_TRUE(shown == (each.shownAt == kScale ? expected : show(busyPicture(stamped), each.shownAt)));
+    }
+
+    {
+        SCOPED_TRACE("what cannot be taken down step by step is painted whole");
+        const PicturePtr drawing = paintedPicture({0, 0, 50, 50}, [stamped](Pen& pen) { pen.draw(*stamped); });
+        rasterCache().prepare(drawing, *like);
+        rasterCache().paintAhead(std::chrono::microseconds(0));
+        const long long painted = rasterCache().timesPainted();
+        show(drawing, kScale);
+        EXPECT_EQ(rasterCache().timesPainted(), painted);
+    }
+
+    SCOPED_TRACE("what goes before it is shown leaves nothing behind");
+    show(like, kScale);
+    const std::size_t bytes = rasterCache().bytes();
+    PicturePtr dropped = busyPicture(stamped);
+    rasterCache().prepare(dropped, *like);
+    rasterCache().paintAhead(std::chrono::microseconds(0));
+    EXPECT_GT(rasterCache().bytes(), bytes);
+    dropped.reset();
+    rasterCache().paintAhead(std::chrono::microseconds(0));
+    show(like, kScale);
+    EXPECT_EQ(rasterCache().bytes(), bytes);
+}
+
 TEST(SvgDocument, TagsChooseElementsAndPalettesEvenInAMirroredPart) {
     const SvgDocument drawing("test.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">
         <style>.skin{fill:#f00}</style><style data-when="cold+wet">.skin{fill:#00f}</style>
