@@ -164,7 +164,9 @@ void lookAtRewards(int language, WindowSize size, Inspector& inspector) {
 
 const Step kRecordPages{
     "check", "record-pages", [](Run& run) {
-        for (int language = 0; language < Options::LANGUAGE_COUNT; language += run.args.quick ? 10 : 1) {
+        // `--language N` looks at that language alone.
+        const int first = run.args.language, last = first ? first : Options::LANGUAGE_COUNT - 1;
+        for (int language = first; language <= last; language += run.args.quick ? 10 : 1) {
             for (const WindowSize size : kWindowSizes) {
                 Inspector inspector(run, language, size);
                 guarded([&] {
