@@ -132,6 +132,11 @@ bool remove(std::string_view name) {
     return succeeded(error, "delete", name);
 }
 
+void removeAbandonedWrites() {
+    if (const int removed = vm::removeAbandonedWrites(platform().dataFolder))
+        Main::log(fmt::format("\nRemoved {} unfinished writes that a killed game had left. ", removed));
+}
+
 void forget() {
     damaged.clear();
 }

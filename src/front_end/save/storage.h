@@ -46,6 +46,9 @@ bool write(std::string_view name, const Json& object);
 // True if the file is gone; failures are logged.
 bool remove(std::string_view name);
 
+// Removes what writes left behind in the data folder when the game was killed in the middle of them.
+void removeAbandonedWrites();
+
 // Forgets which files were damaged, as at a launch.
 void forget();
 
