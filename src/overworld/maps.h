@@ -113,6 +113,10 @@ public:
     Cell heroCell() const;
     Tile::Code tileUnderPlayer() const { return grid.at(heroCell()); }
 
+    // The plain floor cell nearest to `cell` from which the hero can step away: where he is put when a save names a
+    // cell that he cannot stand on. Nothing if the screen has none.
+    std::optional<Cell> nearestPlainCell(Cell cell) const;
+
     // False while the ground carries the hero along: a save made then could not put him back.
     bool canSaveHere() const;
 
@@ -168,6 +172,7 @@ protected:
 private:
     void init();
     void placeHero();
+    void rescueHero();
     void layTerrain();
     void closePendingRoads();
     void placeObjects();
@@ -195,6 +200,9 @@ private:
     std::optional<Cell> closedWayTried_;  // the one the last click sent the hero to
     Ground ground_, nextGround_, preparedGround_;
     Dir arrivalFacing_ = Dir::NONE;
+    // How the hero came to his cell. A save, or the end of a battle, may give one that no longer suits him.
+    enum class Placed { NORMALLY, BY_SAVE, OFF_THE_GRID };
+    Placed placed_ = Placed::NORMALLY;
     int secondTimer_ = 0;
     int margin_ = -1;  // the columns painted beyond each side edge
     bool settingUp_ = true;

@@ -331,6 +331,23 @@ TEST_F(Walking, AHeroUnderAWallOrOffTheGridCanWalkOn) {
     EXPECT_EQ(at({3, 1}), Tile::PUSH_BLOCK);
 }
 
+TEST_F(Walking, AHeroLoadedWhereHeCannotStandIsPutOnTheNearestFloor) {
+    // The floor at 12,8 is a pocket in the rock, nearest to the cell that stands in for one off the grid.
+    sketch(kHome, {"", "", "", "....", "..~~~", "", "", "", "############.#"}, "chest0 0,3",
+           [] { initChest(0, {Items::wood}); });
+    for (const auto& [loaded, put] : {std::pair{Cell{4, 4}, Cell{3, 3}},
+                                      {Cell{0, 0}, Cell{1, 3}},
+                                      {Cell{10, 10}, Cell{3, 3}},
+                                      {Cell{77, 3}, Cell{3, 3}},
+                                      {Cell{2, 3}, Cell{2, 3}}}) {
+        enter(loaded);
+        EXPECT_EQ(hero(), put) << "loaded on " << loaded.x << ',' << loaded.y;
+    }
+    Items::raft.quantity = 1;
+    enter({4, 4});
+    EXPECT_EQ(hero(), (Cell{4, 4})) << "afloat, as he was saved";
+}
+
 TEST_F(Walking, AGameSavedOnADoorOrATriggerGoesOnThroughIt) {
     sketch(kHome, {"", "#..."}, "door0 1,1; foe0 3,1 hidden", [] {
         doorLinks = {{0, {kHome, {2, 1}}}};
