@@ -411,6 +411,14 @@ void Maps::select(Cell clicked) {
         cursor_->show(globalToLocal(stage().pointer()), clicked, PointerLook::BLOCKED, Dir::NONE);
 }
 
+void Maps::dropErrand() {
+    // One who is stepping over the edge is already on his way to the next screen.
+    const Dir leaving = heroCell().onGrid() ? Dir::NONE : moveMap;
+    static_cast<Errand&>(*this) = {};
+    moveMap = leaving;
+    closedWayTried_.reset();
+}
+
 void Maps::highlight() {
     const Cell cell = cellUnderPointer();
     cursor_->visible = (!hideCursor_ || Options::stylus) && cell.onGrid() && !hub.textbox && !hub.treasurebox &&

@@ -125,6 +125,8 @@ public:
 
     // Sends the hero to a cell, or to use what stands on it.
     void select(Cell clicked);
+    // Forgets where the last click sent him: a scene or a page that has opened since has made it stale.
+    void dropErrand();
 
     // What the pointer shows over a cell: nothing that a click there would not do.
     PointerLook lookAt(Cell cell) const;

@@ -97,7 +97,11 @@ TEST(NewGame, OpensAtHomeWithTheIntroAndThenLetsTheHeroWalk) {
         session.click("textbox/close");
     }
     EXPECT_EQ(slides, (std::vector{1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4}));
-    session.click(Point{Cell{3, 3}.footX(), Cell{3, 3}.footY() - 10});
+    const Point chest{Cell{3, 3}.footX(), Cell{3, 3}.footY() - 10};
+    session.click(chest);
+    EXPECT_FALSE(session.stepUntil([] { return Equips::bandage.owned; }, 90))
+        << "a click made just as the last page went was meant for one more";
+    session.click(chest);
     EXPECT_TRUE(session.stepUntil([] { return Equips::bandage.owned; }, 90));
 }
 
