@@ -349,6 +349,12 @@ void Maps::thinCrowns(Point heroFoot) {
     }
 }
 
+bool Maps::hidesWhatIsBehind(Cell hero) const {
+    return std::ranges::any_of(objects_, [behind = hero + Dir::UP](const Ref<MapObject>& each) {
+        return each->cell == behind && each->active() && each->visible && !each->isFlat();
+    });
+}
+
 void Maps::sortRows() {
     if (!settingUp_) rows_->sortChildren([](const Clip& each) { return static_cast<const MapSprite&>(each).depth; });
 }
