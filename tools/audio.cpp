@@ -99,18 +99,20 @@ double loudnessOf(std::span<const float> samples) {
     return 10 * std::log10(std::max(energy / std::max<std::size_t>(samples.size(), 1), 1e-12));
 }
 
-// Plays a track from `start` over its end into its first repeat, as the game does, and says whether the join has a
-// gap or a jump in level. The seconds around the join are written beside the track, to be heard.
-void checkSeam(Run& run, MusicPlayer& player, const std::shared_ptr<const Score>& score, const std::string& name,
-               double start) {
-    const double loopStart = start > 0 ? start : score->loopStart;
+// Plays a track from `start` to its end and on for a while into its first repeat, as the game does.
+std::vector<float> playOverItsEnd(MusicPlayer& player, const std::shared_ptr<const Score>& score, double start) {
     std::vector<float> samples(2 * toInt<std::size_t>((score->length - start + kSeamSpan) / 1000 * kSampleRate));
     player.play(score, start, 1);
     player.render(samples);
     player.stop();
-    const std::size_t seam = samples.size() - 2 * toInt<std::size_t>(kSeamSpan / 1000 * kSampleRate);
-    const std::size_t span = samples.size() - seam;
-    const std::span<const float> heard = std::span(samples).subspan(seam - span);
+    return samples;
+}
+
+// Says whether the join of a track's end and its repeat, at the end of `samples` less `kSeamSpan`, has a gap or a
+// jump in level. The seconds around the join are written beside the track, to be heard.
+void checkSeam(Run& run, const std::string& name, std::span<const float> samples, double loopStart) {
+    const std::size_t span = 2 * toInt<std::size_t>(kSeamSpan / 1000 * kSampleRate);
+    const std::span<const float> heard = samples.last(2 * span);
     if (writeFileSafely(run.args.out / fmt::format("{}-seam-{}.wav", name, std::lround(loopStart)),
                         stereoWav({heard.begin(), heard.end()})))
         run.problem("cannot write the seam of " + name);
@@ -148,24 +150,26 @@ const Step kMusic{
                 continue;
             }
             checkNotes(run, *score, name);
-            std::vector<float> samples(2 * toInt<std::size_t>(score->length / 1000 * kSampleRate));
             player.volume = BGM::loudnessOf(name);
-            player.play(score, 0, 0);
-            player.render(samples);
-            player.stop();
-            if (writeFileSafely(run.args.out / (name + ".wav"), stereoWav(samples)))
-                run.problem("cannot write " + name);
+            // Once through, and on into the repeat for the seam; the defeat plays once.
+            const bool loops = name != BGM::GAME_OVER;
+            const std::vector<float> samples = playOverItsEnd(player, score, 0);
+            const std::vector<float> once(samples.begin(),
+                                          samples.begin() + 2 * toInt<std::size_t>(score->length / 1000 * kSampleRate));
+            if (writeFileSafely(run.args.out / (name + ".wav"), stereoWav(once))) run.problem("cannot write " + name);
             pianoRoll(*score).savePng(run.args.out / (name + ".png"));
-
-            const Measures measures = measure(samples, 2);
+            const Measures measures = measure(once, 2);
             report(run, name, measures);
-            if (name != BGM::GAME_OVER && measures.seconds < kShortestLoop) run.problem(name + " loops too soon");
+            if (loops && measures.seconds < kShortestLoop) run.problem(name + " loops too soon");
             const double level = isAmbience(name) ? kAmbienceLevel : kMusicLevel;
             if (std::abs(measures.loudness - level) > kLevelTolerance) {
                 run.problem(fmt::format("{}: change its level by {:+.1f}", name, level - measures.loudness));
             }
-            if (name != BGM::GAME_OVER) checkSeam(run, player, score, name, 0);
-            if (name == BGM::OF_RAINBOWS) checkSeam(run, player, score, name, score->barStart(BGM::TITLE_THEME_BAR));
+            if (loops) checkSeam(run, name, samples, score->loopStart);
+            if (name == BGM::OF_RAINBOWS) {
+                const double themeStart = score->barStart(BGM::TITLE_THEME_BAR);
+                checkSeam(run, name, playOverItsEnd(player, score, themeStart), themeStart);
+            }
             const std::vector<int> melody = melodyOf(*score);
             for (const auto& [otherName, other] : melodies) {
                 if (shareInCommon(melody, other) > 0.5) run.problem(name + " has the melody of " + otherName);
