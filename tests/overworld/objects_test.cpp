@@ -316,5 +316,26 @@ TEST_F(Objects, APalmThinsOverWhoeverStandsBehindIt) {
     }
 }
 
+TEST_F(Objects, TheHeroThinsOverWhatHeStandsInFrontOf) {
+    sketch(kHome, {"", "#....", "#....", "#...."}, "chest0 2,1; npc0 4,1", [] {
+        initChest(0, {Items::wood});
+        initNPC(0, NPCs::indy);
+    });
+    for (const auto& [cell, thin] : {std::pair{Cell{2, 2}, true},
+                                     {Cell{4, 2}, true},
+                                     {Cell{3, 1}, false},
+                                     {Cell{3, 2}, false},
+                                     {Cell{2, 3}, false}}) {
+        enter(cell);
+        EXPECT_EQ(screen().player->alpha < 1, thin) << cell.x << ',' << cell.y;
+    }
+    enter({1, 2});
+    go({2, 1});
+    EXPECT_EQ(hero(), (Cell{2, 2}));
+    EXPECT_LT(screen().player->alpha, 1) << "as he opens the chest";
+    go({1, 2});
+    EXPECT_EQ(screen().player->alpha, 1);
+}
+
 }  // namespace
 }  // namespace vm

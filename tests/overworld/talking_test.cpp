@@ -182,6 +182,45 @@ TEST_F(Hub, AButtonTogglesItsMenuAndNeedsTwoPressesAfterAMapClick) {
     EXPECT_FALSE(session.find("tipBubble")) << "the tip is complete";
 }
 
+TEST_F(Hub, AQuickClickAfterTheLastPageOpensNothingThatTheBoxCovered) {
+    sketch(kHome, {"", "#...", "#..."}, "sign0 2,1", [] { initSign(0, kSign); });
+    enter({1, 2});
+    const Point options = session.reach(session.find("playerBars/options")).value();
+    go({2, 1});
+    ASSERT_TRUE(hub().textbox);
+    session.click("textbox/close");
+    ASSERT_FALSE(hub().textbox);
+    session.click(options);
+    EXPECT_FALSE(hub().page("optionsMenu")) << "the click was meant for one more page";
+    session.step(10);
+    session.click(options);
+    EXPECT_TRUE(hub().page("optionsMenu"));
+}
+
+TEST_F(Hub, ASceneOrAPageDropsWhereTheLastClickSentTheHero) {
+    sketch(kHome, {"", "#......"}, "scene0 2,1; chest0 6,1", [] {
+        initScenes({0}, kShortScene, 0);
+        initChest(0, {Items::wood});
+    });
+    session.setParty({2, 1});
+    enter({1, 1});
+    press({6, 1});
+    ASSERT_TRUE(session.stepUntil([] { return static_cast<bool>(hub().textbox); }, 30));
+    readAll();
+    stage().run([] { screen().player->skin(); });  // as a change of gear does, which sets him going again
+    rest();
+    EXPECT_EQ(hero(), (Cell{2, 1}));
+    EXPECT_EQ(Items::wood.quantity, 0) << "the chest waits for a click of its own";
+
+    press({6, 1});
+    session.step(3);
+    session.click("playerBars/options");
+    rest();
+    EXPECT_TRUE(hub().page("optionsMenu")) << "the chest would have closed the page";
+    EXPECT_EQ(Items::wood.quantity, 0);
+    EXPECT_LT(hero().x, 5);
+}
+
 TEST_F(Hub, ATipKeepsOffTheHeroEvenWhereChestsStandAboveHim) {
     // The tip for the options points down at their button, over the right half of the bottom rows; the chests stand
     // where it would go at the top of the screen.

@@ -146,6 +146,7 @@ void MapText::giveRewards() {
 
 void MapText::playScene(Cutscene scene) {
     ++hub_.maps->busy;
+    hub_.maps->dropErrand();
     scenes_.push_back(std::move(scene));
     if (scenes_.size() > 1) return;
     NpcData = nullptr;
