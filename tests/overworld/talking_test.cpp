@@ -6,6 +6,7 @@
 #include "overworld/hub/treasure_menu.h"
 #include "overworld/objects/map_object.h"
 #include "overworld/swisher.h"
+#include "runtime/text_field.h"
 #include "shell/main.h"
 #include "text/set_strings.h"
 
@@ -111,6 +112,34 @@ TEST_F(Talking, ASceneWaitsForItsSpeakersAndIsNotClickedAwayAtOnce) {
     EXPECT_EQ(readAll().size(), 2u);
     go({4, 1});
     EXPECT_EQ(hero(), (Cell{4, 1})) << "the second marker has the same id";
+}
+
+// Chinese is lettered larger and higher in the box than every other language, and three lines of it still fit.
+TEST_F(Talking, TheChineseScriptsHaveALetteringOfTheirOwnInTheBox) {
+    NPCs::indy.dialogue = {{"", 0}};
+    sketch(kHome, {"", "#...", "#..."}, "npc0 2,1", [] { initNPC(0, NPCs::indy); });
+    enter({1, 1});
+    std::map<int, std::pair<double, double>> lettering;  // where the words stand, and how large they are
+    for (const int language :
+         {Options::ENGLISH, Options::JAPANESE, Options::KOREAN, Options::CHIN_SIMP, Options::CHIN_TRAD}) {
+        SCOPED_TRACE(language);
+        Options::language = language;
+        const std::string& word = textTable(language, "menus").text("main2");
+        NPCs::indy.dialogue[0].text = word + "\n" + word + "\n" + word;
+        press({2, 1});
+        ASSERT_TRUE(session.stepUntil([] { return static_cast<bool>(hub().textbox); }, 60));
+        session.step(4);
+        const TextField& field = *session.find("textbox/close/words").as<TextField>();
+        lettering[language] = {field.y, field.style.size};
+        EXPECT_LE(field.textHeight(), field.height);
+        readAll();
+    }
+    Options::language = Options::ENGLISH;
+    EXPECT_EQ(lettering[Options::JAPANESE], lettering[Options::ENGLISH]);
+    EXPECT_EQ(lettering[Options::KOREAN], lettering[Options::ENGLISH]);
+    EXPECT_EQ(lettering[Options::CHIN_TRAD], lettering[Options::CHIN_SIMP]);
+    EXPECT_LT(lettering[Options::CHIN_SIMP].first, lettering[Options::ENGLISH].first);
+    EXPECT_GT(lettering[Options::CHIN_SIMP].second, lettering[Options::ENGLISH].second);
 }
 
 TEST_F(Talking, ATallSignIsReadFromBelowAndAPaintingOpensItsViewer) {
