@@ -8,6 +8,7 @@
 #include "front_end/save_data.h"
 #include "front_end/screens/parts.h"
 #include "harness/game_session.h"
+#include "harness/text/banter_conventions.h"
 #include "harness/text_coverage.h"
 #include "items/cards.h"
 #include "items/equips.h"
@@ -221,6 +222,15 @@ const Step kBanter{"check", "banter", [](Run& run) {
                        if (!unwritten.empty())
                            run.problem(fmt::format("{} banter lists are neither written nor pending: {}",
                                                    unwritten.size(), fmt::join(unwritten, " ")));
+
+                       // The forms of the English texts hold for every list, whether the game has its key yet or not.
+                       for (const auto& [key, entry] : textTable(Options::ENGLISH, "battles").entries()) {
+                           for (int index = 0; const TextRow& line : entry.rows) {
+                               if (const std::string flaw = line.present ? conventionFlaw(line) : ""; !flaw.empty())
+                                   run.problem(fmt::format("{}: line {} of '{}' {}", entry.place, index, key, flaw));
+                               ++index;
+                           }
+                       }
                    }};
 
 }  // namespace
