@@ -27,7 +27,7 @@ expect() {
     local reference=$screens/$1.png shot=$scratch/$1.png
     import -window "$window" -crop "$(identify -format %wx%h "$reference")+$2+$3" +repage "$shot"
     local difference
-    difference=$(compare -metric RMSE "$reference" "$shot" null: 2>&1 | sed -n 's/.*(\(.*\))/\1/p')
+    difference=$({ compare -metric RMSE "$reference" "$shot" null: 2>&1 || true; } | sed -n 's/.*(\(.*\))/\1/p')
     if ! awk -v difference="$difference" 'BEGIN { exit !(difference != "" && difference < 0.1) }'; then
         echo "problem|the window does not show the $1 of bench/screens/$1.png (it differs by ${difference:-everything})"
         exit 1
