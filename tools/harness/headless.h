@@ -135,6 +135,11 @@ public:
     // The text of every showing field that does not fit its box or lies partly off the stage.
     std::vector<std::string> overflowingTexts() const;
 
+    // What is wrong with the showing texts, one line each: a text that does not fit, is drawn below
+    // `kSmallestStageSize` units, or covers another.
+    static constexpr double kSmallestStageSize = 12;
+    std::vector<std::string> textFaults() const;
+
 private:
     std::unique_ptr<Compositor> compositor_;
     std::filesystem::path temporaryFolder_;
