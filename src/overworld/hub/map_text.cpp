@@ -21,6 +21,12 @@ namespace {
 
 constexpr Rect kBox{3, -17, 994, 97};
 constexpr double kTextLeft = 28, kTextLeftOfFace = 132, kTextRight = 946;
+constexpr int kSkipDelayTicks = 28;
+constexpr int kLinksSlide = 37;
+constexpr int kNpcOtherPortrait = 151;
+constexpr Color kSlideSurround{0x1b1226};
+constexpr char kMissingText[] =
+    "no text here for some reason. index out of bounds probably, or no translation available.";
 
 // Where the words stand in the box and how large they are. The two Chinese scripts need larger characters to stay
 // readable, and stand higher so that three lines of them keep inside the box; every other language shares the first.
@@ -32,12 +38,6 @@ constexpr Lettering kLettering{10, 19}, kChineseLettering{2, 22};
 Lettering letteringOfLanguage() {
     return Options::isCJ() ? kChineseLettering : kLettering;
 }
-constexpr int kSkipDelayTicks = 28;
-constexpr int kLinksSlide = 37;
-constexpr int kNpcOtherPortrait = 151;
-constexpr Color kSlideSurround{0x1b1226};
-constexpr char kMissingText[] =
-    "no text here for some reason. index out of bounds probably, or no translation available.";
 
 Page pageOf(const Pages& pages, std::size_t index) {
     return index < pages.size() ? pages[index] : Page{};
