@@ -6,7 +6,7 @@
 #include "battle/hit_resolution.h"
 #include "battle/player.h"
 #include "battle_screen/damage_number.h"
-#include "front_end/medals.h"
+#include "progress/medals.h"
 #include "runtime/random.h"
 #include "shell/global.h"
 #include "shell/options.h"

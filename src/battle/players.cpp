@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "battle/heroes.h"
-#include "front_end/save_data.h"
 #include "items/equip.h"
 #include "overworld/hub/map_menu.h"
+#include "progress/save_data.h"
 #include "shell/debug.h"
 #include "shell/flags.h"
 #include "shell/game.h"

@@ -4,7 +4,7 @@
 #include "battle/foe.h"
 #include "battle_screen/damage_number.h"
 #include "capture/summons.h"
-#include "front_end/medals.h"
+#include "progress/medals.h"
 
 namespace vm::Foes {
 namespace {

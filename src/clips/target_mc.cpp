@@ -12,7 +12,7 @@
 #include "battle_screen/battle_menu.h"
 #include "battle_screen/status_display.h"
 #include "capture/summon.h"
-#include "front_end/medals.h"
+#include "progress/medals.h"
 #include "runtime/random.h"
 #include "shell/aspect_ratios.h"
 #include "shell/constants.h"

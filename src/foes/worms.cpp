@@ -1,6 +1,6 @@
 // The worms: feeble one by one, but they keep calling more worms into the wave's empty places.
 #include "foes/family.h"
-#include "front_end/save_data.h"
+#include "progress/save_data.h"
 #include "shell/main.h"
 
 namespace vm::family {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "front_end/medals.h"
 #include "overworld/maps.h"
 #include "overworld/swisher.h"
+#include "progress/medals.h"
 #include "runtime/stage.h"
 #include "shell/game.h"
 #include "shell/sfx.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "battle/players.h"
-#include "front_end/medals.h"
+#include "progress/medals.h"
 #include "runtime/text_field.h"
 #include "runtime/utf8.h"
 #include "shell/debug.h"

@@ -5,7 +5,7 @@
 #include "battle/battle.h"
 #include "battle/players.h"
 #include "battle_screen/battle_menu.h"
-#include "front_end/save_data.h"
+#include "progress/save_data.h"
 #include "runtime/random.h"
 #include "shell/debug.h"
 #include "shell/flags.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "front_end/save_data.h"
 #include "overworld/hub/map_menu.h"
+#include "progress/save_data.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
 #include "shell/aspect_ratios.h"

@@ -1,4 +1,4 @@
-#include "front_end/medals.h"
+#include "progress/medals.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include "capture/summons.h"
 #include "front_end/medal_box.h"
 #include "front_end/save/storage.h"
-#include "front_end/save_data.h"
 #include "front_end/settings.h"
 #include "harness/game_session.h"
+#include "progress/save_data.h"
 #include "shell/debug.h"
 #include "shell/flags.h"
 #include "shell/game.h"

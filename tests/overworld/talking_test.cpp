@@ -1,11 +1,11 @@
 #include "capture/summons.h"
 #include "fixture_world.h"
 #include "front_end/medal_box.h"
-#include "front_end/medals.h"
 #include "overworld/hub/minimap.h"
 #include "overworld/hub/treasure_menu.h"
 #include "overworld/objects/map_object.h"
 #include "overworld/swisher.h"
+#include "progress/medals.h"
 #include "shell/main.h"
 #include "text/set_strings.h"
 

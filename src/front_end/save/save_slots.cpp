@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "front_end/medals.h"
+#include "progress/medals.h"
 #include "runtime/files.h"
 #include "runtime/services.h"
 #include "shell/main.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "front_end/medals.h"
 #include "front_end/screens/parts.h"
+#include "progress/medals.h"
 #include "widgets/gui.h"
 
 namespace vm {

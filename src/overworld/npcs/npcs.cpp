@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
 #include "overworld/maps.h"
 #include "overworld/npcs/figure_parts.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "shell/flags.h"
 #include "shell/options.h"
 #include "text/set_strings.h"

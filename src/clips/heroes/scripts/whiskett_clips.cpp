@@ -2,7 +2,7 @@
 #include "battle_screen/battle_menu.h"
 #include "clips/heroes/hero_script.h"
 #include "clips/heroes/outfit.h"
-#include "front_end/medals.h"
+#include "progress/medals.h"
 #include "runtime/random.h"
 
 namespace vm {

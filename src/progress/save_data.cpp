@@ -1,11 +1,11 @@
-#include "front_end/save_data.h"
+#include "progress/save_data.h"
 
 #include <algorithm>
 
 #include "battle/battle.h"
 #include "battle/players.h"
 #include "capture/summons.h"
-#include "front_end/medals.h"
+#include "progress/medals.h"
 #include "runtime/random.h"
 #include "shell/constants.h"
 #include "shell/flags.h"
