@@ -5,6 +5,7 @@
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
 #include "battle/player.h"
+#include "battle/relationships.h"
 #include "battle_screen/battle_menu.h"
 #include "capture/catching.h"
 #include "items/items.h"

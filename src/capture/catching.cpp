@@ -1,5 +1,6 @@
 // The steps of a capture, and what a catch earns.
 #include "capture/catching.h"
+#include "battle/relationships.h"
 
 #include "battle/battle.h"
 #include "battle/foe.h"

@@ -1,4 +1,5 @@
 // The worms: feeble one by one, but they keep calling more worms into the wave's empty places.
+#include "battle/relationships.h"
 #include "foes/family.h"
 #include "progress/save_data.h"
 #include "shell/main.h"

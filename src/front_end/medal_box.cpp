@@ -1,4 +1,5 @@
 #include "front_end/medal_box.h"
+#include "front_end/medal_keeping.h"
 
 #include <algorithm>
 

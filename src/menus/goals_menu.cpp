@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/relationships.h"
 #include "capture/foes.h"
 #include "capture/summons.h"
 #include "front_end/screens/medals_panel.h"

@@ -2,24 +2,12 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
-#include "front_end/medal_box.h"
-#include "front_end/save/medal_file.h"
-#include "front_end/save/store.h"
 #include "shell/debug.h"
 #include "shell/flags.h"
-#include "shell/game.h"
-#include "shell/main.h"
 #include "shell/options.h"
 
 namespace vm::Medals {
 namespace {
-
-constexpr std::string_view kFile = "medals";
-
-// Their store unlocks wait for the pop-up.
-std::vector<const Medal*> delayedMedals;
 
 bool playingOnEpic() {
     return Options::difficulty == Options::EPIC && !Options::cheatsOnForMedals();
@@ -27,9 +15,7 @@ bool playingOnEpic() {
 
 void announce(Medal& medal) {
     current = &medal;
-    if (!Game::root || !Game::root->medalBox) return resendMedal(medal);
-    delayedMedals.push_back(&medal);
-    Game::root->medalBox->show(medal);
+    if (keeper.announce) keeper.announce(medal);
 }
 
 }  // namespace
@@ -56,55 +42,8 @@ void checkDungeons() {
     if (Flags::dungeonBossesBeaten()) unlock(dungeonCrawler);
 }
 
-void reset() {
-    MedalFile{}.apply();
-    Options::catSimulator = Options::oneHP = Options::sillyNPCs = false;
-    saveMisc();
-}
-
 bool saveMisc() {
-    return Storage::write(kFile, MedalFile::current().toJson());
-}
-
-void loadMisc() {
-    Storage::read(kFile, [](const Json& object) {
-        const std::optional<MedalFile> file = MedalFile::fromJson(object);
-        if (file) file->apply();
-        return file.has_value();
-    });
-    // Catches the store up on what was won while it was out of reach.
-    if (Store::supported()) resendMedals();
-}
-
-void delayedUnlock() {
-    for (; !delayedMedals.empty(); delayedMedals.pop_back()) resendMedal(*delayedMedals.back());
-}
-
-void resendMedal(const Medal& medal) {
-    Main::log(" Unlocking mobile medal: " + medal.SID);
-    Store::unlockAchievement(medal.SID);
-}
-
-void resendMedals() {
-    for (const Medal* medal : MEDALS_DISPLAY_PREMIUM) {
-        if (medal->unlocked) resendMedal(*medal);
-    }
-}
-
-void forget() {
-    MedalFile{}.apply();
-    delayedMedals.clear();
-    current = nullptr;
-}
-
-void initMobileMedals() {
-    Main::log(" Init game services... ");
-    if (!Store::supported()) return;
-    if (const std::error_code error = Store::signIn()) {
-        Main::log(" Failed to sign into Game Services. " + error.message());
-    } else {
-        Main::log(" Successfully signed into Game Services. ");
-    }
+    return keeper.save && keeper.save();
 }
 
 }  // namespace vm::Medals

@@ -1,4 +1,6 @@
 #include "shell/main.h"
+#include "front_end/medal_keeping.h"
+#include "text/banter_lists.h"
 
 #include "battle/battle.h"
 #include "battle/players.h"

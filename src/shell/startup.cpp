@@ -1,4 +1,5 @@
 #include "shell/startup.h"
+#include "front_end/medal_keeping.h"
 
 #include "battle_screen/frame.h"
 #include "front_end/main_menu.h"

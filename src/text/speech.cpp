@@ -4,6 +4,7 @@
 
 #include "battle/battle.h"
 #include "battle/players.h"
+#include "battle/relationships.h"
 #include "battle_screen/battle_menu.h"
 #include "progress/save_data.h"
 #include "runtime/random.h"

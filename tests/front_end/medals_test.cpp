@@ -1,4 +1,6 @@
 #include "progress/medals.h"
+#include "battle/relationships.h"
+#include "front_end/medal_keeping.h"
 
 #include <gtest/gtest.h>
 

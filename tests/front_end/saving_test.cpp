@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/players.h"
+#include "front_end/medal_keeping.h"
 #include "front_end/save/save_slots.h"
 #include "front_end/scratch_folder.h"
 #include "harness/game_session.h"

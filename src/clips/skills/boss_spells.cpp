@@ -1,5 +1,6 @@
 #include "battle/battle.h"
 #include "battle/foe.h"
+#include "battle/relationships.h"
 #include "battle_screen/backgrounds.h"
 #include "battle_screen/battle_menu.h"
 #include "clips/skills/spell_words.h"

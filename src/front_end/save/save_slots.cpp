@@ -1,4 +1,5 @@
 #include "front_end/save/save_slots.h"
+#include "front_end/medal_keeping.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

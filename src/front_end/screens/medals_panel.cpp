@@ -1,4 +1,5 @@
 #include "front_end/screens/medals_panel.h"
+#include "front_end/medal_keeping.h"
 
 #include <fmt/format.h>
 

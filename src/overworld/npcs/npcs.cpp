@@ -1,4 +1,5 @@
 #include "overworld/npcs/npcs.h"
+#include "battle/relationships.h"
 
 #include <algorithm>
 
