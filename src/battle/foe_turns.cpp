@@ -3,12 +3,11 @@
 
 #include "battle/battle.h"
 #include "battle/battle_stage.h"
+#include "battle/battle_view.h"
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
 #include "battle/player.h"
 #include "battle/specials.h"
-#include "battle_screen/damage_number.h"
-#include "battle_screen/status_display.h"
 #include "capture/catching.h"
 #include "capture/foes.h"
 #include "clips/spell_mc.h"
@@ -240,7 +239,7 @@ void Foe::getSP() {
         }
     }
     if (Options::summoner) SP = toInt(SP * 1.3);
-    DamageNumber::displayDamage(DamageNumber::SP, SP, *this);
+    Battle::displayDamage(NumberStyle::SP, SP, *this);
     Battle::SP = std::min(Battle::SP + SP, Battle::maxSP);
 }
 

@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "battle/battle_view.h"
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
 #include "battle/player.h"
 #include "battle/relationships.h"
-#include "battle_screen/battle_menu.h"
 #include "capture/catching.h"
 #include "items/items.h"
 #include "progress/save_data.h"

@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "battle/battle_view.h"
 #include "battle/foe_record.h"
 #include "battle/players.h"
-#include "battle_screen/battle_menu.h"
 #include "capture/catching.h"
 #include "formations/formation.h"
 #include "items/equip.h"

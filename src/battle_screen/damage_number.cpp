@@ -281,7 +281,9 @@ std::optional<double> DamageNumber::freeLine(double wanted) const {
 // The status icons and the turn arrow.
 std::vector<Rect> DamageNumber::obstacles() {
     std::vector<Rect> boxes = statusIconBoxes();
-    if (Battle::menu && Battle::menu->playerArrow) boxes.push_back(Battle::menu->playerArrow->reach());
+    if (const Ref<BattleMenu> menu = BattleMenu::shown(); menu && menu->playerArrow) {
+        boxes.push_back(menu->playerArrow->reach());
+    }
     return boxes;
 }
 

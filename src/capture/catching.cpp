@@ -3,12 +3,10 @@
 #include "battle/relationships.h"
 
 #include "battle/battle.h"
+#include "battle/battle_view.h"
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
 #include "battle/player.h"
-#include "battle_screen/battle_menu.h"
-#include "battle_screen/damage_number.h"
-#include "battle_screen/foe_naming.h"
 #include "capture/summon.h"
 #include "capture/summons.h"
 #include "progress/medals.h"
@@ -127,7 +125,7 @@ void wiggle(Clip& box) {
 
 bool catchFoe() {
     Foe& foe = quarry();
-    DamageNumber::displayDamage(DamageNumber::CAUGHT, 0, foe);
+    Battle::displayDamage(NumberStyle::CAUGHT, 0, foe);
     foe.capture();
     awardCatch(foe);
     currentFoe = foe.className();
@@ -145,7 +143,7 @@ void openDialogue() {
     Summon* summon = Summons::find(currentFoe);
     if (!summon || !Battle::menu) return;
     setFoeName("");
-    Battle::menu->naming->init(*summon);
+    Battle::menu->nameCatch(*summon);
 }
 
 void setFoeName(std::string_view name) {

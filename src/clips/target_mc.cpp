@@ -5,12 +5,11 @@
 
 #include "battle/battle.h"
 #include "battle/battle_stage.h"
+#include "battle/battle_view.h"
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
 #include "battle/player.h"
 #include "battle/specials.h"
-#include "battle_screen/battle_menu.h"
-#include "battle_screen/status_display.h"
 #include "capture/summon.h"
 #include "progress/medals.h"
 #include "runtime/random.h"

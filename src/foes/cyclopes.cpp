@@ -4,7 +4,7 @@
 #include "capture/foes.h"
 #include "foes/family.h"
 #include "progress/medals.h"
-#include "overworld/map_data.h"
+#include "progress/place.h"
 #include "progress/save_data.h"
 #include "text/text.h"
 #include "widgets/emoticon.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "battle/battle.h"
-#include "battle_screen/battle_menu.h"
+#include "battle/battle_view.h"
 #include "formations/endless_patterns.h"
 #include "progress/medals.h"
 #include "progress/save_data.h"

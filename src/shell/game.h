@@ -7,7 +7,7 @@
 #include "runtime/object.h"
 
 namespace vm {
-class Frame;
+class Clip;
 class Main;
 class MapMenu;
 class Maps;
@@ -22,7 +22,7 @@ enum Mode { BATTLE, MAP, MAIN_MENU };
 inline Mode mode = BATTLE;
 
 extern Ref<Main> root;
-extern Ref<Frame> frame;  // the overlay of the running battle
+extern Ref<Clip> frame;  // the overlay of the running battle
 extern Ref<Maps> maps;
 extern Ref<MapMenu> mapMenu;
 

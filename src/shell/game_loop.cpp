@@ -14,7 +14,7 @@
 namespace vm::Game {
 
 Ref<Main> root;
-Ref<Frame> frame;
+Ref<Clip> frame;
 Ref<Maps> maps;
 Ref<MapMenu> mapMenu;
 

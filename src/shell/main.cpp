@@ -90,7 +90,7 @@ void Main::log(std::string_view text, bool, bool show) {
     if (!show) return;
     Game::root->errorDisplay->visible = true;
     Game::root->errorDisplay->moveToTop();
-    if (Game::mode == Game::BATTLE && Battle::menu) Battle::menu->toggleDebugBox();
+    if (Game::mode == Game::BATTLE && BattleMenu::shown()) BattleMenu::shown()->toggleDebugBox();
 }
 
 void Main::showFault(const std::string& what) {

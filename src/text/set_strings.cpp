@@ -11,7 +11,7 @@
 #include "shell/global.h"
 #include "shell/options.h"
 #include "text/text.h"
-#include "widgets/gui.h"
+#include "text/voice.h"
 
 namespace vm::SetStrings {
 namespace {

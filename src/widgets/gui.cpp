@@ -56,12 +56,6 @@ void openTooltip(Clip& owner, const Rect& anchor, Record record, int kind) {
 
 Weak<Tooltip> tooltip;
 
-void setTextEffects(std::string font, std::uint32_t color, std::string animation) {
-    textFont = std::move(font);
-    textColor = color;
-    textAnimation = std::move(animation);
-}
-
 void init() {
     separators = separatorsOf(Options::language);
 }

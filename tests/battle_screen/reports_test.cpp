@@ -62,7 +62,7 @@ TEST_F(BattleScreen, ManyBuffsAtOnceCloseUpIntoOneRow) {
 TEST_F(BattleScreen, TheStatusRowFollowsItsFighter) {
     begin();
     Player& bearer = hero();
-    StatusDisplay& row = *bearer.statusDisplay;
+    StatusDisplay& row = *bearer.statusDisplay.as<StatusDisplay>();
     bearer.status[Status::POISON] = 3;
     bearer.status[Status::REGEN] = 2;
     bearer.status[Status::AUTOLIFE] = 1;

@@ -137,9 +137,9 @@ TEST(HeroClips, TheDyingCatsAuraShakesTheStage) {
         rehearsal.fighter().animate("die2");
     });
     rehearsal.step(20);
-    const int atRest = Game::frame->shake->currentFrame();
+    const int atRest = Game::frame.as<Frame>()->shake->currentFrame();
     rehearsal.step(7);
-    EXPECT_NE(Game::frame->shake->currentFrame(), atRest);
+    EXPECT_NE(Game::frame.as<Frame>()->shake->currentFrame(), atRest);
 }
 
 TEST(HeroClips, TovreksDoubleWaitsForQuietBeforeItBlowsUp) {

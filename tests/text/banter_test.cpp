@@ -51,7 +51,7 @@ protected:
 
     // Closes the speech box, and gives its words; none if it was not open.
     std::string heard() {
-        const Ref<BattleText> box = std::exchange(Battle::menu->speechBox, {});
+        const Ref<BattleText> box = std::exchange(BattleMenu::shown()->speechBox, {});
         if (!box) return "";
         face = box->emo->number;
         box->remove();

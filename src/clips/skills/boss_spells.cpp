@@ -1,8 +1,8 @@
+#include "battle/background_ids.h"
 #include "battle/battle.h"
+#include "battle/battle_view.h"
 #include "battle/foe.h"
 #include "battle/relationships.h"
-#include "battle_screen/backgrounds.h"
-#include "battle_screen/battle_menu.h"
 #include "clips/skills/spell_words.h"
 #include "progress/medals.h"
 #include "progress/save_data.h"
@@ -41,7 +41,7 @@ bool worldIsGone() {
 }
 
 void leaveOnlyNoise() {
-    Backgrounds::changeBackground(Backgrounds::GLITCH_BOSS);
+    Battle::menu->changeBackground(Backgrounds::GLITCH_BOSS);
 }
 
 void defeatFinalBoss() {
