@@ -4,8 +4,6 @@
 #include <fmt/format.h>
 
 #include "battle/keys.h"
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
 #include "front_end/screens/parts.h"
 #include "harness/game_session.h"
 #include "harness/text/banter_conventions.h"
@@ -13,6 +11,8 @@
 #include "items/cards.h"
 #include "items/equips.h"
 #include "items/items.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "registry.h"
 #include "runtime/utf8.h"
 #include "shell/options.h"

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
+#include "battle/background_ids.h"
 #include "battle/battle_stage.h"
+#include "battle/battle_view.h"
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
 #include "battle/players.h"
-#include "battle_screen/backgrounds.h"
-#include "battle_screen/battle_menu.h"
 #include "capture/catching.h"
 #include "formations/formation.h"
 #include "items/cards.h"
@@ -25,12 +25,12 @@
 #include "skills/spell.h"
 #include "skills/weather.h"
 #include "text/text.h"
-#include "widgets/gui.h"
+#include "text/voice.h"
 
 namespace vm::Battle {
 
 Ref<BattleStage> stage;
-Ref<BattleMenu> menu;
+Ref<BattleView> menu;
 Ref<GraphicController> summonController;
 
 namespace {
@@ -150,10 +150,11 @@ void init(int background) {
     taken.resize(std::min(taken.size(), kRowSize));
     players = taken;
 
-    Clip& screen = Game::root ? *Game::root : vm::stage().root();
+    Clip& screen = Game::screen();
     stage = &screen.add<BattleStage>();
-    menu = &screen.add<BattleMenu>();
-    Backgrounds::createBackground(background);
+    if (!BattleView::maker) throw Fault("there is nothing to show a battle on");
+    menu = BattleView::maker(screen);
+    menu->createBackground(background);
     for (int slot = 0; slot < std::ssize(players); ++slot) players[slot]->initBattle(slot);
     currentPlayer = player(0);
 }
@@ -292,6 +293,18 @@ void updatePlayerBars() {
 
 void updateFoeBars() {
     if (menu) menu->updateFoeBars();
+}
+
+void displayDamage(int style, int amount, Target& target) {
+    if (menu) menu->displayDamage(style, amount, target);
+}
+
+void displayStatus(Status status, Target& target) {
+    if (menu) menu->displayStatus(status, target);
+}
+
+void displayBuff(Stats stat, Target& target, bool raised) {
+    if (menu) menu->displayBuff(stat, target, raised);
 }
 
 }  // namespace vm::Battle

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/keys.h"
 #include "battle/ptr.h"
 #include "battle/selected_skill.h"
 #include "runtime/object.h"
@@ -11,8 +12,8 @@
 
 namespace vm {
 
-class BattleMenu;
 class BattleStage;
+class BattleView;
 class Foe;
 class GraphicController;
 class Player;
@@ -27,7 +28,7 @@ struct Formation;
 namespace Battle {
 
 extern Ref<BattleStage> stage;
-extern Ref<BattleMenu> menu;
+extern Ref<BattleView> menu;  // what shows the battle; see battle_view.h
 extern Ref<GraphicController> summonController;
 
 inline std::vector<Player*> players;               // the active row: one to three, never null
@@ -155,6 +156,11 @@ void bonusSpell(double factor = 1);
 // Redraw the bars, if a battle screen is up.
 void updatePlayerBars();
 void updateFoeBars();
+
+// A number or a word of a NumberStyle over a fighter, if a battle screen is up.
+void displayDamage(int style, int amount, Target& target);
+void displayStatus(Status status, Target& target);
+void displayBuff(Stats stat, Target& target, bool raised);
 
 }  // namespace Battle
 }  // namespace vm

@@ -1,37 +1,32 @@
 // From the map into a battle, and back.
 #include "battle/battle.h"
+#include "battle/battle_view.h"
+#include "battle/map_link.h"
 #include "battle/players.h"
-#include "battle_screen/frame.h"
 #include "capture/catching.h"
-#include "front_end/medals.h"
-#include "overworld/hub/map_menu.h"
-#include "overworld/map_data.h"
-#include "overworld/map_player.h"
-#include "overworld/maps.h"
+#include "progress/medals.h"
+#include "progress/place.h"
 #include "shell/bgm.h"
 #include "shell/flags.h"
 #include "shell/game.h"
 #include "shell/global.h"
 #include "shell/main.h"
 #include "skills/weather.h"
-#include "widgets/gui.h"
+#include "text/voice.h"
 
 namespace vm::Game {
 
 void startBattle() {
-    const MapBattle* const battle = MapData::battle(battleNo);
-    const Formation* const formation = battle ? battle->chosenFormation() : nullptr;
+    const std::optional<Encounter> battle = MapLink::map ? MapLink::map->encounter(battleNo) : std::nullopt;
+    const Formation* const formation = battle ? battle->formation : nullptr;
     if (!formation) throw Fault("the map has no battle " + std::to_string(battleNo));
 
     onDeath = nullptr;
-    MapData::wasInBattle = true;
-    const Cell cell = maps->player->cell;
-    tempSave = Position{.mapX = Maps::mapX, .mapY = Maps::mapY, .x = cell.x, .y = cell.y, .mapNo = MapData::mapNo};
-    mapMenu->teardown(false);
+    MapLink::map->leave();
 
     background = battle->background;
     if (!battle->music.empty()) BGM::play(battle->music, true);
-    Weather::currentWeather = &battle->chosenWeather();
+    Weather::currentWeather = battle->weather;
     Flags::battleEvent = battle->event;
     Global::battleMode = Flags::expStyle != Flags::NORMAL;
     fleeable = battle->event != Flags::WHISKETT_BATTLE && battle->event != Flags::LIRIEN_BATTLE &&
@@ -39,7 +34,7 @@ void startBattle() {
     respawnable = battle->respawn;
 
     Battle::begin(*formation, background);
-    frame = &root->add<Frame>();
+    Battle::menu->addFrame();
 }
 
 void endBattle() {
@@ -61,21 +56,19 @@ void endBattle() {
 
     Battle::teardown();
     for (Player* hero : Players::PLAYERS) hero->reduceCooldowns(2);
-    if (const Ref<Frame> overlay = std::exchange(frame, nullptr)) overlay->remove();
+    if (const Ref<Clip> overlay = std::exchange(frame, nullptr)) overlay->remove();
     Flags::battleEvent = Flags::NONE;
 
     const bool lost = std::exchange(gameOver, false);
-    if (!root) return;
-    if (!lost) mapMenu = &root->add<MapMenu>();
-    root->raiseMedalBox();
+    if (root && MapLink::map) MapLink::map->comeBack(lost);
 }
 
 void clearBattle(int battle) {
-    Maps::foeData[mapNo][battle == -1 ? battleNo : battle] = respawnable ? Maps::kRespawns : Maps::kDone;
+    if (MapLink::map) MapLink::map->markBeaten(mapNo, battle == -1 ? battleNo : battle, respawnable);
 }
 
 void clearBossBattle(int battle) {
-    Maps::foeData[MapData::mapNo][battle] = Maps::kDone;
+    if (MapLink::map) MapLink::map->markBeaten(MapData::mapNo, battle, false);
 }
 
 }  // namespace vm::Game

@@ -1,10 +1,9 @@
 #include "battle/battle_stage.h"
 
 #include "battle/battle.h"
+#include "battle/battle_view.h"
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
-#include "battle_screen/backgrounds.h"
-#include "battle_screen/battle_menu.h"
 #include "clips/spell_mc.h"
 #include "shell/global.h"
 #include "shell/main.h"
@@ -31,11 +30,11 @@ void mount(const TargetMC& tank, int slot, std::string_view part) {
 // A summon that has changed the scenery leaves it until all is quiet.
 void restoreBackground() {
     if (std::exchange(Global::resetBG1, false)) {
-        Backgrounds::resetBackground();
+        Battle::menu->resetBackground();
         SFX::playSound("paper");
     }
     if (std::exchange(Global::resetBG2, false)) {
-        Backgrounds::resetBackground();
+        Battle::menu->resetBackground();
         Battle::shake("small");
         SFX::playSound("rbg");
     }

@@ -3,18 +3,17 @@
 
 #include "battle/battle.h"
 #include "battle/battle_stage.h"
+#include "battle/battle_view.h"
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
 #include "battle/player.h"
 #include "battle/specials.h"
-#include "battle_screen/damage_number.h"
-#include "battle_screen/status_display.h"
 #include "capture/catching.h"
 #include "capture/foes.h"
 #include "clips/spell_mc.h"
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
 #include "items/items.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "runtime/random.h"
 #include "shell/flags.h"
 #include "shell/global.h"
@@ -240,7 +239,7 @@ void Foe::getSP() {
         }
     }
     if (Options::summoner) SP = toInt(SP * 1.3);
-    DamageNumber::displayDamage(DamageNumber::SP, SP, *this);
+    Battle::displayDamage(NumberStyle::SP, SP, *this);
     Battle::SP = std::min(Battle::SP + SP, Battle::maxSP);
 }
 

@@ -4,9 +4,8 @@
 
 #include "battle/battle.h"
 #include "battle/battle_stage.h"
+#include "battle/battle_view.h"
 #include "battle/players.h"
-#include "battle_screen/battle_menu.h"
-#include "battle_screen/white_flasher.h"
 #include "capture/summon.h"
 #include "clips/foe_mc.h"
 #include "clips/player_mc.h"
@@ -106,12 +105,12 @@ bool GraphicController::flashInstead(std::string_view action) {
                               : action == "hit2" && !shieldUp && self->dieAnim != "hit2" ? "bighit"
                                                                                          : nullptr;
     if (!sound) return false;
-    if (!whiteFlasher) whiteFlasher = &Battle::menu->add<WhiteFlasher>();
+    if (!whiteFlasher) whiteFlasher = &Battle::menu->addFlasher();
     SFX::playSound(sound);
     lastAnim = action;
     activeMC->busy = true;
     whiteFlasher->MC = activeMC;
-    whiteFlasher->gotoAndPlay(evades ? WhiteFlasher::kEvade : WhiteFlasher::kFlash);
+    whiteFlasher->gotoAndPlay(evades ? Flasher::kEvade : Flasher::kFlash);
     return true;
 }
 
@@ -166,7 +165,7 @@ bool GraphicController::thaws(std::string_view action) const {
 void GraphicController::settle(TargetMC& clip, std::string_view action) {
     if (whiteFlasher) {
         whiteFlasher->MC = &clip;
-        whiteFlasher->gotoAndStop(WhiteFlasher::kRest);
+        whiteFlasher->gotoAndStop(Flasher::kRest);
     }
     clip.colorEffects();
     if (!self) return;

@@ -7,7 +7,7 @@
 
 namespace vm {
 
-class WhiteFlasher;
+class Flasher;
 
 // Stands between a fighter and its clips. Every action is a fresh clip, named by the figure's prefix and the action;
 // the controller puts it where the last one stood and carries the figure's look over.
@@ -69,7 +69,7 @@ private:
     void settle(TargetMC& clip, std::string_view action);
     void advanceSummon();
 
-    Ref<WhiteFlasher> whiteFlasher;
+    Ref<Flasher> whiteFlasher;
     bool placed = false;
     bool animating = false;
 };

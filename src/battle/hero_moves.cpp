@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "battle/battle_view.h"
 #include "battle/foe.h"
 #include "battle/player.h"
-#include "battle_screen/damage_number.h"
 #include "capture/catching.h"
 #include "clips/target_mc.h"
 #include "items/item.h"
@@ -156,7 +156,7 @@ void Player::stealItem(int level, bool mark) {
     const int deepest = std::min(static_cast<int>(victim.dropList.size()) - 1, 3);
     Item& item = *victim.dropList[std::clamp(randomInt(3) + std::max(level, 1) - 2, 0, deepest)].item;
     ++item.quantity;
-    DamageNumber::displayDamage(DamageNumber::STEAL, 0, victim);
+    Battle::displayDamage(NumberStyle::STEAL, 0, victim);
     Global::itemIcon = item.icon;
     if (mark) victim.stolenFrom = true;
 }

@@ -2,13 +2,13 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "battle/battle_view.h"
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
 #include "battle/hit_resolution.h"
 #include "battle/player.h"
-#include "battle_screen/damage_number.h"
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "shell/flags.h"
 #include "shell/global.h"
 #include "shell/options.h"
@@ -31,7 +31,7 @@ void provoke(Target& foe, int amount) {
     if (foe.isPlayer || !foe.zombieMode || foe.zombieLimit) return;
     foe.zombieAggro += static_cast<double>(amount) / foe.maxHP * 100;
     if (foe.zombieAggro < foe.zombieAggroMax) return;
-    DamageNumber::displayDamage(DamageNumber::LIMIT, 0, foe);
+    Battle::displayDamage(NumberStyle::LIMIT, 0, foe);
     foe.zombieLimit = true;
     foe.zombieAggro = 0;
 }
@@ -58,7 +58,7 @@ void HitResolution::settle() {
         if (status == Status::FREEZE && target.has(Status::FREEZE)) target.animate("freeze");
     } else if (damage < 0) {
         damage = -damage;
-        style = DamageNumber::HEAL;
+        style = NumberStyle::HEAL;
         target.takeHeal(toInt(damage));
     } else {
         takeDamage();
@@ -159,12 +159,12 @@ void HitResolution::react() {
 void HitResolution::show() {
     const bool outlastsFall = status == Status::DISPEL || status == Status::DISABLE || status == Status::STUFFED;
     if (showStatus && status != Status::PUSH_OUT && (!target.dead || target.has(Status::AUTOLIFE) || outlastsFall)) {
-        DamageNumber::displayStatus(status, target);
+        Battle::displayStatus(status, target);
     }
     if (carriesOnlyStatus()) {
         target.refreshStatusDisplay();
     } else {
-        DamageNumber::displayDamage(style, toInt(damage), target);
+        Battle::displayDamage(style, toInt(damage), target);
     }
     if (target.dead) target.damageNumber = nullptr;
 }

@@ -2,11 +2,11 @@
 #include "battle/hit_resolution.h"
 
 #include "battle/battle.h"
+#include "battle/battle_view.h"
 #include "battle/conditions.h"
 #include "battle/player.h"
-#include "battle_screen/damage_number.h"
-#include "front_end/medals.h"
 #include "items/equip.h"
+#include "progress/medals.h"
 #include "runtime/random.h"
 #include "shell/global.h"
 #include "shell/options.h"
@@ -47,7 +47,7 @@ int HitResolution::resolve() {
     if (!target.dead) {
         capReference = hit.baseDamage;
         capWaived = !(hit.baseDamage > 0);
-        style = DamageNumber::DAMAGE;
+        style = NumberStyle::DAMAGE;
         target.lastAttacker = hit.sender;
         target.frozenBeforeAttack = target.has(Status::FREEZE);
         if (lands()) {
@@ -66,7 +66,7 @@ int HitResolution::resolve() {
         } else {
             const bool isCat = target.isPlayer ? target.asPlayer()->playerNo == 5 : target.is("EvilWhiskett");
             target.animate(isCat && !Battle::finalHit ? "evade2" : "evade");
-            style = DamageNumber::MISS;
+            style = NumberStyle::MISS;
         }
         show();
     }
@@ -100,7 +100,7 @@ void HitResolution::rollCritical() {
                                  : reaches(100) ? std::pair{2.0, Status::CRITICAL2}
                                                 : std::pair{1.5, Status::CRITICAL};
     damage *= factor;
-    DamageNumber::displayStatus(popup, target);
+    Battle::displayStatus(popup, target);
     useStack(Status::STAGGER);
 }
 
@@ -158,8 +158,8 @@ void HitResolution::applyElement() {
     const double resistance = target.getResistance(element), share = hit.elementDegree / 100.0;
     damage = damage * share * (resistance * conditionFactor * chillFactor) + damage * (1 - share);
     capReference = capReference * share * resistance + capReference * (1 - share);
-    if (resistance > 1) style = DamageNumber::SUPER_EFFECTIVE;
-    if (resistance < 1) style = DamageNumber::NOT_EFFECTIVE;
+    if (resistance > 1) style = NumberStyle::SUPER_EFFECTIVE;
+    if (resistance < 1) style = NumberStyle::NOT_EFFECTIVE;
 }
 
 void HitResolution::applyImmunities() {

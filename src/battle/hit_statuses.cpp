@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "battle/battle_view.h"
 #include "battle/foe.h"
 #include "battle/hit_resolution.h"
 #include "battle/player.h"
-#include "battle_screen/damage_number.h"
-#include "front_end/medals.h"
+#include "progress/medals.h"
 #include "runtime/random.h"
 #include "shell/global.h"
 #include "shell/options.h"
@@ -92,7 +92,7 @@ void HitResolution::inflictStatus() {
         if (showStatus) stacks[DOOM] = statusDegree;
     } else if (status == DEATH) {
         damage = target.maxHP;
-        style = DamageNumber::DEATH;
+        style = NumberStyle::DEATH;
         capWaived = true;
     } else if (status != PUSH_OUT || Battle::player(Global::pushedPlayer).get() == &target) {
         stacks[status] = std::min(stacks[status] + statusDegree, Status::MAX_STACKS);

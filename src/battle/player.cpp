@@ -7,10 +7,12 @@
 
 #include "battle/battle.h"
 #include "battle/heroes.h"
+#include "battle/map_link.h"
 #include "battle/players.h"
-#include "front_end/save_data.h"
 #include "items/equips.h"
-#include "overworld/hub/map_menu.h"
+#include "progress/save_data.h"
+#include "runtime/geometry.h"
+#include "runtime/numbers.h"
 #include "shell/aspect_ratios.h"
 #include "shell/constants.h"
 #include "shell/debug.h"
@@ -132,7 +134,7 @@ void Player::levelUp() {
 
     SaveData::summonPower = summonPowerAt(level);
     Battle::calculateSP();
-    if (Game::mode == Game::MAP && Game::mapMenu) Game::mapMenu->updatePlayerBars();
+    if (Game::mode == Game::MAP && MapLink::map) MapLink::map->updatePlayerBars();
 }
 
 std::array<double, 2> Player::addExp(double amount) {

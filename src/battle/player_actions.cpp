@@ -3,18 +3,17 @@
 
 #include "battle/battle.h"
 #include "battle/battle_stage.h"
+#include "battle/battle_view.h"
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
 #include "battle/player.h"
 #include "battle/specials.h"
-#include "battle_screen/battle_menu.h"
-#include "battle_screen/damage_number.h"
 #include "capture/summon.h"
 #include "capture/summons.h"
 #include "clips/spell_mc.h"
-#include "front_end/medals.h"
 #include "items/equips.h"
 #include "items/items.h"
+#include "progress/medals.h"
 #include "shell/flags.h"
 #include "shell/game.h"
 #include "shell/global.h"
@@ -99,7 +98,7 @@ void Player::spendTurn() {
 }
 
 void Player::useSkill(Spell& skill, bool afterJump) {
-    BattleMenu::hasAlternative = false;
+    BattleView::hasAlternative = false;
     Battle::selectedSkill = skill;
     Skills::user = this;
     if (skill.jump && !afterJump) {
@@ -156,7 +155,7 @@ bool Player::eatItem(Item* eaten) {
     } else if (&item == &Items::chili) {
         useful = std::exchange(limit, 100) < 100;
         if (inBattle) {
-            DamageNumber::displayDamage(DamageNumber::LIMIT, 0, *this);
+            Battle::displayDamage(NumberStyle::LIMIT, 0, *this);
             Battle::updatePlayerBars();
             Skills::giveStatus(*this, Status::SCORCHED, 5);
         }
@@ -249,7 +248,7 @@ void Player::getHealMP(const HitStats& heal) {
     outsideHealMP(amount);
     if (!Battle::running()) return;
     animate("heal");
-    DamageNumber::displayDamage(DamageNumber::HEAL_MP, amount, *this);
+    Battle::displayDamage(NumberStyle::HEAL_MP, amount, *this);
 }
 
 void Player::outsideHealMP(int amount) {

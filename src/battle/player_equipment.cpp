@@ -2,15 +2,15 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "battle/battle_view.h"
 #include "battle/foe.h"
 #include "battle/player.h"
 #include "battle/specials.h"
-#include "battle_screen/damage_number.h"
 #include "capture/summon.h"
 #include "capture/summons.h"
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
 #include "items/equips.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "runtime/random.h"
 #include "shell/debug.h"
 #include "shell/flags.h"
@@ -58,7 +58,7 @@ void Player::addLimit(int amount, bool direct) {
     limit += direct ? amount : amount / std::pow(1.15, level) * limitRate() / 2 / (level / 9 + 1);
     if (limit < kFullLimit) return;
     limit = kFullLimit;
-    if (Battle::running()) DamageNumber::displayDamage(DamageNumber::LIMIT, 0, *this);
+    if (Battle::running()) Battle::displayDamage(NumberStyle::LIMIT, 0, *this);
 }
 
 bool Player::hasLimit() const {

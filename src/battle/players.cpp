@@ -5,9 +5,10 @@
 #include <optional>
 
 #include "battle/heroes.h"
-#include "front_end/save_data.h"
+#include "battle/map_link.h"
 #include "items/equip.h"
-#include "overworld/hub/map_menu.h"
+#include "progress/save_data.h"
+#include "runtime/numbers.h"
 #include "shell/debug.h"
 #include "shell/flags.h"
 #include "shell/game.h"
@@ -191,7 +192,7 @@ void getLirienAgain() {
         lirien.levelUp();
     }
     if (Options::altEquipLocations) lirien.setEquipGraphics();
-    if (Game::mapMenu) Game::mapMenu->reskinGUI();
+    if (MapLink::map) MapLink::map->reskin();
 }
 
 }  // namespace vm::Players
@@ -207,3 +208,14 @@ void Game::init() {
 }
 
 }  // namespace vm
+
+namespace vm::Debug {
+
+void setLevel(int levels, Player& hero) {
+    for (int gained = 0; gained < levels; ++gained) {
+        hero.EXP += hero.EXPnext;
+        hero.levelUp();
+    }
+}
+
+}  // namespace vm::Debug

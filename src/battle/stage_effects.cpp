@@ -1,10 +1,9 @@
 // What clips ask of the stage: shakes, effects, and clearing a side out of the way.
 #include "battle/battle.h"
+#include "battle/battle_view.h"
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
 #include "battle/player.h"
-#include "battle_screen/frame.h"
-#include "battle_screen/status_display.h"
 #include "clips/spell_mc.h"
 #include "shell/game.h"
 #include "shell/options.h"
@@ -30,7 +29,7 @@ void animateLivingFoes(std::string_view action) {
 }  // namespace
 
 void shake(std::string_view size, bool force) {
-    if ((Options::screenShake || force) && Game::frame) Game::frame->shake->gotoAndPlay(size);
+    if ((Options::screenShake || force) && menu) menu->shake(size);
 }
 
 void makeEffect(std::string_view clipName, double x, double y, bool multiple, int skin, bool isSummon) {

@@ -7,10 +7,10 @@
 
 #include "battle/battle.h"
 #include "battle/battle_stage.h"
+#include "battle/battle_view.h"
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
 #include "battle/player.h"
-#include "battle_screen/status_display.h"
 #include "shell/aspect_ratios.h"
 #include "shell/game.h"
 
@@ -60,7 +60,7 @@ void Target::createGraphic(int x, int y, int depth) {
 }
 
 void Target::createStatusDisplay(int depth) {
-    statusDisplay = &Battle::stage->add<StatusDisplay>();
+    statusDisplay = &Battle::menu->addStatusRow(*Battle::stage);
     statusDisplay->setPosition(graphic->getX(4), graphic->getY(4) + (isPlayer || zombieMode ? 0 : 12)).setScale(0.9);
     if (depth != -1) Battle::stage->setChildIndex(statusDisplay, depth + 1);
     statusDisplay->visible = false;

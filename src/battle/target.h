@@ -15,7 +15,7 @@ class Clip;
 class Foe;
 class GraphicController;
 class Player;
-class StatusDisplay;
+class StatusRow;
 class TargetMC;
 
 // The base of every fighter: its stats, statuses and buffs, and the rules by which it hits, is hit and heals.
@@ -72,7 +72,7 @@ public:
     int graphicScale = 0;     // percent
     int skin = 1;
     Ref<GraphicController> graphic;  // absent off stage
-    Ref<StatusDisplay> statusDisplay;
+    Ref<StatusRow> statusDisplay;
     Ref<Clip> damageNumber;  // the floating number that further hits of this action add to
     int xOffset = 0;
     int xAdjustment = 0;

@@ -2,14 +2,14 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "battle/battle_view.h"
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
 #include "battle/player.h"
 #include "battle/specials.h"
-#include "battle_screen/damage_number.h"
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
 #include "items/equips.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "shell/flags.h"
 #include "skills/skills.h"
 #include "skills/spell.h"
@@ -44,7 +44,7 @@ void Target::getHeal(const HitStats& heal) {
     const int amount = toInt(randomize(heal.damage, heal.randomness));
     takeHeal(amount);
     if (!Battle::running()) return;
-    DamageNumber::displayDamage(DamageNumber::HEAL, amount, *this);
+    Battle::displayDamage(NumberStyle::HEAL, amount, *this);
     updateBars();
 }
 
@@ -81,7 +81,7 @@ void Target::buff(Stats stat, int degree, bool additive, bool popup) {
         buffHP();
     }
     refreshStatusDisplay();
-    if (degree != 0 && popup && Battle::running()) DamageNumber::displayBuff(stat, *this, degree > 0);
+    if (degree != 0 && popup && Battle::running()) Battle::displayBuff(stat, *this, degree > 0);
 }
 
 double Target::buffFloor(Stats stat) const {

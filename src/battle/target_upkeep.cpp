@@ -5,7 +5,7 @@
 #include "battle/foe.h"
 #include "battle/player.h"
 #include "capture/catch_rates.h"
-#include "front_end/medals.h"
+#include "progress/medals.h"
 #include "runtime/random.h"
 #include "shell/flags.h"
 #include "shell/global.h"

@@ -2,13 +2,14 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "battle/battle_view.h"
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
 #include "battle/player.h"
-#include "battle_screen/battle_menu.h"
+#include "battle/relationships.h"
 #include "capture/catching.h"
-#include "front_end/save_data.h"
 #include "items/items.h"
+#include "progress/save_data.h"
 #include "runtime/random.h"
 #include "shell/flags.h"
 #include "shell/global.h"

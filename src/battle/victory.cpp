@@ -2,15 +2,15 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "battle/battle_view.h"
 #include "battle/foe_record.h"
 #include "battle/players.h"
-#include "battle_screen/battle_menu.h"
 #include "capture/catching.h"
 #include "formations/formation.h"
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
 #include "items/equip.h"
 #include "items/item.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "runtime/random.h"
 #include "shell/debug.h"
 #include "shell/flags.h"

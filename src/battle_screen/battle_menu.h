@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/battle_view.h"
 #include "battle/selected_skill.h"
 #include "runtime/clip.h"
 
@@ -27,58 +28,51 @@ class Transitions;
 class TurnTimer;
 struct Equip;
 
-// Everything the player sees and presses in a battle, apart from the fighters. The engine opens a hero's turn with
-// startTurn() and waits while `turnStarted` is raised; committing a command lowers it.
-class BattleMenu : public Clip {
+// Everything the player sees and presses in a battle, apart from the fighters: the game's view of a battle.
+class BattleMenu : public BattleView {
 public:
     // Which menu is open, or was when the command being aimed was picked.
     enum class Menu { NONE, RECENT, ATTACK, TACTICS, SKILL, SUMMON, ITEM, EQUIP, EQUIP_LIST, SETS };
     enum class Ring { NONE, FOES, HEROES, EVERYONE };
 
-    // True while the command being aimed offers its alternative as well.
-    static inline bool hasAlternative = false;
-
     BattleMenu();
     ~BattleMenu() override;
 
-    // ---- For the rules
+    // Battle::menu as the game's view; empty while no battle is shown.
+    static Ref<BattleMenu> shown();
 
-    bool turnStarted = false;
-    bool timesUp = false;         // the turn time ran out in this round
-    SelectedSkill selectedSkill;  // being aimed; then the last one committed, until the next turn
+    // ---- For the rules: see BattleView
 
-    // Opens the turn of Battle::currentPlayer and raises `turnStarted`, unless the time is up and the turn is skipped.
-    void startTurn();
+    void startTurn() override;
+    void resetTurnTimer() override;
+    void updateFoeBars() override;
+    void updatePlayerBars() override;
+    void updateWave() override;
+    bool isBusy() const override;
+    bool speechOpen() const override;
+    void showSpeech(std::string text, int portrait, int skin = 0, int skinDamage = 0,
+                    std::string_view effect = {}) override;
+    void showCaptured(Summon& summon) override;
+    void nameCatch(Summon& summon) override;
+    void dropItem(int itemIcon, double atX, double atY) override;
+    void showVictory() override;
+    void playTransition(std::string_view label) override;
+    void tearDown() override;
 
-    // Gives the next round its thirty seconds, and lowers `timesUp`.
-    void resetTurnTimer();
+    void displayDamage(int style, int amount, Target& target) override;
+    void displayStatus(Status status, Target& target) override;
+    void displayBuff(Stats stat, Target& target, bool raised) override;
+    StatusRow& addStatusRow(Clip& stage) override;
+    Flasher& addFlasher() override;
 
-    void updateFoeBars();
-    void updatePlayerBars();
-    void updateWave();
-
-    // Whether a speech box or the captured pop-up holds the battle.
-    bool isBusy() const;
-
-    // Opens the speech box and stops the turn timer. `effect` is a SpeechStyle's; a look value of 0 is the usual one.
-    void showSpeech(std::string text, int portrait, int skin = 0, int skinDamage = 0, std::string_view effect = {});
-
-    // Announces a catch, and holds the battle until the player has read it.
-    void showCaptured(Summon& summon);
-
-    // Pops a bubble with a dropped item out of a point of the stage.
-    void dropItem(int itemIcon, double atX, double atY);
-
-    // Pays the rewards, opens their panel and clears the bars away.
-    void showVictory();
-
-    // "battleend", "fadeout" or "gameover".
-    void playTransition(std::string_view label);
+    void createBackground(int id, bool temporary = false) override;
+    void changeBackground(int id, bool keep = false) override;
+    void resetBackground() override;
+    void addFrame() override;
+    void shake(std::string_view size) override;
 
     // Shows or hides the list of what is busy, with the error log.
     void toggleDebugBox();
-
-    void tearDown();
 
     // ---- The parts of the screen. A panel's handle is empty while it is not shown.
 

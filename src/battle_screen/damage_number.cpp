@@ -15,8 +15,8 @@
 #include "battle_screen/layout.h"
 #include "battle_screen/status_display.h"
 #include "battle_screen/turn_timer.h"
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "runtime/random.h"
 #include "shell/options.h"
 #include "skills/skills.h"
@@ -286,7 +286,9 @@ std::optional<double> DamageNumber::freeLine(double wanted, const std::vector<Re
 // The status icons and the turn arrow.
 std::vector<Rect> DamageNumber::obstacles() {
     std::vector<Rect> boxes = statusIconBoxes();
-    if (Battle::menu && Battle::menu->playerArrow) boxes.push_back(Battle::menu->playerArrow->reach());
+    if (const Ref<BattleMenu> menu = BattleMenu::shown(); menu && menu->playerArrow) {
+        boxes.push_back(menu->playerArrow->reach());
+    }
     return boxes;
 }
 

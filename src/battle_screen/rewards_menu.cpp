@@ -7,9 +7,9 @@
 
 #include "battle/battle.h"
 #include "battle/players.h"
-#include "front_end/save_data.h"
 #include "items/cards.h"
 #include "items/equip.h"
+#include "progress/save_data.h"
 #include "shell/bgm.h"
 #include "shell/flags.h"
 #include "shell/game.h"

@@ -133,9 +133,10 @@ std::vector<Ref<StatusDisplay>> rowsFromTheBack() {
 // The wave, the turn timer and the foes' plates, with the marks that hang from them.
 std::vector<Rect> platesAlongTheTop() {
     std::vector<Rect> plates;
-    if (!Battle::menu) return plates;
-    std::vector<Ref<Clip>> strip = Battle::menu->foeBars ? Battle::menu->foeBars->children() : std::vector<Ref<Clip>>{};
-    strip.push_back(Battle::menu->turnTimer);
+    const Ref<BattleMenu> menu = BattleMenu::shown();
+    if (!menu) return plates;
+    std::vector<Ref<Clip>> strip = menu->foeBars ? menu->foeBars->children() : std::vector<Ref<Clip>>{};
+    strip.push_back(menu->turnTimer);
     for (const Ref<Clip>& each : strip) {
         if (!each || !each->showing() || !each->hitArea) continue;
         const Rect box = each->stageMatrix().apply(*each->hitArea);

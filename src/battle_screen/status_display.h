@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/battle_view.h"
 #include "runtime/clip.h"
 #include "runtime/geometry.h"
 
@@ -37,14 +38,14 @@ private:
 
 // The icons over a fighter: statuses on one line, buffs on the line above. The icons come down as far as they must to
 // stay in sight, under the plates along the top and clear of the rows of the fighters who stand further back.
-class StatusDisplay : public Clip {
+class StatusDisplay : public StatusRow {
 public:
     StatusDisplay();
     ~StatusDisplay() override;
 
     // Brings the row up to date, unless it is hidden, and makes room for it among the rows in front.
-    void update(const Target& fighter);
-    void removeAll();
+    void update(const Target& fighter) override;
+    void removeAll() override;
 
     // The icon of a key such as "poison", "attack" or (lowered) "attack2"; empty if it is not shown.
     Ref<StatusIcon> icon(std::string_view key) const { return child(key).as<StatusIcon>(); }

@@ -1,17 +1,16 @@
 // The steps of a capture, and what a catch earns.
 #include "capture/catching.h"
+#include "battle/relationships.h"
 
 #include "battle/battle.h"
+#include "battle/battle_view.h"
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
 #include "battle/player.h"
-#include "battle_screen/battle_menu.h"
-#include "battle_screen/damage_number.h"
-#include "battle_screen/foe_naming.h"
 #include "capture/summon.h"
 #include "capture/summons.h"
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "runtime/random.h"
 #include "shell/flags.h"
 #include "shell/global.h"
@@ -126,7 +125,7 @@ void wiggle(Clip& box) {
 
 bool catchFoe() {
     Foe& foe = quarry();
-    DamageNumber::displayDamage(DamageNumber::CAUGHT, 0, foe);
+    Battle::displayDamage(NumberStyle::CAUGHT, 0, foe);
     foe.capture();
     awardCatch(foe);
     currentFoe = foe.className();
@@ -144,7 +143,7 @@ void openDialogue() {
     Summon* summon = Summons::find(currentFoe);
     if (!summon || !Battle::menu) return;
     setFoeName("");
-    Battle::menu->naming->init(*summon);
+    Battle::menu->nameCatch(*summon);
 }
 
 void setFoeName(std::string_view name) {

@@ -1,10 +1,10 @@
 #include "capture/foes.h"
 
 #include "battle/battle.h"
+#include "battle/battle_view.h"
 #include "battle/foe.h"
-#include "battle_screen/damage_number.h"
 #include "capture/summons.h"
-#include "front_end/medals.h"
+#include "progress/medals.h"
 
 namespace vm::Foes {
 namespace {
@@ -16,7 +16,7 @@ constexpr std::string_view kSavedPrefix = "foes::";
 void scan(Foe& foe, bool showNumber) {
     if (!isScanned(&foe)) {
         scannedFoes.push_back(fmt::format("{}{}", kSavedPrefix, foe.className()));
-        if (showNumber) DamageNumber::displayDamage(DamageNumber::SCAN, 0, foe);
+        if (showNumber) Battle::displayDamage(NumberStyle::SCAN, 0, foe);
     }
     if (std::ssize(scannedFoes) >= Medals::xrayGoggles.value) Medals::unlock(Medals::xrayGoggles);
 }

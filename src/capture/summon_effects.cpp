@@ -1,10 +1,10 @@
 #include "capture/summon_effects.h"
 
 #include "battle/battle.h"
+#include "battle/battle_view.h"
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
 #include "battle/player.h"
-#include "battle_screen/backgrounds.h"
 #include "runtime/random.h"
 #include "shell/flags.h"
 #include "shell/global.h"
@@ -135,7 +135,7 @@ Effect weather(Weather& kind) {
 
 Effect background(int id) {
     return just([=] {
-        Backgrounds::changeBackground(id);
+        Battle::menu->changeBackground(id);
         Battle::shake("small");
         SFX::playSound("rbg");
     });

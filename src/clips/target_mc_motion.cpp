@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "battle/battle_view.h"
 #include "battle/player.h"
-#include "battle_screen/status_display.h"
 #include "clips/target_mc.h"
 #include "skills/skills.h"
 

@@ -1,6 +1,6 @@
 // The bears. One blow that is big enough sends a bear berserk, and decides its next move.
 #include "foes/family.h"
-#include "overworld/map_data.h"
+#include "progress/place.h"
 
 namespace vm::family {
 namespace {

@@ -3,9 +3,9 @@
 
 #include "capture/foes.h"
 #include "foes/family.h"
-#include "front_end/medals.h"
-#include "overworld/map_data.h"
-#include "front_end/save_data.h"
+#include "progress/medals.h"
+#include "progress/place.h"
+#include "progress/save_data.h"
 #include "text/text.h"
 #include "widgets/emoticon.h"
 

@@ -1,6 +1,6 @@
 // The defenders: heavy war machines that no status slows down. They share a machine gun.
 #include "foes/family.h"
-#include "overworld/map_data.h"
+#include "progress/place.h"
 
 namespace vm::family {
 namespace {

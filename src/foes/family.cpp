@@ -1,6 +1,6 @@
 #include "foes/family.h"
 
-#include "battle_screen/battle_menu.h"
+#include "battle/battle_view.h"
 
 namespace vm::family {
 

@@ -1,6 +1,6 @@
 // The golems: four heaps of stone that punch, pound, fly apart at the heroes, and shed chips that fight on their own.
 #include "foes/family.h"
-#include "overworld/map_data.h"
+#include "progress/place.h"
 
 namespace vm::family {
 namespace {

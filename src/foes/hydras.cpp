@@ -4,7 +4,7 @@
 #include "foes/family.h"
 #include "shell/aspect_ratios.h"
 #include "shell/constants.h"
-#include "front_end/medals.h"
+#include "progress/medals.h"
 #include "text/text.h"
 
 namespace vm::family {

@@ -2,8 +2,8 @@
 // of their banter.
 #include "capture/foes.h"
 #include "foes/family.h"
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "text/text.h"
 
 namespace vm::family {

@@ -1,6 +1,7 @@
 // The worms: feeble one by one, but they keep calling more worms into the wave's empty places.
+#include "battle/relationships.h"
 #include "foes/family.h"
-#include "front_end/save_data.h"
+#include "progress/save_data.h"
 #include "shell/main.h"
 
 namespace vm::family {

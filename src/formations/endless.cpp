@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "battle/battle.h"
-#include "battle_screen/battle_menu.h"
+#include "battle/battle_view.h"
 #include "formations/endless_patterns.h"
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "runtime/random.h"
 #include "shell/debug.h"
 #include "shell/flags.h"

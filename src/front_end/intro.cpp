@@ -2,9 +2,9 @@
 
 #include "art/pictures.h"
 #include "clips/heroes/hero_figure.h"
-#include "front_end/medals.h"
 #include "front_end/save/save_slots.h"
 #include "front_end/screens/title_scene.h"
+#include "progress/medals.h"
 #include "runtime/stage.h"
 #include "shell/bgm.h"
 #include "shell/debug.h"

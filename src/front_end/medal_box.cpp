@@ -1,10 +1,11 @@
 #include "front_end/medal_box.h"
+#include "front_end/medal_keeping.h"
 
 #include <algorithm>
 
-#include "front_end/medals.h"
 #include "overworld/maps.h"
 #include "overworld/swisher.h"
+#include "progress/medals.h"
 #include "runtime/stage.h"
 #include "shell/game.h"
 #include "shell/sfx.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/battle.h"
-#include "front_end/medals.h"
+#include "progress/medals.h"
 #include "text/set_strings.h"
 
 namespace vm {

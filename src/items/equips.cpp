@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/players.h"
-#include "front_end/medals.h"
+#include "progress/medals.h"
 #include "shell/debug.h"
 #include "shell/flags.h"
 #include "shell/options.h"

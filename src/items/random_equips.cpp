@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "battle/players.h"
-#include "front_end/save_data.h"
 #include "items/equips.h"
+#include "progress/save_data.h"
 #include "runtime/numbers.h"
 #include "shell/options.h"
 

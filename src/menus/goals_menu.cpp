@@ -3,10 +3,9 @@
 
 #include <fmt/format.h>
 
+#include "battle/relationships.h"
 #include "capture/foes.h"
 #include "capture/summons.h"
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
 #include "front_end/screens/medals_panel.h"
 #include "items/equips.h"
 #include "menus/framed_page.h"
@@ -17,6 +16,8 @@
 #include "overworld/hub/splash_alert.h"
 #include "overworld/maps.h"
 #include "overworld/npcs/npcs.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "runtime/random.h"
 #include "shell/debug.h"
 #include "shell/flags.h"

@@ -6,11 +6,11 @@
 #include <fmt/format.h>
 
 #include "battle/players.h"
-#include "front_end/medals.h"
 #include "items/items.h"
 #include "items/stat_boost.h"
 #include "menus/framed_page.h"
 #include "menus/icon_grid.h"
+#include "progress/medals.h"
 #include "shell/options.h"
 #include "text/set_strings.h"
 #include "widgets/emoticon.h"

@@ -5,11 +5,11 @@
 
 #include "battle/battle.h"
 #include "battle/player.h"
-#include "front_end/save_data.h"
 #include "menus/hero_select.h"
 #include "menus/items_menu.h"
 #include "overworld/map_player.h"
 #include "overworld/maps.h"
+#include "progress/save_data.h"
 #include "runtime/stage.h"
 #include "shell/game.h"
 #include "shell/options.h"

@@ -2,11 +2,11 @@
 #include <fmt/format.h>
 
 #include "battle/player.h"
-#include "front_end/save_data.h"
 #include "items/equips.h"
 #include "menus/hero_select.h"
 #include "menus/wardrobe.h"
 #include "overworld/maps.h"
+#include "progress/save_data.h"
 #include "widgets/gear_sets.h"
 #include "widgets/gui.h"
 #include "widgets/key_icons.h"

@@ -5,12 +5,12 @@
 #include <fmt/format.h>
 
 #include "battle/player.h"
-#include "front_end/medals.h"
 #include "items/equips.h"
 #include "menus/hero_select.h"
 #include "menus/icon_grid.h"
 #include "menus/skill_display.h"
 #include "overworld/maps.h"
+#include "progress/medals.h"
 #include "shell/options.h"
 #include "skills/skills.h"
 #include "skills/spells.h"

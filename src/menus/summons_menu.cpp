@@ -6,11 +6,11 @@
 #include "capture/rename_box.h"
 #include "capture/summon.h"
 #include "capture/summons.h"
-#include "front_end/medals.h"
 #include "items/equips.h"
 #include "menus/framed_page.h"
 #include "menus/icon_grid.h"
 #include "overworld/maps.h"
+#include "progress/medals.h"
 #include "shell/options.h"
 
 namespace vm {

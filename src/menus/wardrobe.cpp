@@ -2,11 +2,11 @@
 
 #include "battle/battle.h"
 #include "battle/player.h"
-#include "front_end/save_data.h"
 #include "items/equips.h"
 #include "overworld/hub/map_menu.h"
 #include "overworld/map_player.h"
 #include "overworld/maps.h"
+#include "progress/save_data.h"
 #include "widgets/gear_sets.h"
 
 namespace vm {

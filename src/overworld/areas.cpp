@@ -1,9 +1,9 @@
 // Entering an area.
 #include <algorithm>
 
-#include "front_end/medals.h"
 #include "overworld/maps.h"
 #include "overworld/swisher.h"
+#include "progress/medals.h"
 #include "shell/bgm.h"
 #include "shell/flags.h"
 

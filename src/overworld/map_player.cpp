@@ -2,7 +2,6 @@
 #include "overworld/map_player.h"
 
 #include "battle/players.h"
-#include "front_end/save_data.h"
 #include "items/items.h"
 #include "overworld/hub/map_menu.h"
 #include "overworld/hub/map_text.h"
@@ -10,6 +9,7 @@
 #include "overworld/npcs/map_figure.h"
 #include "overworld/objects/map_object.h"
 #include "overworld/swisher.h"
+#include "progress/save_data.h"
 #include "runtime/stage.h"
 #include "shell/debug.h"
 #include "shell/game.h"

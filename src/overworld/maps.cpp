@@ -7,7 +7,6 @@
 
 #include <fmt/format.h>
 
-#include "front_end/save_data.h"
 #include "overworld/hub/map_menu.h"
 #include "overworld/hub/map_text.h"
 #include "overworld/hub/splash_alert.h"
@@ -18,6 +17,7 @@
 #include "overworld/objects/scenery.h"
 #include "overworld/painter/terrain_painter.h"
 #include "overworld/swisher.h"
+#include "progress/save_data.h"
 #include "render/raster_cache.h"
 #include "runtime/random.h"
 #include "runtime/services.h"

@@ -3,12 +3,12 @@
 #include "battle/players.h"
 #include "capture/summon.h"
 #include "capture/summons.h"
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
 #include "items/cards.h"
 #include "items/equips.h"
 #include "items/items.h"
 #include "overworld/world_state.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "runtime/stage.h"
 #include "shell/options.h"
 #include "skills/spells.h"
@@ -34,13 +34,6 @@ void resetToDefaults() {
     infiniteSP = stunFoes = instantKills = weakFoes = testStatusDisplay = false;
     alwaysCounter = moreAutoSkills = instantCapture = skipBattles = false;
     mappingMode = mappingMode2 = showRedraw = false;
-}
-
-void setLevel(int levels, Player& hero) {
-    for (int gained = 0; gained < levels; ++gained) {
-        hero.EXP += hero.EXPnext;
-        hero.levelUp();
-    }
 }
 
 void getLevel() {

@@ -7,7 +7,7 @@
 #include "runtime/object.h"
 
 namespace vm {
-class Frame;
+class Clip;
 class Main;
 class MapMenu;
 class Maps;
@@ -22,7 +22,7 @@ enum Mode { BATTLE, MAP, MAIN_MENU };
 inline Mode mode = BATTLE;
 
 extern Ref<Main> root;
-extern Ref<Frame> frame;  // the overlay of the running battle
+extern Ref<Clip> frame;  // the overlay of the running battle
 extern Ref<Maps> maps;
 extern Ref<MapMenu> mapMenu;
 
@@ -57,6 +57,9 @@ inline bool skipAutosave = false;
 
 // Counts the frames of the run.
 inline int s = 0;
+
+// What the screens are put on: the game's root, or the stage's while the game has none.
+Clip& screen();
 
 // Sets the starting party.
 void init();

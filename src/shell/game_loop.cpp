@@ -3,20 +3,15 @@
 #include "battle/battle_stage.h"
 #include "battle_screen/frame.h"
 #include "front_end/main_menu.h"
-#include "front_end/save_data.h"
 #include "overworld/hub/map_menu.h"
 #include "overworld/maps.h"
+#include "progress/save_data.h"
 #include "shell/bgm.h"
 #include "shell/game.h"
 #include "shell/main.h"
 #include "shell/sfx.h"
 
 namespace vm::Game {
-
-Ref<Main> root;
-Ref<Frame> frame;
-Ref<Maps> maps;
-Ref<MapMenu> mapMenu;
 
 void mainLoop() {
     BGM::loop();

@@ -1,4 +1,6 @@
 #include "shell/main.h"
+#include "front_end/medal_keeping.h"
+#include "text/banter_lists.h"
 
 #include "battle/battle.h"
 #include "battle/players.h"
@@ -8,11 +10,9 @@
 #include "front_end/intro.h"
 #include "front_end/main_menu.h"
 #include "front_end/medal_box.h"
-#include "front_end/medals.h"
 #include "front_end/minigame.h"
 #include "front_end/preloader.h"
 #include "front_end/save/cloud_saving.h"
-#include "front_end/save_data.h"
 #include "items/cards.h"
 #include "items/equips.h"
 #include "items/items.h"
@@ -20,6 +20,8 @@
 #include "overworld/map_player.h"
 #include "overworld/maps.h"
 #include "overworld/npcs/npcs.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "runtime/services.h"
 #include "runtime/stage.h"
 #include "shell/aspect_ratios.h"
@@ -88,7 +90,7 @@ void Main::log(std::string_view text, bool, bool show) {
     if (!show) return;
     Game::root->errorDisplay->visible = true;
     Game::root->errorDisplay->moveToTop();
-    if (Game::mode == Game::BATTLE && Battle::menu) Battle::menu->toggleDebugBox();
+    if (Game::mode == Game::BATTLE && BattleMenu::shown()) BattleMenu::shown()->toggleDebugBox();
 }
 
 void Main::showFault(const std::string& what) {

@@ -2,10 +2,10 @@
 
 #include <map>
 
+#include "battle/battle_view.h"
 #include "battle/graphic_controller.h"
 #include "battle/players.h"
 #include "battle/specials.h"
-#include "battle_screen/damage_number.h"
 #include "items/equip.h"
 #include "runtime/fault.h"
 #include "shell/flags.h"
@@ -86,7 +86,7 @@ void giveStatus(Target& target, Status status, int turns) {
     if (Game::mode != Game::BATTLE || target.dead) return;
     const bool changesColour = status == Status::INVISIBLE || status == Status::ENCHANTED;
     if (changesColour && !target.isPlayer && target.statusResistance[status] == 0) {
-        DamageNumber::displayDamage(DamageNumber::MISS, 0, target);
+        Battle::displayDamage(NumberStyle::MISS, 0, target);
         return;
     }
     if (status == Status::DOOM && target.has(Status::DOOM)) return;
@@ -96,7 +96,7 @@ void giveStatus(Target& target, Status status, int turns) {
     if (status == Status::HASTE) turns = hasten(target, turns);
     target.status[status] = std::clamp(target.status[status] + turns, 0, Status::MAX_STACKS);
 
-    DamageNumber::displayStatus(status, target);
+    Battle::displayStatus(status, target);
     target.refreshStatusDisplay();
     if (status == Status::SHROUD) {
         Battle::updatePlayerBars();

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "battle/battle.h"
+#include "battle/battle_view.h"
 #include "battle/foe.h"
 #include "battle/players.h"
-#include "battle_screen/battle_menu.h"
 #include "runtime/random.h"
 #include "skills/skills.h"
 #include "skills/spells.h"

@@ -5,7 +5,7 @@
 #include "battle/battle.h"
 #include "battle/foe.h"
 #include "battle/players.h"
-#include "front_end/medals.h"
+#include "progress/medals.h"
 #include "runtime/random.h"
 #include "shell/debug.h"
 #include "shell/flags.h"

@@ -58,3 +58,13 @@ const BanterList& list(std::string_view key) {
 
 }  // namespace Text
 }  // namespace vm
+
+namespace vm::SaveData {
+
+void resetText() {
+    for (const BanterList* list : Text::listOfLists) {
+        for (BanterLine& line : list->lines()) line.spoken = false;
+    }
+}
+
+}  // namespace vm::SaveData

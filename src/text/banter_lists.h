@@ -165,3 +165,10 @@ const BanterList& heroList(const BanterList& dravikList, int hero);
 const BanterList& list(std::string_view key);
 
 }  // namespace vm::Text
+
+namespace vm::SaveData {
+
+// Marks every banter line unspoken.
+void resetText();
+
+}  // namespace vm::SaveData

@@ -1,7 +1,7 @@
 // Which line carries which rule. The rules are the same in every language.
 #include <vector>
 
-#include "front_end/save_data.h"
+#include "progress/save_data.h"
 #include "shell/options.h"
 #include "text/set_strings.h"
 #include "text/text.h"

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "battle/players.h"
-#include "front_end/medals.h"
+#include "progress/medals.h"
 #include "runtime/text_field.h"
 #include "runtime/utf8.h"
 #include "shell/debug.h"
 #include "shell/global.h"
 #include "shell/options.h"
 #include "text/text.h"
-#include "widgets/gui.h"
+#include "text/voice.h"
 
 namespace vm::SetStrings {
 namespace {
@@ -137,7 +137,7 @@ void setAllStrings() {
     setBuffAndStatusDescriptions();
     setWeatherStrings();
     setAllEquipsStrings();
-    setNPCStrings();
+    if (setNPCStrings) setNPCStrings();
     setPlayerNames();
     Text::translate();
 }

@@ -3,9 +3,10 @@
 #include <optional>
 
 #include "battle/battle.h"
+#include "battle/battle_view.h"
 #include "battle/players.h"
-#include "battle_screen/battle_menu.h"
-#include "front_end/save_data.h"
+#include "battle/relationships.h"
+#include "progress/save_data.h"
 #include "runtime/random.h"
 #include "shell/debug.h"
 #include "shell/flags.h"
@@ -14,7 +15,7 @@
 #include "skills/skills.h"
 #include "text/text.h"
 #include "text/text_table.h"
-#include "widgets/gui.h"
+#include "text/voice.h"
 
 namespace vm::Text {
 namespace {
@@ -40,7 +41,7 @@ bool silenced(const BanterLine& line) {
 }
 
 bool suitsTheMoment(const BanterLine& line) {
-    if (!Battle::menu || (Battle::menu->speechBox && Battle::menu->isBusy())) return false;
+    if (!Battle::menu || (Battle::menu->speechOpen() && Battle::menu->isBusy())) return false;
     if (line.chance != 0 && line.chance > random01()) return false;
     if (line.filter && !*line.filter) return false;
     if (line.speakingTo && !inRow(Players::byNumber(line.speakingTo))) return false;

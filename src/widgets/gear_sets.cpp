@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "battle/players.h"
-#include "front_end/save_data.h"
 #include "items/equips.h"
+#include "progress/save_data.h"
 #include "widgets/icon.h"
 
 namespace vm {

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "front_end/save_data.h"
 #include "overworld/hub/map_menu.h"
+#include "progress/save_data.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
 #include "shell/aspect_ratios.h"
@@ -56,12 +56,6 @@ void openTooltip(Clip& owner, const Rect& anchor, Record record, int kind) {
 
 Weak<Tooltip> tooltip;
 
-void setTextEffects(std::string font, std::uint32_t color, std::string animation) {
-    textFont = std::move(font);
-    textColor = color;
-    textAnimation = std::move(animation);
-}
-
 void init() {
     separators = separatorsOf(Options::language);
 }
@@ -107,7 +101,8 @@ Rect screenArea() {
 }
 
 void updateBorderFrame() {
-    if (Game::root && Game::root->borderFrame) Game::root->borderFrame->moveToTop();
+    const Main* const root = Game::root.get();
+    if (root && root->borderFrame) root->borderFrame->moveToTop();
 }
 
 Icon& createIcon(Clip& parent, Record record, std::function<void()> onClick, const IconOptions& options) {
@@ -137,7 +132,8 @@ void removeIcons(int param) {
 void setDragIcon(Record record) {
     if (!Options::stylus) return;
     clearDragIcon();
-    Clip& holder = Game::mapMenu ? *Game::mapMenu : stage().root();
+    MapMenu* const menu = Game::mapMenu.get();
+    Clip& holder = menu ? *menu : stage().root();
     Icon& icon = createIcon(holder, std::move(record), {}, {.mode = Icon::CURSOR});
     icon.setScale(iconScale);
     const auto follow = [&icon] {

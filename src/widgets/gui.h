@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/clip.h"
+#include "text/voice.h"
 #include "widgets/icon.h"
 #include "widgets/record.h"
 #include "widgets/tooltip_kind.h"
@@ -20,15 +21,7 @@ namespace vm::GUI {
 
 inline constexpr std::uint32_t RED_TINT = 0xFF6B6B;    // a shortfall
 inline constexpr std::uint32_t GREEN_TINT = 0xB0FFB0;  // an improvement
-inline constexpr char NORMAL_FONT[] = "Verdana";
-inline constexpr char SLIME_FONT[] = "Hobo Std Medium";
 inline constexpr double iconScale = 1.25;
-
-// The voice of the line being spoken.
-inline std::string textFont = NORMAL_FONT;
-inline std::uint32_t textColor = 0xFFFFFF;
-inline std::string textAnimation = "none";
-void setTextEffects(std::string font = NORMAL_FONT, std::uint32_t color = 0xFFFFFF, std::string animation = "none");
 
 // Chooses how digits are grouped, for the current language.
 void init();

@@ -4,11 +4,11 @@
 
 #include "battle/foe_record.h"
 #include "capture/summon.h"
-#include "front_end/medals.h"
 #include "items/card.h"
 #include "items/equips.h"
 #include "items/item.h"
 #include "overworld/npcs/npc.h"
+#include "progress/medals.h"
 #include "runtime/random.h"
 #include "runtime/utf8.h"
 #include "shell/flags.h"

@@ -2,11 +2,11 @@
 
 #include "battle/foe.h"
 #include "capture/summon.h"
-#include "front_end/medals.h"
 #include "items/card.h"
 #include "items/equip.h"
 #include "items/item.h"
 #include "overworld/npcs/npc.h"
+#include "progress/medals.h"
 
 namespace vm {
 namespace {

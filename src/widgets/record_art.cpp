@@ -5,10 +5,10 @@
 #include "battle/foe.h"
 #include "battle/players.h"
 #include "capture/summon.h"
-#include "front_end/medals.h"
 #include "items/card.h"
 #include "items/equips.h"
 #include "items/item.h"
+#include "progress/medals.h"
 #include "shell/options.h"
 #include "skills/spells.h"
 #include "widgets/emoticon.h"
@@ -73,6 +73,11 @@ Ref<Clip> recordArt(const Record& record) {
     if (const auto* fighter = recordAs<Target>(record); fighter && fighter->asFoe())
         return foeIcon(fighter->asFoe()->record);
     return {};
+}
+
+Ref<Clip> npcFaceArt(const NPC& npc) {
+    if (!npcFaceArtist) throw Fault("nothing draws the people of the map");
+    return npcFaceArtist(npc);
 }
 
 }  // namespace vm

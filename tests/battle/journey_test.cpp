@@ -4,11 +4,11 @@
 #include "capture/summons.h"
 #include "front_end/save/save_slots.h"
 #include "front_end/save/saved_game.h"
-#include "front_end/save_data.h"
 #include "harness/battle_by_hand.h"
 #include "harness/menu_session.h"
 #include "overworld/map_data.h"
 #include "overworld/maps.h"
+#include "progress/save_data.h"
 
 namespace vm {
 namespace {

@@ -1,7 +1,7 @@
 #include "battle/fight.h"
-#include "front_end/save_data.h"
 #include "items/cards.h"
 #include "items/items.h"
+#include "progress/save_data.h"
 #include "shell/debug.h"
 #include "shell/global.h"
 

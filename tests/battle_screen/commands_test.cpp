@@ -6,9 +6,9 @@
 #include "battle_screen/target_button.h"
 #include "capture/summon.h"
 #include "capture/summons.h"
-#include "front_end/save_data.h"
 #include "items/equips.h"
 #include "items/items.h"
+#include "progress/save_data.h"
 #include "shell/flags.h"
 #include "skills/spells.h"
 #include "widgets/button.h"
@@ -21,9 +21,9 @@ using Menu = BattleMenu::Menu;
 // The buttons that a command puts up, sorted: F and H for a sight on a foe or hero, R for a ring, and a star on each
 // that commits the alternative.
 std::string buttonsFor(SelectedSkill command) {
-    stage().run([&] { Battle::menu->selectSkill(command); });
+    stage().run([&] { BattleMenu::shown()->selectSkill(command); });
     std::multiset<std::string> found;
-    for (const Ref<TargetButton>& button : Battle::menu->crosshairs) {
+    for (const Ref<TargetButton>& button : BattleMenu::shown()->crosshairs) {
         found.insert(std::string(!button->target            ? "R"
                                  : button->target->isPlayer ? "H"
                                                             : "F") +
@@ -66,12 +66,12 @@ TEST_F(BattleScreen, ABigFoeIsAimedAtAcrossItsBodyWithoutCoveringTheOthers) {
     foe(1).boxSize = 3;
     EXPECT_EQ(buttonsFor(Spells::slash), "FFF");
     const auto sightOn = [](const Foe& foe) {
-        return *std::ranges::find_if(Battle::menu->crosshairs,
+        return *std::ranges::find_if(BattleMenu::shown()->crosshairs,
                                      [&](const Ref<TargetButton>& button) { return button->target == &foe; });
     };
     EXPECT_EQ(sightOn(foe(1))->hitArea->width, 3 * sightOn(foe(0))->hitArea->width);
     // Where the sights overlap, the small foe's is the one on top.
-    const auto& order = Battle::menu->children();
+    const auto& order = BattleMenu::shown()->children();
     const auto place = [&](const Ref<TargetButton>& sight) { return std::ranges::find(order, sight) - order.begin(); };
     EXPECT_LT(place(sightOn(foe(1))), place(sightOn(foe(0))));
     EXPECT_LT(place(sightOn(foe(1))), place(sightOn(foe(2))));

@@ -65,7 +65,7 @@ std::vector<Target*> fighters() {
 // The boxes of the icons over a fighter, while his row is in sight.
 std::vector<Rect> iconsOver(const Target& fighter) {
     std::vector<Rect> icons;
-    const Ref<StatusDisplay> row = fighter.statusDisplay;
+    const Ref<StatusDisplay> row = fighter.statusDisplay.as<StatusDisplay>();
     if (!row || !row->showing() || !(row->alpha > 0)) return icons;
     for (const Ref<Clip>& icon : row->children()) icons.push_back(icon->stageBounds());
     return icons;
@@ -129,7 +129,7 @@ TEST(BattleLayout, TheAimedSkillsTooltipAndSpeechCoverNoBar) {
             return std::ranges::all_of(bars, [&](const Rect& bar) { return box.intersected(bar).empty(); });
         };
 
-        stage().run([] { Battle::menu->selectSkill(&Spells::firestorm); });
+        stage().run([] { BattleMenu::shown()->selectSkill(&Spells::firestorm); });
         game.hover(hand.spotOf("commandMenu/selectedIcon"));
         game.step(8);
         ASSERT_TRUE(GUI::tooltip.lock());
@@ -139,11 +139,11 @@ TEST(BattleLayout, TheAimedSkillsTooltipAndSpeechCoverNoBar) {
         std::string longLine;
         for (int part = 0; part < 12; ++part) longLine += "Mind the tide, it turns before the moon does. ";
         for (const std::string& line : {std::string("Ahoy."), longLine}) {
-            stage().run([&] { Battle::menu->showSpeech(line, 1); });
+            stage().run([&] { BattleMenu::shown()->showSpeech(line, 1); });
             game.step(4);
-            stage().run([] { Battle::menu->speechBox->body->skip(); });
-            ASSERT_TRUE(Battle::menu->speechBox);
-            EXPECT_TRUE(coversNoBar(boxOf(*Battle::menu->speechBox)));
+            stage().run([] { BattleMenu::shown()->speechBox->body->skip(); });
+            ASSERT_TRUE(BattleMenu::shown()->speechBox);
+            EXPECT_TRUE(coversNoBar(boxOf(*BattleMenu::shown()->speechBox)));
             EXPECT_EQ(game.overflowingTexts(), std::vector<std::string>{});
         }
     }
@@ -164,8 +164,8 @@ TEST(BattleLayout, MarksAndMagnifiersKeepToTheirOwn) {
                 {{{"IdolStone", 0, 690, 220}, {"BossCyclopsDesert", 0, 820, 330}, {"NormalWhiskett", 0, 900, 430}}});
             game.step(4);
 
-            ASSERT_EQ(Battle::menu->bubbles.size(), 3u);
-            const Rect magnifier = Battle::menu->bubbles[0]->stageBounds();
+            ASSERT_EQ(BattleMenu::shown()->bubbles.size(), 3u);
+            const Rect magnifier = BattleMenu::shown()->bubbles[0]->stageBounds();
             const Clip& cyclops = *Battle::foes[1]->graphic->activeMC;
             EXPECT_FALSE(cyclops.hitTest(magnifier.center()));
 
@@ -193,7 +193,7 @@ TEST(BattleLayout, ABigFoesTooltipHidesNoOtherFoe) {
         prepare(game);
         dev::BattleByHand hand(game);
         hand.begin({{{"IdolStone", 0, 690, 220}, {"BossCyclopsDesert", 0, 820, 330}, {"NormalWhiskett", 0, 900, 430}}});
-        stage().run([] { Battle::menu->selectSkill(&Spells::earthedge); });
+        stage().run([] { BattleMenu::shown()->selectSkill(&Spells::earthedge); });
         game.hover(hand.spotOf(*Battle::foes[1]));
         game.step(8);
         const Ref<Tooltip> tip = GUI::tooltip.lock();
@@ -226,7 +226,7 @@ TEST(BattleLayout, WordsOverTheFightersHideNoStatusIconNorTheArrow) {
             int dryFrames = 0, hidden = 0;
             std::string firstHidden;
             game.afterFrame = [&] {
-                if (!Battle::stage || !Battle::menu) return;
+                if (!Battle::stage || !BattleMenu::shown()) return;
                 std::vector<Rect> covered{arrowBox(game)};
                 for (const Target* fighter : fighters()) {
                     const std::vector<Rect> icons = iconsOver(*fighter);

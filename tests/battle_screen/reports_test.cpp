@@ -6,10 +6,10 @@
 #include "battle_screen/rewards_menu.h"
 #include "battle_screen/screen_fixture.h"
 #include "battle_screen/status_display.h"
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
 #include "items/cards.h"
 #include "items/equips.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "shell/flags.h"
 #include "shell/global.h"
 #include "skills/weather.h"
@@ -62,7 +62,7 @@ TEST_F(BattleScreen, ManyBuffsAtOnceCloseUpIntoOneRow) {
 TEST_F(BattleScreen, TheStatusRowFollowsItsFighter) {
     begin();
     Player& bearer = hero();
-    StatusDisplay& row = *bearer.statusDisplay;
+    StatusDisplay& row = *bearer.statusDisplay.as<StatusDisplay>();
     bearer.status[Status::POISON] = 3;
     bearer.status[Status::REGEN] = 2;
     bearer.status[Status::AUTOLIFE] = 1;

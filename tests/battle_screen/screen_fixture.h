@@ -40,7 +40,7 @@ protected:
         }
     }
 
-    static BattleMenu& menu() { return *Battle::menu; }
+    static BattleMenu& menu() { return *BattleMenu::shown(); }
     static Player& hero() { return *Battle::currentPlayer; }
     static Foe& foe(int slot) { return *Battle::foe(slot); }
     bool shows(std::string_view path) const { return bool(game.find(path)); }

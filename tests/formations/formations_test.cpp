@@ -3,9 +3,9 @@
 #include "battle/battle.h"
 #include "formations/catalogue.h"
 #include "formations/endless_patterns.h"
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
 #include "harness/foe_bout.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "shell/global.h"
 #include "skills/weather.h"
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "front_end/medals.h"
 #include "front_end/save/cloud_saving.h"
 #include "front_end/save/save_slots.h"
 #include "front_end/scratch_folder.h"
 #include "harness/game_session.h"
 #include "harness/save_fuzzer.h"
+#include "progress/medals.h"
 #include "runtime/content.h"
 #include "runtime/files.h"
 #include "shell/options.h"

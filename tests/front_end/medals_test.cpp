@@ -1,4 +1,6 @@
-#include "front_end/medals.h"
+#include "progress/medals.h"
+#include "battle/relationships.h"
+#include "front_end/medal_keeping.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +9,9 @@
 #include "capture/summons.h"
 #include "front_end/medal_box.h"
 #include "front_end/save/storage.h"
-#include "front_end/save_data.h"
 #include "front_end/settings.h"
 #include "harness/game_session.h"
+#include "progress/save_data.h"
 #include "shell/debug.h"
 #include "shell/flags.h"
 #include "shell/game.h"

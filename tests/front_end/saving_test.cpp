@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/players.h"
-#include "front_end/medals.h"
+#include "front_end/medal_keeping.h"
 #include "front_end/save/save_slots.h"
 #include "front_end/scratch_folder.h"
 #include "harness/game_session.h"
@@ -15,6 +15,7 @@
 #include "items/cards.h"
 #include "items/equips.h"
 #include "overworld/maps.h"
+#include "progress/medals.h"
 #include "runtime/files.h"
 #include "shell/flags.h"
 #include "shell/main.h"

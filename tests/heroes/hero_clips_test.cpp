@@ -14,10 +14,10 @@
 #include "clips/heroes/gear_sounds.h"
 #include "clips/heroes/hero_figure.h"
 #include "clips/heroes/outfit.h"
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
 #include "harness/hero_rehearsal.h"
 #include "items/equips.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "shell/flags.h"
 #include "shell/game.h"
 #include "shell/options.h"
@@ -137,9 +137,9 @@ TEST(HeroClips, TheDyingCatsAuraShakesTheStage) {
         rehearsal.fighter().animate("die2");
     });
     rehearsal.step(20);
-    const int atRest = Game::frame->shake->currentFrame();
+    const int atRest = Game::frame.as<Frame>()->shake->currentFrame();
     rehearsal.step(7);
-    EXPECT_NE(Game::frame->shake->currentFrame(), atRest);
+    EXPECT_NE(Game::frame.as<Frame>()->shake->currentFrame(), atRest);
 }
 
 TEST(HeroClips, TovreksDoubleWaitsForQuietBeforeItBlowsUp) {

@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "front_end/medals.h"
 #include "harness/game_session.h"
 #include "items/cards.h"
 #include "items/items.h"
+#include "progress/medals.h"
 #include "shell/main.h"
 
 namespace vm {

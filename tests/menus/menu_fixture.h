@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "battle/players.h"
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
 #include "harness/menu_session.h"
 #include "items/equips.h"
 #include "items/items.h"
 #include "overworld/hub/map_menu.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "shell/options.h"
 
 namespace vm {

@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "battle/players.h"
-#include "front_end/save_data.h"
 #include "harness/game_session.h"
 #include "items/items.h"
+#include "overworld/map_flags.h"
 #include "overworld/npcs/npcs.h"
 #include "overworld/world_state.h"
+#include "progress/save_data.h"
 #include "runtime/text_field.h"
 #include "shell/aspect_ratios.h"
 #include "shell/flags.h"

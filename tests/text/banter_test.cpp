@@ -6,12 +6,12 @@
 #include "battle/players.h"
 #include "battle_screen/battle_menu.h"
 #include "battle_screen/battle_text.h"
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
 #include "harness/game_session.h"
 #include "harness/text/banter_conventions.h"
 #include "items/equips.h"
 #include "items/items.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "shell/flags.h"
 #include "shell/game.h"
 #include "shell/options.h"
@@ -52,7 +52,7 @@ protected:
 
     // Closes the speech box, and gives its words; none if it was not open.
     std::string heard() {
-        const Ref<BattleText> box = std::exchange(Battle::menu->speechBox, {});
+        const Ref<BattleText> box = std::exchange(BattleMenu::shown()->speechBox, {});
         if (!box) return "";
         face = box->emo->number;
         box->remove();

@@ -4,12 +4,12 @@
 
 #include "art/pictures.h"
 #include "battle/keys.h"
-#include "front_end/medals.h"
 #include "harness/contact_sheet.h"
 #include "harness/game_session.h"
 #include "items/cards.h"
 #include "items/equips.h"
 #include "items/items.h"
+#include "progress/medals.h"
 #include "registry.h"
 #include "skills/spells.h"
 #include "skills/weather.h"

@@ -10,11 +10,11 @@
 #include "battle_screen/damage_number.h"
 #include "capture/summon.h"
 #include "capture/summons.h"
-#include "front_end/save_data.h"
 #include "harness/battle_by_hand.h"
 #include "harness/contact_sheet.h"
 #include "items/equips.h"
 #include "items/items.h"
+#include "progress/save_data.h"
 #include "registry.h"
 #include "shell/aspect_ratios.h"
 #include "shell/debug.h"
@@ -149,15 +149,15 @@ void tourReports(Tour& tour) {
         Number::displayDamage(Number::HEAL, 2210, *Battle::players[0]);
         Number::displayBuff(Stats::DEFENCE, *Battle::players[2], true);
         Number::displayDamage(Number::DAMAGE, 310, *Battle::standbyPlayers[0]);
-        Battle::menu->dropItem(Items::pizza.icon, 600, 330);
+        BattleMenu::shown()->dropItem(Items::pizza.icon, 600, 330);
     });
     tour.shoot("numbers");
     tour.hand.pick("tactics", "defend");
-    stage().run([] { Battle::menu->showSpeech(SetStrings::menuText("summonTip"), 44); });
+    stage().run([] { BattleMenu::shown()->showSpeech(SetStrings::menuText("summonTip"), 44); });
     tour.shoot("speech", 60);
     tour.hand.waitForTurn();
     tour.hand.pick("tactics", "defend");
-    stage().run([] { Battle::menu->showCaptured(*Summons::PARTY_SUMMONS[0]); });
+    stage().run([] { BattleMenu::shown()->showCaptured(*Summons::PARTY_SUMMONS[0]); });
     tour.shoot("captured", 14);
     tour.hand.waitForTurn();
 }
@@ -172,7 +172,7 @@ void tourEndings(Tour& tour) {
     } while (tour.hand.waitForTurn());
     tour.game.stepUntil([&] { return bool(tour.game.find("rewards/done")); });
     tour.shoot("rewards", 20);
-    stage().run([] { Battle::menu->playTransition("gameover"); });
+    stage().run([] { BattleMenu::shown()->playTransition("gameover"); });
     tour.shoot("game-over", 140);
 }
 
@@ -185,10 +185,10 @@ const Step kBattleScreens{"sheet", "screens", [](Run& run) {
                               Battle::SP = Battle::maxSP / 3;
                               stage().run(loadWithStatuses);
                               // The turn is opened anew, so that its arrow finds the status row.
-                              stage().run([] { Battle::menu->quickSwapPlayer(*Battle::currentPlayer); });
+                              stage().run([] { BattleMenu::shown()->quickSwapPlayer(*Battle::currentPlayer); });
                               tour.hand.waitForTurn();
                               tourCommands(tour);
-                              stage().run([] { Battle::menu->resetTurnTimer(); });
+                              stage().run([] { BattleMenu::shown()->resetTurnTimer(); });
                               tourReports(tour);
                               tourEndings(tour);
                               tour.save();
@@ -220,7 +220,7 @@ const Step kBusiestBattle{
             stage().run([&] {
                 for (Foe* foe : Battle::foes) foe->HP = 1e6, foe->setHP();
                 loadWithStatuses();
-                Battle::menu->selectSkill(repertoire.at((Battle::currentPlayer->playerNo - 1) % 3).at(turn / 3));
+                BattleMenu::shown()->selectSkill(repertoire.at((Battle::currentPlayer->playerNo - 1) % 3).at(turn / 3));
             });
             hand.press(game.find("ring") ? "ring" : "crosshair");
             hand.waitForTurn();

@@ -4,6 +4,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_stage.h"
+#include "battle_screen/battle_menu.h"
 #include "battle_screen/frame.h"
 #include "battle_screen/target_button.h"
 #include "shell/game.h"
@@ -25,13 +26,14 @@ void BattleByHand::begin(std::vector<Wave> waves, int background) {
 bool BattleByHand::waitForTurn() {
     constexpr int kMostFrames = 6000, kSettlingFrames = 6;
     for (int frame = 0; frame < kMostFrames; ++frame) {
-        if (!Battle::menu) return false;
-        if (Battle::menu->isBusy()) {
-            if (const auto spot = game_.reach(game_.find(Battle::menu->speechBox ? "speechBox" : "naming/confirm")))
+        if (!BattleMenu::shown()) return false;
+        if (BattleMenu::shown()->isBusy()) {
+            if (const auto spot =
+                    game_.reach(game_.find(BattleMenu::shown()->speechBox ? "speechBox" : "naming/confirm")))
                 pressAt(*spot);
         } else if (Battle::end) {
             return false;
-        } else if (Battle::menu->turnStarted) {
+        } else if (BattleMenu::shown()->turnStarted) {
             game_.step(kSettlingFrames);
             return true;
         }
@@ -46,7 +48,7 @@ Point BattleByHand::spotOf(std::string_view path) const {
 }
 
 Point BattleByHand::spotOf(const Target& target) const {
-    for (const Ref<TargetButton>& button : Battle::menu->crosshairs) {
+    for (const Ref<TargetButton>& button : BattleMenu::shown()->crosshairs) {
         if (button->target != &target) continue;
         if (const auto spot = game_.reach(button)) return *spot;
     }

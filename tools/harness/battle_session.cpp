@@ -6,6 +6,7 @@
 #include "battle/battle_stage.h"
 #include "battle/foe.h"
 #include "battle/players.h"
+#include "battle_screen/battle_menu.h"
 #include "battle_screen/battle_text.h"
 #include "battle_screen/foe_naming.h"
 #include "battle_screen/frame.h"
@@ -97,10 +98,10 @@ bool BattleSession::begin(const Formation& formation, int background) {
 }
 
 void BattleSession::dismissBoxes() {
-    if (!Battle::menu || !Battle::menu->isBusy()) return;
+    if (!BattleMenu::shown() || !BattleMenu::shown()->isBusy()) return;
     stage().run([] {
-        if (Battle::menu->naming->busy()) Battle::menu->naming->close();
-        if (Battle::menu->speechBox) Battle::menu->speechBox->nextText();
+        if (BattleMenu::shown()->naming->busy()) BattleMenu::shown()->naming->close();
+        if (BattleMenu::shown()->speechBox) BattleMenu::shown()->speechBox->nextText();
     });
 }
 
@@ -126,7 +127,8 @@ bool BattleSession::await(const std::function<bool()>& condition) {
 
 bool BattleSession::awaitTurn() {
     // With a turn open, asking the gate starts nothing.
-    return await([] { return over() || (Battle::menu->turnStarted && Battle::stage->checkBusy() == 0); }) && !over();
+    return await([] { return over() || (BattleMenu::shown()->turnStarted && Battle::stage->checkBusy() == 0); }) &&
+           !over();
 }
 
 bool BattleSession::command(SelectedSkill skill, const Target* target) {
@@ -134,8 +136,8 @@ bool BattleSession::command(SelectedSkill skill, const Target* target) {
 }
 
 bool BattleSession::command(SelectedSkill skill, const std::function<bool(const TargetButton&)>& accepts) {
-    if (over() || !Battle::menu->turnStarted) throw Fault("it is no hero's turn");
-    BattleMenu& menu = *Battle::menu;
+    if (over() || !BattleMenu::shown()->turnStarted) throw Fault("it is no hero's turn");
+    BattleMenu& menu = *BattleMenu::shown();
     stage().run([&] { menu.selectSkill(skill); });
     if (!menu.turnStarted) return true;
 
@@ -159,7 +161,8 @@ bool BattleSession::awaitTurnOf(const Player& hero) {
 
 bool BattleSession::finishRound() {
     const auto foesPhase = [] { return over() || Battle::turnPhase != 0; };
-    while (await([&] { return foesPhase() || Battle::menu->turnStarted; }) && !foesPhase()) command(Spells::skip);
+    while (await([&] { return foesPhase() || BattleMenu::shown()->turnStarted; }) && !foesPhase())
+        command(Spells::skip);
     return awaitTurn();
 }
 

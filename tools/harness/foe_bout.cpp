@@ -71,7 +71,7 @@ bool FoeBout::over() const {
 
 void FoeBout::watch() {
     if (!Battle::stage) return;
-    if (const Ref<BattleText> speech = Battle::menu->speechBox) stage().run([&] { speech->nextText(); });
+    if (const Ref<BattleText> speech = BattleMenu::shown()->speechBox) stage().run([&] { speech->nextText(); });
     for (Player* hero : Battle::players) {
         for (const Status status : kUnrulyStatuses) hero->status[status] = 0;
     }
@@ -85,7 +85,8 @@ void FoeBout::watch() {
 
 void FoeBout::settle() {
     step();
-    if (stepUntil([this] { return over() || (Battle::menu->turnStarted && Battle::stage->busy == 0); }, kPatience))
+    if (stepUntil([this] { return over() || (BattleMenu::shown()->turnStarted && Battle::stage->busy == 0); },
+                  kPatience))
         return;
     throw Fault("the battle hangs: " + Battle::stage->printBusy());
 }
@@ -93,8 +94,8 @@ void FoeBout::settle() {
 void FoeBout::passRound() {
     if (over()) return;
     stage().run([] {
-        Battle::menu->timeUp();
-        Battle::menu->resetTurnTimer();
+        BattleMenu::shown()->timeUp();
+        BattleMenu::shown()->resetTurnTimer();
     });
     settle();
 }

@@ -140,7 +140,7 @@ bool HeroRehearsal::play(const std::string& action) {
 bool HeroRehearsal::settle() {
     constexpr int kLongestAction = 600;
     for (int frame = 0; frame < kLongestAction && busy(); ++frame) {
-        if (Battle::menu->speechBox) stage().run([] { Battle::menu->speechBox->nextText(); });
+        if (BattleMenu::shown()->speechBox) stage().run([] { BattleMenu::shown()->speechBox->nextText(); });
         step();
     }
     return !busy();

@@ -60,7 +60,7 @@ private:
         constexpr int kMostSeconds = 200, kMenuFrames = 6;
         const auto settled = [&] {
             watchHealth();
-            return !read() && (Battle::end || Battle::menu->turnStarted);
+            return !read() && (Battle::end || BattleMenu::shown()->turnStarted);
         };
         do {
             if (!pilot_.game.stepUntil(settled, kMostSeconds * kTicksPerSecond)) {
@@ -74,10 +74,10 @@ private:
 
     // Clicks on through a speech or the news of a catch; false if neither is showing.
     bool read() {
-        if (!Battle::menu || !Battle::menu->isBusy()) return false;
-        const std::string box = Battle::menu->speechBox ? "speechBox" : "naming/confirm";
+        if (!BattleMenu::shown() || !BattleMenu::shown()->isBusy()) return false;
+        const std::string box = BattleMenu::shown()->speechBox ? "speechBox" : "naming/confirm";
         if (!pilot_.canPress(box)) return true;
-        pilot_.glance(Battle::menu->speechBox ? "speech-" + report_.formation : "caught");
+        pilot_.glance(BattleMenu::shown()->speechBox ? "speech-" + report_.formation : "caught");
         if (pilot_.canPress(box)) pilot_.game.click(box);
         return true;
     }
@@ -93,12 +93,13 @@ private:
         const std::string key = order.what.item() ? order.what.item()->key : order.what.spell()->key;
         pilot_.press(fmt::format("commandMenu/{}", order.command));
         // A plain attack has no list.
-        if (Battle::menu->listMenu) {
+        if (BattleMenu::shown()->listMenu) {
             pilot_.glance(fmt::format("list-{}", order.command));
             pilot_.press("list/" + key);
         }
-        if (Battle::menu->turnStarted) aim(order.target);
-        if (Battle::menu->commandMenu && Battle::menu->commandMenu->aiming()) throw Fault(key + " was not accepted");
+        if (BattleMenu::shown()->turnStarted) aim(order.target);
+        if (BattleMenu::shown()->commandMenu && BattleMenu::shown()->commandMenu->aiming())
+            throw Fault(key + " was not accepted");
 
         if (order.command == "summon") pilot_.note("summons");
         const TargetKind kind = order.what.target();
@@ -108,7 +109,7 @@ private:
     // The game offers a single sight in place of a ring, or the other way round, when it makes no difference.
     void aim(const Target* target) {
         std::optional<Point> spot;
-        for (const Ref<TargetButton>& button : Battle::menu->crosshairs) {
+        for (const Ref<TargetButton>& button : BattleMenu::shown()->crosshairs) {
             if (button->shape == TargetButton::Shape::SWAP) continue;
             if (button->target.get() != target && spot) continue;
             if (const auto reached = pilot_.game.reach(button)) spot = reached;

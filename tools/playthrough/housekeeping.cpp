@@ -6,7 +6,6 @@
 
 #include "battle/players.h"
 #include "capture/summons.h"
-#include "front_end/save_data.h"
 #include "items/equips.h"
 #include "items/items.h"
 #include "menus/prices.h"
@@ -14,6 +13,7 @@
 #include "overworld/hub/map_menu.h"
 #include "overworld/maps.h"
 #include "playthrough/pilot.h"
+#include "progress/save_data.h"
 #include "shell/game.h"
 #include "shell/main.h"
 #include "shell/options.h"

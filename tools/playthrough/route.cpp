@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "battle/players.h"
-#include "front_end/save_data.h"
+#include "progress/save_data.h"
 #include "shell/game.h"
 
 namespace vm::dev {

@@ -1,5 +1,5 @@
 // The retro and arcade foes as summons.
-#include "battle_screen/backgrounds.h"
+#include "battle/background_ids.h"
 #include "capture/records/summon_row.h"
 
 namespace vm::summoning {

@@ -7,8 +7,8 @@
 #include <span>
 
 #include "clips/heroes/gear_art.h"
-#include "front_end/medals.h"
 #include "items/items.h"
+#include "progress/medals.h"
 #include "runtime/random.h"
 #include "runtime/stage.h"
 #include "shell/global.h"

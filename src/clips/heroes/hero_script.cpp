@@ -7,8 +7,8 @@
 #include "capture/catch_rates.h"
 #include "capture/foes.h"
 #include "clips/heroes/outfit.h"
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "runtime/random.h"
 #include "shell/global.h"
 

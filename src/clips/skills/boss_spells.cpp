@@ -1,10 +1,11 @@
+#include "battle/background_ids.h"
 #include "battle/battle.h"
+#include "battle/battle_view.h"
 #include "battle/foe.h"
-#include "battle_screen/backgrounds.h"
-#include "battle_screen/battle_menu.h"
+#include "battle/relationships.h"
 #include "clips/skills/spell_words.h"
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "shell/flags.h"
 #include "shell/global.h"
 #include "shell/main.h"
@@ -40,7 +41,7 @@ bool worldIsGone() {
 }
 
 void leaveOnlyNoise() {
-    Backgrounds::changeBackground(Backgrounds::GLITCH_BOSS);
+    Battle::menu->changeBackground(Backgrounds::GLITCH_BOSS);
 }
 
 void defeatFinalBoss() {

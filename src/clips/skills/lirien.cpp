@@ -2,7 +2,7 @@
 #include "battle/foe.h"
 #include "clips/skills/spell_words.h"
 #include "clips/spell_mc.h"
-#include "front_end/medals.h"
+#include "progress/medals.h"
 #include "shell/flags.h"
 #include "shell/options.h"
 #include "skills/skills.h"

@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "front_end/medals.h"
 #include "front_end/save/medal_file.h"
 #include "front_end/save/save_slots.h"
 #include "front_end/save/storage.h"
 #include "front_end/save/store.h"
+#include "progress/medals.h"
 #include "runtime/content.h"
 #include "runtime/services.h"
 #include "runtime/stage.h"

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "runtime/numbers.h"
 #include "shell/debug.h"
 

@@ -1,9 +1,10 @@
 #include "front_end/save/save_slots.h"
+#include "front_end/medal_keeping.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "front_end/medals.h"
+#include "progress/medals.h"
 #include "runtime/files.h"
 #include "runtime/services.h"
 #include "shell/main.h"

@@ -9,8 +9,8 @@
 
 #include "capture/summons.h"
 #include "front_end/save/medal_file.h"
-#include "front_end/save_data.h"
 #include "overworld/world_state.h"
+#include "progress/save_data.h"
 #include "shell/game.h"
 
 namespace vm {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "clips/heroes/hero_figure.h"
-#include "front_end/medals.h"
+#include "progress/medals.h"
 #include "text/set_strings.h"
 #include "widgets/label.h"
 

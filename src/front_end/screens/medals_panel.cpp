@@ -1,9 +1,10 @@
 #include "front_end/screens/medals_panel.h"
+#include "front_end/medal_keeping.h"
 
 #include <fmt/format.h>
 
-#include "front_end/medals.h"
 #include "front_end/screens/parts.h"
+#include "progress/medals.h"
 #include "widgets/gui.h"
 
 namespace vm {

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "capture/summons.h"
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
 #include "items/equips.h"
 #include "items/items.h"
 #include "overworld/hub/gallery.h"
@@ -14,6 +12,8 @@
 #include "overworld/hub/treasure_menu.h"
 #include "overworld/map_player.h"
 #include "overworld/maps.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "runtime/stage.h"
 #include "shell/aspect_ratios.h"
 #include "shell/game.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
 #include "items/items.h"
 #include "overworld/npcs/npcs.h"
 #include "overworld/objects/scenery.h"
 #include "overworld/painter/terrain_painter.h"
 #include "overworld/world_matrix.h"
 #include "overworld/world_state.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "runtime/pen.h"
 #include "runtime/stage.h"
 #include "shell/debug.h"

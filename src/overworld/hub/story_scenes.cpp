@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "front_end/save_data.h"
+#include "progress/save_data.h"
 #include "text/set_strings.h"
 
 namespace vm {

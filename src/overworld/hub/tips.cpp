@@ -3,11 +3,11 @@
 
 #include "battle/players.h"
 #include "capture/summons.h"
-#include "front_end/save_data.h"
 #include "items/items.h"
 #include "overworld/hub/map_menu.h"
 #include "overworld/hub/menu_bar.h"
 #include "overworld/world_state.h"
+#include "progress/save_data.h"
 #include "shell/game.h"
 #include "shell/options.h"
 

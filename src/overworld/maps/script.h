@@ -6,8 +6,8 @@
 
 #include "battle/players.h"
 #include "battle_screen/backgrounds.h"
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "items/cards.h"
 #include "items/equips.h"
 #include "items/items.h"

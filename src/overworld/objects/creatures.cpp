@@ -1,7 +1,6 @@
 #include "overworld/objects/creatures.h"
 
 #include "foes/foe_look.h"
-#include "front_end/medals.h"
 #include "overworld/hub/map_menu.h"
 #include "overworld/hub/map_text.h"
 #include "overworld/map_player.h"
@@ -9,6 +8,7 @@
 #include "overworld/npcs/map_figure.h"
 #include "overworld/npcs/npcs.h"
 #include "overworld/objects/scenery.h"
+#include "progress/medals.h"
 #include "runtime/random.h"
 #include "shell/debug.h"
 #include "shell/flags.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
 #include "overworld/hub/map_menu.h"
 #include "overworld/hub/map_text.h"
 #include "overworld/map_player.h"
 #include "overworld/maps.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 
 namespace vm {
 

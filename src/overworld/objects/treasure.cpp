@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
 #include "items/cards.h"
 #include "items/item.h"
 #include "overworld/hub/map_menu.h"
 #include "overworld/map_player.h"
 #include "overworld/maps.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "shell/options.h"
 
 namespace vm {

@@ -1,4 +1,4 @@
-#include "front_end/medals.h"
+#include "progress/medals.h"
 #include "skills/hits/hit_table.h"
 #include "skills/weather.h"
 

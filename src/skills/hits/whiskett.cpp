@@ -1,5 +1,5 @@
 #include "battle/graphic_controller.h"
-#include "front_end/medals.h"
+#include "progress/medals.h"
 #include "skills/hits/hit_table.h"
 #include "skills/weather.h"
 

@@ -2,8 +2,8 @@
 #include "battle/foe.h"
 #include "battle/player.h"
 #include "clips/heroes/hero_script.h"
-#include "front_end/medals.h"
-#include "front_end/save_data.h"
+#include "progress/medals.h"
+#include "progress/save_data.h"
 #include "items/items.h"
 #include "shell/global.h"
 

@@ -1,6 +1,6 @@
 #include "battle/battle.h"
 #include "clips/heroes/hero_script.h"
-#include "front_end/medals.h"
+#include "progress/medals.h"
 #include "shell/global.h"
 
 namespace vm {

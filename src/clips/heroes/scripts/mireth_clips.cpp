@@ -1,7 +1,7 @@
 #include "battle/battle.h"
 #include "battle/target.h"
 #include "clips/heroes/hero_script.h"
-#include "front_end/medals.h"
+#include "progress/medals.h"
 
 namespace vm {
 namespace {

@@ -1,7 +1,7 @@
 #include "battle/battle.h"
 #include "battle/foe.h"
 #include "clips/heroes/hero_script.h"
-#include "front_end/medals.h"
+#include "progress/medals.h"
 #include "shell/global.h"
 #include "skills/spells.h"
 

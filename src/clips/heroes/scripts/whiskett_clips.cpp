@@ -1,8 +1,8 @@
 #include "battle/battle.h"
-#include "battle_screen/battle_menu.h"
+#include "battle/battle_view.h"
 #include "clips/heroes/hero_script.h"
 #include "clips/heroes/outfit.h"
-#include "front_end/medals.h"
+#include "progress/medals.h"
 #include "runtime/random.h"
 
 namespace vm {
@@ -21,7 +21,7 @@ const Step kStar = when(isZombie(), makeMagic("EffectStar"));
 // Each time the double's aura flares up.
 const Step kThunderclap = when(isZombie(), shake("big"));
 
-const Condition kSpeechOpen = [] { return Battle::menu && Battle::menu->speechBox; };
+const Condition kSpeechOpen = [] { return Battle::menu && Battle::menu->speechOpen(); };
 const Condition kBeforeCyclops = [] { return Flags::CYCLOPS_DEFEATED.quantity == 0; };
 const Condition kGuardsLow = [](TargetMC& clip) { return clip.zombieMode || guardsBehindShield(); };
 // Her double's look, which the entrance gives the double and the summoned double.

@@ -62,26 +62,16 @@ int countMedals();
 // Awards dungeonCrawler once the five optional dungeon bosses are beaten.
 void checkDungeons();
 
-// Locks every medal, clears the endless score and writes the file.
-void reset();
-
-// Writes the medals file; a failure is logged and gives false.
+// Writes the medals file; a failure is logged and gives false. Without a keeper nothing is written, and it gives false.
 bool saveMisc();
 
-// Takes the medals from their file, if it is there and sound.
-void loadMisc();
-
-// Sends the store the unlocks that waited for the pop-up.
-void delayedUnlock();
-
-// Sends the store one medal, or all unlocked ones, again.
-void resendMedal(const Medal& medal);
-void resendMedals();
-
-// Locks every medal and forgets what waits for the store, as at a launch. Writes nothing.
-void forget();
-
-// Signs in to the store service.
-void initMobileMedals();
+// Where an award goes beyond this table. The front end keeps the medals file and shows the pop-up, and sets these as
+// the game starts; a program that has no front end leaves them empty and its awards are only remembered. Loading,
+// resetting and the store are the front end's own: front_end/medal_keeping.h.
+struct Keeper {
+    bool (*save)() = nullptr;            // writes the medals file
+    void (*announce)(Medal&) = nullptr;  // shows the pop-up of a medal just unlocked
+};
+inline Keeper keeper;
 
 }  // namespace vm::Medals

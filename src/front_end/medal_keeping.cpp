@@ -1,14 +1,11 @@
-#include "front_end/medals.h"
-
-#include <algorithm>
+#include "front_end/medal_keeping.h"
 
 #include <nlohmann/json.hpp>
 
 #include "front_end/medal_box.h"
 #include "front_end/save/medal_file.h"
+#include "front_end/save/storage.h"
 #include "front_end/save/store.h"
-#include "shell/debug.h"
-#include "shell/flags.h"
 #include "shell/game.h"
 #include "shell/main.h"
 #include "shell/options.h"
@@ -21,49 +18,24 @@ constexpr std::string_view kFile = "medals";
 // Their store unlocks wait for the pop-up.
 std::vector<const Medal*> delayedMedals;
 
-bool playingOnEpic() {
-    return Options::difficulty == Options::EPIC && !Options::cheatsOnForMedals();
+bool writeFile() {
+    return Storage::write(kFile, MedalFile::current().toJson());
 }
 
-void announce(Medal& medal) {
-    current = &medal;
+void showPopUp(Medal& medal) {
     if (!Game::root || !Game::root->medalBox) return resendMedal(medal);
     delayedMedals.push_back(&medal);
     Game::root->medalBox->show(medal);
 }
 
+const bool kKeeping = (keeper = {.save = writeFile, .announce = showPopUp}, true);
+
 }  // namespace
-
-bool isAce() {
-    return playingOnEpic() && Options::allChallenges();
-}
-
-void unlock(Medal& medal) {
-    if (!Debug::dialogueEnabled || Debug::expoDemo || Debug::trailerMode) return;
-    const bool aces = (medal.epic || &medal == &reformat || &medal == &endgame) && isAce();
-    const bool unlocks = !medal.unlocked && (!medal.epic || playingOnEpic());
-    if (aces) medal.aced = true;
-    if (unlocks) medal.unlocked = true;
-    if (aces || unlocks) saveMisc();
-    if (unlocks) announce(medal);
-}
-
-int countMedals() {
-    return static_cast<int>(std::ranges::count(MEDALS_DISPLAY_PREMIUM, true, &Medal::unlocked));
-}
-
-void checkDungeons() {
-    if (Flags::dungeonBossesBeaten()) unlock(dungeonCrawler);
-}
 
 void reset() {
     MedalFile{}.apply();
     Options::catSimulator = Options::oneHP = Options::sillyNPCs = false;
     saveMisc();
-}
-
-bool saveMisc() {
-    return Storage::write(kFile, MedalFile::current().toJson());
 }
 
 void loadMisc() {

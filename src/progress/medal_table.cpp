@@ -1,4 +1,4 @@
-#include "front_end/medals.h"
+#include "progress/medals.h"
 
 namespace vm::Medals {
 

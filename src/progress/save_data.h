@@ -75,16 +75,8 @@ void initForNewgamePlus();
 // Adds or takes money, staying between 0 and moneyMax.
 void addMoney(double amount);
 
-void calculateEndingTheshold();
-
-// Gives 3 while Whiskett is in the active row, else 1: everyone gets on better with a cat around.
-int relationshipWeight();
-
-// Adds one battle round's points to the pairs in the active row.
-void buildRelationships();
-
-// Marks every banter line unspoken.
-void resetText();
+// The threshold and the pairs' points are worked out by the rules, in battle/relationships.h; the banter lines are
+// marked unspoken by text/banter_lists.h.
 
 // Saves as "autosave" or "file1" to "file7". True only once the file is safely on disk; a failure is logged. An
 // autosave within two minutes of play after a load is skipped.
