@@ -117,30 +117,41 @@ TEST_F(Talking, ASceneWaitsForItsSpeakersAndIsNotClickedAwayAtOnce) {
 
 // Chinese is lettered larger and higher in the box than every other language, and three lines of it still fit.
 TEST_F(Talking, TheChineseScriptsHaveALetteringOfTheirOwnInTheBox) {
-    NPCs::indy.dialogue = {{"", 0}};
-    sketch(kHome, {"", "#...", "#..."}, "npc0 2,1", [] { initNPC(0, NPCs::indy); });
+    NPCs::walker.dialogue = {{"", 0}};
+    sketch(kHome, {"", "#...", "#..."}, "npc0 2,1", [] { initNPC(0, NPCs::walker); });
     enter({1, 1});
-    std::map<int, std::pair<double, double>> lettering;  // where the words stand, and how large they are
-    for (const int language :
-         {Options::ENGLISH, Options::JAPANESE, Options::KOREAN, Options::CHIN_SIMP, Options::CHIN_TRAD}) {
-        SCOPED_TRACE(language);
+    // Where the words stand and how large they are, by the language of the game and that of the line.
+    std::map<std::pair<int, int>, std::pair<double, double>> lettering;
+    const auto letteringOf = [&](int language, int wordsIn) {
+        const auto key = std::pair(language, wordsIn);
+        if (lettering.contains(key)) return lettering[key];
+        SCOPED_TRACE(testing::Message() << language << " " << wordsIn);
         Options::language = language;
-        const std::string& word = textTable(language, "menus").text("main2");
-        NPCs::indy.dialogue[0].text = word + "\n" + word + "\n" + word;
+        const std::string& word = textTable(wordsIn, "menus").text("main2");
+        NPCs::walker.dialogue[0].text = word + "\n" + word + "\n" + word;
         press({2, 1});
-        ASSERT_TRUE(session.stepUntil([] { return static_cast<bool>(hub().textbox); }, 60));
+        EXPECT_TRUE(session.stepUntil([] { return static_cast<bool>(hub().textbox); }, 60));
         session.step(4);
         const TextField& field = *session.find("textbox/close/words").as<TextField>();
-        lettering[language] = {field.y, field.style.size};
+        lettering[key] = {field.y, field.style.size};
         EXPECT_LE(field.textHeight(), field.height);
         readAll();
+        return lettering[key];
+    };
+    for (const int language :
+         {Options::ENGLISH, Options::JAPANESE, Options::KOREAN, Options::CHIN_SIMP, Options::CHIN_TRAD}) {
+        letteringOf(language, language);
     }
+    // A line not translated yet reads in the box as it would in an English game.
+    EXPECT_EQ(letteringOf(Options::CHIN_SIMP, Options::ENGLISH), letteringOf(Options::ENGLISH, Options::ENGLISH));
+    EXPECT_EQ(letteringOf(Options::CHIN_TRAD, Options::ENGLISH), letteringOf(Options::ENGLISH, Options::ENGLISH));
     Options::language = Options::ENGLISH;
-    EXPECT_EQ(lettering[Options::JAPANESE], lettering[Options::ENGLISH]);
-    EXPECT_EQ(lettering[Options::KOREAN], lettering[Options::ENGLISH]);
-    EXPECT_EQ(lettering[Options::CHIN_TRAD], lettering[Options::CHIN_SIMP]);
-    EXPECT_LT(lettering[Options::CHIN_SIMP].first, lettering[Options::ENGLISH].first);
-    EXPECT_GT(lettering[Options::CHIN_SIMP].second, lettering[Options::ENGLISH].second);
+    const auto of = [&](int language) { return lettering[{language, language}]; };
+    EXPECT_EQ(of(Options::JAPANESE), of(Options::ENGLISH));
+    EXPECT_EQ(of(Options::KOREAN), of(Options::ENGLISH));
+    EXPECT_EQ(of(Options::CHIN_TRAD), of(Options::CHIN_SIMP));
+    EXPECT_LT(of(Options::CHIN_SIMP).first, of(Options::ENGLISH).first);
+    EXPECT_GT(of(Options::CHIN_SIMP).second, of(Options::ENGLISH).second);
 }
 
 TEST_F(Talking, ATallSignIsReadFromBelowAndAPaintingOpensItsViewer) {

@@ -1,5 +1,7 @@
 #include "overworld/hub/map_text.h"
 
+#include <algorithm>
+
 #include "overworld/hub/map_menu.h"
 #include "overworld/hub/slide.h"
 #include "overworld/maps.h"
@@ -7,6 +9,7 @@
 #include "overworld/objects/map_sprite.h"
 #include "runtime/picture.h"
 #include "runtime/stage.h"
+#include "runtime/utf8.h"
 #include "shell/links.h"
 #include "shell/options.h"
 #include "text/set_strings.h"
@@ -35,8 +38,15 @@ struct Lettering {
 };
 constexpr Lettering kLettering{10, 19}, kChineseLettering{2, 22};
 
-Lettering letteringOfLanguage() {
-    return Options::isCJ() ? kChineseLettering : kLettering;
+// Ideographs, kana, hangul and the full-width punctuation and forms that go with them.
+bool isCJKCharacter(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// A line not yet translated stays in English in a Chinese game, and is set as in an English one.
+Lettering letteringOf(std::string_view text) {
+    return Options::isCJ() && std::ranges::any_of(utf8::decode(text), isCJKCharacter) ? kChineseLettering : kLettering;
 }
 
 Page pageOf(const Pages& pages, std::size_t index) {
@@ -58,9 +68,9 @@ MapText::MapText(MapMenu& hub) : hub_(hub) {
     box_->name = "close";
     box_->handCursor = true;
     box_->on(Event::Press, [this] { moreText(); });
-    const Lettering fit = letteringOfLanguage();
-    words_ = &box_->add<Typewriter>(Rect{kTextLeft, fit.top, kTextRight - kTextLeft, kBox.height - fit.top - 10},
-                                    lettering(fit.size));
+    words_ = &box_->add<Typewriter>(
+        Rect{kTextLeft, kLettering.top, kTextRight - kTextLeft, kBox.height - kLettering.top - 10},
+        lettering(kLettering.size));
     words_->name = "words";
     mark_ = &box_->add().setPosition(966, 72);
 }
@@ -82,7 +92,7 @@ void MapText::showText(Page page, bool more) {
         face->setPosition(64, 31).setScale(1.08);
         box_->addChild(portrait_ = face);
     }
-    const Lettering fit = letteringOfLanguage();
+    const Lettering fit = letteringOf(page.text);
     words_->setPosition(portrait_ ? kTextLeftOfFace : kTextLeft, fit.top);
     words_->width = kTextRight - words_->x;
     words_->height = kBox.height - fit.top - 10;
