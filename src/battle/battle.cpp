@@ -150,7 +150,7 @@ void init(int background) {
     taken.resize(std::min(taken.size(), kRowSize));
     players = taken;
 
-    Clip& screen = Game::root ? *Game::root : vm::stage().root();
+    Clip& screen = Game::screen();
     stage = &screen.add<BattleStage>();
     if (!BattleView::maker) throw Fault("there is nothing to show a battle on");
     menu = BattleView::maker(screen);

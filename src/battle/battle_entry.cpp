@@ -34,7 +34,7 @@ void startBattle() {
     respawnable = battle->respawn;
 
     Battle::begin(*formation, background);
-    Battle::menu->addFrame(*root);
+    Battle::menu->addFrame();
 }
 
 void endBattle() {
@@ -60,9 +60,7 @@ void endBattle() {
     Flags::battleEvent = Flags::NONE;
 
     const bool lost = std::exchange(gameOver, false);
-    if (!root) return;
-    if (!lost && MapLink::map) MapLink::map->comeBack();
-    root->raiseMedalBox();
+    if (root && MapLink::map) MapLink::map->comeBack(lost);
 }
 
 void clearBattle(int battle) {

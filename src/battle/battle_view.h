@@ -112,8 +112,8 @@ public:
     virtual void changeBackground(int id, bool keep = false) = 0;
     virtual void resetBackground() = 0;
 
-    // Puts the layer over the whole battle on `root`; it becomes Game::frame.
-    virtual void addFrame(Clip& root) = 0;
+    // Puts the layer over the whole battle on the game's root; it becomes Game::frame.
+    virtual void addFrame() = 0;
     // Jolts the stage: "tiny", "small" or "big".
     virtual void shake(std::string_view size) = 0;
 };

@@ -31,8 +31,9 @@ public:
 
     // Leaves the screen for a battle: keeps the hero's place for the way back, and takes the map's menu down.
     virtual void leave() = 0;
-    // Puts the map's menu up again after a battle that was not lost; the screen is rebuilt from the kept place.
-    virtual void comeBack() = 0;
+    // Comes back from a battle: the map's menu again unless it was lost, and the screen is rebuilt from the kept
+    // place. The medal pop-up stays on top.
+    virtual void comeBack(bool lost) = 0;
 
     // Marks battle `battle` of screen `mapNo` as beaten, for good or until the screen is entered again.
     virtual void markBeaten(int mapNo, int battle, bool respawns) = 0;

@@ -208,3 +208,14 @@ void Game::init() {
 }
 
 }  // namespace vm
+
+namespace vm::Debug {
+
+void setLevel(int levels, Player& hero) {
+    for (int gained = 0; gained < levels; ++gained) {
+        hero.EXP += hero.EXPnext;
+        hero.levelUp();
+    }
+}
+
+}  // namespace vm::Debug

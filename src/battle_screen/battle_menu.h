@@ -68,7 +68,7 @@ public:
     void createBackground(int id, bool temporary = false) override;
     void changeBackground(int id, bool keep = false) override;
     void resetBackground() override;
-    void addFrame(Clip& root) override;
+    void addFrame() override;
     void shake(std::string_view size) override;
 
     // Shows or hides the list of what is busy, with the error log.

@@ -8,6 +8,7 @@
 #include "battle_screen/status_display.h"
 #include "battle_screen/white_flasher.h"
 #include "shell/game.h"
+#include "shell/main.h"
 
 namespace vm {
 namespace {
@@ -64,8 +65,8 @@ void BattleMenu::resetBackground() {
     Backgrounds::resetBackground();
 }
 
-void BattleMenu::addFrame(Clip& root) {
-    Game::frame = &root.add<Frame>();
+void BattleMenu::addFrame() {
+    Game::frame = &Game::root->add<Frame>();
 }
 
 void BattleMenu::shake(std::string_view size) {

@@ -31,7 +31,10 @@ public:
         Game::mapMenu->teardown(false);
     }
 
-    void comeBack() override { Game::mapMenu = &Game::root->add<MapMenu>(); }
+    void comeBack(bool lost) override {
+        if (!lost) Game::mapMenu = &Game::root->add<MapMenu>();
+        Game::root->raiseMedalBox();
+    }
 
     void markBeaten(int mapNo, int battle, bool respawns) override {
         Maps::foeData[mapNo][battle] = respawns ? Maps::kRespawns : Maps::kDone;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "overworld/thing.h"
+#include "items/thing.h"
 #include "overworld/world_matrix.h"
 #include "progress/place.h"
 #include "runtime/object.h"

@@ -1,5 +1,6 @@
 // The ways off a map screen: edges, doors, warps and battles.
 #include "overworld/hub/map_menu.h"
+#include "overworld/map_flags.h"
 #include "overworld/map_player.h"
 #include "overworld/maps.h"
 #include "overworld/swisher.h"

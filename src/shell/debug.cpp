@@ -36,13 +36,6 @@ void resetToDefaults() {
     mappingMode = mappingMode2 = showRedraw = false;
 }
 
-void setLevel(int levels, Player& hero) {
-    for (int gained = 0; gained < levels; ++gained) {
-        hero.EXP += hero.EXPnext;
-        hero.levelUp();
-    }
-}
-
 void getLevel() {
     for (Player* hero : Players::PLAYERS) setLevel(1, *hero);
 }

@@ -145,8 +145,7 @@ void init();
 // Sets the five season flags from the date.
 void checkSeason();
 
-// Derives the changes of the world from quests and switches; runs before each map screen is built.
-void setFlagsOnMapChange();
+// The changes of the world that quests and switches make are the map's: overworld/map_flags.h.
 
 // Whether the bosses of all five optional dungeons have been beaten or caught.
 bool dungeonBossesBeaten();

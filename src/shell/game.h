@@ -58,6 +58,9 @@ inline bool skipAutosave = false;
 // Counts the frames of the run.
 inline int s = 0;
 
+// What the screens are put on: the game's root, or the stage's while the game has none.
+Clip& screen();
+
 // Sets the starting party.
 void init();
 

@@ -13,11 +13,6 @@
 
 namespace vm::Game {
 
-Ref<Main> root;
-Ref<Clip> frame;
-Ref<Maps> maps;
-Ref<MapMenu> mapMenu;
-
 void mainLoop() {
     BGM::loop();
     // A fault in the battle's step must not leave this frame's sounds blocked.

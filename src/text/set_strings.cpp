@@ -138,7 +138,7 @@ void setAllStrings() {
     setBuffAndStatusDescriptions();
     setWeatherStrings();
     setAllEquipsStrings();
-    setNPCStrings();
+    if (setNPCStrings) setNPCStrings();
     setPlayerNames();
     Text::translate();
 }

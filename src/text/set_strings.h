@@ -73,7 +73,8 @@ void setAchievementStrings();
 void setBuffAndStatusDescriptions();
 void setWeatherStrings();
 void setAllEquipsStrings();
-void setNPCStrings();
+// The names and words of the map's people, which overworld/ keeps; it sets this as the program starts.
+inline void (*setNPCStrings)() = nullptr;
 void setBardText();
 void setPlayerNames();
 

@@ -101,7 +101,8 @@ Rect screenArea() {
 }
 
 void updateBorderFrame() {
-    if (Game::root && Game::root->borderFrame) Game::root->borderFrame->moveToTop();
+    const Main* const root = Game::root.get();
+    if (root && root->borderFrame) root->borderFrame->moveToTop();
 }
 
 Icon& createIcon(Clip& parent, Record record, std::function<void()> onClick, const IconOptions& options) {
@@ -131,7 +132,8 @@ void removeIcons(int param) {
 void setDragIcon(Record record) {
     if (!Options::stylus) return;
     clearDragIcon();
-    Clip& holder = Game::mapMenu ? *Game::mapMenu : stage().root();
+    MapMenu* const menu = Game::mapMenu.get();
+    Clip& holder = menu ? *menu : stage().root();
     Icon& icon = createIcon(holder, std::move(record), {}, {.mode = Icon::CURSOR});
     icon.setScale(iconScale);
     const auto follow = [&icon] {

@@ -75,4 +75,9 @@ Ref<Clip> recordArt(const Record& record) {
     return {};
 }
 
+Ref<Clip> npcFaceArt(const NPC& npc) {
+    if (!npcFaceArtist) throw Fault("nothing draws the people of the map");
+    return npcFaceArtist(npc);
+}
+
 }  // namespace vm

@@ -35,7 +35,9 @@ Ref<Clip> foeIcon(const FoeRecord& foe);
 // The head of hero 1 to 5 with expression 1 to 30, dressed as he is now, in a box of 100 by 100 around the origin.
 Ref<Clip> heroFaceArt(int playerNo, int expression, bool evilDouble = false);
 
-// The head and shoulders of someone from a map, in the same box.
+// The head and shoulders of someone from a map, in the same box. The map's figures draw it: overworld/ sets
+// `npcFaceArtist` as the program starts.
 Ref<Clip> npcFaceArt(const NPC& npc);
+inline Ref<Clip> (*npcFaceArtist)(const NPC& npc) = nullptr;
 
 }  // namespace vm

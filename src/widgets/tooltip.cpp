@@ -102,7 +102,10 @@ std::string bodyFor(const Record& record, int kind) {
 
 // The hero whose gear a skill borrows from.
 const Player* wielder(int kind) {
-    if (kind == SKILL_PAGE) return Game::mapMenu ? Game::mapMenu->prevPlayer : nullptr;
+    if (kind == SKILL_PAGE) {
+        const MapMenu* const menu = Game::mapMenu.get();
+        return menu ? menu->prevPlayer : nullptr;
+    }
     if (!Battle::currentPlayer && !Game::party.empty()) Battle::currentPlayer = Game::party.front();
     return Battle::currentPlayer;
 }

@@ -3,6 +3,7 @@
 #include "front_end/medal_box.h"
 #include "overworld/hub/minimap.h"
 #include "overworld/hub/treasure_menu.h"
+#include "overworld/map_flags.h"
 #include "overworld/objects/map_object.h"
 #include "overworld/swisher.h"
 #include "progress/medals.h"

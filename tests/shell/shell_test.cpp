@@ -6,6 +6,7 @@
 #include "battle/players.h"
 #include "harness/game_session.h"
 #include "items/items.h"
+#include "overworld/map_flags.h"
 #include "overworld/npcs/npcs.h"
 #include "overworld/world_state.h"
 #include "progress/save_data.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "items/thing.h"
 #include "overworld/map_data.h"
-#include "overworld/thing.h"
 #include "runtime/clip.h"
 
 namespace vm {

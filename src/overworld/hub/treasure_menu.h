@@ -1,6 +1,6 @@
 #pragma once
 
-#include "overworld/thing.h"
+#include "items/thing.h"
 #include "widgets/panel.h"
 
 namespace vm {

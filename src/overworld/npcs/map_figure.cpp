@@ -93,7 +93,9 @@ void MapFigure::wearGear(Look& dressed) const {
     }
 }
 
-Ref<Clip> npcFaceArt(const NPC& npc) {
+namespace {
+
+Ref<Clip> drawFace(const NPC& npc) {
     constexpr double kScale = 1.45;
     const Ref<Clip> frame = make<Clip>();
     frame->clipBox = Rect{-50, -50, 100, 100};
@@ -104,5 +106,9 @@ Ref<Clip> npcFaceArt(const NPC& npc) {
     figure.withShadow = false;
     return frame;
 }
+
+const bool kDrawsFaces = (npcFaceArtist = drawFace, true);
+
+}  // namespace
 
 }  // namespace vm

@@ -8,12 +8,6 @@
 
 namespace vm {
 
-int Thing::held() const {
-    if (item) return item->quantity;
-    const Summon* record = summon.empty() ? nullptr : Summons::find(summon);
-    return record && std::ranges::find(Summons::OWNED_SUMMONS, record) != Summons::OWNED_SUMMONS.end();
-}
-
 bool NPC::checkQuest(bool consume) {
     if (quest.empty() || std::ranges::any_of(quest, [](const Thing& want) { return want.held() < want.count; })) {
         return false;

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "items/thing.h"
 #include "overworld/cell.h"
-#include "overworld/thing.h"
 #include "text/text_table.h"
 
 namespace vm {

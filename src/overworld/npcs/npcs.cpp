@@ -100,17 +100,22 @@ void playSound(std::string_view voice) {
 }  // namespace vm::NPCs
 
 namespace vm {
+namespace {
 
-void SetStrings::setNPCStrings() {
-    const TextTable& texts = getNpcFile();
+void nameThePeople() {
+    const TextTable& texts = SetStrings::getNpcFile();
     for (NPC* npc : NPCs::ALL_NPCS) {
         npc->name = texts.text(npc->nameID);
         npc->dialogue = texts.pages(npc->dialogueID);
         npc->dialogue2 = texts.pages(npc->dialogue2ID);
         if (npc->dialogue.empty() && !npc->dialogue2.empty()) npc->dialogue = {npc->dialogue2.front()};
-        npc->location = getNamesFile().text(npc->areaKey);
+        npc->location = SetStrings::getNamesFile().text(npc->areaKey);
     }
 }
+
+const bool kNamesThePeople = (SetStrings::setNPCStrings = nameThePeople, true);
+
+}  // namespace
 
 // The bard sings of the pairs who have not grown close.
 void SetStrings::setBardText() {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "items/thing.h"
 #include "overworld/objects/map_object.h"
-#include "overworld/thing.h"
 
 namespace vm {
 

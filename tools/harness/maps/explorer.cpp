@@ -1,4 +1,5 @@
 #include "harness/maps/explorer.h"
+#include "overworld/map_flags.h"
 
 #include <fmt/format.h>
 

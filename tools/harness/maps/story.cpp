@@ -1,4 +1,5 @@
 #include "harness/maps/story.h"
+#include "overworld/map_flags.h"
 
 #include "battle/players.h"
 #include "harness/game_session.h"
