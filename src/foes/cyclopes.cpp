@@ -161,10 +161,10 @@ const FoeRecord kSister = FoeRecord{
     .stats = {.HP = 1900, .attack = 3.3, .magicAttack = 3.3},
     .hit2HP = 7,
     .rewards = {.EXP = 120, .AP = 20, .SP = 20, .gold = 220},
+    .scaling = {.when = BossScaling::AFTER_INIT},
     .afterInit = [](Foe& foe) {
         // Only a sister who takes the stage starts the pair afresh: a tooltip's sample must not calm the survivor.
         if (foe.graphic) Global::cyclopsSisDown = false;
-        BossDevourer::finalBossBuff(foe);
     },
     .counter = retaliate(kSmash), .counterChance = 0.33,
 }.inheriting(kCyclops);

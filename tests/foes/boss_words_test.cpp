@@ -6,6 +6,7 @@
 #include "clips/target_mc.h"
 #include "foes/boss/boss.h"
 #include "foes/foe_watching.h"
+#include "shell/flags.h"
 #include "text/text.h"
 
 namespace vm::family {
@@ -21,6 +22,21 @@ const ClipFamily kWaitingClips{
 
 void setHealth(Foe& foe, double share) {
     foe.realHP = toInt(share * foe.maxHP);
+}
+
+TEST(BossScaling, RaisesTheSistersWhereverTheyAreBuiltAndNotTheirBrother) {
+    const auto attackOf = [](std::string_view foeClass, bool inBattle) {
+        const FoeRecord& record = *findFoeRecord(foeClass);
+        return inBattle ? Foe::create(record, 5)->attack : Foe::sample(record)->attack;
+    };
+    for (const bool inBattle : {false, true}) {
+        const double sister = attackOf("BossCyclopsInfernal", inBattle),
+                     brother = attackOf("BossCyclopsDesert", inBattle);
+        Flags::GLITCH_DEFEATED.quantity = Flags::PAPER_DEFEATED.quantity = 1;
+        EXPECT_NEAR(attackOf("BossCyclopsInfernal", inBattle) / sister, 1.02, 1e-9) << inBattle;
+        EXPECT_NEAR(attackOf("BossCyclopsDesert", inBattle) / brother, 1, 1e-9) << inBattle;
+        Flags::GLITCH_DEFEATED.quantity = Flags::PAPER_DEFEATED.quantity = 0;
+    }
 }
 
 TEST(HpMarks, PassOneAtATimeInOrderHoweverFarTheHealthFalls) {
