@@ -3,6 +3,8 @@
 
 #include "clips/clip_script.h"
 #include "harness/headless.h"
+#include "harness/score_check.h"
+#include "piano_roll.h"
 #include "registry.h"
 #include "runtime/content.h"
 #include "runtime/files.h"
@@ -15,7 +17,16 @@ namespace {
 
 constexpr double kShortestLoop = 45;       // seconds
 constexpr double kMusicLevel = -21;        // decibels below full scale
-constexpr double kLevelTolerance = 1.5;    // each way
+constexpr double kAmbienceLevel = -27;     // a place's hum sits under the music of the places around it
+constexpr double kLevelTolerance = 1.5;    // each way, so that any two tracks are within 3 dB
+constexpr double kEffectLevel = -18;       // the loudest moment of an effect, a step under the music's
+constexpr double kMomentLength = 100;      // milliseconds
+constexpr double kHighestPeak = -1;        // decibels below full scale, room for the mixer
+constexpr double kPeakRoom = 0.5;          // decibels under the highest peak that count as reaching it
+constexpr double kSeamSpan = 2000;         // milliseconds heard on each side of a loop point
+constexpr double kSeamWindow = 50;         // milliseconds over which a gap is measured
+constexpr double kDeepestGap = 24;         // decibels under the music around a seam
+constexpr double kLargestJump = 6;         // decibels between the seconds either side of a seam
 constexpr std::size_t kMelodyPhrase = 16;  // this many intervals in a row make two tracks the same tune
 constexpr std::size_t kWavHeaderSize = 44;
 
@@ -37,7 +48,7 @@ void report(Run& run, const std::string& name, const Measures& measures) {
     run.say(fmt::format("{:<24} {:6.2f} s  peak {:5.1f} dB  loudness {:5.1f} dB", name, measures.seconds, measures.peak,
                         measures.loudness));
     if (!(measures.peak > -40)) run.problem(name + " is silent");
-    if (measures.peak > -0.1) run.problem(name + " clips");
+    if (measures.peak > kHighestPeak) run.problem(fmt::format("{} peaks above {} dB", name, kHighestPeak));
 }
 
 std::string stereoWav(const std::vector<float>& samples) {
@@ -77,6 +88,55 @@ double shareInCommon(const std::vector<int>& tune, const std::vector<int>& other
     return phrases > 0 ? 1.0 * shared / phrases : 0;
 }
 
+bool isAmbience(std::string_view track) {
+    return track == BGM::CAVE_AMBIENCE || track == BGM::EVIL_AMBIENCE || track == BGM::SPACE_AMBIENCE ||
+           track == BGM::MACHINE_AMBIENCE;
+}
+
+double loudnessOf(std::span<const float> samples) {
+    double energy = 0;
+    for (const float sample : samples) energy += sample * sample;
+    return 10 * std::log10(std::max(energy / std::max<std::size_t>(samples.size(), 1), 1e-12));
+}
+
+// Plays a track from `start` to its end and on for a while into its first repeat, as the game does.
+std::vector<float> playOverItsEnd(MusicPlayer& player, const std::shared_ptr<const Score>& score, double start) {
+    std::vector<float> samples(2 * toInt<std::size_t>((score->length - start + kSeamSpan) / 1000 * kSampleRate));
+    player.play(score, start, 1);
+    player.render(samples);
+    player.stop();
+    return samples;
+}
+
+// Says whether the join of a track's end and its repeat, at the end of `samples` less `kSeamSpan`, has a gap or a
+// jump in level. The seconds around the join are written beside the track, to be heard.
+void checkSeam(Run& run, const std::string& name, std::span<const float> samples, double loopStart) {
+    const std::size_t span = 2 * toInt<std::size_t>(kSeamSpan / 1000 * kSampleRate);
+    const std::span<const float> heard = samples.last(2 * span);
+    if (writeFileSafely(run.args.out / fmt::format("{}-seam-{}.wav", name, std::lround(loopStart)),
+                        stereoWav({heard.begin(), heard.end()})))
+        run.problem("cannot write the seam of " + name);
+
+    const double before = loudnessOf(heard.first(span)), after = loudnessOf(heard.last(span));
+    const std::size_t window = 2 * toInt<std::size_t>(kSeamWindow / 1000 * kSampleRate);
+    double quietest = 0;
+    for (std::size_t at = span - 4 * window; at + window <= span + 4 * window; at += window / 2)
+        quietest = std::min(quietest, loudnessOf(heard.subspan(at, window)) - std::max(before, after));
+    run.say(fmt::format("{:<24} loop at {:8.0f} ms: {:5.1f} dB before, {:5.1f} dB after, deepest dip {:5.1f} dB", "",
+                        loopStart, before, after, quietest));
+    if (std::abs(after - before) > kLargestJump)
+        run.problem(fmt::format("{} jumps by {:+.1f} dB where it loops", name, after - before));
+    if (quietest < -kDeepestGap) run.problem(fmt::format("{} falls silent where it loops", name));
+}
+
+// The faults that a score can hide from its reader: see `notesOutOfRange` and `chordClashes`.
+void checkNotes(Run& run, const Score& score, const std::string& name) {
+    std::vector<std::string> findings = notesOutOfRange(score);
+    const auto text = readFile(contentFolder() / "music" / (name + ".abc"));
+    if (text) std::ranges::move(chordClashes(*text), std::back_inserter(findings));
+    for (const std::string& finding : findings) run.problem(name + ": " + finding);
+}
+
 const Step kMusic{
     "audio", "music", [](Run& run) {
         std::map<std::string, std::vector<int>> melodies;
@@ -89,19 +149,26 @@ const Step kMusic{
                 run.problem("there is no score " + name);
                 continue;
             }
-            std::vector<float> samples(2 * toInt<std::size_t>(score->length / 1000 * kSampleRate));
+            checkNotes(run, *score, name);
             player.volume = BGM::loudnessOf(name);
-            player.play(score, 0, 0);
-            player.render(samples);
-            player.stop();
-            if (writeFileSafely(run.args.out / (name + ".wav"), stereoWav(samples)))
-                run.problem("cannot write " + name);
-
-            const Measures measures = measure(samples, 2);
+            // Once through, and on into the repeat for the seam; the defeat plays once.
+            const bool loops = name != BGM::GAME_OVER;
+            const std::vector<float> samples = playOverItsEnd(player, score, 0);
+            const std::vector<float> once(samples.begin(),
+                                          samples.begin() + 2 * toInt<std::size_t>(score->length / 1000 * kSampleRate));
+            if (writeFileSafely(run.args.out / (name + ".wav"), stereoWav(once))) run.problem("cannot write " + name);
+            pianoRoll(*score).savePng(run.args.out / (name + ".png"));
+            const Measures measures = measure(once, 2);
             report(run, name, measures);
-            if (name != BGM::GAME_OVER && measures.seconds < kShortestLoop) run.problem(name + " loops too soon");
-            if (std::abs(measures.loudness - kMusicLevel) > kLevelTolerance) {
-                run.problem(fmt::format("{}: change its level by {:+.1f}", name, kMusicLevel - measures.loudness));
+            if (loops && measures.seconds < kShortestLoop) run.problem(name + " loops too soon");
+            const double level = isAmbience(name) ? kAmbienceLevel : kMusicLevel;
+            if (std::abs(measures.loudness - level) > kLevelTolerance) {
+                run.problem(fmt::format("{}: change its level by {:+.1f}", name, level - measures.loudness));
+            }
+            if (loops) checkSeam(run, name, samples, score->loopStart);
+            if (name == BGM::OF_RAINBOWS) {
+                const double themeStart = score->barStart(BGM::TITLE_THEME_BAR);
+                checkSeam(run, name, playOverItsEnd(player, score, themeStart), themeStart);
             }
             const std::vector<int> melody = melodyOf(*score);
             for (const auto& [otherName, other] : melodies) {
@@ -112,8 +179,32 @@ const Step kMusic{
         }
     }};
 
+// How far above the other effects each recipe asks to stand: "name +4dB = ...", or nothing for "name = ...".
+std::map<std::string, double> effectOffsets() {
+    std::map<std::string, double> offsets;
+    for (const std::string& book : contentFiles("sounds", ".sounds")) {
+        for (const ContentLine& line : readContentLines(book)) {
+            const auto words = line.words();
+            std::string level = words.size() > 1 && words[1] != "=" ? words[1] : "0dB";
+            if (!level.ends_with("dB")) line.fail("a recipe's level reads like \"+4dB\"");
+            level.resize(level.size() - 2);
+            offsets[words[0]] = line.real(level.starts_with('+') ? level.substr(1) : level);
+        }
+    }
+    return offsets;
+}
+
+// The loudness of the loudest moment, which is what a listener hears of a short sound.
+double loudestMoment(std::span<const float> samples) {
+    const std::size_t window = std::min<std::size_t>(samples.size(), kSampleRate * kMomentLength / 1000);
+    double loudest = -120;
+    for (std::size_t at = 0; at + window <= samples.size(); at += std::max<std::size_t>(window / 4, 1))
+        loudest = std::max(loudest, loudnessOf(samples.subspan(at, window)));
+    return loudest;
+}
+
 const Step kEffects{"audio", "sounds", [](Run& run) {
-                        for (const std::string& name : soundRecipes()) {
+                        for (const auto& [name, offset] : effectOffsets()) {
                             if (!run.wants(name)) continue;
                             const std::string bytes =
                                 readFile(builtContentFolder() / "sounds" / (name + ".wav")).value_or("");
@@ -123,10 +214,20 @@ const Step kEffects{"audio", "sounds", [](Run& run) {
                                 std::memcpy(&sample, &bytes[at], sizeof sample);
                                 samples.push_back(sample / 32768.f);
                             }
-                            report(run, name, measure(samples, 1));
+                            Measures measures = measure(samples, 1);
+                            measures.loudness = loudestMoment(samples);
+                            report(run, name, measures);
+                            const double wanted = kEffectLevel + offset;
+                            // A sharp sound can be quieter, if its peaks already reach the highest.
+                            const bool asLoudAsItsPeaksAllow = measures.peak > kHighestPeak - kPeakRoom;
+                            if (measures.loudness > wanted + kLevelTolerance ||
+                                (measures.loudness < wanted - kLevelTolerance && !asLoudAsItsPeaksAllow)) {
+                                run.problem(fmt::format("{} is {:.1f} dB loud at its loudest, not {:.0f}", name,
+                                                        measures.loudness, wanted));
+                            }
                             if (writeFileSafely(run.args.out / ("effect-" + name + ".wav"), bytes))
                                 run.problem("cannot write " + name);
-                            run.count("effects");
+                            run.count(offset > 0 ? "effects that stand out" : "effects");
                         }
                     }};
 

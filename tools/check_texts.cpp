@@ -6,6 +6,8 @@
 #include "battle/keys.h"
 #include "front_end/screens/parts.h"
 #include "harness/game_session.h"
+#include "harness/text/banter_conventions.h"
+#include "harness/text_coverage.h"
 #include "items/cards.h"
 #include "items/equips.h"
 #include "items/items.h"
@@ -61,33 +63,32 @@ void checkTranslation(Run& run, const TextTable& table, const TextTable& english
     }
 }
 
-void checkComplete(Run& run, const TextTable& table, const TextTable& english, const std::string& what) {
-    std::vector<std::string_view> lacking;
-    for (const auto& [key, entry] : english.entries()) {
-        if (table.rows(key).size() != entry.rows.size()) lacking.push_back(key);
+// Checks the tables of every language as they stand in their files: that they can be drawn, that what is translated
+// keeps the shape of English, and how much of English each holds.
+void checkTables(Run& run) {
+    for (const std::string_view kind : kTextKinds) {
+        const TextTable& english = textTable(Options::ENGLISH, kind);
+        for (int language = 0; language < Options::LANGUAGE_COUNT; ++language) {
+            const TextTable table = readTextTable(language, kind);
+            for (const std::string& repeat : table.repeats()) run.problem(repeat);
+            checkGlyphs(run, table, language);
+            if (language == Options::ENGLISH) continue;
+            checkTranslation(run, table, english, kind == "battles");
+            const std::optional<Coverage> coverage = coverageOf(table, english, language, kind);
+            if (!coverage) continue;
+            if (isRecordTable(kind)) {
+                run.count("record texts", coverage->keys);
+                run.count("record texts lacking", coverage->lacking.size());
+                run.say(coverage->summary());
+            }
+            if (!coverage->lacking.empty() && coverage->mustBeWhole) run.problem(coverage->summary());
+        }
     }
-    if (lacking.empty()) return;
-    const std::size_t count = lacking.size();
-    lacking.resize(std::min<std::size_t>(count, 12));
-    run.problem(fmt::format("{} lacks {} keys, among them {}", what, count, fmt::join(lacking, ", ")));
 }
 
 const Step kTables{"check", "texts", [](Run& run) {
                        const Headless host;
-                       for (const std::string_view kind : kTextKinds) {
-                           const TextTable& english = textTable(Options::ENGLISH, kind);
-                           for (int language = 0; language < Options::LANGUAGE_COUNT; ++language) {
-                               const TextTable table = readTextTable(language, kind);
-                               for (const std::string& repeat : table.repeats()) run.problem(repeat);
-                               checkGlyphs(run, table, language);
-                               if (language == Options::ENGLISH) continue;
-                               checkTranslation(run, table, english, kind == "battles");
-                               // The other tables may stay in English.
-                               if (kind == "names" || kind == "menus")
-                                   checkComplete(run, table, english,
-                                                 fmt::format("{}/{}", kLanguageFolders[language], kind));
-                           }
-                       }
+                       checkTables(run);
                    }};
 
 // ---- Records
@@ -221,6 +222,15 @@ const Step kBanter{"check", "banter", [](Run& run) {
                        if (!unwritten.empty())
                            run.problem(fmt::format("{} banter lists are neither written nor pending: {}",
                                                    unwritten.size(), fmt::join(unwritten, " ")));
+
+                       // The forms of the English texts hold for every list, whether the game has its key yet or not.
+                       for (const auto& [key, entry] : textTable(Options::ENGLISH, "battles").entries()) {
+                           for (int index = 0; const TextRow& line : entry.rows) {
+                               if (const std::string flaw = line.present ? conventionFlaw(line) : ""; !flaw.empty())
+                                   run.problem(fmt::format("{}: line {} of '{}' {}", entry.place, index, key, flaw));
+                               ++index;
+                           }
+                       }
                    }};
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "overworld/swisher.h"
 #include "registry.h"
 #include "shell/game.h"
+#include "text/set_strings.h"
 #include "widgets/label.h"
 
 namespace vm::dev {
@@ -149,6 +150,16 @@ void drawBoxes(Run& run) {
         Maps::setMapXY(number);
         Maps::markVisited();
     }
+    // The people's words are not all translated yet; the bunny's are, so they show the box in the language.
+    shoot("talk in the language", 4, [&] {
+        NPCs::chadB.dialogue = {{SetStrings::menuText("bunny2"), 0}};
+        hub.dialogue().talkTo(NPCs::chadB);
+    });
+    shoot("sign in the language", 4, [&] {
+        hub.closeDialogue();
+        hub.dialogue().showBunny();
+    });
+    hub.closeDialogue();
     shoot("minimap", 1, [&] { hub.add<Minimap>().setPosition(10, -500); });
     sheet.save(run.args.out / "screens-overworld");
 }

@@ -19,6 +19,8 @@ namespace {
 
 constexpr double kMargin = 12;
 constexpr double kTitleHeight = 36;
+// A list stands on the commands and keeps below the foes' bars; a tall one shrinks its icons to fit in between.
+constexpr double kListRoom = BattleLayout::kCommands.y - 4 - (BattleLayout::kUnderFoeBars + 6);
 
 bool isRareFood(const Item* item) {
     return item == &Items::pizza || item == &Items::chili || item == &Items::espresso || item == &Items::orangejuice;
@@ -60,9 +62,10 @@ Panel& BattleMenu::openListPanel(std::string titleKey, double width, double heig
 void BattleMenu::showList(std::string titleKey, const std::vector<Icon*>& icons, int columns, double footer) {
     const int cells = std::max<int>(icons.size(), 1);
     columns = std::min(columns, cells);
-    const double scale = columns > 7 ? 1.15 : GUI::iconScale;
-    const double pitch = (Icon::kSize + 1) * scale;
     const int rows = (cells + columns - 1) / columns;
+    const double fitting = (kListRoom - kTitleHeight - kMargin - footer) / ((Icon::kSize + 1) * rows);
+    const double scale = std::min(columns > 7 ? 1.15 : GUI::iconScale, fitting);
+    const double pitch = (Icon::kSize + 1) * scale;
     const double width = std::max(pitch * columns + 2 * kMargin, footer > 0 ? 270.0 : 150.0);
     Panel& panel = openListPanel(std::move(titleKey), width, kTitleHeight + pitch * rows + kMargin + footer);
     GUI::createIconMatrix(icons, columns, (width - pitch * columns + scale) / 2, kTitleHeight, 1, 0, scale);
@@ -109,7 +112,7 @@ void BattleMenu::openAttackMenu() {
         if (skill && skill->level != 0 && skill->owned) icons.push_back(commandIcon(skill));
     }
     Global::skillsList = std::ssize(icons) + 7;
-    showList("commands7", icons, 4);
+    showList("commands7", icons, 2);
 }
 
 void BattleMenu::openTacticsMenu() {
@@ -123,7 +126,7 @@ void BattleMenu::openTacticsMenu() {
     for (Spell* tactic : {&scan, &capture, &skip}) icons.push_back(commandIcon(tactic));
     icons.push_back(commandIcon(flee, Game::fleeable));
     Global::skillsList = std::ssize(icons);
-    showList("commands2", icons, icons.size() > 6 ? 4 : 3);
+    showList("commands2", icons, 2);
 }
 
 void BattleMenu::openSkillMenu() {
@@ -135,7 +138,7 @@ void BattleMenu::openSkillMenu() {
             icons.push_back(commandIcon(Spell::getUpgrades(skill), !hero.has(Status::SYPHON)));
     }
     Global::skillsList = std::ssize(icons);
-    showList("commands3", icons, icons.size() > 9 ? 4 : 3);
+    showList("commands3", icons, 3);
 }
 
 void BattleMenu::openSummonMenu() {
@@ -147,7 +150,7 @@ void BattleMenu::openSummonMenu() {
             icons.push_back(
                 commandIcon(static_cast<Spell*>(summon), allowed && summon->exists() && Battle::SP >= summon->SP));
     }
-    showList("commands4", icons, icons.size() > 9 ? 6 : 3);
+    showList("commands4", icons, 3);
 }
 
 void BattleMenu::openItemMenu() {
@@ -156,7 +159,7 @@ void BattleMenu::openItemMenu() {
     for (Item* item : Items::FOOD_LIST) {
         icons.push_back(item->quantity > 0 ? commandIcon(item, !(Options::noRareFood && isRareFood(item))) : nullptr);
     }
-    showList("commands6", icons, 7);
+    showList("commands6", icons, 4);
 }
 
 }  // namespace vm

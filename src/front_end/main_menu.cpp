@@ -9,6 +9,7 @@
 #include "front_end/screens/credits.h"
 #include "front_end/screens/medals_panel.h"
 #include "front_end/screens/options_panel.h"
+#include "front_end/screens/parts.h"
 #include "front_end/screens/save_menu.h"
 #include "front_end/screens/title_scene.h"
 #include "overworld/hub/map_menu.h"
@@ -57,9 +58,25 @@ MainMenu::MainMenu() {
         });
     }
     show(TITLE);
+    onStageEvent(Event::RightClick, [this](const PointerEvent&) { stepBack(); });
+    onStageEvent(Event::Swipe, [this](const PointerEvent& swipe) {
+        if (swipe.offset.y > 0) stepBack();
+    });
 }
 
 MainMenu::~MainMenu() = default;
+
+// A right click or a downward swipe: the dialog in front takes its way out, or else the screen its back button.
+void MainMenu::stepBack() {
+    if (!visible || !mouseChildren || fader_->playing()) return;
+    if (const Ref<Dialog> dialog = frontDialog(*page_)) return std::function(dialog->back)();
+    if (hasWayBack_) leave();
+}
+
+void MainMenu::leave() {
+    Options::clearCustomOptions();
+    fadeTo(TITLE);
+}
 
 void MainMenu::playOpening() {
     visible = true;
@@ -101,6 +118,7 @@ void MainMenu::enterGame() {
 
 void MainMenu::show(Screen shown) {
     screen_ = shown;
+    hasWayBack_ = false;
     GUI::removeTooltip();
     page_->removeChildren();
     scene_->showCast(shown == TITLE);
@@ -125,9 +143,9 @@ void MainMenu::addHeading(const std::string& key) {
     page_->addPicture(solidPicture(kWidestStage, Color(0x140c22, 0.3)));
     addLabel(*page_, {200, 12, 600, 54}, key, heading(36));
     addButton(*page_, "back", {20, 18, 150, 46}, screen_ == CUSTOM ? "customD" : "main9", [this] {
-        Options::clearCustomOptions();
-        fadeTo(TITLE);
+        leave();
     }).setIcon("icons/ui#back");
+    hasWayBack_ = true;
 }
 
 void MainMenu::buildTitle() {

@@ -35,6 +35,8 @@ public:
 private:
     void finishFade();
     void show(Screen shown);
+    void stepBack();
+    void leave();
     void addHeading(const std::string& key);
     void buildTitle();
     void buildLinks();
@@ -44,6 +46,7 @@ private:
     void buildLoading();
 
     Screen screen_ = TITLE, destination_ = TITLE;
+    bool hasWayBack_ = false;  // the screen has a back button
     Ref<TitleScene> scene_;
     Ref<Clip> page_, fader_;
 };

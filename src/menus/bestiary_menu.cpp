@@ -129,11 +129,12 @@ private:
         constexpr Rect kBox{kFacts.x + 278, 342, kFacts.width - 278, 50};
         addCaption(*this, {kBox.x + 2, kBox.y - 20, kBox.width, 20}, "bestiary4").style.size = 14;
         Panel& well = addWell(*this, kBox);
-        const double pitch = std::min(49.0, (kBox.width - 6) / std::max<std::size_t>(1, foe.dropList.size()));
+        // Whole icons, so that their chances are not drawn below the smallest size.
+        const double pitch = std::min(51.0, (kBox.width - 6) / std::max<std::size_t>(1, foe.dropList.size()));
         for (double left = 4; const Drop& drop : foe.dropList) {
             GUI::createIcon(well, drop.item, {},
-                            {.mode = Icon::ITEM, .x = left, .y = 2, .badge = fmt::format("{}%", drop.chance)})
-                .setScale((pitch - 3) / Icon::kSize);
+                            {.mode = Icon::ITEM, .x = left, .y = 0, .badge = fmt::format("{}%", drop.chance)})
+                .setScale(std::min(1.0, (pitch - 1) / Icon::kSize));
             left += pitch;
         }
     }

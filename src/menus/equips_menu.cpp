@@ -34,8 +34,9 @@ private:
         addHeroColumn(*this, hero_);
         for (int slot = 0; slot < kSlotCount; ++slot) addSlot(slot);
         const double top = kMiddle.bottom() - 2 * kResistanceRowHeight;
-        addResistanceRow(*this, {kMiddle.x, top}, kMiddle.width, hero_, Resisted::Elements);
-        addResistanceRow(*this, {kMiddle.x, top + kResistanceRowHeight + 2}, kMiddle.width, hero_, Resisted::Statuses);
+        addResistanceRow(*this, {kMiddle.x, top}, kMiddle.width, hero_, Resisted::Elements, kEquipmentPageLook);
+        addResistanceRow(*this, {kMiddle.x, top + kResistanceRowHeight + 2}, kMiddle.width, hero_, Resisted::Statuses,
+                         kEquipmentPageLook);
         addStatsColumn();
     }
 

@@ -26,8 +26,8 @@ public:
         addTable(hero);
         addProgress(hero);
         const double width = kSide.right() - kTable.x;
-        addResistanceRow(*this, {kTable.x, 248}, width, hero, Resisted::Elements);
-        addResistanceRow(*this, {kTable.x, 322}, width, hero, Resisted::Statuses);
+        addResistanceRow(*this, {kTable.x, 248}, width, hero, Resisted::Elements, kStatsPageLook);
+        addResistanceRow(*this, {kTable.x, 322}, width, hero, Resisted::Statuses, kStatsPageLook);
     }
 
 private:

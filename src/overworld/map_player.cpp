@@ -159,7 +159,10 @@ void MapPlayer::updatePosition() {
 }
 
 void MapPlayer::place(Point foot) {
+    // He stands in front of what he uses from below, a chest, a lever or a person, and would hide it.
+    constexpr double kSeeThrough = 0.55;
     setPosition(foot.x, foot.y);
+    alpha = maps_.hidesWhatIsBehind(cell) ? kSeeThrough : 1;
     maps_.centerDarkness(foot - Point{0, 28});
     maps_.thinCrowns(foot);
 }

@@ -2,7 +2,10 @@
 #include "overworld/maps.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include "overworld/hub/map_menu.h"
 #include "overworld/hub/map_text.h"
@@ -33,7 +36,7 @@ constexpr Rect kScreen{0, 0, kMapWidth, kMapHeight};
 // A wide window shows a strip of scenery beside the first and last columns; a click there means the edge cell, so a
 // road that runs off the side can be followed by clicking where it is drawn.
 constexpr Rect kClickable{-kCellWidth, 0, kMapWidth + 2 * kCellWidth, kMapHeight};
-constexpr Cell kRescueCell{14, 9};  // for a hero whom a save puts off the grid
+constexpr Cell kRescueCell{14, 9};  // for a hero whom a save puts off the grid, or the place to look from
 constexpr int kRiverRow = 6;        // its rapids calm down once the golem is beaten
 // A figure stands two rows tall, so on the rows above this one its head would be above the window.
 constexpr int kFirstWholeRow = 2;
@@ -112,6 +115,7 @@ void Maps::runFrame(int) {
         }
     }
     closePendingRoads();
+    rescueHero();
     // After the objects, because its first frame may save; before the hero, whose cell may start another transition.
     fader->carryOn();
     settingUp_ = false;
@@ -156,6 +160,7 @@ void Maps::placeHero() {
         // Only a hero who has just come down over the upper edge walks on; a battle or a save leaves him where he was.
         walkingIn_ = kept->cell.y == 0 && kept->facing == Dir::DOWN;
     } else {
+        placed_ = Placed::BY_SAVE;
         player->cell = {Game::tempSave->x, Game::tempSave->y};
         if (World::mapAt({Game::tempSave->mapX, Game::tempSave->mapY}) >= 0) {
             mapX = Game::tempSave->mapX;
@@ -163,7 +168,45 @@ void Maps::placeHero() {
         }
         setMapXY(layout.map);
     }
-    if (!player->cell.onGrid()) player->cell = kRescueCell;
+    if (player->cell.onGrid()) return;
+    player->cell = kRescueCell;
+    placed_ = Placed::OFF_THE_GRID;
+}
+
+// Only once the script and the objects have written the grid can it be told whether he may stand where he was put. A
+// hero under a wall who can walk on is left where he was.
+void Maps::rescueHero() {
+    const Placed placed = std::exchange(placed_, Placed::NORMALLY);
+    const Footwear feet = Footwear::held();
+    const auto canLeave = [&](Dir dir) { return grid.allowsStep(heroCell(), dir, feet); };
+    if (placed == Placed::NORMALLY) return;
+    if (placed == Placed::BY_SAVE && (grid.canStand(heroCell(), feet) || std::ranges::any_of(kDirections, canLeave)))
+        return;
+    const std::optional<Cell> plain = nearestPlainCell(heroCell());
+    if (!plain || *plain == heroCell()) return;
+    Main::log(fmt::format("\nThe hero could not walk from {},{} of map {}, and was put on {},{}. ", heroCell().x,
+                          heroCell().y, layout.map, plain->x, plain->y));
+    player->cell = *plain;
+}
+
+std::optional<Cell> Maps::nearestPlainCell(Cell cell) const {
+    const Footwear feet = Footwear::held();
+    const auto plain = [&](Cell at) {
+        const auto there = [at](const Ref<MapObject>& each) { return each->active() && each->cell == at; };
+        return grid.at(at) == Tile::FLOOR && std::ranges::none_of(objects_, there) &&
+               std::ranges::any_of(kDirections, [&](Dir dir) { return grid.allowsStep(at, dir, feet); });
+    };
+    std::optional<Cell> nearest;
+    int nearestDistance = INT_MAX;
+    for (int index = 0; index < Constants::gridSquares; ++index) {
+        const Cell at = Cell::ofIndex(index);
+        const int distance = (at.x - cell.x) * (at.x - cell.x) + (at.y - cell.y) * (at.y - cell.y);
+        if (distance < nearestDistance && plain(at)) {
+            nearest = at;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 void Maps::placeObjects() {
@@ -306,6 +349,12 @@ void Maps::thinCrowns(Point heroFoot) {
     }
 }
 
+bool Maps::hidesWhatIsBehind(Cell hero) const {
+    return std::ranges::any_of(objects_, [behind = hero + Dir::UP](const Ref<MapObject>& each) {
+        return each->cell == behind && each->active() && each->visible && !each->isFlat();
+    });
+}
+
 void Maps::sortRows() {
     if (!settingUp_) rows_->sortChildren([](const Clip& each) { return static_cast<const MapSprite&>(each).depth; });
 }
@@ -366,6 +415,14 @@ void Maps::select(Cell clicked) {
     // There is no way there from here, for now; the mark says so until the pointer moves on.
     if (cursor_->visible && clicked != heroCell() && clicked != heroCell() + Dir::UP)
         cursor_->show(globalToLocal(stage().pointer()), clicked, PointerLook::BLOCKED, Dir::NONE);
+}
+
+void Maps::dropErrand() {
+    // One who is stepping over the edge is already on his way to the next screen.
+    const Dir leaving = heroCell().onGrid() ? Dir::NONE : moveMap;
+    static_cast<Errand&>(*this) = {};
+    moveMap = leaving;
+    closedWayTried_.reset();
 }
 
 void Maps::highlight() {

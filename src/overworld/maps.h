@@ -107,11 +107,17 @@ public:
     void centerDarkness(Point on);
     // Thins the tall props whose crowns would hide the hero, or a figure in sight, standing behind them.
     void thinCrowns(Point heroFoot);
+    // Whether a hero on this cell would hide a thing or a figure that stands on the cell behind him.
+    bool hidesWhatIsBehind(Cell hero) const;
 
     // ---- The hero
 
     Cell heroCell() const;
     Tile::Code tileUnderPlayer() const { return grid.at(heroCell()); }
+
+    // The plain floor cell nearest to `cell` from which the hero can step away: where he is put when a save names a
+    // cell that he cannot stand on. Nothing if the screen has none.
+    std::optional<Cell> nearestPlainCell(Cell cell) const;
 
     // False while the ground carries the hero along: a save made then could not put him back.
     bool canSaveHere() const;
@@ -121,6 +127,8 @@ public:
 
     // Sends the hero to a cell, or to use what stands on it.
     void select(Cell clicked);
+    // Forgets where the last click sent him: a scene or a page that has opened since has made it stale.
+    void dropErrand();
 
     // What the pointer shows over a cell: nothing that a click there would not do.
     PointerLook lookAt(Cell cell) const;
@@ -168,6 +176,7 @@ protected:
 private:
     void init();
     void placeHero();
+    void rescueHero();
     void layTerrain();
     void closePendingRoads();
     void placeObjects();
@@ -195,6 +204,9 @@ private:
     std::optional<Cell> closedWayTried_;  // the one the last click sent the hero to
     Ground ground_, nextGround_, preparedGround_;
     Dir arrivalFacing_ = Dir::NONE;
+    // How the hero came to his cell. A save, or the end of a battle, may give one that no longer suits him.
+    enum class Placed { NORMALLY, BY_SAVE, OFF_THE_GRID };
+    Placed placed_ = Placed::NORMALLY;
     int secondTimer_ = 0;
     int margin_ = -1;  // the columns painted beyond each side edge
     bool settingUp_ = true;

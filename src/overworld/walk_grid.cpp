@@ -96,6 +96,12 @@ bool WalkGrid::hasStandingRoom(Cell cell) const {
     return !isSolid(at(cell));
 }
 
+bool WalkGrid::canStand(Cell cell, const Footwear& feet) const {
+    const Code code = at(cell);
+    return cell.onGrid() && hasStandingRoom(cell) && code != NPC_HEAD_SOLID && code != FOE_HEAD_SOLID &&
+           feet.suits(code) && (!isAfloat(code) || feet.raft);
+}
+
 bool WalkGrid::tryNode(Code target, Code source, Dir dir, const Footwear& feet) {
     if (feet.throughWalls) return true;
     if (isSolid(target) || target == NPC_HEAD_SOLID || target == FOE_HEAD_SOLID || !feet.suits(target)) return false;

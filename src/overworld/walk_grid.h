@@ -137,6 +137,9 @@ public:
     // Tells whether nothing solid stands on a cell.
     bool hasStandingRoom(Cell cell) const;
 
+    // Whether a hero with these boots, and his raft if he has it, can stand on a cell at all.
+    bool canStand(Cell cell, const Footwear& feet) const;
+
     // The step rule, by codes and by cell. The second refuses a step off the grid.
     static bool tryNode(Tile::Code target, Tile::Code source, Dir dir, const Footwear& feet);
     bool allowsStep(Cell from, Dir dir, const Footwear& feet) const;

@@ -69,6 +69,12 @@ std::optional<double> SdlAudio::musicLength(std::string_view name) {
     return score ? std::optional(score->length) : std::nullopt;
 }
 
+std::optional<double> SdlAudio::musicBarStart(std::string_view name, int number) {
+    const auto score = Score::load(name);
+    if (!score || number < 1 || number > static_cast<int>(score->bars.size())) return std::nullopt;
+    return score->barStart(number);
+}
+
 bool SdlAudio::playMusic(std::string_view name, double start, int repeats, std::function<void()> completed) {
     auto score = Score::load(name);
     if (!score) return false;

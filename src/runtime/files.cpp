@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <fstream>
 
 namespace vm {
@@ -11,6 +13,35 @@ namespace fs = std::filesystem;
 namespace {
 
 std::function<std::error_code(WriteStep)> writeInterceptor;
+
+constexpr std::string_view kTemporaryMark = ".tmp";
+
+fs::path temporaryFor(const fs::path& path, pid_t writer) {
+    return path.string().append(kTemporaryMark).append(std::to_string(writer));
+}
+
+// The writer of a temporary file, from its name; nothing for any other file.
+std::optional<pid_t> writerOf(const std::string& name) {
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0) return std::nullopt;
+    const std::string_view digits = std::string_view(name).substr(mark + kTemporaryMark.size());
+    pid_t writer = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), writer);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || writer <= 0) return {};
+    return writer;
+}
+
+bool isRunning(pid_t process) {
+    return process == ::getpid() || ::kill(process, 0) == 0 || errno != ESRCH;
+}
+
+fs::path freeNameBeside(const fs::path& path, std::string_view suffix) {
+    std::error_code error;
+    fs::path beside = path.string().append(suffix);
+    for (int number = 2; fs::exists(fs::symlink_status(beside, error)); ++number)
+        beside = path.string().append(suffix).append(std::to_string(number));
+    return beside;
+}
 
 class Descriptor {
 public:
@@ -56,7 +87,7 @@ std::optional<std::string> readFile(const fs::path& path, std::size_t mostBytes)
 
 std::error_code writeFileSafely(const fs::path& path, std::string_view bytes) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    const fs::path temporary = path.string() + ".tmp" + std::to_string(::getpid());
+    const fs::path temporary = temporaryFor(path, ::getpid());
     std::error_code error;
     fs::create_directories(folder, error);
 
@@ -78,10 +109,30 @@ std::error_code writeFileSafely(const fs::path& path, std::string_view bytes) {
 
 std::error_code setFileAside(const fs::path& path) {
     std::error_code error;
-    fs::path aside = path.string() + ".bad";
-    for (int number = 2; fs::exists(aside, error); ++number) aside = path.string() + ".bad" + std::to_string(number);
-    fs::rename(path, aside, error);
+    fs::rename(path, freeNameBeside(path, ".bad"), error);
     return error;
+}
+
+fs::path keepCopyAside(const fs::path& path, std::string_view suffix, std::error_code& error) {
+    const std::optional<std::string> bytes = readFile(path);
+    if (!bytes) {
+        error = std::make_error_code(std::errc::io_error);
+        return {};
+    }
+    const fs::path copy = freeNameBeside(path, suffix);
+    error = writeFileSafely(copy, *bytes);
+    return error ? fs::path() : copy;
+}
+
+int removeAbandonedWrites(const fs::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::optional<pid_t> writer = writerOf(entry.path().filename().string());
+        if (!writer || isRunning(*writer) || entry.symlink_status(error).type() != fs::file_type::regular) continue;
+        removed += fs::remove(entry.path(), error) ? 1 : 0;
+    }
+    return removed;
 }
 
 void interceptWrites(std::function<std::error_code(WriteStep)> interceptor) {

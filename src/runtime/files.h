@@ -19,6 +19,14 @@ std::optional<std::string> readFile(const std::filesystem::path& path, std::size
 // Renames a file to its name plus ".bad" (".bad2" and so on if that is taken), so that it is not written over.
 [[nodiscard]] std::error_code setFileAside(const std::filesystem::path& path);
 
+// Copies a file, safely as above, to its name plus `suffix` (then `suffix` and 2, and so on, if that is taken), so
+// that it outlasts what replaces it. Gives the copy's path, or nothing with the error.
+std::filesystem::path keepCopyAside(const std::filesystem::path& path, std::string_view suffix, std::error_code& error);
+
+// Removes the temporary files of safe writes into `folder` that were never renamed because their process was killed.
+// Those of running processes are left alone. Gives how many went.
+int removeAbandonedWrites(const std::filesystem::path& folder);
+
 enum class WriteStep { Create, Write, Flush, Rename };
 
 // For tests: called before each step of a safe write, which fails with the error that it returns.

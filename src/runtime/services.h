@@ -25,8 +25,12 @@ public:
     // The length of the track content/music/<name>.abc in milliseconds; nothing if there is no such track.
     virtual std::optional<double> musicLength(std::string_view name) = 0;
 
-    // Replaces the music. It plays from `start` to its end, then `repeats` more times from `start`, and then
-    // `completed` is called between ticks; stopping or replacing it cancels that. False if there is no such track.
+    // The start of bar `number` (from 1) of a track in milliseconds; nothing if there is no such track or bar.
+    virtual std::optional<double> musicBarStart(std::string_view name, int number) = 0;
+
+    // Replaces the music. It plays from `start` to its end, then `repeats` more times from `start` (from the loop
+    // point that its score names, if `start` is 0), and then `completed` is called between ticks; stopping or
+    // replacing it cancels that. False if there is no such track.
     virtual bool playMusic(std::string_view name, double start, int repeats, std::function<void()> completed = {}) = 0;
     virtual void stopMusic() = 0;
 

@@ -82,6 +82,14 @@ bool TextField::overflows() const {
     return !fits(shown.layout, shown.squeeze);
 }
 
+Rect TextField::inkedBox() const {
+    if (text.empty()) return {};
+    const Fitted& shown = fitted();
+    const double usedWidth = shown.layout.width * shown.squeeze, usedHeight = shown.layout.height;
+    return {(width - usedWidth) * shareOf(style.align), (height - usedHeight) * shareOf(style.verticalAlign), usedWidth,
+            usedHeight};
+}
+
 void TextField::draw(DrawList& list, const DrawState& state) const {
     Clip::draw(list, state);
     const bool caret = stage().focus() == this && stage().ticks() / kCaretBlinkTicks % 2 == 0;

@@ -40,6 +40,10 @@ public:
     // Whether the text, as drawn, still sticks out of the box.
     bool overflows() const;
 
+    // The size that the text is drawn at after shrinking, and the part of the box that its letters cover.
+    double shownSize() const { return fitted().block.style.size; }
+    Rect inkedBox() const;
+
     // ---- Input: `stage().setFocus(&field)` sends typing here and shows a caret.
 
     int maxChars = 0;  // 0: no limit

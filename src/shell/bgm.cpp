@@ -46,7 +46,6 @@ constexpr Loudness kLoudness[] = {
 
 constexpr int kFadeSteps = 25;
 constexpr int kEndless = std::numeric_limits<int>::max();
-constexpr double kTitleThemeStart = 41000;  // milliseconds; the title leaves out the theme's opening
 
 struct Playback {
     std::string playing;
@@ -82,7 +81,8 @@ void startWaitingTrack() {
         playFromTheMiddle(std::floor(looksRandom().real() * length / 1.5));
     } else {
         const bool onTitle = state.playing == OF_RAINBOWS && Game::mode == Game::MAIN_MENU;
-        platform().audio->playMusic(state.playing, onTitle ? kTitleThemeStart : 0, state.repeats);
+        const double start = onTitle ? platform().audio->musicBarStart(state.playing, TITLE_THEME_BAR).value_or(0) : 0;
+        platform().audio->playMusic(state.playing, start, state.repeats);
     }
 }
 

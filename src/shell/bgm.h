@@ -63,6 +63,9 @@ inline constexpr const auto& FAERIE_BREEZE = INTO_COMBAT;
 inline constexpr const auto& CHAOS_OF_MIND = YOULL_NEVER_GUESS;
 inline constexpr const auto& BINARY_EMISIONS = HEROES_MARCH;
 
+// The title plays the main theme of its track, which begins on this bar, and leaves out its opening.
+inline constexpr int TITLE_THEME_BAR = 21;
+
 // Every track that needs a score.
 std::span<const std::string_view> allTracks();
 

@@ -67,6 +67,7 @@ void forgetEarlierRun() {
 void startGame() {
     stopGame();
     forgetEarlierRun();
+    Storage::removeAbandonedWrites();
     stage().root().add<Main>();
     if (Options::windowSize != 1 || Options::fullscreenMode) Options::applyWindow();
     AspectRatios::measureWindow();

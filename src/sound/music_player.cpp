@@ -135,7 +135,7 @@ void MusicPlayer::sendDueMessages() {
             return;
         }
         const double overshoot = position_ - score_->length;
-        seek(start_, false);
+        seek(start_ > 0 ? start_ : score_->loopStart, false);
         position_ += overshoot;
     }
     const std::vector<Message>& messages = score_->messages;

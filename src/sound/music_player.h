@@ -16,7 +16,8 @@ public:
     MusicPlayer();
     ~MusicPlayer();
 
-    // Plays from `start` (milliseconds) to the end, and then `repeats` more times from `start`.
+    // Plays from `start` (milliseconds) to the end, and then `repeats` more times from `start`, or from the score's
+    // loop point if `start` is 0.
     void play(std::shared_ptr<const Score> score, double start, int repeats);
     void stop();
 

@@ -73,17 +73,36 @@ double readTrack(Reader track, std::vector<Score::Message>& messages, std::map<d
     return tick;
 }
 
-// A score's line "% level -2.5" gives its gain in decibels.
-double gainOf(const std::string& file) {
+// What the build does not carry over from a score into its MIDI file.
+struct ScoreNotes {
+    double gain = 1;
+    double beatsPerBar = 0;  // in quarter notes
+    int loopBar = 1;
+};
+
+// "% level -2.5" gives the gain in decibels, "M:6/8" the length of a bar and "% loop from bar 5" where the repeats
+// begin.
+ScoreNotes notesOf(const std::string& file) {
+    ScoreNotes notes;
     for (const ContentLine& line : readContentLines(file)) {
-        if (line.text.starts_with("% level ")) return std::pow(10, line.real(line.words()[2]) / 20);
+        if (line.text.starts_with("% level ")) notes.gain = std::pow(10, line.real(line.words()[2]) / 20);
+        if (line.text.starts_with("% loop from bar ")) notes.loopBar = line.integer(line.words()[4]);
+        const auto slash = line.text.find('/');
+        if (line.text.starts_with("M:") && slash != std::string::npos && notes.beatsPerBar == 0) {
+            notes.beatsPerBar =
+                4.0 * line.real(line.text.substr(2, slash - 2)) / line.real(line.text.substr(slash + 1));
+        }
     }
-    return 1;
+    return notes;
 }
 
 }  // namespace
 
-Score Score::parse(std::string_view file, std::string_view bytes) {
+double Score::barStart(int number) const {
+    return number >= 1 && number <= static_cast<int>(bars.size()) ? bars[number - 1] : 0;
+}
+
+Score Score::parse(std::string_view file, std::string_view bytes, double beatsPerBar) {
     Reader reader(file, bytes);
     Reader header = reader.chunk("MThd");
     header.number(2);
@@ -109,6 +128,9 @@ Score Score::parse(std::string_view file, std::string_view bytes) {
     for (Message& message : score.messages) message.time = timeAt(message.time);
     // The file runs a few ticks past the last bar, which would make a loop stumble.
     score.length = timeAt(std::round(lastTick * 2 / ticksPerBeat) / 2 * ticksPerBeat);
+    for (double tick = 0; beatsPerBar > 0 && timeAt(tick) < score.length - 1; tick += beatsPerBar * ticksPerBeat) {
+        score.bars.push_back(timeAt(tick));
+    }
     return score;
 }
 
@@ -116,8 +138,10 @@ std::shared_ptr<const Score> Score::load(std::string_view name) {
     const std::string stem = "music/" + std::string(name);
     const auto bytes = readFile(builtContentFolder() / (stem + ".mid"));
     if (!bytes) return nullptr;
-    Score score = parse(stem + ".mid", *bytes);
-    score.gain = gainOf(stem + ".abc");
+    const ScoreNotes notes = notesOf(stem + ".abc");
+    Score score = parse(stem + ".mid", *bytes, notes.beatsPerBar);
+    score.gain = notes.gain;
+    score.loopStart = score.barStart(notes.loopBar);
     return std::make_shared<Score>(std::move(score));
 }
 

@@ -117,9 +117,8 @@ void resize(TextField& tf, int si) {
     if (Options::language == Options::KOREAN) si = toInt(si * 0.66);
     const double growth = tf.style.size * si / 100;
     tf.style.size += growth;
-    // Only text that hangs from the top of its box would grow downwards out of line.
-    const bool hangs = tf.style.verticalAlign == VerticalAlign::Top;
-    if (!std::exchange(skipMoveTextUp, false) && hangs) tf.y -= 1.5 * growth + 4;
+    // Larger letters would stand lower in their line; the field rises to keep them level with their neighbours.
+    if (!std::exchange(skipMoveTextUp, false)) tf.y -= 1.5 * growth + 4;
 }
 
 void autosize(TextField& tf) {

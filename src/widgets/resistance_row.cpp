@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/target.h"
+#include "runtime/pen.h"
 #include "widgets/gui.h"
 #include "widgets/key_icons.h"
 #include "widgets/label.h"
@@ -15,26 +16,45 @@ constexpr double kCaptionHeight = 20;
 struct Cell {
     std::string key, icon, name;
     int percent = 0;
+    bool quiet = true;  // the fighter takes it as anybody does: there is nothing to tell
     bool absorbs = false;
 };
+
+// A cell for what the fighter takes `multiplier` times over.
+Cell takenCell(std::string key, std::string icon, std::string name, double multiplier, bool canAbsorb) {
+    return {std::move(key),  std::move(icon),
+            std::move(name), roundToInt(100 - 100 * multiplier),
+            multiplier == 1, canAbsorb && multiplier < 0};
+}
+
+constexpr double kGlowRadius = 21;
+
+// A soft light, drawn behind an icon that has something to tell.
+PicturePtr glowPicture() {
+    const Rect box{-kGlowRadius, -kGlowRadius, 2 * kGlowRadius, 2 * kGlowRadius};
+    return paintedPicture("resistanceGlow", box, [](Pen& pen) {
+        const Color light(0xfff1c4);
+        pen.circle({}, kGlowRadius).fill(Paint::radial({}, kGlowRadius, {{0, light}, {1, light.withAlpha(0)}}));
+    });
+}
 
 std::vector<Cell> cellsOf(const Target& fighter, Resisted what) {
     std::vector<Cell> cells;
     if (what == Resisted::Elements) {
         for (const Element element : Element::ELEMENTS) {
-            const double multiplier = fighter.getResistance(element);
-            cells.push_back({std::string(element.key()), iconOf(element), Element::getString(element),
-                             roundToInt(100 - 100 * multiplier), multiplier < 0});
+            cells.push_back(takenCell(std::string(element.key()), iconOf(element), Element::getString(element),
+                                      fighter.getResistance(element), true));
         }
     } else if (what == Resisted::Statuses) {
         for (const Status group : Status::RESISTANCE) {
-            cells.push_back({std::string(group.key()), iconOf(group), resistanceName(group),
-                             roundToInt(100 - 100 * fighter.getResistance(group))});
+            cells.push_back(takenCell(std::string(group.key()), iconOf(group), resistanceName(group),
+                                      fighter.getResistance(group), false));
         }
     } else {
         for (const Stats stat : Buff::BUFFS_SHORT) {
+            const double resisted = fighter.getResistance(stat);
             cells.push_back({std::string(stat.key()) + "2", buffIconOf(stat, false), Stats::getString(stat),
-                             roundToInt(100 * fighter.getResistance(stat) - 100)});
+                             roundToInt(100 * resisted - 100), resisted == 1});
         }
     }
     return cells;
@@ -42,7 +62,8 @@ std::vector<Cell> cellsOf(const Target& fighter, Resisted what) {
 
 }  // namespace
 
-Clip& addResistanceRow(Clip& parent, Point topLeft, double width, const Target& fighter, Resisted what) {
+Clip& addResistanceRow(Clip& parent, Point topLeft, double width, const Target& fighter, Resisted what,
+                       const ResistanceLook& look) {
     constexpr std::array kCaptions{"elementalResistance", "statusResistance", "debuffResistance"};
     constexpr double kCellHeight = kResistanceRowHeight - kCaptionHeight - 2;
     Clip& row = parent.add().setPosition(topLeft.x, topLeft.y);
@@ -56,10 +77,17 @@ Clip& addResistanceRow(Clip& parent, Point topLeft, double width, const Target& 
         Clip& cell = row.add().setPosition(x, kCaptionHeight);
         cell.name = each.key;
         cell.hitArea = Rect{0, 0, pitch, kCellHeight};
-        addSprite(cell, each.icon, {pitch / 2, each.percent == 0 ? kCellHeight / 2 : 18}, 30).alpha =
-            each.percent == 0 ? 0.3 : 1;
+        const Point iconAt{pitch / 2, each.quiet ? kCellHeight / 2 : 18};
+        if (look.glow > 0 && !each.quiet) {
+            Clip& glow = cell.addPicture(glowPicture(), iconAt.x, iconAt.y);
+            glow.name = "glow";
+            glow.alpha = look.glow;
+        }
+        Clip& icon = addSprite(cell, each.icon, iconAt, 30);
+        icon.name = "icon";
+        icon.alpha = each.quiet ? look.quietIcon : 1;
         const Color color = each.absorbs ? Palette::kGood : each.percent < 0 ? Palette::kBad : Palette::kWhite;
-        Label& figure = addText(cell, {0, 31, pitch, 18}, each.percent == 0 ? "" : fmt::format("{}%", each.percent),
+        Label& figure = addText(cell, {0, 31, pitch, 18}, each.quiet ? "" : fmt::format("{}%", each.percent),
                                 lettering(13, Align::Center, color));
         figure.name = "figure";
         figure.wordWrap = false;

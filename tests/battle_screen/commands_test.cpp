@@ -1,5 +1,11 @@
+#include <set>
+
+#include "battle_screen/command_menu.h"
+#include "battle_screen/layout.h"
 #include "battle_screen/screen_fixture.h"
 #include "battle_screen/target_button.h"
+#include "capture/summon.h"
+#include "capture/summons.h"
 #include "items/equips.h"
 #include "items/items.h"
 #include "progress/save_data.h"
@@ -181,6 +187,46 @@ TEST_F(BattleScreen, ListsWithholdWhatCannotBeUsed) {
     hand.press("commandMenu/summon");
     EXPECT_EQ(menu().currentMenu, Menu::RECENT);
     Game::fleeable = true;
+}
+
+// The columns and rows of the open list, counted by where its icons stand.
+std::pair<int, int> gridOf(const dev::GameSession& game) {
+    std::set<double> columns, rows;
+    for (const Ref<Clip>& child : game.find("list")->children()) {
+        if (!child.as<Icon>()) continue;
+        columns.insert(child->x);
+        rows.insert(child->y);
+    }
+    return {std::ssize(columns), std::ssize(rows)};
+}
+
+TEST_F(BattleScreen, EveryListTakesTheColumnsOfItsTableAndFitsUnderTheFoesBars) {
+    Debug::maxSkills();
+    for (Item* food : Items::FOOD_LIST) food->quantity = 1;
+    std::vector<Summon*> built = Summons::ALL_SUMMONS;
+    std::erase_if(built, [](const Summon* summon) { return !summon->exists(); });
+    ASSERT_GE(built.size(), Summons::PARTY_SUMMONS.size());
+    std::copy_n(built.begin(), Summons::PARTY_SUMMONS.size(), Summons::PARTY_SUMMONS.begin());
+    Players::player1->limit = 100;
+    begin();
+    ASSERT_TRUE(isLimitReady(hero()));
+    const int limits = std::ranges::count_if(
+        hero().skillsLimit, [](const Spell* skill) { return skill && skill->level != 0 && skill->owned; });
+    const int skills =
+        std::ranges::count_if(hero().skillsMain, [](const Spell* skill) { return skill && skill->level; });
+    const int ofThree = (skills + 2) / 3;
+    struct Case {
+        const char* button;
+        std::pair<int, int> grid;
+    };
+    for (const auto& [button, grid] :
+         {Case{"attack", {2, (limits + 1) / 2}}, Case{"tactics", {2, 4}}, Case{"skill", {std::min(skills, 3), ofThree}},
+          Case{"summon", {3, 6}}, Case{"item", {4, 7}}}) {
+        SCOPED_TRACE(button);
+        hand.press(std::string("commandMenu/") + button);
+        EXPECT_EQ(gridOf(game), grid);
+        EXPECT_GE(game.find("list")->stageBounds().y, BattleLayout::kUnderFoeBars);
+    }
 }
 
 TEST_F(BattleScreen, APendingChangeSurvivesTheListsButNotLeavingThem) {

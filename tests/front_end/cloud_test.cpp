@@ -23,10 +23,11 @@ protected:
         unsetenv("VELLMOOR_CLOUD_DIR");
     }
 
-    void launch(const ScratchFolder& computer) {
+    // `clockAhead` is how far the computer's clock is wrong, in milliseconds.
+    void launch(const ScratchFolder& computer, long long clockAhead = 0) {
         game.reset();
         game.emplace(dev::Headless::Setup{.dataFolder = computer.path});
-        game->desktop.clockAtStart += 1'000'000 * ++launches;
+        game->desktop.clockAtStart += 1'000'000 * ++launches + clockAhead;
         dev::makeWellPlayedGame();
         CloudSaving::init();
         game->step(5);
@@ -45,7 +46,7 @@ protected:
         EXPECT_EQ(CloudSaving::statusMessage, SetStrings::menuText(statusKey)) << statusKey;
     }
     void upload() { expectAfter(CloudSaving::updateSaveData, "cloudSuccess2"); }
-    void download() { expectAfter(CloudSaving::downloadSavedData, "cloudSuccess1"); }
+    void download(const char* statusKey = "cloudSuccess1") { expectAfter(CloudSaving::downloadSavedData, statusKey); }
 
     // The money in slots 1 to 3 as their files have it; 0 for an empty one.
     std::vector<int> slots() {
@@ -78,7 +79,7 @@ TEST_F(Cloud, TwoComputersEndWithTheNewestOfEverySlotAndAllMedals) {
 
     launch(desk);
     upload();  // with no download before it, and over a slot that the cloud has as empty
-    download();
+    download("cloudSuccessKept");
     for (const ScratchFolder* computer : {&desk, &laptop}) {
         launch(*computer);
         if (computer == &laptop) download();
@@ -110,6 +111,46 @@ TEST_F(Cloud, ADeletedSlotComesBackWithADownloadAndGoesWithAnUpload) {
     launch(laptop);
     download();
     EXPECT_EQ(slots(), (std::vector{0, 12, 0}));
+}
+
+TEST_F(Cloud, AClockFarAheadDoesNotWinEveryMerge) {
+    constexpr long long kYear = 365LL * 24 * 60 * 60 * 1000;
+    launch(desk);
+    save(1, 11);
+    upload();
+
+    launch(laptop, kYear);
+    save(1, 21);
+    save(2, 22);
+    upload();
+
+    launch(desk);
+    save(1, 12);
+    download();
+    EXPECT_EQ(slots(), (std::vector{12, 22, 0})) << "a game from the future is carried, but it does not win";
+    upload();
+
+    launch(laptop);  // its clock put right
+    download("cloudSuccessKept");
+    EXPECT_EQ(slots(), (std::vector{12, 22, 0}));
+}
+
+TEST_F(Cloud, ADownloadKeepsTheGameItReplaces) {
+    launch(desk);
+    save(1, 11);
+    save(2, 12);
+    launch(laptop);
+    save(1, 21);
+    upload();
+
+    launch(desk);
+    download("cloudSuccessKept");
+    EXPECT_EQ(slots(), (std::vector{21, 12, 0}));
+    const std::optional<SavedGame> kept =
+        SavedGame::fromText(readFile(Storage::pathOf("file1") += ".old").value_or(""));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->money, 11);
+    EXPECT_FALSE(std::filesystem::exists(Storage::pathOf("file2") += ".old"));
 }
 
 TEST_F(Cloud, ADamagedCopyIsNeitherMergedNorReplaced) {

@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 
 #include <csignal>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "battle/players.h"
@@ -229,6 +231,24 @@ TEST_F(WellPlayed, AProcessKilledWhileWritingLeavesTheOldSave) {
     }
     EXPECT_TRUE(SaveData::saveGame("file1")) << "what the dead left behind is no obstacle";
     EXPECT_EQ(stored("file1")["misc"][2], 7);
+}
+
+TEST(Saving, ALaunchRemovesTheWritesThatKilledGamesLeft) {
+    const ScratchFolder data("leftovers");
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    waitpid(dead, nullptr, 0);
+    // A game still running beside this one may be in the middle of a write; what is not a write is no business here.
+    const std::pair<std::string, bool> files[] = {{fmt::format("file1.meow.tmp{}", dead), false},
+                                                  {fmt::format("options.meow.tmp{}", dead), false},
+                                                  {fmt::format("file2.meow.tmp{}", getppid()), true},
+                                                  {"file3.meow", true},
+                                                  {"notes.tmp", true},
+                                                  {"file4.meow.tmpx", true}};
+    for (const auto& [name, stays] : files) ASSERT_FALSE(writeFileSafely(data.path / name, "Zg=="));
+    GameSession game({.dataFolder = data.path});
+    for (const auto& [name, stays] : files) EXPECT_EQ(std::filesystem::exists(data.path / name), stays) << name;
+    EXPECT_TRUE(logged("Removed 2 unfinished writes"));
 }
 
 TEST_F(WellPlayed, ADiskThatRefusesIsReportedAndLosesNothing) {

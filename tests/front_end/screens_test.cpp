@@ -81,6 +81,42 @@ TEST(Title, TheLastChoiceDuringAFadeWins) {
     EXPECT_TRUE(game.window.quitRequested);
 }
 
+// A right click and a downward swipe both mean back: a dialog closes first, then the screen gives way to the title.
+TEST(Title, BackLeavesTheDialogInFrontAndThenTheScreen) {
+    struct Case {
+        const char* screen;
+        std::vector<std::string_view> opens;  // the dialogs in front, the last on top
+    };
+    for (const bool swiping : {false, true}) {
+        GameSession game(Start::Title);
+        Game::tempSave = Game::Position{.x = 8, .y = 6, .mapNo = World::mapAt({Constants::MAP_X, Constants::MAP_Y})};
+        SaveSlots::write(2, SavedGame::capture());
+        Game::tempSave.reset();
+        const auto back = [&] {
+            swiping ? game.swipeDown() : game.rightClick();
+            game.step(14);
+        };
+        for (const auto& [screen, opens] :
+             {Case{"continue", {"delete2"}}, Case{"continue", {"backup", "load"}}, Case{"options", {"exp"}},
+              Case{"medals", {}}, Case{"custom", {}}, Case{"credits", {}}, Case{"cloud", {}}}) {
+            SCOPED_TRACE(fmt::format("{} {}", screen, swiping ? "swiped" : "right-clicked"));
+            press(game, {screen});
+            for (const std::string_view button : opens) press(game, {button});
+            for (std::size_t open = opens.size(); open > 0; --open) {
+                ASSERT_TRUE(game.find("dialog"));
+                back();
+                EXPECT_NE(Game::root->mainMenu->screen(), MainMenu::TITLE);
+            }
+            EXPECT_FALSE(game.find("dialog"));
+            back();
+            EXPECT_EQ(Game::root->mainMenu->screen(), MainMenu::TITLE);
+        }
+        EXPECT_TRUE(SaveSlots::at(2)) << "a question taken back is answered no";
+        back();
+        EXPECT_EQ(Game::root->mainMenu->screen(), MainMenu::TITLE) << "the title has no way back";
+    }
+}
+
 TEST(Title, CustomModesGoWithCancelAndStayWithStart) {
     GameSession game(Start::Title);
     press(game, {"custom", "custom1", "back"});

@@ -18,6 +18,43 @@ IN_BOTH_INPUT_MODES(Gear);
 IN_BOTH_INPUT_MODES(Party);
 IN_BOTH_INPUT_MODES(Learning);
 
+// Each page draws the resistances its own way: how faint an icon with nothing to tell is, and how strong the light
+// behind one that has something.
+TEST(Resistances, EachPageHasItsOwnOpacitiesAndLightsWhatIsResisted) {
+    struct Case {
+        const char* barButton;
+        const char* path;
+        double quietIcon, glow;
+    };
+    for (const auto& [barButton, path, quietIcon, glow] :
+         {Case{"party", "card1/stats", 0.2, 0.6}, Case{"equips", "hero1", 0.3, 0.5}}) {
+        SCOPED_TRACE(barButton);
+        dev::MenuSession game;
+        game.open(barButton, {path});
+        int told = 0, quiet = 0;
+        for (const char* row : {"elementalResistance", "statusResistance"}) {
+            for (const Ref<Clip>& cell : game.find(row)->children()) {
+                const Ref<Clip> icon = cell->child("icon");
+                if (!icon) continue;
+                SCOPED_TRACE(cell->name);
+                const Ref<Clip> light = cell->child("glow");
+                if (cell->child("figure").as<Label>()->text.empty()) {
+                    ++quiet;
+                    EXPECT_DOUBLE_EQ(icon->alpha, quietIcon);
+                    EXPECT_FALSE(light);
+                } else {
+                    ++told;
+                    EXPECT_DOUBLE_EQ(icon->alpha, 1);
+                    ASSERT_TRUE(light);
+                    EXPECT_DOUBLE_EQ(light->alpha, glow);
+                }
+            }
+        }
+        EXPECT_GT(told, 0);
+        EXPECT_GT(quiet, 0);
+    }
+}
+
 TEST_P(Gear, IsComparedWithoutBeingPutOn) {
     game.ownEverything();
     Equip* const before = dravik.weapon;

@@ -72,6 +72,8 @@ Pages Walking::readAll() {
         session.step();
         session.click("textbox/close");
     }
+    // For a moment after the box closes, clicks go nowhere.
+    EXPECT_TRUE(session.stepUntil([&] { return !session.find("afterTextbox"); }, kTicksPerSecond));
     return pages;
 }
 

@@ -1,5 +1,6 @@
 #include "fixture_world.h"
 #include "overworld/objects/map_sprite.h"
+#include "overworld/objects/push_block.h"
 #include "overworld/objects/treasure.h"
 
 namespace vm {
@@ -89,6 +90,24 @@ TEST_F(Objects, BlocksOnTheirGoalsDropTheChestAndStayThere) {
         go({3, 1});
         EXPECT_EQ(at({3, 1}), Tile::PUSH_BLOCK) << "it has no way back";
     });
+}
+
+TEST_F(Objects, APushCrossesOneCellInTenEqualMoves) {
+    sketch(kHome, {"", "#.._."}, "push0 2,1");
+    enter({1, 1});
+    const Pushblock& block = *screen().objectsOf<Pushblock>().at(0);
+    const double from = block.x;
+    press({2, 1});
+    std::vector<double> moves;
+    for (int frame = 0; frame < 200 && (moves.empty() || screen().busy > 0); ++frame) {
+        const double last = block.x;
+        session.step();
+        if (block.x != last) moves.push_back(block.x - last);
+    }
+    // The click itself takes a frame or two, so the first moves may pass unseen; every one is a tenth of the way.
+    ASSERT_FALSE(moves.empty());
+    for (const double move : moves) EXPECT_NEAR(move, (block.x - from) / 10, 1e-9);
+    EXPECT_EQ(block.cell, (Cell{3, 1}));
 }
 
 TEST_F(Objects, AShapedBlockNeedsRoomForEveryCellAndOnlyASaveKeepsItMoved) {
@@ -295,6 +314,27 @@ TEST_F(Objects, APalmThinsOverWhoeverStandsBehindIt) {
         ASSERT_NE(tree, screen().rowLayer().children().end());
         EXPECT_EQ((*tree)->alpha < 1, scene.thin);
     }
+}
+
+TEST_F(Objects, TheHeroThinsOverWhatHeStandsInFrontOf) {
+    sketch(kHome, {"", "#....", "#....", "#...."}, "chest0 2,1; npc0 4,1", [] {
+        initChest(0, {Items::wood});
+        initNPC(0, NPCs::indy);
+    });
+    for (const auto& [cell, thin] : {std::pair{Cell{2, 2}, true},
+                                     {Cell{4, 2}, true},
+                                     {Cell{3, 1}, false},
+                                     {Cell{3, 2}, false},
+                                     {Cell{2, 3}, false}}) {
+        enter(cell);
+        EXPECT_EQ(screen().player->alpha < 1, thin) << cell.x << ',' << cell.y;
+    }
+    enter({1, 2});
+    go({2, 1});
+    EXPECT_EQ(hero(), (Cell{2, 2}));
+    EXPECT_LT(screen().player->alpha, 1) << "as he opens the chest";
+    go({1, 2});
+    EXPECT_EQ(screen().player->alpha, 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "overworld/objects/map_object.h"
 #include "overworld/swisher.h"
 #include "progress/medals.h"
+#include "runtime/text_field.h"
 #include "shell/main.h"
 #include "text/set_strings.h"
 
@@ -114,6 +115,34 @@ TEST_F(Talking, ASceneWaitsForItsSpeakersAndIsNotClickedAwayAtOnce) {
     EXPECT_EQ(hero(), (Cell{4, 1})) << "the second marker has the same id";
 }
 
+// Chinese is lettered larger and higher in the box than every other language, and three lines of it still fit.
+TEST_F(Talking, TheChineseScriptsHaveALetteringOfTheirOwnInTheBox) {
+    NPCs::indy.dialogue = {{"", 0}};
+    sketch(kHome, {"", "#...", "#..."}, "npc0 2,1", [] { initNPC(0, NPCs::indy); });
+    enter({1, 1});
+    std::map<int, std::pair<double, double>> lettering;  // where the words stand, and how large they are
+    for (const int language :
+         {Options::ENGLISH, Options::JAPANESE, Options::KOREAN, Options::CHIN_SIMP, Options::CHIN_TRAD}) {
+        SCOPED_TRACE(language);
+        Options::language = language;
+        const std::string& word = textTable(language, "menus").text("main2");
+        NPCs::indy.dialogue[0].text = word + "\n" + word + "\n" + word;
+        press({2, 1});
+        ASSERT_TRUE(session.stepUntil([] { return static_cast<bool>(hub().textbox); }, 60));
+        session.step(4);
+        const TextField& field = *session.find("textbox/close/words").as<TextField>();
+        lettering[language] = {field.y, field.style.size};
+        EXPECT_LE(field.textHeight(), field.height);
+        readAll();
+    }
+    Options::language = Options::ENGLISH;
+    EXPECT_EQ(lettering[Options::JAPANESE], lettering[Options::ENGLISH]);
+    EXPECT_EQ(lettering[Options::KOREAN], lettering[Options::ENGLISH]);
+    EXPECT_EQ(lettering[Options::CHIN_TRAD], lettering[Options::CHIN_SIMP]);
+    EXPECT_LT(lettering[Options::CHIN_SIMP].first, lettering[Options::ENGLISH].first);
+    EXPECT_GT(lettering[Options::CHIN_SIMP].second, lettering[Options::ENGLISH].second);
+}
+
 TEST_F(Talking, ATallSignIsReadFromBelowAndAPaintingOpensItsViewer) {
     sketch(kHome, {"", "#...", "#..."}, "sign0 2,1; painting0 3,1", [] {
         initSign(0, kSign);
@@ -152,6 +181,45 @@ TEST_F(Hub, AButtonTogglesItsMenuAndNeedsTwoPressesAfterAMapClick) {
     session.click("playerBars/back");
     go({3, 1});
     EXPECT_FALSE(session.find("tipBubble")) << "the tip is complete";
+}
+
+TEST_F(Hub, AQuickClickAfterTheLastPageOpensNothingThatTheBoxCovered) {
+    sketch(kHome, {"", "#...", "#..."}, "sign0 2,1", [] { initSign(0, kSign); });
+    enter({1, 2});
+    const Point options = session.reach(session.find("playerBars/options")).value();
+    go({2, 1});
+    ASSERT_TRUE(hub().textbox);
+    session.click("textbox/close");
+    ASSERT_FALSE(hub().textbox);
+    session.click(options);
+    EXPECT_FALSE(hub().page("optionsMenu")) << "the click was meant for one more page";
+    session.step(10);
+    session.click(options);
+    EXPECT_TRUE(hub().page("optionsMenu"));
+}
+
+TEST_F(Hub, ASceneOrAPageDropsWhereTheLastClickSentTheHero) {
+    sketch(kHome, {"", "#......"}, "scene0 2,1; chest0 6,1", [] {
+        initScenes({0}, kShortScene, 0);
+        initChest(0, {Items::wood});
+    });
+    session.setParty({2, 1});
+    enter({1, 1});
+    press({6, 1});
+    ASSERT_TRUE(session.stepUntil([] { return static_cast<bool>(hub().textbox); }, 30));
+    readAll();
+    stage().run([] { screen().player->skin(); });  // as a change of gear does, which sets him going again
+    rest();
+    EXPECT_EQ(hero(), (Cell{2, 1}));
+    EXPECT_EQ(Items::wood.quantity, 0) << "the chest waits for a click of its own";
+
+    press({6, 1});
+    session.step(3);
+    session.click("playerBars/options");
+    rest();
+    EXPECT_TRUE(hub().page("optionsMenu")) << "the chest would have closed the page";
+    EXPECT_EQ(Items::wood.quantity, 0);
+    EXPECT_LT(hero().x, 5);
 }
 
 TEST_F(Hub, ATipKeepsOffTheHeroEvenWhereChestsStandAboveHim) {

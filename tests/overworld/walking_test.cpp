@@ -97,7 +97,11 @@ TEST(NewGame, OpensAtHomeWithTheIntroAndThenLetsTheHeroWalk) {
         session.click("textbox/close");
     }
     EXPECT_EQ(slides, (std::vector{1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4}));
-    session.click(Point{Cell{3, 3}.footX(), Cell{3, 3}.footY() - 10});
+    const Point chest{Cell{3, 3}.footX(), Cell{3, 3}.footY() - 10};
+    session.click(chest);
+    EXPECT_FALSE(session.stepUntil([] { return Equips::bandage.owned; }, 90))
+        << "a click made just as the last page went was meant for one more";
+    session.click(chest);
     EXPECT_TRUE(session.stepUntil([] { return Equips::bandage.owned; }, 90));
 }
 
@@ -329,6 +333,23 @@ TEST_F(Walking, AHeroUnderAWallOrOffTheGridCanWalkOn) {
     enter({77, 3});
     EXPECT_EQ(hero(), (Cell{14, 9}));
     EXPECT_EQ(at({3, 1}), Tile::PUSH_BLOCK);
+}
+
+TEST_F(Walking, AHeroLoadedWhereHeCannotStandIsPutOnTheNearestFloor) {
+    // The floor at 12,8 is a pocket in the rock, nearest to the cell that stands in for one off the grid.
+    sketch(kHome, {"", "", "", "....", "..~~~", "", "", "", "############.#"}, "chest0 0,3",
+           [] { initChest(0, {Items::wood}); });
+    for (const auto& [loaded, put] : {std::pair{Cell{4, 4}, Cell{3, 3}},
+                                      {Cell{0, 0}, Cell{1, 3}},
+                                      {Cell{10, 10}, Cell{3, 3}},
+                                      {Cell{77, 3}, Cell{3, 3}},
+                                      {Cell{2, 3}, Cell{2, 3}}}) {
+        enter(loaded);
+        EXPECT_EQ(hero(), put) << "loaded on " << loaded.x << ',' << loaded.y;
+    }
+    Items::raft.quantity = 1;
+    enter({4, 4});
+    EXPECT_EQ(hero(), (Cell{4, 4})) << "afloat, as he was saved";
 }
 
 TEST_F(Walking, AGameSavedOnADoorOrATriggerGoesOnThroughIt) {

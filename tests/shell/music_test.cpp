@@ -62,7 +62,7 @@ TEST_F(Music, JinglesAndTheTitleHaveTheirOwnStarts) {
 
     Game::mode = Game::MAIN_MENU;
     playFully(BGM::OF_RAINBOWS);
-    EXPECT_EQ(audio.trackStart, 41000);
+    EXPECT_EQ(audio.trackStart, 20 * dev::SilentAudio::kBarLength) << "the title starts on bar 21, the main theme";
 }
 
 TEST_F(Music, ResumesAfterTheBackgroundAndNoOrderOfEventsLosesTheLevels) {

@@ -28,6 +28,12 @@ TEST(MusicPlayer, SeeksRepeatsFromItsStartAndEnds) {
     listen(player, 320);
     EXPECT_FALSE(player.playing());
 
+    auto withLoopPoint = std::make_shared<Score>(*heldNote);
+    withLoopPoint->loopStart = 400;
+    player.play(withLoopPoint, 0, 1);
+    listen(player, 1100);
+    EXPECT_NEAR(player.position(), 500, 2) << "from the beginning, it repeats from its loop point";
+
     player.play(heldNote, 0, 0);
     player.volume = 0;
     listen(player, 200);
@@ -37,7 +43,11 @@ TEST(MusicPlayer, SeeksRepeatsFromItsStartAndEnds) {
 TEST(Score, EndsOnTheBarAndRefusesACutFile) {
     const std::string bytes = readFile(builtContentFolder() / "music/SunsetHarbor.mid").value();
     const double barLength = 2 * 60000.0 / 72;
-    EXPECT_NEAR(Score::parse("whole", bytes).length, 32 * barLength, 1);
+    const Score score = Score::parse("whole", bytes, 3);
+    EXPECT_NEAR(score.length, 32 * barLength, 1);
+    ASSERT_EQ(score.bars.size(), 32u);
+    EXPECT_NEAR(score.barStart(21), 20 * barLength, 0.1);
+    EXPECT_EQ(score.barStart(33), 0);
     EXPECT_THROW(Score::parse("cut", bytes.substr(0, bytes.size() / 2)), ContentError);
 }
 

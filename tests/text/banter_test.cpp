@@ -7,6 +7,7 @@
 #include "battle_screen/battle_menu.h"
 #include "battle_screen/battle_text.h"
 #include "harness/game_session.h"
+#include "harness/text/banter_conventions.h"
 #include "items/equips.h"
 #include "items/items.h"
 #include "progress/medals.h"
@@ -214,6 +215,56 @@ TEST_F(Banter, AStatusEarnsItsMedalEvenWhileTheBoxIsTaken) {
     player4->status[Status::CONFUSE] = 2;
     hasStatus(*player4, Status(Status::CONFUSE).key());
     EXPECT_TRUE(Medals::confusion.unlocked);
+}
+
+// The forms that an English line carries in its text, one seeded breach of each, beside lines that keep them.
+TEST(BanterConventions, EachFormIsKeptAndEachBreachIsNamed) {
+    struct Case {
+        TextRow line;
+        std::string_view flaw;  // a word of the report; empty when the line keeps every form
+    };
+    const Case cases[] = {
+        {{"We hold the line.", "", 1}, ""},
+        {{"Go", "", 1}, "characters long"},
+        {{std::string(255, 'a'), "", 1}, "characters long"},
+        {{"Caf\xc3\xa9 au lait?", "", 31}, "ASCII"},
+        {{"Hello <b>you</b>.", "", 31}, "markup"},
+        {{"Take {item} and run.", "", 31}, "placeholder"},
+        {{"One\n\nTwo\n\nThree\nFour", "", 61}, "more than 4"},
+        {{"Wait for it.\n\n\nNow!", "", 61}, "two blank lines"},
+        {{"Wait for it...      \n\nNow!", "", 61}, ""},
+        {{"Wait      for it.", "", 61}, "pauses"},
+        {{"GRUM SMASH ROCKS.", "", 160}, ""},
+        {{"Grum smash rocks.", "", 160}, "capitals"},
+        {{"FIRE IN THE HOLE, dear.", "", 190}, "capitals"},
+        {{" *beep boop", "", 191}, ""},
+        {{"*beep boop", "", 191}, "pixel voice"},
+        {{" *beep boop*", "", 184}, "pixel voice"},
+        {{"(I should not have eaten that.)", "", 91}, ""},
+        {{"(Hsss.)", "", 121}, "aside"},
+        {{"(GRUM THINKS.)", "", 166}, "aside"},
+    };
+    for (const auto& [line, flaw] : cases) {
+        SCOPED_TRACE(line.text);
+        const std::string found = dev::conventionFlaw(line);
+        if (flaw.empty()) {
+            EXPECT_EQ(found, "");
+        } else {
+            EXPECT_NE(found.find(flaw), std::string::npos) << found;
+        }
+    }
+}
+
+TEST(BanterConventions, EveryEnglishLineKeepsThem) {
+    const dev::GameSession game;
+    for (const auto& [key, entry] : textTable(Options::ENGLISH, "battles").entries()) {
+        for (std::size_t index = 0; index < entry.rows.size(); ++index) {
+            const TextRow& line = entry.rows[index];
+            if (line.present) {
+                EXPECT_EQ(dev::conventionFlaw(line), "") << key << " " << index << ": " << line.text;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -60,6 +60,16 @@ TEST(Translate, FillsEnlargesAndCounts) {
     Global::resize(field, 15);
     EXPECT_DOUBLE_EQ(field.style.size, 21.8);
     EXPECT_DOUBLE_EQ(field.y, 50 - 2.7 - 4);
+
+    // Every field that grows rises, however its text is aligned in it.
+    Options::language = Options::JAPANESE;
+    for (const VerticalAlign align : {VerticalAlign::Top, VerticalAlign::Middle, VerticalAlign::Bottom}) {
+        TextField aligned({0, 50, 200, 40}, {.size = 20, .verticalAlign = align});
+        Global::resize(aligned, 15);
+        EXPECT_DOUBLE_EQ(aligned.style.size, 23);
+        EXPECT_DOUBLE_EQ(aligned.y, 50 - 4.5 - 4);
+    }
+    Options::language = Options::ENGLISH;
 }
 
 TEST(Translate, ShrinkingStopsForATextThatCannotFit) {

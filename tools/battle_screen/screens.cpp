@@ -105,6 +105,8 @@ private:
 void tourCommands(Tour& tour) {
     BattleByHand& hand = tour.hand;
     tour.shoot("turn", 20);
+    hand.press("commandMenu/attack");
+    tour.shoot("limits");
     hand.press("commandMenu/skill");
     tour.shootHovering("skills", "list/" + Spell::getUpgrades(&Spells::earthedge)->key);
     hand.press("list/" + Spell::getUpgrades(&Spells::earthedge)->key);

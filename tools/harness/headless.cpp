@@ -1,12 +1,16 @@
 #include "harness/headless.h"
 
+#include <cmath>
 #include <cstdlib>
+
+#include <fmt/format.h>
 
 #include "render/compositor.h"
 #include "render/text_shaper.h"
 #include "runtime/content.h"
 #include "runtime/random.h"
 #include "runtime/text_field.h"
+#include "widgets/tooltip.h"
 
 namespace vm::dev {
 namespace {
@@ -261,6 +265,47 @@ std::vector<std::string> Headless::overflowingTexts() const {
         return false;
     });
     return texts;
+}
+
+std::vector<std::string> Headless::textFaults() const {
+    std::vector<std::string> faults;
+    for (const std::string& text : overflowingTexts()) faults.push_back(fmt::format("\"{}\" does not fit", text));
+    struct Inked {
+        const TextField* field;
+        Rect box;
+        const Clip* layer;  // the tooltip that it is in, which may cover the words of a page
+    };
+    const auto layerOf = [](const Clip& clip) -> const Clip* {
+        for (const Clip* above = &clip; above; above = above->parent()) {
+            if (dynamic_cast<const Tooltip*>(above)) return above;
+        }
+        return nullptr;
+    };
+    std::vector<Inked> inked;
+    visitShowing(stage().root(), [&](Clip& clip) {
+        const auto* field = dynamic_cast<const TextField*>(&clip);
+        if (!field || field->text.empty()) return false;
+        const Matrix matrix = field->stageMatrix();
+        // Slanted or turned lettering is measured across its lines.
+        const double scale = std::hypot(matrix.c, matrix.d), size = field->shownSize() * scale;
+        if (size < kSmallestStageSize - 0.01)
+            faults.push_back(fmt::format("\"{}\" is drawn at {:.1f} units", field->text, size));
+        inked.push_back({field, matrix.apply(field->inkedBox()), layerOf(*field)});
+        return false;
+    });
+    // Two fields may share a few units of air above and below their letters.
+    constexpr double kSharedAir = 3;
+    for (std::size_t one = 0; one < inked.size(); ++one) {
+        for (std::size_t other = one + 1; other < inked.size(); ++other) {
+            if (inked[one].layer != inked[other].layer) continue;
+            const Rect common = inked[one].box.intersected(inked[other].box);
+            if (common.width > kSharedAir && common.height > kSharedAir) {
+                faults.push_back(
+                    fmt::format("\"{}\" overlaps \"{}\"", inked[one].field->text, inked[other].field->text));
+            }
+        }
+    }
+    return faults;
 }
 
 }  // namespace vm::dev

@@ -25,6 +25,7 @@ std::set<std::string, std::less<>> soundRecipes();
 class SilentAudio : public Audio {
 public:
     static constexpr double kTrackLength = 60000;  // every track is this long here
+    static constexpr double kBarLength = 2000;
 
     std::vector<std::string> recentSounds;  // the last few hundred, oldest first
     std::string track;                      // empty when none plays
@@ -36,6 +37,7 @@ public:
     void playSound(std::string_view id, double volume) override;
     void setSoundVolume(double volume) override { soundVolume = volume; }
     std::optional<double> musicLength(std::string_view) override { return kTrackLength; }
+    std::optional<double> musicBarStart(std::string_view, int number) override { return kBarLength * (number - 1); }
     bool playMusic(std::string_view name, double start, int repeats, std::function<void()> completed) override;
     void stopMusic() override;
     void setMusicVolume(double volume) override { musicVolume = volume; }
@@ -134,6 +136,11 @@ public:
 
     // The text of every showing field that does not fit its box or lies partly off the stage.
     std::vector<std::string> overflowingTexts() const;
+
+    // What is wrong with the showing texts, one line each: a text that does not fit, is drawn below
+    // `kSmallestStageSize` units, or covers another.
+    static constexpr double kSmallestStageSize = 12;
+    std::vector<std::string> textFaults() const;
 
 private:
     std::unique_ptr<Compositor> compositor_;

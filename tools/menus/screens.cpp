@@ -3,7 +3,6 @@
 
 #include <fmt/format.h>
 
-#include "battle/foe_record.h"
 #include "battle/players.h"
 #include "capture/summon.h"
 #include "capture/summons.h"
@@ -11,7 +10,6 @@
 #include "harness/menu_session.h"
 #include "items/equips.h"
 #include "items/items.h"
-#include "menus/skill_display.h"
 #include "overworld/hub/map_menu.h"
 #include "registry.h"
 #include "shell/debug.h"
@@ -166,42 +164,6 @@ void checkTexts(Run& run) {
     for (const std::string& key : missing) run.problem(fmt::format("the menus have no text for \"{}\"", key));
 }
 
-// Opens the page of every foe and the card of every piece and skill, at their wordiest.
-void checkRecords(Run& run) {
-    MenuSession game({}, run.args.language);
-    game.ownEverything();
-    const auto look = [&](const std::string& what, const Ref<Panel>& card = {}) {
-        for (const std::string& text : game.overflowingTexts())
-            run.problem(fmt::format("{}: \"{}\" does not fit", what, text));
-        if (card && card->bounds().bottom() > card->height() + 4) run.problem(what + " runs over its card");
-        run.reportFaults(what);
-        run.count("record pages");
-    };
-    game.open("collectibles", {"bestiary", "SlimeLava"});
-    for (std::size_t turned = 0; turned < allFoeRecords().size(); ++turned) {
-        game.click("next");
-        look(game.textOf("foe"));
-    }
-    for (Equip* piece : Equips::ALL_EQUIPS) {
-        if (piece == &Equips::empty) continue;
-        piece->level = piece->maxLevel();
-        SetStrings::setEquipStrings(*piece);
-        game.open("equips", {"forge"});
-        for (const int shelf : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 22}) {
-            if (!game.find("grid/" + piece->key)) game.click(fmt::format("forge{}", shelf));
-        }
-        game.click("grid/" + piece->key);
-        look(piece->key, game.find("forgeMenu2").as<Panel>());
-    }
-    for (Spell* skill : Spells::ALL_SPELLS) {
-        Ref<Panel> card;
-        stage().run([&] { card = &game.hub().add<SkillDisplay>(Point{0, -400}, *skill, *Players::player1); });
-        look(skill->key, card);
-        card->remove();
-    }
-}
-
-const Step kRecordsFit{"check", "menu-records", checkRecords};
 const Step kTextsFit{"check", "menus", checkTexts};
 
 }  // namespace

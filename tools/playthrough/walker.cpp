@@ -81,7 +81,9 @@ void Walker::settle() {
             if (Battle::running() && Battle::menu) fights.push_back(fight(pilot_));
             const bool reading = onMap() && (screen().hub.textbox || screen().hub.treasurebox);
             if (reading) readOn();
-            calm = !reading && onMap() && heroIsIdle() ? calm + 1 : 0;
+            // For a moment after the dialogue box closes, a click goes nowhere.
+            const bool deaf = pilot_.game.find("afterTextbox") != nullptr;
+            calm = !reading && !deaf && onMap() && heroIsIdle() ? calm + 1 : 0;
             return calm == kCalmFrames;
         },
         kMostSeconds);

@@ -7,6 +7,7 @@
 
 #include "front_end/save/medal_file.h"
 #include "front_end/save/save_slots.h"
+#include "front_end/save/storage.h"
 #include "front_end/save/store.h"
 #include "progress/medals.h"
 #include "runtime/content.h"
@@ -21,9 +22,15 @@ namespace {
 
 constexpr char kGameName[] = "All_Files";
 constexpr std::string_view kNothingYet = "empty";
+// What a download keeps of each local game that it replaces: "file3.meow.old", and so on.
+constexpr std::string_view kReplacedSuffix = ".old";
 
 // Long enough for the page to show that it is working before a slow folder is touched.
 constexpr double kAnswerDelay = 100;
+
+// A save time further ahead of this computer's clock than this comes from a clock that is wrong, or from a file that
+// was tampered with. Such a game is still carried, but it never wins over another one.
+constexpr long long kTrustedAhead = 24LL * 60 * 60 * 1000;
 
 bool hasSavedGame = false;
 std::array<std::optional<long long>, SaveSlots::kCount + 1> deletedAt;
@@ -60,6 +67,18 @@ std::optional<CloudCopy> decode(std::string_view text) {
         if (!copy.slots[slot]) return std::nullopt;
     }
     return copy;
+}
+
+// Whether a game saved at `time` should take the place of one saved at `held`, or of none.
+bool wins(long long time, std::optional<long long> held) {
+    if (!held) return true;
+    const long long latestTrusted = platform().desktop->wallClock() + kTrustedAhead;
+    if (time > latestTrusted) return false;
+    return *held > latestTrusted || time > *held;
+}
+
+std::optional<long long> timeOf(const SavedGame* game) {
+    return game ? std::optional(game->saveTime) : std::nullopt;
 }
 
 void settleConflicts() {
@@ -101,39 +120,48 @@ void listSavedGames() {
     hasSavedGame = send(" All save data for QTX5. ", std::string(kNothingYet));
 }
 
-bool download() {
+// The status key of the result.
+const char* download() {
     const std::optional<CloudCopy> cloud = fetch();
-    if (!cloud) return false;
+    if (!cloud) return "cloudError1";
     MedalFile::current().merged(cloud->medals).apply();
-    bool allWritten = Medals::saveMisc();
+    bool allWritten = Medals::saveMisc(), keptAny = false;
     for (int slot = 1; slot <= SaveSlots::kCount; ++slot) {
         const SavedGame* local = SaveSlots::at(slot);
-        if (!cloud->slots[slot] || (local && local->saveTime >= cloud->slots[slot]->saveTime)) continue;
+        if (!cloud->slots[slot] || !wins(cloud->slots[slot]->saveTime, timeOf(local))) continue;
+        // The game it replaces may be the one the player wanted; it stays on the disk for them.
+        if (local && !Storage::keepCopy(SaveSlots::fileName(slot), kReplacedSuffix)) {
+            allWritten = false;
+            continue;
+        }
+        keptAny = keptAny || local;
         Main::log(fmt::format(" Replacing file {} with cloud data. ", slot));
         allWritten &= SaveSlots::write(slot, *cloud->slots[slot]);
     }
     if (allWritten) Main::log(" Data merged! ");
-    return allWritten;
+    return !allWritten ? "cloudError1" : keptAny ? "cloudSuccessKept" : "cloudSuccess1";
 }
 
-bool upload() {
+const char* upload() {
     std::optional<CloudCopy> cloud = fetch();
-    if (!cloud) return false;
+    if (!cloud) return "cloudError2";
     cloud->medals = cloud->medals.merged(MedalFile::current());
     for (int slot = 1; slot <= SaveSlots::kCount; ++slot) {
         std::optional<SavedGame>& theirs = cloud->slots[slot];
         // What another computer saved after the deletion is not what the player deleted.
-        if (theirs && deletedAt[slot] && theirs->saveTime <= *deletedAt[slot] && !SaveSlots::at(slot)) theirs.reset();
+        if (theirs && deletedAt[slot] && !wins(theirs->saveTime, deletedAt[slot]) && !SaveSlots::at(slot))
+            theirs.reset();
         const SavedGame* local = SaveSlots::at(slot);
-        if (!local || (theirs && theirs->saveTime >= local->saveTime)) continue;
+        if (!local || !wins(local->saveTime, timeOf(theirs ? &*theirs : nullptr))) continue;
         Main::log(fmt::format(" Replacing cloud {} with local data. ", slot));
         theirs = *local;
     }
     Main::log(" Saving to cloud..... ");
-    return send(fmt::format("Updated on: {} ", platform().desktop->wallClock() - 5000), cloud->text());
+    const bool sent = send(fmt::format("Updated on: {} ", platform().desktop->wallClock() - 5000), cloud->text());
+    return sent ? "cloudSuccess2" : "cloudError2";
 }
 
-bool begin(bool (*operation)(), const char* successKey, const char* failureKey) {
+bool begin(const char* (*operation)()) {
     if (operationInProgress) return false;
     statusMessage.clear();
     if (Options::disableCloud) {
@@ -148,7 +176,7 @@ bool begin(bool (*operation)(), const char* successKey, const char* failureKey) 
     operationInProgress = true;
     stage().root().after(kAnswerDelay, [=] {
         operationInProgress = false;
-        statusMessage = SetStrings::menuText(operation() ? successKey : failureKey);
+        statusMessage = SetStrings::menuText(operation());
     });
     return true;
 }
@@ -179,12 +207,12 @@ void retryLoadSavedGames() {
 
 bool downloadSavedData() {
     Main::log(" downloadSavedData() ");
-    return begin(download, "cloudSuccess1", "cloudError1");
+    return begin(download);
 }
 
 bool updateSaveData() {
     Main::log(" UpdateSaveData()... ");
-    return begin(upload, "cloudSuccess2", "cloudError2");
+    return begin(upload);
 }
 
 void slotDeleted(int slot) {

@@ -126,10 +126,24 @@ bool write(std::string_view name, const Json& object) {
     return succeeded(writeFileSafely(pathOf(name), objectToData(object)), "write", name);
 }
 
+bool keepCopy(std::string_view name, std::string_view suffix) {
+    std::error_code error;
+    const std::filesystem::path copy = keepCopyAside(pathOf(name), suffix, error);
+    if (!succeeded(error, "keep a copy of", name)) return false;
+    Main::log(
+        fmt::format("\n{}{} was kept as {} before it was replaced. ", name, kExtension, copy.filename().string()));
+    return true;
+}
+
 bool remove(std::string_view name) {
     std::error_code error;
     std::filesystem::remove(pathOf(name), error);
     return succeeded(error, "delete", name);
+}
+
+void removeAbandonedWrites() {
+    if (const int removed = vm::removeAbandonedWrites(platform().dataFolder))
+        Main::log(fmt::format("\nRemoved {} unfinished writes that a killed game had left. ", removed));
 }
 
 void forget() {

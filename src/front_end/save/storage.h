@@ -43,8 +43,15 @@ bool isDamaged(std::string_view name);
 // True once the new file is safely on disk. A damaged file is first set aside; failures are logged.
 bool write(std::string_view name, const Json& object);
 
+// Keeps a copy of the file beside it, under its name plus `suffix`, before something replaces it. True once the copy
+// is safely on disk; failures are logged.
+bool keepCopy(std::string_view name, std::string_view suffix);
+
 // True if the file is gone; failures are logged.
 bool remove(std::string_view name);
+
+// Removes what writes left behind in the data folder when the game was killed in the middle of them.
+void removeAbandonedWrites();
 
 // Forgets which files were damaged, as at a launch.
 void forget();

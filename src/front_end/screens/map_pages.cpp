@@ -25,8 +25,8 @@ public:
     }
 
     bool back() override {
-        const Ref<Clip> dialog = find("dialog");
-        if (dialog) dialog->remove();
+        const Ref<Dialog> dialog = frontDialog(*this);
+        if (dialog) std::function(dialog->back)();
         return bool(dialog);
     }
 };

@@ -69,16 +69,29 @@ Dialog::Dialog(const Rect& box) : panel(add<Panel>(box)) {
     hitArea = kEverywhere;
     blocksPointer = true;
     panel.popIn();
+    back = [this] { remove(); };
+}
+
+Dialog* frontDialog(Clip& screen) {
+    const std::vector<Ref<Clip>> backToFront = screen.children();
+    for (auto each = backToFront.rbegin(); each != backToFront.rend(); ++each) {
+        if (!(*each)->showing()) continue;
+        if (Dialog* inner = frontDialog(**each)) return inner;
+        if (const Ref<Dialog> dialog = each->as<Dialog>()) return dialog.get();
+    }
+    return nullptr;
 }
 
 Dialog& addQuestion(Clip& parent, Point centre, std::string key, std::function<bool()> confirmed,
                     std::function<void()> declined) {
     Dialog& dialog = parent.add<Dialog>(around(centre, 340, 164));
     addLabel(dialog.panel, {20, 14, 300, 80}, std::move(key), message());
-    addButton(dialog.panel, "no", {22, 102, 142, 44}, "quit2", [&dialog, declined] {
+    dialog.back = [&dialog, declined] {
+        const std::function<void()> then = declined;  // the dialog and all it holds may be gone after this
         dialog.remove();
-        if (declined) declined();
-    });
+        if (then) then();
+    };
+    addButton(dialog.panel, "no", {22, 102, 142, 44}, "quit2", [&dialog] { std::function(dialog.back)(); });
     addButton(dialog.panel, "yes", {176, 102, 142, 44}, "quit3", [&dialog, confirmed] {
         if (confirmed()) dialog.remove();
     }).selected = true;

@@ -26,7 +26,12 @@ public:
     explicit Dialog(const Rect& box);
 
     Panel& panel;
+    // Its way out, taken by the player's "back" as well: unless it offers another, it closes.
+    std::function<void()> back;
 };
+
+// The dialog in front, of those that stand inside `screen`; null when none is open.
+Dialog* frontDialog(Clip& screen);
 
 // Asks a question, a key of the menus table. It closes on "no", and on "yes" if `confirmed` gives true.
 Dialog& addQuestion(Clip& parent, Point centre, std::string key, std::function<bool()> confirmed,

@@ -27,6 +27,8 @@ namespace vm {
 namespace {
 
 constexpr Color kBackdrop{0x1b1226};
+// Longer than the gap between the two clicks of a quick double click.
+constexpr int kTicksDeafAfterBox = 12;
 
 std::map<std::string, std::function<void(MapMenu&)>, std::less<>>& menuBuilders() {
     static std::map<std::string, std::function<void(MapMenu&)>, std::less<>> builders;
@@ -188,6 +190,7 @@ void MapMenu::addPage(std::string pageKey, const Ref<MenuPage>& made) {
     // A page, a shop's among them, would cover a tip's bubble; the tip comes back once the pages are shut.
     if (tipBubble_) std::exchange(tipBubble_, nullptr)->remove();
     teardownMenu(pageKey);
+    if (maps) maps->dropErrand();
     if (made->name.empty()) made->name = pageKey;
     pages_[std::move(pageKey)] = made;
     addChild(made);
@@ -261,7 +264,14 @@ MapText& MapMenu::dialogue() {
 }
 
 void MapMenu::closeDialogue() {
-    if (textbox) std::exchange(textbox, nullptr)->remove();
+    if (textbox) {
+        std::exchange(textbox, nullptr)->remove();
+        Clip& deaf = add();
+        deaf.name = "afterTextbox";
+        deaf.hitArea = Rect{kWidestStage.x, -kMapHeight, kWidestStage.width, kWidestStage.height};
+        deaf.on(Event::Press, [] {});
+        deaf.afterTicks(kTicksDeafAfterBox, [&deaf] { deaf.remove(); });
+    }
     refreshBar();
 }
 

@@ -128,6 +128,8 @@ public:
 
     // Gives the dialogue box, opening it if need be.
     MapText& dialogue();
+    // Closes the box. For a moment after, a press is taken by nothing: the box covers the bar, and a quick click meant
+    // for one more page would otherwise open whatever its closing uncovers.
     void closeDialogue();
 
     // Shows and grants the first three things; `handedOver` is what a quest took for them.

@@ -28,6 +28,17 @@ constexpr Color kSlideSurround{0x1b1226};
 constexpr char kMissingText[] =
     "no text here for some reason. index out of bounds probably, or no translation available.";
 
+// Where the words stand in the box and how large they are. The two Chinese scripts need larger characters to stay
+// readable, and stand higher so that three lines of them keep inside the box; every other language shares the first.
+struct Lettering {
+    double top, size;
+};
+constexpr Lettering kLettering{10, 19}, kChineseLettering{2, 22};
+
+Lettering letteringOfLanguage() {
+    return Options::isCJ() ? kChineseLettering : kLettering;
+}
+
 Page pageOf(const Pages& pages, std::size_t index) {
     return index < pages.size() ? pages[index] : Page{};
 }
@@ -47,7 +58,10 @@ MapText::MapText(MapMenu& hub) : hub_(hub) {
     box_->name = "close";
     box_->handCursor = true;
     box_->on(Event::Press, [this] { moreText(); });
-    words_ = &box_->add<Typewriter>(Rect{kTextLeft, 10, kTextRight - kTextLeft, kBox.height - 20}, lettering(19));
+    const Lettering fit = letteringOfLanguage();
+    words_ = &box_->add<Typewriter>(Rect{kTextLeft, fit.top, kTextRight - kTextLeft, kBox.height - fit.top - 10},
+                                    lettering(fit.size));
+    words_->name = "words";
     mark_ = &box_->add().setPosition(966, 72);
 }
 
@@ -68,8 +82,11 @@ void MapText::showText(Page page, bool more) {
         face->setPosition(64, 31).setScale(1.08);
         box_->addChild(portrait_ = face);
     }
-    words_->x = portrait_ ? kTextLeftOfFace : kTextLeft;
+    const Lettering fit = letteringOfLanguage();
+    words_->setPosition(portrait_ ? kTextLeftOfFace : kTextLeft, fit.top);
     words_->width = kTextRight - words_->x;
+    words_->height = kBox.height - fit.top - 10;
+    words_->style.size = fit.size;
     words_->style.italic = page.portrait == kNarration && !Options::isCJK();
     words_->typeOut(page.text);
     if (page.portrait <= 0) words_->skip();
@@ -129,6 +146,7 @@ void MapText::giveRewards() {
 
 void MapText::playScene(Cutscene scene) {
     ++hub_.maps->busy;
+    hub_.maps->dropErrand();
     scenes_.push_back(std::move(scene));
     if (scenes_.size() > 1) return;
     NpcData = nullptr;

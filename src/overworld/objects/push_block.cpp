@@ -10,7 +10,7 @@ namespace vm {
 
 namespace {
 
-constexpr int kPushTicks = 11, kIceTicks = 5;
+constexpr int kPushTicks = 10, kIceTicks = 5;
 
 }  // namespace
 

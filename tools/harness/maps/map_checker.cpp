@@ -37,6 +37,7 @@ public:
         }
         checkHiddenWalls();
         checkHeads();
+        checkLoadedOffTheGrid(session);
         for (const std::string& fault : takeFaults()) findings_.problems.insert(fault);
     }
 
@@ -105,6 +106,16 @@ private:
         const auto hasIt = [&](const Wave& wave) { return std::ranges::count(wave, icon, &FormationEntry::foe) > 0; };
         if (std::ranges::none_of(formation->waves, hasIt))
             problem(fmt::format("{} stands for \"{}\" but is not in it", icon, formation->name));
+    }
+
+    // A save that names no cell of the screen, or one that he cannot stand on, must not leave him in a wall or the sea.
+    void checkLoadedOffTheGrid(GameSession& session) {
+        const Maps& screen = showScreen(session, layout_.map, Cell{-5, -5});
+        const Cell cell = screen.heroCell();
+        const Footwear feet = Footwear::held();
+        const auto canLeave = [&](Dir dir) { return screen.grid.allowsStep(cell, dir, feet); };
+        if (!screen.grid.canStand(cell, feet) || std::ranges::none_of(kDirections, canLeave))
+            problem(fmt::format("a hero loaded off the grid is put on {},{}, where he cannot walk", cell.x, cell.y));
     }
 
     // A figure's head takes the cell above it, from whatever stood there.
