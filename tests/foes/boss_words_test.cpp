@@ -71,6 +71,16 @@ TEST(Wounds, StepUpForEveryMarkOneBlowPassesAndNeverClose) {
     EXPECT_EQ(lookAt(0.5), 3);
     EXPECT_EQ(lookAt(0.2), 4);
     EXPECT_EQ(lookAt(1), 4);
+
+    // A boss whose skin is its wounds changes it everywhere a clip may look.
+    const Move skins = skinStepsAt({75, 40}, 5);
+    boss.skin = 5;
+    setHealth(boss, 0.3);
+    skins(boss);
+    EXPECT_EQ((std::vector{boss.skin, boss.graphic->skin, boss.clip()->skin}), (std::vector{7, 7, 7}));
+    setHealth(boss, 1);
+    skins(boss);
+    EXPECT_EQ(boss.skin, 7);
 }
 
 TEST(BanterLadders, WaitForEachLineAndPassSilentSteps) {

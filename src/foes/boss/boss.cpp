@@ -19,6 +19,16 @@ Move woundsAt(HpMarks marks) {
     };
 }
 
+Move skinStepsAt(HpMarks marks, int unhurtSkin) {
+    return [marks, unhurtSkin](Foe& foe) {
+        int passed = foe.skin - unhurtSkin;
+        while (marks.passNext(passed, foe)) {
+            foe.skin = unhurtSkin + passed;
+            if (foe.graphic) foe.graphic->setLook(&FigureState::skin, foe.skin);
+        }
+    };
+}
+
 BanterOffer lineBelow(int line, double mark) {
     return {line, [mark](const Foe& foe) { return below(foe, mark); }};
 }

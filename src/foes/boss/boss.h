@@ -42,6 +42,10 @@ private:
 // single blow passes several, and never back. Looks count from 1, unhurt.
 Move woundsAt(HpMarks marks);
 
+// The same for a boss whose wounds are its skin, counted up from the unhurt one: the foe, its figure and the clip that
+// is playing change skin together, so that clips can tell the stages, and two bosses that share clips, apart.
+Move skinStepsAt(HpMarks marks, int unhurtSkin);
+
 // ---- Banter
 
 // A line that a boss may say at one step of its banter, if its test passes.
