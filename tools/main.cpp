@@ -31,8 +31,13 @@ int runCommand(const std::string& command, const std::string& part, const Argume
         if (step->command != command || (!part.empty() && step->name != part)) continue;
         known = true;
         fmt::print("{} {}\n", command, step->name);
+        const int before = run.problems();
         vm::guarded([&] { step->run(run); });
         run.reportFaults(step->name);
+        if (step->first && run.problems() > before) {
+            fmt::print("The other parts of {} wait until this one passes.\n", command);
+            break;
+        }
     }
     if (!known) {
         fmt::print(stderr, "vellmoor-dev: there is no \"{} {}\".\n{}\n", command, part, listOfSteps());

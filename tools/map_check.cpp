@@ -11,6 +11,12 @@ namespace vm::dev {
 namespace {
 
 void checkMaps(Run& run) {
+    // A layout that cannot be read is reported alone: the checks below would only report its absence.
+    layouts();
+    const std::vector<std::string> unread = takeFaults();
+    for (const std::string& fault : unread) run.problem(fault);
+    if (!unread.empty()) return;
+
     bool whole = true;
     for (int map : World::allMaps()) {
         const bool pending = isPending("map", std::to_string(map));

@@ -20,15 +20,15 @@ std::vector<const Step*>& registered() {
 
 }  // namespace
 
-Step::Step(std::string command, std::string name, std::function<void(Run&)> run)
-    : command(std::move(command)), name(std::move(name)), run(std::move(run)) {
+Step::Step(std::string command, std::string name, std::function<void(Run&)> run, bool first)
+    : command(std::move(command)), name(std::move(name)), run(std::move(run)), first(first) {
     registered().push_back(this);
 }
 
 std::vector<const Step*> steps() {
     std::vector<const Step*> sorted = registered();
     std::stable_sort(sorted.begin(), sorted.end(), [](const Step* a, const Step* b) {
-        return std::tie(a->command, a->name) < std::tie(b->command, b->name);
+        return std::tuple(a->command, !a->first, a->name) < std::tuple(b->command, !b->first, b->name);
     });
     return sorted;
 }

@@ -62,14 +62,18 @@ private:
 };
 
 struct Step {
-    Step(std::string command, std::string name, std::function<void(Run&)> run);
+    // A step that comes first runs before the others of its command, which do not run if it finds a problem.
+    static constexpr bool kFirst = true;
+
+    Step(std::string command, std::string name, std::function<void(Run&)> run, bool first = false);
 
     std::string command;
     std::string name;
     std::function<void(Run&)> run;
+    bool first;
 };
 
-// Every step, sorted by command and name.
+// Every step, sorted by command, the first ones first, then by name.
 std::vector<const Step*> steps();
 
 }  // namespace vm::dev

@@ -18,6 +18,7 @@ const Step kWindowBench("bench", "window", [](Run& run) {
     for (char line[256]; std::fgets(line, sizeof line, output);) {
         const std::vector<std::string> fields = split(line, '|');
         if (fields.size() == 4) run.figure(fields[0], std::stod(fields[1]), fields[2], std::stod(fields[3]));
+        if (fields.size() == 2 && fields[0] == "problem") run.problem(std::string(trimmed(fields[1])));
     }
     if (pclose(output) != 0) run.problem("the window could not be measured");
 });

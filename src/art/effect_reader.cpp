@@ -71,10 +71,17 @@ std::string cutAfter(std::string& text, char mark) {
     return rest;
 }
 
-EffectChoice readChoice(std::string text) {
+// What the clips name for their effects to read: `$element`, or `$skin:1,2,3` for a choice by its value.
+constexpr std::string_view kVariables[] = {"element", "weapon", "skin",  "variant", "hero", "pick",
+                                           "item",    "own",    "armor", "outfit",  "hat"};
+
+EffectChoice readChoice(const ContentLine& line, std::string text) {
     if (!text.starts_with('$')) return {"", split(text, ',')};
     const std::string options = cutAfter(text, ':');
-    return {text.substr(1), options.empty() ? std::vector<std::string>{} : split(options, ',')};
+    const std::string variable = text.substr(1);
+    if (std::ranges::find(kVariables, variable) == std::end(kVariables))
+        line.fail(fmt::format("unknown variable '${}'", variable));
+    return {variable, options.empty() ? std::vector<std::string>{} : split(options, ',')};
 }
 
 class LayerReader {
@@ -112,7 +119,7 @@ private:
     }
 
     void readSubject(const std::string& word, bool wholeEffect) {
-        layer.subject = readChoice(word);
+        layer.subject = readChoice(line, word);
         if (layer.motion == Motion::TINT && !Color::parse(word)) line.fail(fmt::format("'{}' is no colour", word));
         for (const std::string& name : layer.subject.options) {
             if (!wholeEffect && !namesEffect(name)) continue;
@@ -151,7 +158,7 @@ private:
         } else if (key == "add") {
             layer.additive = true;
         } else if (key == "look") {
-            for (const std::string& part : split(value, '+')) layer.look.push_back(readChoice(part));
+            for (const std::string& part : split(value, '+')) layer.look.push_back(readChoice(line, part));
         } else if (key == "on" || (key == "from" && std::isalpha(static_cast<unsigned char>(value[0])))) {
             if (std::ranges::find(kPlaces, value) == std::end(kPlaces)) line.fail("unknown place '" + value + "'");
             (key == "on" ? layer.on : layer.fromPlace) = value;
@@ -220,6 +227,7 @@ void readEffects(const std::vector<ContentLine>& lines, EffectLibrary& library) 
         if (library.contains(words[1])) line->fail(fmt::format("effect '{}' is defined twice", words[1]));
 
         Effect effect{words[1], words.size() > 2 ? words[2] : ""};
+        if (effect.palette.starts_with('$')) readChoice(*line, effect.palette);
         for (++line; line != lines.end() && line->indent > 0; ++line) {
             const EffectLayer& layer = effect.layers.emplace_back(LayerReader(*line, library).read());
             effect.length = std::max(effect.length, std::ranges::max(layer.starts) + layer.over + layer.life - 1);

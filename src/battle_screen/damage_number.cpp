@@ -1,6 +1,8 @@
 #include "battle_screen/damage_number.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -34,7 +36,8 @@ constexpr int kPopTicks = 6, kFadeTicks = 8;
 constexpr double kLineHeight = 27;
 constexpr double kRise = 22, kFadingRise = 12, kMissAside = 18;
 constexpr double kHighestLine = 92, kLowestLine = 460, kNeighbourhood = 100;
-constexpr double kStandbyScale = 0.7;  // what floats over a standby hero stays about the size of his plate
+constexpr std::size_t kMostExtents = 4096;  // of words, kept
+constexpr double kStandbyScale = 0.7;       // what floats over a standby hero stays about the size of his plate
 
 // The words of the styles from kFirstStatus on, and from kFirstBuff on.
 constexpr std::array kStatusWords{
@@ -211,16 +214,16 @@ bool DamageNumber::joinBuffRow(int style, const Target& target) {
         first.line_ = spot.y;
     }
     first.buffRow_.push_back(style);
-    first.lettering_ = nullptr;
-    first.giveWay();
+    first.letterAnew();
+    first.giveWay(obstacles());
     return true;
 }
 
 void DamageNumber::replay() {
-    lettering_ = nullptr;
+    letterAnew();
     moveToTop();
     gotoAndPlay(1);
-    giveWay();
+    giveWay(obstacles());
 }
 
 int DamageNumber::age() const {
@@ -231,8 +234,11 @@ int DamageNumber::ticksLeft() const {
 }
 
 void DamageNumber::makeWay() {
+    if (everyNumber().empty()) return;
+    // Numbers are not in one another's way, so what is in the way stays the same while they move.
+    const std::vector<Rect> inTheWay = obstacles();
     for (DamageNumber* number : std::vector(everyNumber())) {
-        if (number->parent()) number->giveWay();
+        if (number->parent()) number->giveWay(inTheWay);
     }
 }
 
@@ -242,9 +248,9 @@ void DamageNumber::runFrame(int) {
 
 // A status row or the turn arrow may come up where it floats, as a row shows again once its figure stands still, or
 // it may have grown. What stays has the place: this moves aside at once, as a slide would drag it across.
-void DamageNumber::giveWay() {
-    if (!isBlocked(line_, obstacles())) return;
-    if (const std::optional<double> free = freeLine(line_)) y = line_ = *free;
+void DamageNumber::giveWay(const std::vector<Rect>& inTheWay) {
+    if (!isBlocked(line_, inTheWay)) return;
+    if (const std::optional<double> free = freeLine(line_, inTheWay)) y = line_ = *free;
 }
 
 // Moves to the nearest line on which nothing else floats, and keeps clear of the bars.
@@ -252,12 +258,11 @@ void DamageNumber::makeRoom(const Target& target) {
     target_ = &target;
     x = std::clamp(x, BattleLayout::left() + 80 * scaleX, BattleLayout::right() - 80);
     const double wanted = std::clamp(y + (style == MISS ? 20 : 0), kHighestLine, kLowestLine);
-    y = line_ = freeLine(wanted).value_or(wanted);
+    y = line_ = freeLine(wanted, obstacles()).value_or(wanted);
 }
 
 // The nearest line to the one wanted, a third of a line at a time either way, where it meets nothing.
-std::optional<double> DamageNumber::freeLine(double wanted) const {
-    const std::vector<Rect> inTheWay = obstacles();
+std::optional<double> DamageNumber::freeLine(double wanted, const std::vector<Rect>& inTheWay) const {
     // The lines of the others nearby, and how far from each this must keep.
     std::vector<std::pair<double, double>> taken;
     for (const DamageNumber* other : everyNumber()) {
@@ -298,19 +303,34 @@ bool DamageNumber::isBlocked(double line, const std::vector<Rect>& obstacles) co
 // Where it hangs from a line, and rises to as it fades.
 Rect DamageNumber::restingBox(double line) const {
     const double aside = style == MISS ? kMissAside : 0;
-    const Clip& shown = letters();
-    if (!letteringBox_) letteringBox_ = shown.bounds();
+    if (!letteringBox_) letteringBox_ = extentOfLetters();
     const Rect hanging =
         (Matrix::translation(x, line) * Matrix::scaling(scaleX, scaleY) * Matrix::translation(aside, -kRise))
             .apply(*letteringBox_);
     return {hanging.x, hanging.y - kFadingRise * scaleY, hanging.width, hanging.height + kFadingRise * scaleY};
 }
 
-const Clip& DamageNumber::letters() const {
-    if (!lettering_) {
-        lettering_ = letter();
-        letteringBox_.reset();
+// Laying words out is the dearest part of finding a free line, and the same words come again and again: the extent of
+// each is kept, by what decides it.
+Rect DamageNumber::extentOfLetters() const {
+    using Key = std::tuple<int, int, std::string, std::string, std::vector<int>>;
+    static std::map<Key, Rect> extents;
+    Key key{Options::language, buffRow_.empty() ? style : 0, buffRow_.empty() ? text() : "", number2, buffRow_};
+    auto known = extents.find(key);
+    if (known == extents.end()) {
+        if (extents.size() >= kMostExtents) extents.clear();
+        known = extents.emplace(std::move(key), letters().bounds()).first;
     }
+    return known->second;
+}
+
+void DamageNumber::letterAnew() {
+    lettering_ = nullptr;
+    letteringBox_.reset();
+}
+
+const Clip& DamageNumber::letters() const {
+    if (!lettering_) lettering_ = letter();
     return *lettering_;
 }
 

@@ -51,11 +51,13 @@ private:
     int age() const;
     int ticksLeft() const;
     void makeRoom(const Target& target);
-    void giveWay();
-    std::optional<double> freeLine(double wanted) const;
+    void giveWay(const std::vector<Rect>& inTheWay);
+    std::optional<double> freeLine(double wanted, const std::vector<Rect>& inTheWay) const;
     static std::vector<Rect> obstacles();
     bool isBlocked(double line, const std::vector<Rect>& obstacles) const;
     Rect restingBox(double line) const;
+    Rect extentOfLetters() const;
+    void letterAnew();
     Ref<Clip> letter() const;
     const Clip& letters() const;
     void drawSparks(DrawList& list, const DrawState& state) const;

@@ -1,6 +1,8 @@
 #include "battle_screen/status_display.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "art/pictures.h"
 #include "battle/battle.h"
@@ -13,6 +15,7 @@
 #include "battle_screen/turn_timer.h"
 #include "shell/debug.h"
 #include "shell/flags.h"
+#include "shell/options.h"
 #include "skills/weather.h"
 #include "text/set_strings.h"
 #include "widgets/gui.h"
@@ -25,7 +28,8 @@ namespace {
 constexpr double kStatusLine = -12, kBuffLine = -47;
 constexpr double kIconScale = 0.68;
 constexpr double kIconReach = 16;
-constexpr double kRowGap = 2;  // between the icons of two rows, on the stage
+constexpr double kRowGap = 2;               // between the icons of two rows, on the stage
+constexpr std::size_t kMostExtents = 2048;  // of icons, kept; far more than a battle shows
 constexpr std::string_view kStatusTexts = "STATUS_INFO", kBuffTexts = "BUFF_INFO";
 
 struct StatusEntry {
@@ -168,9 +172,17 @@ void StatusIcon::draw(DrawList& list, const DrawState& state) const {
     figure_->render(list, state);
 }
 
+// Rows are settled against one another on every change of a fighter's statuses, so the extent of an icon and its
+// figure is laid out once for each picture, figure and language, not once for each icon.
 Rect StatusIcon::box() const {
     if (!ownBox_ || ownBoxValue_ != val) {
-        ownBox_ = bounds();
+        static std::map<std::tuple<int, std::string, int>, Rect, std::less<>> extents;
+        auto known = extents.find(std::tuple<int, std::string_view, int>{Options::language, pictureName_, val});
+        if (known == extents.end()) {
+            if (extents.size() >= kMostExtents) extents.clear();
+            known = extents.emplace(std::tuple{Options::language, pictureName_, val}, bounds()).first;
+        }
+        ownBox_ = known->second;
         ownBoxValue_ = val;
     }
     return matrix().apply(*ownBox_);
@@ -238,24 +250,28 @@ void StatusDisplay::update(const Target& fighter) {
     for (const Ref<Clip>& each : shown) setChildIndex(each, 0);
 
     // The icons stand on their lines now. This row makes room for itself, then those in front of it for theirs.
+    // The icons of the rows behind are gathered on the way, each row's once it has settled.
     ceiling_ = fighter.isPlayer ? 0 : BattleLayout::kUnderFoeBars;
     drop_ = 0;
     bool inFront = false;
+    std::vector<Rect> behind;
     for (const Ref<StatusDisplay>& row : rowsFromTheBack()) {
         if (row == this) {
-            settle();
+            settle(behind);
             inFront = true;
         } else if (inFront && isShown(*row)) {
-            row->settle();
+            row->settle(behind);
         }
+        const std::vector<Rect> theirs = row->iconBoxes();
+        behind.insert(behind.end(), theirs.begin(), theirs.end());
     }
-    if (!inFront) settle();
+    if (!inFront) settle(behind);
     DamageNumber::makeWay();
 }
 
 // Over a tall figure the icons come down as far as they must to stay in sight, and under the plates along the top. A
 // row also comes down below the rows of the fighters behind its own: they stand higher up on the stage.
-void StatusDisplay::settle() {
+void StatusDisplay::settle(const std::vector<Rect>& rowsBehind) {
     const std::vector<Ref<Clip>> icons = children();
     for (const Ref<Clip>& each : icons) each->y -= drop_;
     drop_ = 0;
@@ -267,12 +283,7 @@ void StatusDisplay::settle() {
     std::vector<Rect> boxes = iconBoxes(true);
     const bool nearTheTop = std::ranges::any_of(boxes, [](const Rect& box) { return box.y < kUnderTheStrip; });
     std::vector<Rect> obstacles = nearTheTop ? platesAlongTheTop() : std::vector<Rect>{};
-    for (const Ref<StatusDisplay>& row : rowsFromTheBack()) {
-        if (row == this) break;
-        if (!isShown(*row)) continue;
-        const std::vector<Rect> theirs = row->iconBoxes();
-        obstacles.insert(obstacles.end(), theirs.begin(), theirs.end());
-    }
+    obstacles.insert(obstacles.end(), rowsBehind.begin(), rowsBehind.end());
     // Each push clears what it met; a few settle any pile of rows that this stage could hold.
     double pushed = 0;
     for (int round = 0; round < 8; ++round) {

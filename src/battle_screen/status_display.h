@@ -56,7 +56,9 @@ public:
 private:
     void display(std::string_view key, const std::string& pictureName, std::string_view list, int row, int value,
                  Point at);
-    void settle();
+    // Comes down as far as it must, clear of the plates along the top and of `rowsBehind`, the icons of the rows
+    // that stand further back.
+    void settle(const std::vector<Rect>& rowsBehind);
 
     std::vector<Ref<Clip>> shown_;  // by the update under way, in order
     double ceiling_ = 0;            // the highest that an icon may reach on the stage

@@ -15,7 +15,7 @@ FormationEntry readEntry(const ContentLine& line, std::string_view text) {
     };
     if (words.size() < 2) malformed();
 
-    FormationEntry entry{.foe = words[0]};
+    FormationEntry entry{.foe = words[0], .written = fmt::format("{}:{}", line.file, line.number)};
     auto word = words.begin() + 1;
     if (word->starts_with('+')) {
         entry.levelBonus = line.integer(word++->substr(1));

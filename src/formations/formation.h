@@ -12,7 +12,8 @@ struct FormationEntry {
     int levelBonus = 0;
     int x = 0;
     int y = 0;
-    int scale = 0;  // percent; 0 keeps the class's own, negative turns the figure over
+    int scale = 0;        // percent; 0 keeps the class's own, negative turns the figure over
+    std::string written;  // "file:line", for the checker's reports
 };
 
 using Wave = std::vector<FormationEntry>;

@@ -66,10 +66,15 @@ MainMenu::MainMenu() {
 
 MainMenu::~MainMenu() = default;
 
-// A right click or a downward swipe: the dialog in front takes its way out, or else the screen its back button.
+// A right click or a downward swipe: the dialog in front takes its way out, the title's log folds away, or else the
+// screen takes its back button.
 void MainMenu::stepBack() {
     if (!visible || !mouseChildren || fader_->playing()) return;
     if (const Ref<Dialog> dialog = frontDialog(*page_)) return std::function(dialog->back)();
+    if (const Ref<Clip> log = page_->child("errorLog"); log && log->visible) {
+        log->visible = false;
+        return;
+    }
     if (hasWayBack_) leave();
 }
 

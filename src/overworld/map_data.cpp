@@ -106,8 +106,13 @@ void init(Maps& screen) {
     map = &screen;
     Flags::expStyle = Flags::NORMAL;
     battles.clear();
+    battleDefaults = {};
     addGrid(screen);
     if (const auto script = mapScripts().find(mapNo); script != mapScripts().end()) script->second();
+    for (auto& [marker, row] : battles) {
+        if (row.background == 0) row.background = battleDefaults.background;
+        if (row.music.empty()) row.music = battleDefaults.music;
+    }
 }
 
 void initMapVars() {

@@ -75,6 +75,14 @@ inline int MX = 4, MY = 4;  // the room of the mine maze
 // By foe marker number. The battle reads it after the screen has gone.
 inline std::map<int, MapBattle> battles;
 
+// The background and music of a screen's battles, for the rows that name none, so that each row says only what
+// differs. A screen sets them before its rows; the music is a default only if every row of the screen has it.
+struct BattleDefaults {
+    int background = 0;
+    std::string_view music;
+};
+inline BattleDefaults battleDefaults;
+
 // By door tile number; link 0 also serves a super teleporter. A screen that sets none keeps the last one's.
 inline std::map<int, DoorLink> doorLinks;
 

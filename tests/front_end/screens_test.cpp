@@ -114,6 +114,11 @@ TEST(Title, BackLeavesTheDialogInFrontAndThenTheScreen) {
         EXPECT_TRUE(SaveSlots::at(2)) << "a question taken back is answered no";
         back();
         EXPECT_EQ(Game::root->mainMenu->screen(), MainMenu::TITLE) << "the title has no way back";
+        press(game, {"errorB"});
+        ASSERT_TRUE(game.find("errorLog"));
+        back();
+        EXPECT_FALSE(game.find("errorLog")) << "the log folds away";
+        EXPECT_EQ(Game::root->mainMenu->screen(), MainMenu::TITLE);
     }
 }
 

@@ -92,7 +92,7 @@ TEST_F(Checker, CatchesAFoeBeyondBlocksThatGoBack) {
 
 TEST_F(Checker, CatchesAHeadThatCoversAnObject) {
     sketch(kHome, {"", "#...", "#..."}, "chest0 2,1; animal0 2,2", oneChest);
-    EXPECT_TRUE(check().contains("map22: animal0 stands in front of chest0"));
+    EXPECT_TRUE(check().contains("map22:15: animal0 stands in front of chest0"));
 }
 
 TEST_F(Checker, CatchesBadArrivalsAndRunawaySlides) {
@@ -109,7 +109,7 @@ TEST_F(Checker, CatchesNamesAndRecordsThatDoNotMatch) {
     });
     dev::MapFindings findings;
     dev::checkScreens(findings);
-    EXPECT_EQ(findings.problems, (Problems{"map22: \"noSuchText\" is not written", "map22: chest1 lacks contents",
+    EXPECT_EQ(findings.problems, (Problems{"map22: \"noSuchText\" is not written", "map22:14: chest1 lacks contents",
                                            "map22: its script names \"chest2\", which is not there",
                                            "map22: nothing is drawn on the wall at 4,2"}));
 }

@@ -95,8 +95,8 @@ void checkLayout(Run& run, const std::string& title, const Wave& wave, Silhouett
         }
         const auto demand = [&](double count, double least, const char* what) {
             if (count >= least * squares.size()) return;
-            run.problem(fmt::format("{}: only {:.0f}% of the {} at {},{} {}", title, 100 * count / squares.size(),
-                                    entry->foe, entry->x, entry->y, what));
+            run.problem(fmt::format("{}: {}: only {:.0f}% of the {} at {},{} {}", entry->written, title,
+                                    100 * count / squares.size(), entry->foe, entry->x, entry->y, what));
         };
         demand(uncovered, kLeastUncovered, "can be seen");
         demand(onStage, kLeastOnStage, "is on the stage");
@@ -126,7 +126,7 @@ void checkFormations(Run& run) {
     for (const Formation* formation : FormationCatalogue::ofGame().all()) {
         for (int index = 0; const Wave& wave : formation->waves) {
             const std::string title = titleOf(*formation, index++);
-            for (const FormationEntry& entry : wave) checkClass(run, title, entry.foe);
+            for (const FormationEntry& entry : wave) checkClass(run, entry.written, entry.foe);
             if (!isGlitched(wave)) checkLayout(run, title, wave, silhouettes);
         }
         run.count("formations");

@@ -12,9 +12,10 @@ namespace vm::dev {
 // The tables that hold what records are called and what they do.
 inline constexpr std::string_view kRecordTables[] = {"equips", "items", "skills", "foes", "cards", "medals"};
 
-// While the translations of the record tables are being written, what they lack is only reported, and shown in
-// English; once every language has them whole, this turns true, and a record without all its translations fails.
-inline constexpr bool kRecordTablesMustBeWhole = false;
+// Every language holds the record tables whole, so a record that lacks a translation in any of them fails. (While a
+// new language is being written, this may turn false for a while: what it lacks is then only reported, and shown in
+// English.)
+inline constexpr bool kRecordTablesMustBeWhole = true;
 
 bool isRecordTable(std::string_view kind);
 

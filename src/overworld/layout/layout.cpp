@@ -85,6 +85,7 @@ void readRow(Layout& layout, const ContentLine& line, const std::vector<std::str
 
 Placement namedBy(const ContentLine& line, const std::string& word) {
     Placement placed;
+    placed.line = line.number;
     placed.name = word;
     placed.kind = word.substr(0, word.find_first_of("0123456789"));
     if (placed.kind == "scenery" && placed.kind == word) return placed;

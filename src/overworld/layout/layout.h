@@ -20,6 +20,7 @@ struct Placement {
     Point foot;        // scenery may stand between cells
     std::string look;  // the drawing, if the line names one
     LineOptions options;
+    int line = 0;  // of the layout, for the checker's reports
 };
 
 // A terrain symbol that means the same in every theme.

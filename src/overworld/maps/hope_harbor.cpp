@@ -61,13 +61,11 @@ const MapScript kAnglersPoint{21, [] {
 
 const MapScript kPier{23, [] {
     setArea(HOPE_HARBOR);
-    battles[0] = {.formation = "pier1", .icon = "IdolStone", .altIcon = "SlimeBunny", .background = JUNGLE_PIER,
-                  .respawn = true};
-    battles[1] = {.formation = "pier3", .icon = "CreepHermit", .altIcon = "BoulderCoral", .background = JUNGLE_PIER,
-                  .respawn = true};
-    battles[2] = {.formation = "pier2", .icon = "SlimeWater", .altIcon = "IdolWood", .background = JUNGLE_PIER};
-    battles[3] = {.formation = "pier4", .background = JUNGLE_PIER, .music = NYMPHIS_FAE,
-                  .event = Flags::WHISKETT_BATTLE};
+    battleDefaults = {.background = JUNGLE_PIER};
+    battles[0] = {.formation = "pier1", .icon = "IdolStone", .altIcon = "SlimeBunny", .respawn = true};
+    battles[1] = {.formation = "pier3", .icon = "CreepHermit", .altIcon = "BoulderCoral", .respawn = true};
+    battles[2] = {.formation = "pier2", .icon = "SlimeWater", .altIcon = "IdolWood"};
+    battles[3] = {.formation = "pier4", .music = NYMPHIS_FAE, .event = Flags::WHISKETT_BATTLE};
     initChest(1, {{Items::wood, 2}, {Items::iron, 2}, {Items::pumpkin, 2}});
     initChest(2, {Items::bacon, {Items::pumpkin, 2}, {Items::raspberries, 2}});
     initChest(6, {Items::pumpkin, Items::blueberries});
@@ -128,13 +126,11 @@ const MapScript kFarmersMarket{33, [] {
 const MapScript kObservatoryRoad{34, [] {
     setArea(HOPE_HARBOR);
     offerGlitchDoor(false);
-    battles[0] = {.formation = "road2", .icon = "BushGreen", .altIcon = "GloopFab", .background = JUNGLE_ROAD,
-                  .music = NYMPHIS_FAE, .respawn = true, .altWeather = &Weather::WINDY};
-    battles[1] = {.formation = "road1", .icon = "WormPutrid", .altIcon = "WormBook", .background = JUNGLE_ROAD,
-                  .music = NYMPHIS_FAE, .altWeather = &Weather::WINDY};
+    battleDefaults = {.background = JUNGLE_ROAD};
+    battles[0] = {.formation = "road2", .icon = "BushGreen", .altIcon = "GloopFab", .music = NYMPHIS_FAE, .respawn = true, .altWeather = &Weather::WINDY};
+    battles[1] = {.formation = "road1", .icon = "WormPutrid", .altIcon = "WormBook", .music = NYMPHIS_FAE, .altWeather = &Weather::WINDY};
     for (int trigger = 2; trigger <= 5; ++trigger) {
-        battles[trigger] = {.formation = "lirien", .background = JUNGLE_ROAD, .music = BGM::BLOSSOM,
-                            .event = Flags::LIRIEN_BATTLE, .altWeather = &Weather::BLOSSOM};
+        battles[trigger] = {.formation = "lirien", .music = BGM::BLOSSOM, .event = Flags::LIRIEN_BATTLE, .altWeather = &Weather::BLOSSOM};
     }
     initNPC(0, NPCs::tandalf);
     initNPC(1, NPCs::randalf);
@@ -170,10 +166,9 @@ const MapScript kHighStreet{35, [] {
 const MapScript kWhalebones{36, [] {
     setArea(HOPE_HARBOR);
     BGM::play(BGM::SUNSET_HARBOR);
-    battles[0] = {.formation = "desert2", .icon = "BushSand", .altIcon = "BoulderMarble", .background = DESERT,
-                  .music = NYMPHIS_FAE, .respawn = true, .weather = &Weather::SANDSTORM, .altWeather = &Weather::WINDY};
-    battles[1] = {.formation = "desert1", .icon = "SlimeSand", .altIcon = "SlimeWater", .background = DESERT,
-                  .music = NYMPHIS_FAE, .weather = &Weather::SANDSTORM, .altWeather = &Weather::WINDY};
+    battleDefaults = {.background = DESERT, .music = NYMPHIS_FAE};
+    battles[0] = {.formation = "desert2", .icon = "BushSand", .altIcon = "BoulderMarble", .respawn = true, .weather = &Weather::SANDSTORM, .altWeather = &Weather::WINDY};
+    battles[1] = {.formation = "desert1", .icon = "SlimeSand", .altIcon = "SlimeWater", .weather = &Weather::SANDSTORM, .altWeather = &Weather::WINDY};
     initPed(0, 35, Items::earthenware, false);
     initNPC(0, NPCs::jeffB);
     initNPC(2, NPCs::slasherB);
@@ -189,10 +184,9 @@ const MapScript kWhalebones{36, [] {
 const MapScript kSaltCamp{32, [] {
     setArea(HOPE_HARBOR);
     Maps::warpData[2] = true;
-    battles[0] = {.formation = "desert3", .icon = "BoulderSandstone", .altIcon = "CreepRed", .background = DESERT,
-                  .music = NYMPHIS_FAE, .respawn = true, .weather = &Weather::SANDSTORM, .altWeather = &Weather::WINDY};
-    battles[1] = {.formation = "desert4", .icon = "IdolWood", .altIcon = "IdolStone", .background = DESERT,
-                  .music = NYMPHIS_FAE, .respawn = true, .weather = &Weather::SANDSTORM, .altWeather = &Weather::WINDY};
+    battleDefaults = {.background = DESERT, .music = NYMPHIS_FAE};
+    battles[0] = {.formation = "desert3", .icon = "BoulderSandstone", .altIcon = "CreepRed", .respawn = true, .weather = &Weather::SANDSTORM, .altWeather = &Weather::WINDY};
+    battles[1] = {.formation = "desert4", .icon = "IdolWood", .altIcon = "IdolStone", .respawn = true, .weather = &Weather::SANDSTORM, .altWeather = &Weather::WINDY};
     initNPC(0, NPCs::wohehiv);
     initNPC(1, NPCs::wohehivB);
     initNPC(2, NPCs::winona);
@@ -211,14 +205,11 @@ const MapScript kSaltCamp{32, [] {
 
 const MapScript kIceWorks{28, [] {
     setArea(HOPE_HARBOR);
-    battles[0] = {.formation = "desert5", .icon = "SlimeSand", .background = DESERT, .music = NYMPHIS_FAE,
-                  .respawn = true, .weather = &Weather::SANDSTORM, .altWeather = &Weather::EARTHQUAKE};
-    battles[1] = {.formation = "desert6", .icon = "SlimeBigSand", .altIcon = "GolemBone", .background = DESERT,
-                  .music = NYMPHIS_FAE, .weather = &Weather::SANDSTORM, .altWeather = &Weather::EARTHQUAKE};
-    battles[2] = {.formation = "mammoth", .icon = "MammothCamel", .altIcon = "MammothWar", .background = DESERT_BOSS,
-                  .music = NYMPHIS_FAE, .weather = &Weather::SUNNY, .altWeather = &Weather::EARTHQUAKE};
-    battles[3] = {.formation = "desert7", .icon = "IdolStone", .altIcon = "WormFuzzy", .background = DESERT,
-                  .music = NYMPHIS_FAE, .weather = &Weather::SANDSTORM, .altWeather = &Weather::WINDY};
+    battleDefaults = {.background = DESERT, .music = NYMPHIS_FAE};
+    battles[0] = {.formation = "desert5", .icon = "SlimeSand", .respawn = true, .weather = &Weather::SANDSTORM, .altWeather = &Weather::EARTHQUAKE};
+    battles[1] = {.formation = "desert6", .icon = "SlimeBigSand", .altIcon = "GolemBone", .weather = &Weather::SANDSTORM, .altWeather = &Weather::EARTHQUAKE};
+    battles[2] = {.formation = "mammoth", .icon = "MammothCamel", .altIcon = "MammothWar", .background = DESERT_BOSS, .weather = &Weather::SUNNY, .altWeather = &Weather::EARTHQUAKE};
+    battles[3] = {.formation = "desert7", .icon = "IdolStone", .altIcon = "WormFuzzy", .weather = &Weather::SANDSTORM, .altWeather = &Weather::WINDY};
     initNPC(0, NPCs::moody);
     initNPC(1, NPCs::moodyB);
     skinBlocks({{0, 15}});
@@ -235,14 +226,10 @@ const MapScript kIceWorks{28, [] {
 const MapScript kCyclopsDoor{24, [] {
     setArea(HOPE_HARBOR);
     if (isSet(Flags::CYCLOPS_DEFEATED)) Game::clearBossBattle(2);
-    battles[0] = {.formation = "desert9", .icon = "BoulderSandstone", .altIcon = "CreepGreen",
-                  .background = DESERT_BOSS, .music = NYMPHIS_FAE, .weather = &Weather::SANDSTORM,
-                  .altWeather = &Weather::WINDY, .ambush = "jump"};
-    battles[1] = {.formation = "desert8", .icon = "BoulderCoral", .altIcon = "SquidPink", .background = DESERT_BOSS,
-                  .music = NYMPHIS_FAE, .respawn = true, .weather = &Weather::SANDSTORM,
-                  .altWeather = &Weather::EARTHQUAKE};
-    battles[2] = {.formation = "boss1", .icon = "BossCyclopsDesert", .background = DESERT_BOSS,
-                  .music = BGM::BLADE_AND_SWITCH, .weather = &Weather::SANDSTORM, .altWeather = &Weather::EARTHQUAKE};
+    battleDefaults = {.background = DESERT_BOSS};
+    battles[0] = {.formation = "desert9", .icon = "BoulderSandstone", .altIcon = "CreepGreen", .music = NYMPHIS_FAE, .weather = &Weather::SANDSTORM, .altWeather = &Weather::WINDY, .ambush = "jump"};
+    battles[1] = {.formation = "desert8", .icon = "BoulderCoral", .altIcon = "SquidPink", .music = NYMPHIS_FAE, .respawn = true, .weather = &Weather::SANDSTORM, .altWeather = &Weather::EARTHQUAKE};
+    battles[2] = {.formation = "boss1", .icon = "BossCyclopsDesert", .music = BGM::BLADE_AND_SWITCH, .weather = &Weather::SANDSTORM, .altWeather = &Weather::EARTHQUAKE};
     initNPC(0, NPCs::hania);
     initNPC(1, NPCs::herald);
     initChest(1, {Equips::furhat, {Items::fur, 2}, {Items::feather, 2}});

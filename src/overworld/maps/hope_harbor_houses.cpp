@@ -146,10 +146,9 @@ const MapScript kCultCellar{158, [] {
     BGM::play(BGM::EVIL_AMBIENCE);
     markMinimap(-1, -1);
     Flags::expStyle = Flags::SCALE_TO_LEVEL;
-    battles[0] = {.formation = "basement1", .icon = "MirrorHaunted", .background = Backgrounds::DARK_BASEMENT_1,
-                  .altWeather = &Weather::UNDEAD};
-    battles[1] = {.formation = "basement2", .icon = "DollWhiskett", .altIcon = "WraithOrigami",
-                  .background = Backgrounds::DARK_BASEMENT_1, .altWeather = &Weather::UNDEAD};
+    battleDefaults = {.background = Backgrounds::DARK_BASEMENT_1};
+    battles[0] = {.formation = "basement1", .icon = "MirrorHaunted", .altWeather = &Weather::UNDEAD};
+    battles[1] = {.formation = "basement2", .icon = "DollWhiskett", .altIcon = "WraithOrigami", .altWeather = &Weather::UNDEAD};
     initNPC(2, NPCs::cultist1);
     initNPC(1, NPCs::cultist2);
     initNPC(0, NPCs::cultist3);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "battle/foe_record.h"
 #include "foes/foe_look.h"
 #include "formations/formation.h"
 #include "harness/maps/explorer.h"
@@ -43,6 +44,9 @@ public:
 
 private:
     void problem(const std::string& what) { findings_.problems.insert(fmt::format("{}: {}", layout_.file, what)); }
+    void problem(const Placement& placed, const std::string& what) {
+        findings_.problems.insert(fmt::format("{}:{}: {}", layout_.file, placed.line, what));
+    }
 
     void checkText(std::string_view key) {
         constexpr int kLastHeroPortrait = 150;
@@ -66,44 +70,54 @@ private:
 
     void checkObject(const MapObject& object) {
         if (object.withheld) return;
-        if (!object.lacks().empty()) return problem(fmt::format("{} lacks {}", object.name, object.lacks()));
+        if (!object.lacks().empty())
+            return problem(object.plan, fmt::format("{} lacks {}", object.name, object.lacks()));
         if (object.plan.kind == "door" && !MapData::doorLinks.contains(object.plan.index))
-            problem(object.name + " lacks a link");
+            problem(object.plan, object.name + " lacks a link");
         if (const auto* painting = dynamic_cast<const Painting*>(&object)) {
             if (!findPicture(fmt::format("paintings/painting{}", painting->number)))
-                problem(object.name + " is not drawn");
+                problem(object.plan, object.name + " is not drawn");
         }
         const auto* marker = dynamic_cast<const NpcMarker*>(&object);
         if (!marker || marker->data->nameID.empty()) return;
         const NPC& npc = *marker->data;
         const std::size_t secondPages = !npc.quest.empty() ? 3 : !npc.dialogue2ID.empty();
-        if (npc.name.empty()) problem(fmt::format("{} has no name under \"{}\"", npc.key, npc.nameID));
+        if (npc.name.empty()) problem(object.plan, fmt::format("{} has no name under \"{}\"", npc.key, npc.nameID));
         if (npc.dialogue.empty() && !npc.dialogueID.empty())
-            problem(fmt::format("\"{}\" is not written", npc.dialogueID));
+            problem(object.plan, fmt::format("\"{}\" is not written", npc.dialogueID));
         if (npc.dialogue2.size() < secondPages)
-            problem(fmt::format("\"{}\" needs {} or more pages", npc.dialogue2ID, secondPages));
+            problem(object.plan, fmt::format("\"{}\" needs {} or more pages", npc.dialogue2ID, secondPages));
     }
 
     void checkBattle(const Maps& screen, int number, const MapBattle& battle) {
         const auto* marker = dynamic_cast<const FoeMarker*>(screen.object(fmt::format("foe{}", number)));
         if (!marker) return problem(fmt::format("battle {} has no marker", number));
         if (!battle.formation.empty() && !Battles::find(battle.formation))
-            problem(fmt::format("there is no formation \"{}\"", battle.formation));
+            problem(marker->plan, fmt::format("there is no formation \"{}\"", battle.formation));
         // The hero comes back from the battle onto the trigger, and it would start again.
-        if (marker->isTrigger() && battle.respawn) problem(marker->name + " is an unseen trigger and must not respawn");
+        if (marker->isTrigger() && battle.respawn)
+            problem(marker->plan, marker->name + " is an unseen trigger and must not respawn");
         for (std::string_view icon : {battle.icon, battle.altIcon}) {
             if (marker->isTrigger() || icon == "empty" || isPending("foe", icon)) continue;
             if (makeFoeIcon(icon)->bounds().empty())
-                problem(fmt::format("{} shows nothing as \"{}\"", marker->name, icon));
+                problem(marker->plan, fmt::format("{} shows nothing as \"{}\"", marker->name, icon));
         }
         checkFigureFights(Battles::find(battle.formation), battle.icon);
         checkFigureFights(BattlesAlt::find(battle.altFormation), battle.altIcon);
     }
 
     // The foe that the player walks up to should be among those that he meets. Labels in lower case name no class.
+    // A formation with a foe that does not exist is reported by the formations' check, and may be that very foe
+    // misspelt.
     void checkFigureFights(const Formation* formation, std::string_view icon) {
         if (!formation || icon.empty() || std::islower(icon.front())) return;
         const auto hasIt = [&](const Wave& wave) { return std::ranges::count(wave, icon, &FormationEntry::foe) > 0; };
+        const auto isUnknown = [](const FormationEntry& entry) {
+            return !findFoeRecord(entry.foe) && !isPending("foe", entry.foe);
+        };
+        if (std::ranges::any_of(formation->waves,
+                                [&](const Wave& wave) { return std::ranges::any_of(wave, isUnknown); }))
+            return;
         if (std::ranges::none_of(formation->waves, hasIt))
             problem(fmt::format("{} stands for \"{}\" but is not in it", icon, formation->name));
     }
@@ -125,7 +139,7 @@ private:
                               (figure.kind == "foe" && !figure.options.has("hidden"));
             const auto covered = std::ranges::find(layout_.objects, figure.cell + Dir::UP, &Placement::cell);
             if (tall && covered != layout_.objects.end())
-                problem(fmt::format("{} stands in front of {}", figure.name, covered->name));
+                problem(figure, fmt::format("{} stands in front of {}", figure.name, covered->name));
         }
     }
 

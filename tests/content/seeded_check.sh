@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# seeded_check.sh TOOL CASE: copies content/, makes one mistake of a kind that `check` knows, and expects `check` to
+# report exactly that one, as "file:line: what".
+set -euo pipefail
+tool=$1
+here=$(cd "$(dirname "$0")/../.." && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cp -r "$here/content" "$scratch/content"
+
+# Each case: the file and the sed command that makes the mistake, and the report it must give.
+case $2 in
+option)
+    seed=(maps/wild_tropics/025_pottery.map '21s/facing=/facng=/')
+    report='maps/wild_tropics/025_pottery.map:21: unknown option "facng"' ;;
+foe)
+    seed=(formations/wild_tropics.formations '10s/WormPutrid/WormPutrud/')
+    report='formations/wild_tropics.formations:10: there is no foe WormPutrud' ;;
+picture)
+    seed=(maps/wild_tropics/025_pottery.map '35s/kiln/kilm/')
+    report='maps/wild_tropics/025_pottery.map:35: there is no map drawing "kilm"' ;;
+variable)
+    seed=(effects/foes/mammoths.fx '4s/\$own/$owm/')
+    report="effects/foes/mammoths.fx:4: unknown variable '\$owm'" ;;
+text) # Hedger Reed's name is missing: he stands on line 20 of the waterfall.
+    seed=(text/english/npcs/wild_tropics.txt '/^edward = /d')
+    report='maps/wild_tropics/026_waterfall.map:20: edward has no name under "edward"' ;;
+*) echo "no case $2" >&2; exit 2 ;;
+esac
+sed -i "${seed[1]}" "$scratch/content/${seed[0]}"
+if cmp -s "$here/content/${seed[0]}" "$scratch/content/${seed[0]}"; then
+    echo "the mistake was not made in ${seed[0]}" >&2
+    exit 1
+fi
+
+VELLMOOR_CONTENT=$scratch/content "$tool" check >"$scratch/said" 2>&1 || true
+sed -n 's/^  PROBLEM //p' "$scratch/said" >"$scratch/problems"
+if [[ $(wc -l <"$scratch/problems") -ne 1 || $(head -1 "$scratch/problems") != "$report"* ]]; then
+    echo "expected one report, \"$report...\"; check said:" >&2
+    cat "$scratch/problems" >&2
+    exit 1
+fi
