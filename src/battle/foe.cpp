@@ -100,16 +100,27 @@ std::unique_ptr<Foe> Foe::create(const FoeRecord& record, int level, int x, int 
 
 void Foe::setUp(int givenLevel, int x, int y, int scale) {
     record.beforeInit(*this);
+    keepUpWithThePlayer(BossScaling::BEFORE_INIT);
     init(givenLevel, x, y, scale);
     installHooks();
     record.afterInit(*this);
+    keepUpWithThePlayer(BossScaling::AFTER_INIT);
 }
 
 std::unique_ptr<Foe> Foe::sample(const FoeRecord& record) {
     auto foe = std::make_unique<Foe>(record);
     record.beforeInit(*foe);
+    foe->keepUpWithThePlayer(BossScaling::BEFORE_INIT);
     record.afterInit(*foe);
+    foe->keepUpWithThePlayer(BossScaling::AFTER_INIT);
     return foe;
+}
+
+void Foe::keepUpWithThePlayer(BossScaling::When now) {
+    const BossScaling& scaling = record.scaling;
+    if (scaling.when != now) return;
+    BossDevourer::finalBossBuff(*this, scaling.bonus, scaling.fixed);
+    if (scaling.levelBoostBase != 0) BossDevourer::levelBoost(*this, scaling.levelBoostBase);
 }
 
 void Foe::installHooks() {

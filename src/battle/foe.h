@@ -120,6 +120,7 @@ public:
 
 private:
     void decideLevel(int given);
+    void keepUpWithThePlayer(BossScaling::When now);
     void applyOptions();
     void installHooks();
     void applyResistances(const Resistances& given);

@@ -69,6 +69,7 @@ FoeRecord FoeRecord::inheriting(const FoeRecord& family) const {
             &R::textFont, &R::textColor, &R::textAnimation, &R::hit2HP, &R::hit3HP, &R::hitAnim, &R::hit2Anim,
             &R::hit3Anim, &R::dieAnim, &R::beforeInit, &R::afterInit, &R::takeTurn, &R::counter, &R::counterChance,
             &R::onHit, &R::onHeal, &R::onDeath, &R::setPointers);
+    if (own.scaling.when == BossScaling::NEVER) own.scaling = family.scaling;
     own.cantFlee |= family.cantFlee;
     own.zombieMode |= family.zombieMode;
     inherit(own.skins, family.skins, &SkinRange::first, &SkinRange::last);

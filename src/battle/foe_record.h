@@ -98,6 +98,17 @@ struct NamedMove {
     Move move;
 };
 
+// How a great foe keeps up with what the player has done (BossDevourer::finalBossBuff, then levelBoost if a base is
+// given). Raised before `init`, the record's numbers grow and level scaling multiplies the result; raised after it,
+// after `afterInit` too, the finished numbers grow. Samples outside battle are raised as well.
+struct BossScaling {
+    enum When { NEVER, BEFORE_INIT, AFTER_INIT };
+    When when = NEVER;
+    int bonus = 0;
+    bool fixed = false;      // superbosses and medals left out
+    int levelBoostBase = 0;  // none if 0
+};
+
 // One foe class. Whatever a species leaves out comes from its family through `inheriting`. See docs/content/foes.md.
 struct FoeRecord {
     std::string_view name;  // the class name; in lower case it is the text key
@@ -126,6 +137,7 @@ struct FoeRecord {
 
     FoeRewards rewards;
     std::vector<Drop> drops;
+    BossScaling scaling;
 
     Move beforeInit;  // the constants are set; no figure and no level yet. Also runs for catalogue samples.
     Move afterInit;   // the figure (in battle) and the scaled stats exist. Also runs for samples and the bestiary.

@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "capture/foes.h"
-#include "foes/family.h"
+#include "foes/boss/boss.h"
 #include "progress/medals.h"
 #include "progress/place.h"
 #include "progress/save_data.h"
@@ -19,15 +19,12 @@ struct Cyclops {
     bool onSecondAction = false;
 };
 
+const HpMarks kWounds{75, 40};
+
 // ---- Turns
 
 constexpr Action kJabs = "attack1", kHaymaker = "attack2", kSmash = "attack3", kPound = "magic1", kFlex = "magic2",
                  kBoulder = "special1", kBarrage = "special2";
-
-// Moves the banter on by a step once this line has been said.
-void offer(Foe& foe, BanterLine& line) {
-    if (Text::speech(line, {foe.skin, foe.graphic->skinDamage})) ++foe.textCount;
-}
 
 std::vector<std::string_view> reinforcements(const Foe& foe) {
     const bool alt = Options::altFoes;
@@ -43,19 +40,16 @@ std::vector<std::string_view> reinforcements(const Foe& foe) {
     return {"IdolStone", "BushSand", "SlimeSand"};
 }
 
+const BanterLadder kBrotherBanter{Text::cyclops, {
+    {{2}}, {{3}}, {lineBelow(4, 90)}, {lineBelow(5, 70)}, {lineBelow(6, 50)}, {lineBelow(7, 30)},
+}};
+
 void desertTurn(Foe& foe) {
     if (!foe.startTurn()) return;
-    int& turnsAlone = foe.state<Cyclops>().turnsAlone;
-    if (Battle::foeCount() < 2 && ++turnsAlone == 3) {
-        foe.spawnFoe(reinforcements(foe), foe.level);
-        turnsAlone = 0;
-    }
+    callForHelp(foe, foe.state<Cyclops>().turnsAlone, 3, reinforcements(foe));
+    kBrotherBanter.climb(foe);
 
     const double health = foe.getHpPercent();
-    constexpr double kSpeaksBelow[] = {999, 999, 90, 70, 50, 30};
-    if (foe.textCount <= std::ssize(kSpeaksBelow) && health < kSpeaksBelow[foe.textCount - 1]) {
-        offer(foe, Text::cyclops[foe.textCount + 1]);
-    }
 
     Action action = anyOf({kJabs, kHaymaker, kPound});
     if (health < 75) action = anyOf({kHaymaker, kPound, kSmash, kBarrage, kBoulder});
@@ -66,25 +60,16 @@ void desertTurn(Foe& foe) {
     foe.animate(action);
 }
 
-// The first four lines are a conversation, in which the glacial sister has the odd ones.
-void sisterBanter(Foe& foe) {
-    if (foe.textCount <= 4) {
-        const bool herLine = (foe.textCount % 2 == 1) == (foe.skin == kGlacial);
-        if (herLine) return offer(foe, Text::sisters[foe.textCount]);
-        ++foe.textCount;
-    } else if (foe.textCount == 5) {
-        if (foe.getHpPercent() < 20) return offer(foe, Text::sisters[5]);
-        if (Battle::foeCount() == 1) offer(foe, Text::sisters[7]);
-    }
-}
+// The first four lines are a conversation, in which the glacial sister has the odd ones; then each speaks for herself.
+const std::vector<BanterOffer> kLastWords{lineBelow(5, 20), {7, [](const Foe&) { return Battle::foeCount() == 1; }}};
+const BanterLadder kGlacialBanter{Text::sisters, {{{1}}, {}, {{3}}, {}, kLastWords}};
+const BanterLadder kInfernalBanter{Text::sisters, {{}, {{2}}, {}, {{4}}, kLastWords}};
 
 Move sisterTurn(Action doublePunch, Action spell) {
     return [=](Foe& foe) {
         if (!foe.startTurn()) return;
-        bool& onSecondAction = foe.state<Cyclops>().onSecondAction;
-        onSecondAction = Global::cyclopsSisDown && !onSecondAction;
-        if (onSecondAction) foe.turnTaken = false;
-        sisterBanter(foe);
+        actAgainEveryOther(foe, foe.state<Cyclops>().onSecondAction, Global::cyclopsSisDown);
+        (foe.skin == kGlacial ? kGlacialBanter : kInfernalBanter).climb(foe);
 
         Action action = anyOf({kHaymaker, kSmash, kPound});
         if (foe.getHpPercent() < 75) action = anyOf({kHaymaker, kSmash, kPound, doublePunch});
@@ -136,11 +121,6 @@ void dropBomb(Foe& foe) {
     magic(220).split(4).element(Element::BOMB, 100).status(Status::DISPEL, 1, hard(0, 33))(foe);
 }
 
-void showWounds(Foe& foe) {
-    const int step = foe.getHpPercent() < 40 ? 3 : foe.getHpPercent() < 75 ? 2 : 1;
-    if (step > foe.graphic->skinDamage) foe.graphic->setLook(&FigureState::skinDamage, step);
-}
-
 // ---- Records
 
 const FoeRecord kCyclops{
@@ -151,7 +131,7 @@ const FoeRecord kCyclops{
     .buffs = {.all = 1.1},
     .beforeInit = [](Foe& foe) { foe.textCount = 1; },
     .moves = {{"attack2", strike(120)}, {"attack22", strike(120).on(TargetKind::ALL_STANDBY)},
-              {"skinDamage", showWounds}},
+              {"skinDamage", woundsAt(kWounds)}},
 };
 
 const FoeFamily kBrother{kCyclops, {
@@ -181,10 +161,10 @@ const FoeRecord kSister = FoeRecord{
     .stats = {.HP = 1900, .attack = 3.3, .magicAttack = 3.3},
     .hit2HP = 7,
     .rewards = {.EXP = 120, .AP = 20, .SP = 20, .gold = 220},
+    .scaling = {.when = BossScaling::AFTER_INIT},
     .afterInit = [](Foe& foe) {
         // Only a sister who takes the stage starts the pair afresh: a tooltip's sample must not calm the survivor.
         if (foe.graphic) Global::cyclopsSisDown = false;
-        BossDevourer::finalBossBuff(foe);
     },
     .counter = retaliate(kSmash), .counterChance = 0.33,
 }.inheriting(kCyclops);
@@ -230,12 +210,9 @@ Condition woundsAre(int step) {
 
 bool metBefore(TargetMC& clip) { return SaveData::questNo == 1 && Foes::isScanned(clip.self.get()); }
 
-void recordFall(TargetMC& clip) {
-    const bool brother = clip.skin == kDesert;
-    if (!brother && !std::exchange(Global::cyclopsSisDown, true)) return;
-    Medals::unlock(brother ? Medals::popEye : Medals::doubleTrouble);
-    (brother ? Flags::CYCLOPS_DEFEATED : Flags::SUPER_CYCLOPS_DEFEATED).quantity = 1;
-    Battle::bossDefeated();
+void recordCyclopsFall(TargetMC& clip) {
+    if (clip.skin == kDesert) return recordFall(Medals::popEye, Flags::CYCLOPS_DEFEATED);
+    if (lastOfPair(Global::cyclopsSisDown)) recordFall(Medals::doubleTrouble, Flags::SUPER_CYCLOPS_DEFEATED);
 }
 
 void summonedBrothersLine(TargetMC& clip) {
@@ -324,7 +301,7 @@ const ClipFamily kCyclopsClips{"Cyclops", {
     {"die", at(2, whiteFlash()), at(16, shake()),
             at(35, either(skinIs(kDesert), bellow(Text::cyclops, 8),
                           all(bellow(Text::sisters, 6), bellow(Text::sisters, 8)))),
-            at(83, randomDelay(15)), at(108, dropItems()), at(184, recordFall), at(209, dead())},
+            at(83, randomDelay(15)), at(108, dropItems()), at(184, recordCyclopsFall), at(209, dead())},
     {"flee", at(54, summonOnly(showPlayers())), at(78, flee())},
 }};
 

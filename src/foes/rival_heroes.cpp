@@ -1,7 +1,7 @@
 // The heroes who must be fought before they join. They play their own hero clips, mirrored, and those clips hold most
 // of their banter.
 #include "capture/foes.h"
-#include "foes/family.h"
+#include "foes/boss/boss.h"
 #include "progress/medals.h"
 #include "progress/save_data.h"
 #include "text/text.h"
@@ -36,6 +36,8 @@ void whiskettTurn(Foe& foe) {
 
 // ---- Lirien
 
+const BanterLadder kLirienBanter{Text::lirien, {{{2}}, {{3}}}, false};
+
 void lirienTurn(Foe& foe) {
     if (!foe.startTurn()) return;
     Action action = anyOf({"magic4", "magic5"});
@@ -45,7 +47,7 @@ void lirienTurn(Foe& foe) {
         Text::speech(Text::lirien[8]);
         return surrender(foe);
     }
-    if (foe.textCount <= 2 && Text::speech(Text::lirien[foe.textCount + 1])) ++foe.textCount;
+    kLirienBanter.climb(foe);
     foe.animate(action);
 }
 

@@ -1,6 +1,7 @@
 #include "battle/fight.h"
 #include "items/cards.h"
 #include "items/items.h"
+#include "progress/medals.h"
 #include "progress/save_data.h"
 #include "shell/debug.h"
 #include "shell/global.h"
@@ -127,6 +128,56 @@ TEST_F(Levels, BossesKeepUpWithWhatThePlayerHasDone) {
         EXPECT_NEAR(boss.attack, 4 * factor * 1.5, 1e-9);
         EXPECT_NEAR(boss.accuracy, 4 * factor * 1.25, 1e-9);
     }
+}
+
+TEST_F(Levels, BossScalingCountsStrictlyAndTruncatesAtEveryStep) {
+    const auto pointsFor = [](int medals, int cards, int completion, bool fixed) {
+        for (int medal = 0; medal < Medals::MAX_MEDAL_COUNT; ++medal) {
+            if (Medal* shown = Medals::MEDALS_DISPLAY_PREMIUM[medal]) shown->unlocked = medal < medals;
+        }
+        Cards::cardCount = cards;
+        Flags::QTX1A_DONE.quantity = completion;
+        Foe boss(*findFoeRecord("Dummy"));
+        BossDevourer::finalBossBuff(boss, 0, fixed);
+        return (boss.attack / 4 - 1) * 100;
+    };
+    const struct {
+        int medals, cards, completion;
+        bool fixed;
+        double points;
+    } cases[] = {
+        {50, 0, 0, false, 0},  {51, 0, 0, false, 1},  {65, 0, 0, false, 1},     {66, 0, 0, false, 2},
+        {100, 0, 0, false, 3}, {101, 0, 0, false, 4}, {101, 0, 0, true, 0},     {0, 49, 0, false, 1.96},
+        {0, 0, 1, false, 0.2}, {0, 0, 2, false, 0.2}, {101, 49, 2, true, 2.16},
+    };
+    for (const auto& [medals, cards, completion, fixed, points] : cases) {
+        EXPECT_NEAR(pointsFor(medals, cards, completion, fixed), points, 1e-9)
+            << medals << " medals, " << cards << " cards, completion " << completion << (fixed ? ", fixed" : "");
+    }
+    pointsFor(0, 0, 0, false);
+
+    // Before its set-up a foe's maximum comes from its HP; each raise truncates it again.
+    Foe boss(*findFoeRecord("Dummy"));
+    boss.HP = 999;
+    BossDevourer::finalBossBuff(boss, 5, true);
+    EXPECT_EQ(boss.maxHP, 1048);
+    BossDevourer::finalBossBuff(boss, 5, true);
+    EXPECT_EQ((Numbers{boss.HP, 1.0 * boss.maxHP, 1.0 * boss.realHP}), (Numbers{1100, 1100, 1100}));
+
+    // The level boost starts above its base, counts no further than 36, and does nothing, not even heal, below it.
+    const auto boosted = [](double level) {
+        Foe foe(*findFoeRecord("Dummy"));
+        foe.maxHP = 1000;
+        foe.realHP = 1;
+        foe.level = level;
+        BossDevourer::levelBoost(foe, 26);
+        return Numbers{foe.attack, 1.0 * foe.maxHP, 1.0 * foe.realHP};
+    };
+    EXPECT_EQ(boosted(26.9), (Numbers{4, 1000, 1}));
+    EXPECT_EQ(boosted(27), (Numbers{4.2, 1025, 1025}));
+    EXPECT_EQ(boosted(37), boosted(36));
+    EXPECT_EQ(boosted(80), (Numbers{6, 1250, 1250}));
+    EXPECT_EQ(boosted(0), (Numbers{4, 1000, 1})) << "a foe built with no battle has no level";
 }
 
 TEST_F(Levels, NewcomersArriveAtTheLevelOfTheirModeAndOnlyOnce) {
