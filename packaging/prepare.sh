@@ -3,7 +3,7 @@
 game_packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev librsvg2-dev libcairo2-dev libpugixml-dev
     libpango1.0-dev libfluidsynth-dev nlohmann-json3-dev libfmt-dev libcli11-dev abcmidi sox timgm6mb-soundfont
     fonts-quicksand fonts-dejavu-core fonts-dejavu-extra fonts-noto-cjk)
-test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps)
+test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps imagemagick)
 
 # install_packages NAME...
 install_packages() {
