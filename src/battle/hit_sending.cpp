@@ -1,5 +1,6 @@
 // The sender's half of a hit: its power, its odds and whom it reaches.
 #include <algorithm>
+#include <limits>
 
 #include "battle/battle.h"
 #include "battle/foe.h"
@@ -143,6 +144,10 @@ int Target::sendHit(DamageObject& hit) {
 }
 
 double Target::randomize(double value, double randomness) {
+    // A blow or a heal past anything that HP can hold is the most it can hold, so that a power grown to infinity does
+    // not spread into not-a-number and come to nothing.
+    constexpr double kMost = std::numeric_limits<int>::max();
+    value = std::clamp(value, -kMost, kMost);
     return value - value * randomness / 200 + random01() * value * randomness / 100;
 }
 

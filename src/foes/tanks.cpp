@@ -107,14 +107,13 @@ void gigaTurn(Foe& foe) {
 Move quake(double power, Status status, Amount statusChance) {
     return [=](Foe& foe) {
         Skills::user = &foe;
-        Battle::targetType = TargetKind::ALL_ENEMY;
         const bool countersWere = std::exchange(Global::counterEnabled, false);
         struct Restore {
             bool was;
             ~Restore() { Global::counterEnabled = was; }
         } restore{countersWere};
         if (foe.graphic) foe.graphic->makeMagic("EffectSmash", 0, 0, true);
-        strike(power).status(status, 1, statusChance)(foe);
+        strike(power).status(status, 1, statusChance).on(TargetKind::ALL_ENEMY)(foe);
     };
 }
 
