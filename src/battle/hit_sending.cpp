@@ -144,9 +144,9 @@ int Target::sendHit(DamageObject& hit) {
 }
 
 double Target::randomize(double value, double randomness) {
-    // A blow or a heal past anything that HP can hold is the most it can hold, so that a power grown to infinity does
-    // not spread into not-a-number and come to nothing.
-    constexpr double kMost = std::numeric_limits<int>::max();
+    // A power grown to infinity would spread into not-a-number and come to nothing; held to a finite size it stays
+    // the greatest blow or heal, and what HP takes of it is cut to the range of HP when it is stored.
+    constexpr double kMost = std::numeric_limits<double>::max() / 1e3;
     value = std::clamp(value, -kMost, kMost);
     return value - value * randomness / 200 + random01() * value * randomness / 100;
 }
