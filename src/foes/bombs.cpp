@@ -245,6 +245,10 @@ const FoeLook kNukeLook{"Nuke", {
     .rig = "foes/nuke",
     .species = {"nuke", "nuke", "nuke", "nuke", "earthquake", "acid", "shockwave"},
     .palettes = {"fire", "fire", "fire", "fire", "earth", "acid", "wind"},
+    // Out of battle, as in the bestiary, a bomb shows its last number.
+    .rollVariants = [](FigureState& state, Random&) {
+        if (state.countdown == 0) state.countdown = 1;
+    },
 }};
 
 }  // namespace

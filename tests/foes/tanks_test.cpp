@@ -216,6 +216,21 @@ TEST(Bombs, SyphonedAtOneGiveUpAndLeave) {
     EXPECT_EQ(std::ranges::count(bout.actionsOf("BombAcid"), "special2"), 0) << "it never went off";
 }
 
+// A turret that gives up asks to be replaced, but the battle has struck it off its counters by then: only the tank
+// fills the slot again, on its third turn with the slot empty.
+TEST(Turrets, SyphonedOnTheHullGiveUpAndOnlyTheTankReplacesThem) {
+    FoeBout bout;
+    const InBattleEvent event(Flags::TOVREK_BATTLE_3);
+    bout.fight(kHoverWave);
+    Foe& cannon = bout.foe(1);
+    cannon.status[Status::SYPHON] = 9;
+    bout.passRound();
+    EXPECT_TRUE(cannon.has(Status::SURRENDER));
+    bout.passRound();
+    EXPECT_TRUE(cannon.gone);
+    EXPECT_EQ(&bout.foe(1), &cannon) << "nobody took its place";
+}
+
 TEST(Turrets, StrikeTheirFixedNumberOfTimes) {
     const struct {
         std::string_view turret, action;
