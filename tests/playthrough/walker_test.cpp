@@ -80,5 +80,29 @@ TEST_F(Walker, RidesTheGroundAndThrowsTheSwitchThatTheWayNeeds) {
     }
 }
 
+TEST_F(Walker, LosesTheBattleThatTheStoryGoesOnFromAndNoOther) {
+    for (const int event : {Flags::TOVREK_BATTLE_1, Flags::NONE}) {
+        SCOPED_TRACE(event);
+        sketch(kHome, {"", "#...."}, "foe0 3,1", [event] {
+            battles[0] = {.formation = "boss1",
+                          .icon = "BossCyclopsDesert",
+                          .background = Backgrounds::DESERT_BOSS,
+                          .event = event};
+        });
+        pilot.game.setParty({1}, 1);
+        pilot.game.enterMap(kHome, 1, 1);
+        walker.settle();
+        const bool survived = guarded([&] { walker.use("foe0"); });
+        const std::vector<std::string> faults = takeFaults();
+        if (event == Flags::NONE) {
+            EXPECT_EQ(faults, std::vector<std::string>{"the party fell in boss1 after 1 turns"});
+        } else {
+            EXPECT_TRUE(survived) << faults.at(0);
+            EXPECT_TRUE(!walker.fights.empty() && walker.fights.back().lost);
+            EXPECT_EQ(mapNo, kHome);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vm
