@@ -1,5 +1,6 @@
 // The heroes who must be fought before they join. They play their own hero clips, mirrored, and those clips hold most
 // of their banter.
+#include "battle/foe_ai.h"
 #include "capture/foes.h"
 #include "foes/boss/boss.h"
 #include "progress/medals.h"
@@ -56,6 +57,92 @@ void lirienSpell(Foe& foe) {
                              : anyOf({"LuckyStar", "Fire1", "Ice", "Thunder"}));
 }
 
+
+// ---- Tovrek
+
+// What Tovrek and Mireth keep count of in their battles.
+struct Campaign {
+    int turn = 1;            // every third turn is a fixed one
+    bool mealToCome = true;  // each heals once a battle
+};
+
+bool inBattle(int event) { return Flags::battleEvent == event; }
+
+bool thirdTurn(Foe& foe) { return foe.state<Campaign>().turn % 3 == 0; }
+
+// In his laboratory he argues with Lirien and Dravik; beside his tank, with the whole party. On the road he says
+// nothing: the tank does the talking.
+const BanterLadder kLaboratoryBanter{
+    Text::tovrek, {{{11}}, {{2}}, {{12}}, {{3}}, {lineBelow(4, 50)}, {lineBelow(10, 20)}}, false};
+const BanterLadder kLastStandBanter{
+    Text::tovrek, {{{14}}, {{15}}, {lineBelow(16, 80)}, {lineBelow(17, 50)}, {lineBelow(21, 30)}}, false};
+
+void tovrekTurn(Foe& foe) {
+    if (!foe.startTurn()) return;
+    Action action = anyOf({"attack4", "shoot1", "shoot1", "shoot2", "shoot2", "attack3"});
+    if (thirdTurn(foe)) action = "magic1";
+    if (below(foe, 20)) action = "attack5";  // out of ideas, he empties the magazine
+    if (inBattle(Flags::TOVREK_BATTLE_2)) kLaboratoryBanter.climb(foe);
+    if (inBattle(Flags::TOVREK_BATTLE_3)) kLastStandBanter.climb(foe);
+    foe.animate(action);
+    ++foe.state<Campaign>().turn;
+}
+
+// On the hard difficulties he aims first at whoever fears the element most.
+Move aimedShot(Element element, std::string_view clip) {
+    return [element, clip](Foe& foe) {
+        if (foe.isHard) FoeAI::targetPlayerWeakestTo(element);
+        foe.castSpell(clip);
+    };
+}
+
+void callFlybot(Foe& foe) {
+    if (Options::altFoes) {
+        foe.spawnFoe({"FlybotYellow", "FlybotBlue", "FlybotRed"}, foe.level);
+    } else {
+        foe.spawnFoe({"FlybotRed"}, foe.level);
+    }
+}
+
+// The radio: his limit break when the gauge is full, his one medipack when he is hurt, or else an air strike. Beside
+// the tank he has no flybots left to send.
+void tovrekRadio(Foe& foe) {
+    Campaign& campaign = foe.state<Campaign>();
+    const bool flybotsLeft = !inBattle(Flags::TOVREK_BATTLE_3);
+    if (foe.isHard && foe.zombieLimit) {
+        Skills::user = &foe;
+        foe.castSpell("Ion");
+        foe.zombieLimit = false;
+        return;
+    }
+    if (below(foe, 50) && campaign.mealToCome) {
+        campaign.mealToCome = false;
+        Battle::selectedTarget = &foe;
+        foe.castSpell("Medipack");
+        if (foe.isHard && flybotsLeft) callFlybot(foe);
+        return;
+    }
+    if (chance(0.5)) {
+        foe.castSpell("AirStrike");
+    } else {
+        foe.castMultiSpell(Spells::airstrike2);
+    }
+    if (flybotsLeft) callFlybot(foe);
+}
+
+// Beside the tank he is tired, and his limit gauge never fills.
+void tovrekAfterInit(Foe& foe) {
+    foe.zombieLimit = !foe.isHard;
+    if (!inBattle(Flags::TOVREK_BATTLE_3)) return;
+    foe.zombieAggroMax = 9999;
+    foe.attack *= 0.75;
+    foe.magicAttack *= 0.75;
+    foe.HP *= 0.75;
+    foe.maxHP = toInt(foe.maxHP * 0.75);
+    foe.realHP = toInt(foe.realHP * 0.75);
+    foe.dropList = {{Items::bomb, 100}, {Items::powder, 100}, {Items::silk, 100}};
+}
+
 // ---- Records
 
 const FoeRecord kRival{
@@ -92,6 +179,29 @@ const FoeFamily kRivals{kRival, {
      .drops = {{Items::cupcake, 100}, {Items::pretzel, 50}, {Items::coffee, 25}},
      .takeTurn = lirienTurn, .counter = retaliateUnlessSyphoned("magic4"), .counterChance = 1,
      .moves = {{"attack1", strike(25).element(Element::DARK, 25)}, {"magic4", lirienSpell}}},
+
+    {.name = "NormalTovrek", .graphicType = "Tovrek", .icon = 1162, .boxSize = 2, .cantFlee = true,
+     .stats = {.HP = 1602, .attack = 4, .magicAttack = 4, .defence = 4, .magicDefence = 4, .accuracy = 4, .evade = 4},
+     .hit2HP = 12,
+     .elements = {.fire = 0.8, .thunder = 0.8, .holy = 2, .dark = 0},
+     .statuses = {.stun = 0, .freeze = 0, .syphon = 0, .death = 0},
+     .extraResistance = {.elements = {.holy = 1.5}, .statuses = {.curse = 0.5, .weak = 0.5}, .buffs = {.all = 1.2}},
+     .rewards = {.EXP = 160, .AP = 25, .SP = 25, .gold = 330},
+     .drops = {{Items::bomb, 100}, {Items::bomb, 100}, {Items::bomb, 100}, {Items::bomb, 100}},
+     .beforeInit = [](Foe& foe) {
+         foe.textCount = 1;
+         foe.zombieAggroMax = 70;
+     },
+     .afterInit = tovrekAfterInit, .takeTurn = tovrekTurn, .counter = retaliate("attack4"), .counterChance = 1,
+     // Only the last battle, which he loses for good, puts him in the bestiary.
+     .onDeath = [](Foe& foe) {
+         if (foe.graphic && inBattle(Flags::TOVREK_BATTLE_3)) Foes::scan(foe, false);
+     },
+     .moves = {{"attack4", strike(80).element(Element::BOMB, 50).split(2, 2)},
+               {"attack5", aimedAt(anyHero, strike(240).element(Element::BOMB, 50).split(6, 6))},
+               {"shoot1", anyMove({aimedShot(Element::FIRE, "FlameShot"), aimedShot(Element::THUNDER, "Plasma")})},
+               {"shoot2", castAny({"FlameBurst", "PlasmaWave"})},
+               {"magic1", tovrekRadio}}},
 }};
 
 }  // namespace
