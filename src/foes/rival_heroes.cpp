@@ -143,6 +143,98 @@ void tovrekAfterInit(Foe& foe) {
     foe.dropList = {{Items::bomb, 100}, {Items::powder, 100}, {Items::silk, 100}};
 }
 
+// ---- Mireth
+
+// She counts what ails her, and her wounds; at four she has had enough.
+constexpr Status kAilments[] = {Status::BURN,   Status::POISON, Status::WET,     Status::WEAKEN,
+                                Status::CURSE,  Status::TIRED,  Status::STAGGER, Status::BAD_LUCK};
+constexpr Status kStings[] = {Status::BURN,  Status::POISON, Status::STAGGER, Status::WEAKEN,
+                              Status::TIRED, Status::CURSE,  Status::BAD_LUCK};
+
+int soreness(const Foe& foe) {
+    int count = static_cast<int>(std::ranges::count_if(kAilments, [&](Status key) { return foe.has(key); }));
+    for (const double mark : {30, 20, 10, 5}) count += below(foe, mark);
+    return count;
+}
+
+// Her half of a conversation with Dravik, who has the other lines.
+const BanterLadder kWardenBanter{Text::mireth, {{{2}}, {{3}}, {{5}}, {{4}}, {{6}}, {{7}}}, false};
+
+void mirethTurn(Foe& foe) {
+    if (!foe.startTurn()) return;
+    Campaign& campaign = foe.state<Campaign>();
+    Action action = anyOf({"attack1", "shoot3", "shoot1", "shoot1"});
+    if (below(foe, 60) && campaign.mealToCome) action = "itemeat";
+    if (thirdTurn(foe) || noTarget()) action = "magic1";
+    if (soreness(foe) >= 4) {
+        Medals::unlock(Medals::childMinder);
+        Text::speech(Text::mireth[11]);
+        return surrender(foe);  // no clip: she leaves on her next turn
+    }
+    if (below(foe, 66) && std::ranges::any_of(kStings, [&](Status key) { return foe.has(key); }))
+        Text::speech(Text::mireth[10]);
+    if (below(foe, 25)) {
+        Text::speech(Text::mireth[13]);
+        foe.textCount = 10;  // past the ladder: she has stopped talking to Dravik
+    }
+    kWardenBanter.climb(foe);
+    if (action == "itemeat") Global::itemIcon = Items::pumpkin.icon;
+    foe.animate(action);
+    ++campaign.turn;
+}
+
+void poisonStrike(Foe& foe) {
+    Global::element = Element::BIO;
+    strike(30).element(Element::BIO, 50).status(Status::POISON, hard(1, 2), 100)(foe);
+}
+
+void piercingShot(Foe& foe) {
+    Global::element = Element::BIO;
+    foe.castSpell("PiercingShot");
+}
+
+// A water, spark or frost arrow. On hard a hero who is already wet gets one of the other two, and those two go first
+// to whoever fears their element most.
+void elementalArrow(Foe& foe) {
+    int pick = randomInt(3);
+    if (foe.isHard && pick == 0 && targetHas(Status::WET)) pick = 1 + randomInt(2);
+    if (pick == 0) return foe.castSpell("AquaArrow2");
+    if (foe.isHard) FoeAI::targetPlayerWeakestTo(pick == 1 ? Element::THUNDER : Element::ICE);
+    foe.castSpell(pick == 1 ? "SparkArrow2" : "FrostArrow2");
+}
+
+// Help from the woods, twice once she is down to half.
+void callTheWoods(Foe& foe) {
+    const std::vector<std::string_view> woods = Options::altFoes
+                                                    ? std::vector<std::string_view>{"CatSniper", "CatBomber", "CatNinja"}
+                                                    : std::vector<std::string_view>{"BushGreen", "IdolWood", "WormPutrid"};
+    foe.spawnFoe(woods, foe.level);
+    if (below(foe, 50)) foe.spawnFoe(woods, foe.level);
+}
+
+// Her limit break once the gauge is full; otherwise wind, or leaves over everyone, and then help.
+void mirethFlute(Foe& foe) {
+    if (foe.zombieLimit) {
+        Text::speech(Text::mireth[9]);
+        Text::speech(Text::mireth[8]);
+        Skills::user = &foe;
+        foe.castSpell("MightyOak");
+        foe.zombieLimit = false;
+        return;
+    }
+    if (foe.isHard || noTarget()) {
+        foe.castSpell(chance(0.5) ? "RazorLeaf" : "Hurricane");
+    } else {
+        foe.castSpell("Whirlwind");
+    }
+    callTheWoods(foe);
+}
+
+void eatPumpkin(Foe& foe) {
+    foe.state<Campaign>().mealToCome = false;
+    foe.getHeal({.damage = foe.maxHP * 0.25, .randomness = 10});
+}
+
 // ---- Records
 
 const FoeRecord kRival{
@@ -202,6 +294,27 @@ const FoeFamily kRivals{kRival, {
                {"shoot1", anyMove({aimedShot(Element::FIRE, "FlameShot"), aimedShot(Element::THUNDER, "Plasma")})},
                {"shoot2", castAny({"FlameBurst", "PlasmaWave"})},
                {"magic1", tovrekRadio}}},
+    {.name = "NormalMireth", .graphicType = "Mireth", .icon = 1164, .boxSize = 2, .cantFlee = true,
+     .stats = {.HP = 1102, .attack = 4, .magicAttack = 7, .defence = 4, .magicDefence = 4, .accuracy = 4, .evade = 4},
+     .hit2HP = 15,
+     .elements = {.fire = 1.8, .earth = 0.5, .wind = 1.5, .water = 0.5, .bio = 0.5},
+     .statuses = {.burn = 2},
+     .extraResistance = {.elements = {.fire = 1.5, .wind = 1}, .statuses = {.curse = 0.5, .weak = 0.5},
+                         .buffs = {.all = 1.2}},
+     .rewards = {.EXP = 125, .AP = 20, .SP = 20, .gold = 200},
+     .drops = {{Items::herb, 100}, {Items::herb, 100}, {Items::herb, 100}, {Items::root, 100}, {Items::wood, 100}},
+     .beforeInit = [](Foe& foe) {
+         foe.textCount = 1;
+         foe.zombieLimit = false;  // her gauge fills with every half of her health that she loses
+         foe.zombieAggroMax = 50;
+     },
+     .takeTurn = mirethTurn, .counter = retaliateWithAny({"attack1", "shoot3"}), .counterChance = 0.5,
+     .moves = {{"attack1", poisonStrike},
+               {"bonusSpell", cast("RazorLeaf2")},
+               {"shoot3", piercingShot},
+               {"shoot1", elementalArrow},
+               {"magic1", mirethFlute},
+               {"eatItem", eatPumpkin}}},
 }};
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Tovrek and Mireth, the two heroes who are fought in the second chapter.
 #include <gtest/gtest.h>
 
+#include "capture/catching.h"
 #include "capture/foes.h"
 #include "foes/foe_watching.h"
+#include "progress/medals.h"
 #include "shell/flags.h"
 #include "shell/options.h"
 
@@ -117,6 +119,97 @@ TEST(Tovrek, CastsHisLimitBreakOnHardOnly) {
         EXPECT_EQ(ions > 0, difficulty == Options::HARD);
         EXPECT_FALSE(difficulty == Options::HARD && tovrek.zombieLimit) << "the gauge is spent";
     }
+}
+
+TEST(Mireth, TurnsGoByHerHealthAndEveryThirdCallsTheWoods) {
+    const struct {
+        double health;
+        Actions expected;
+    } cases[] = {
+        {1, {"attack1", "shoot1", "shoot3", "magic1"}},
+        {0.55, {"itemeat", "magic1"}},  // the meal waits while nothing lets her eat
+    };
+    FoeBout bout;
+    for (const auto& [health, expected] : cases) {
+        bout.fight({"IdolWood", "NormalMireth", "IdolWood"});
+        EXPECT_EQ(turnsOf(bout, bout.foe(1), {}, health), expected) << health;
+    }
+}
+
+// Four of her ailments and wounds together, and she gives up: that turn with no clip, the next one leaving.
+TEST(Mireth, GivesUpWhenSoreEnoughAndLeavesOnHerNextTurn) {
+    const struct {
+        double health;
+        std::vector<Status> ailments;
+        bool givesUp;
+    } cases[] = {
+        {0.04, {}, true},
+        {0.19, {Status::WET, Status::CURSE}, true},
+        {0.19, {Status::WET}, false},
+        {1, {Status::BURN, Status::POISON, Status::TIRED, Status::BAD_LUCK}, true},
+        {1, {Status::BURN, Status::POISON, Status::TIRED, Status::STUN}, false},
+    };
+    for (const auto& [health, ailments, givesUp] : cases) {
+        FoeBout bout;
+        bout.fight({"IdolWood", "NormalMireth", "IdolWood"});
+        Foe& mireth = bout.foe(1);
+        mireth.realHP = toInt(health * mireth.maxHP);
+        for (const Status ailment : ailments) mireth.status[ailment] = 3;
+        stage().run([&] { mireth.takeTurn(); });
+        EXPECT_EQ(mireth.has(Status::SURRENDER), givesUp) << health << " with " << ailments.size();
+        EXPECT_EQ(Medals::childMinder.unlocked, givesUp);
+        if (!givesUp) continue;
+        EXPECT_EQ(mireth.graphic->lastAnim, "stand") << "she gives up without a clip";
+        for (int round = 0; round < 2; ++round) bout.passRound();  // this round's turn is spent
+        EXPECT_TRUE(mireth.gone);
+        EXPECT_TRUE(Medals::showMercy.unlocked);
+    }
+}
+
+TEST(Mireth, EatsOnceAndHerMealEndsThroughTheHeal) {
+    FoeBout bout;
+    bout.fight({"IdolWood", "NormalMireth", "IdolWood"});
+    Foe& mireth = bout.foe(1);
+    mireth.realHP = mireth.maxHP / 2;
+    play(bout, mireth, "itemeat");
+    EXPECT_GT(mireth.realHP, mireth.maxHP / 2 + mireth.maxHP / 5);
+    EXPECT_EQ(mireth.graphic->lastAnim, "stand");
+    mireth.realHP = mireth.maxHP / 2;
+    for (int round = 0; round < 6; ++round) bout.passRound();
+    EXPECT_EQ(std::ranges::count(bout.actionsOf("NormalMireth"), "itemeat"), 1);
+}
+
+// The oak sends everyone on her side off the stage: her escorts leave for good with their loot, and only she comes
+// back. Help then comes into their empty slots, never into one that was not there.
+TEST(Mireth, HerLimitBreakSendsHerEscortsAwayForGood) {
+    FoeBout bout;
+    bout.fight({"IdolWood", "NormalMireth", "IdolWood"});
+    Foe& mireth = bout.foe(1);
+    Foe& escort = bout.foe(0);
+    bout.strike(mireth, 0.3);
+    EXPECT_FALSE(mireth.zombieLimit);
+    bout.strike(mireth, 0.25);
+    EXPECT_TRUE(mireth.zombieLimit);
+
+    play(bout, mireth, "magic1");
+    EXPECT_FALSE(mireth.zombieLimit) << "the gauge is spent";
+    EXPECT_TRUE(escort.gone && bout.foe(2).gone);
+    EXPECT_TRUE(escort.finalDrops.has_value()) << "escorts leave with their loot";
+    EXPECT_FALSE(mireth.gone);
+    EXPECT_EQ(mireth.graphic->lastAnim, "stand");
+
+    play(bout, mireth, "magic1");
+    EXPECT_EQ(Battle::foeCount(), 3) << "below half she calls two";
+    EXPECT_EQ(Battle::foes.size(), 3U);
+    EXPECT_NE(&bout.foe(0), &escort);
+}
+
+TEST(Mireth, HerFallIsABossDefeatWithItsMedal) {
+    FoeBout bout;
+    bout.fight({"IdolWood", "NormalMireth", "IdolWood"});
+    bout.strike(bout.foe(1), 2);
+    EXPECT_TRUE(Foes::isScanned2("NormalMireth"));
+    EXPECT_TRUE(Catching::bossDefeated);
 }
 
 }  // namespace
