@@ -11,6 +11,7 @@
 #include "formations/catalogue.h"
 #include "harness/foe_bout.h"
 #include "registry.h"
+#include "shell/flags.h"
 #include "shell/options.h"
 #include "skills/skills.h"
 
@@ -54,8 +55,9 @@ void kill(FoeBout& bout, Foe& foe) {
 // One class under one set of rules.
 class Ordeal {
 public:
-    Ordeal(Run& run, FoeBout& bout, const FoeRecord& record, const Wave& company, const Rules& rules)
-        : run_(run), bout_(bout), record_(record), company_(company), rules_(rules) {}
+    Ordeal(Run& run, FoeBout& bout, const FoeRecord& record, const Wave& company, const Rules& rules,
+           std::string battle = {})
+        : run_(run), bout_(bout), record_(record), company_(company), rules_(rules), battle_(std::move(battle)) {}
 
     void undergo() {
         for (const Row row : {Row::WHOLE, Row::ONE_FALLEN, Row::ALL_LOVED}) {
@@ -82,7 +84,7 @@ private:
             if (row == Row::LAST_STAND) leaveOneTottering();
             play(**std::ranges::find(Battle::foes, record_.name, &Foe::className));
         });
-        run_.reportFaults(fmt::format("{} {} ({})", record_.name, what, rules_.describe()));
+        run_.reportFaults(fmt::format("{} {}{} ({})", record_.name, what, battle_, rules_.describe()));
         run_.count("bouts");
     }
 
@@ -146,7 +148,55 @@ private:
     const FoeRecord& record_;
     const Wave& company_;
     const Rules& rules_;
+    std::string battle_;
 };
+
+// The heroes who are fought before they join behave by the story battle they are in, so each is also swept in its own
+// battles, with the company of both catalogues and with rules that change from battle to battle, even when quick.
+struct StoryBattle {
+    std::string_view foe, formation;
+    int event;
+};
+
+constexpr StoryBattle kStoryBattles[] = {
+    {"NormalTovrek", "tovrek1", Flags::TOVREK_BATTLE_1},
+    {"NormalTovrek", "tovrek2", Flags::TOVREK_BATTLE_2},
+    {"NormalTovrek", "boss2", Flags::TOVREK_BATTLE_3},
+    {"NormalMireth", "mireth", Flags::MIRETH_BATTLE},
+};
+
+// The first wave without the foes that are not built yet, as the game fights it.
+Wave builtPartOf(const Formation& formation) {
+    Wave wave;
+    for (const FormationEntry& entry : formation.waves.at(0)) {
+        if (findFoeRecord(entry.foe)) wave.push_back(entry);
+    }
+    return wave;
+}
+
+void sweepStoryBattles(Run& run, FoeBout& bout, const FoeRecord& record) {
+    const std::vector<Rules> rules = rulesToTry(false);
+    const std::size_t tries = run.args.quick ? 2 : rules.size();
+    std::size_t varied = run.args.seed;
+    for (const StoryBattle& battle : kStoryBattles) {
+        if (battle.foe != record.name) continue;
+        for (const bool alternative : {false, true}) {
+            const Formation* formation = FormationCatalogue::ofGame().find(battle.formation, alternative);
+            if (!formation || formation->waves.empty()) continue;
+            const Wave company = builtPartOf(*formation);
+            const std::string where = fmt::format(" in {}{}", battle.formation, alternative ? ", alternative" : "");
+            for (std::size_t attempt = 0; attempt < tries; ++attempt) {
+                const Rules& chosen = rules[varied++ % rules.size()];
+                chosen.apply();
+                Options::altFoes = alternative;
+                Flags::battleEvent = battle.event;
+                Ordeal(run, bout, record, company, chosen, where).undergo();
+            }
+        }
+    }
+    Flags::battleEvent = Flags::NONE;
+    Options::altFoes = false;
+}
 
 void sweepFoes(Run& run) {
     for (const FoeRecord* record : allFoeRecords()) {
@@ -157,6 +207,7 @@ void sweepFoes(Run& run) {
             rules.apply();
             Ordeal(run, bout, *record, company, rules).undergo();
         }
+        sweepStoryBattles(run, bout, *record);
         run.count("foes");
     }
 }
