@@ -97,6 +97,18 @@ TEST(Tovrek, HealsOnceAndSendsFlybotsIntoTheFirstFreeSlot) {
     EXPECT_TRUE(bout.foe(0).gone);
 }
 
+// On the road he still calls flybots, and with the tank beaten and his turret still up, one takes the tank's place.
+TEST(Tovrek, InTheAmbushAFlybotMayTakeAFallenTanksSlot) {
+    FoeBout bout;
+    Flags::battleEvent = Flags::TOVREK_BATTLE_1;
+    bout.fight({"SlimeWater", "SlimeWater", "NormalTovrek"});
+    Foe& tank = bout.foe(0);
+    bout.strike(tank, 2);
+    play(bout, bout.foe(2), "magic1");
+    EXPECT_NE(&bout.foe(0), &tank);
+    EXPECT_TRUE(bout.foe(0).is("FlybotRed"));
+}
+
 // On normal his gauge never fills; on hard it fills after 70 percent of his health in damage, and the next radio call
 // is his limit break.
 TEST(Tovrek, CastsHisLimitBreakOnHardOnly) {
