@@ -57,7 +57,6 @@ void lirienSpell(Foe& foe) {
                              : anyOf({"LuckyStar", "Fire1", "Ice", "Thunder"}));
 }
 
-
 // ---- Tovrek
 
 // What Tovrek and Mireth keep count of in their battles.
@@ -243,7 +242,7 @@ const FoeRecord kRival{
     .statuses = {.stun = 0, .freeze = 0, .death = 0},
     .beforeInit = [](Foe& foe) {
         foe.textCount = 1;
-        foe.zombieLimit = true;  // a full gauge never fills, and these two have no limit break to spend it on
+        foe.zombieLimit = true;  // a full gauge never fills: Whiskett and Lirien have no limit break to spend it on
     },
     .onDeath = [](Foe& foe) {
         if (foe.graphic) Foes::scan(foe, false);
@@ -294,6 +293,7 @@ const FoeFamily kRivals{kRival, {
                {"shoot1", anyMove({aimedShot(Element::FIRE, "FlameShot"), aimedShot(Element::THUNDER, "Plasma")})},
                {"shoot2", castAny({"FlameBurst", "PlasmaWave"})},
                {"magic1", tovrekRadio}}},
+
     {.name = "NormalMireth", .graphicType = "Mireth", .icon = 1164, .boxSize = 2, .cantFlee = true,
      .stats = {.HP = 1102, .attack = 4, .magicAttack = 7, .defence = 4, .magicDefence = 4, .accuracy = 4, .evade = 4},
      .hit2HP = 15,
