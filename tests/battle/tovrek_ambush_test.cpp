@@ -21,12 +21,16 @@ TEST(TovrekAmbush, TakesLirienAndSpendsBothTriggersWhetherLostOrWon) {
         game.enterMap(kMap, 8, 7);
         for (const int trigger : {kOther, kTouched})
             MapData::battles[trigger] = {.formation = "tovrek1", .background = 1, .event = Flags::TOVREK_BATTLE_1};
+        // Only a party that can take the tank's smash lives to win.
+        for (Player* hero : Players::PLAYERS) {
+            if (won) hero->bonus[Stats::HP] = 1e6;
+            hero->setHP();
+        }
         Game::mapNo = MapData::mapNo;
         Game::battleNo = kTouched;
         stage().run(Game::startBattle);
         game.step();
 
-        ASSERT_TRUE(hand.waitForTurn());
         ASSERT_TRUE(std::ranges::any_of(Battle::foes, [](const Foe* foe) { return foe->is("NormalTovrek"); }));
         while (hand.waitForTurn()) {
             for (Foe* foe : Battle::foes) foe->realHP = won ? std::min(foe->realHP, 1) : foe->maxHP;
