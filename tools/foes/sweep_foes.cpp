@@ -155,22 +155,26 @@ private:
     std::string_view occasion_;
 };
 
-// The battles that change how a foe and its company fight: the tanks carry their escorts and refill their slots, and
-// the escorts grow stronger on the hull.
+// The battles that change how a foe and its company fight: the tanks carry their escorts and refill their slots, the
+// escorts grow stronger on the hull, and the heroes fought before they join behave by the story battle they are in.
 struct Occasion {
     std::string_view name;
     int event;
     std::string_view formation;  // its first built wave with the foe in it is the company
 };
 
-const Occasion kTovrek1{"the first battle against Tovrek", Flags::TOVREK_BATTLE_1, "bossrush"};
-const Occasion kTovrek3{"the third battle against Tovrek", Flags::TOVREK_BATTLE_3, "bossrush"};
+const Occasion kTovrek1{"the first battle against Tovrek", Flags::TOVREK_BATTLE_1, "tovrek1"};
+const Occasion kTovrek2{"the second battle against Tovrek", Flags::TOVREK_BATTLE_2, "tovrek2"};
+const Occasion kTovrek3{"the third battle against Tovrek", Flags::TOVREK_BATTLE_3, "boss2"};
+const Occasion kMireth{"the battle against Mireth", Flags::MIRETH_BATTLE, "mireth"};
 const Occasion kBossRush{"the boss rush", Flags::BOSS_RUSH, "bossrush"};
 const Occasion kGiga{"the giga tank's battle", Flags::GIGA_TANK_BATTLE, "superbossrush"};
 const Occasion kSuperRush{"the super boss rush", Flags::SUPER_BOSS_RUSH, "superbossrush"};
 
 std::vector<Occasion> occasionsOf(const FoeRecord& foe) {
     const std::string_view name = foe.name;
+    if (name == "NormalTovrek") return {kTovrek1, kTovrek2, kTovrek3};
+    if (name == "NormalMireth") return {kMireth};
     if (name == "BossTankHover") return {kTovrek1, kTovrek3, kBossRush};
     if (name == "BossTankGiga") return {kGiga, kSuperRush};
     if (name == "TurretCannon" || name == "BombNuke") return {kTovrek3, kBossRush};
