@@ -61,7 +61,7 @@ const MapScript kAcidGully{45, [] {
     initChest(3, {Items::milk, Items::espresso});
     initChest(4, {Items::steel});
     initChest(5, {{Items::wood, 6}, {Items::brick, 12}, Items::beef});
-    initScenes({0, 1}, "wastelandDestruction", 0);
+    initScenes({0, 1, 2}, "wastelandDestruction", 0);
 }};
 
 const MapScript kTovreksCrossing{46, [] {
