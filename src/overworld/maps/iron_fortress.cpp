@@ -164,6 +164,20 @@ const MapScript kStrongRoom{53, [] {
     initScene("lirienRescued", 1, partySize(), kHeroesForTheAmbush);
 }};
 
+const MapScript kBoosterHall{54, [] {
+    setArea(IRON_FORTRESS);
+    battleDefaults = {.background = FORTRESS_, .music = BGM::SECONDARY_BATTLE};
+    battles[0] = {.formation = "fort6", .icon = "DogZap", .altIcon = "SpriteThunder", .altWeather = &Weather::RADIATION};
+    battles[1] = {.formation = "fort7", .icon = "MirrorHaunted", .altIcon = "MirrorAngel"};
+    battles[2] = {.formation = "fort8", .icon = "TurretHarpoon"};
+    initNPC(0, NPCs::tim);
+    initChest(1, {{Items::plastic, 2}, {Items::floppy, 2}, {Items::coffee, 3}});
+    initChest(2, {{Items::iron, 8}, {Items::water, 2}, {Items::ice, 2}});
+    initChest(3, {Items::magma, Equips::solspear, Items::magma});
+    initScenes({0, 2, 3}, "boosters1", 0);
+    initScenes({1}, "boosters2", 1);
+}};
+
 }  // namespace
 
 }  // namespace vm::MapData
