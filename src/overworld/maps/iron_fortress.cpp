@@ -164,6 +164,36 @@ const MapScript kStrongRoom{53, [] {
     initScene("lirienRescued", 1, partySize(), kHeroesForTheAmbush);
 }};
 
+const MapScript kCommandersRooms{52, [] {
+    setArea(IRON_FORTRESS);
+    BGM::play(BGM::FORTRESS_THEME);
+    if (isSet(Flags::TOVREK_DEFEATED)) Game::clearBossBattle(3);
+    battleDefaults = {.background = FORTRESS_, .music = BGM::SECONDARY_BATTLE};
+    battles[0] = {.formation = "fort11", .icon = "CatBomber", .altIcon = "WormPutrid", .respawn = true, .altWeather = &Weather::RADIATION};
+    battles[1] = {.formation = "fort12", .icon = "SlimeMouse", .altIcon = "SlimeLava", .altWeather = &Weather::RADIATION};
+    battles[2] = {.formation = "fort13", .icon = "WormFuzzy", .altWeather = &Weather::RADIATION};
+    battles[3] = {.formation = "tovrek2", .icon = "tovrek1", .music = MECHANICAL_CONDAMNATION, .event = Flags::TOVREK_BATTLE_2, .altFormation = "tovrek2"};
+    // The dance floor's lights come back on once it has been walked.
+    const auto lightUp = [] {
+        for (int lamp = 0; lamp <= 2; ++lamp) special(lamp).showFrame(2);
+        showSpecial(3, false);
+    };
+    if (glowTilesSolved()) lightUp();
+    hideChest(1);
+    onSuccess([lightUp] {
+        lightUp();
+        dropChest(1);
+    });
+    // Dropped again on every visit: a chest that missed its fall while the screen was left still comes down.
+    if (glowTilesSolved()) dropChest(1);
+    initChest(1, {Equips::spacehelmet, {Items::floppy, 3}, {Items::glass, 2}});
+    initChest(2, {Equips::spaceace, {Items::floppy, 2}, Items::magma});
+    initChest(3, {{Items::pipe, 4}, {Items::iron, 8}, Items::milk});
+    initScene("tovrekFound", 0);
+    initScene("tovrekFlees", 1, Flags::TOVREK_DEFEATED, 1);
+    initScenes({0}, "disco", 2);
+}};
+
 const MapScript kBoosterHall{54, [] {
     setArea(IRON_FORTRESS);
     battleDefaults = {.background = FORTRESS_, .music = BGM::SECONDARY_BATTLE};
