@@ -15,6 +15,8 @@ constexpr int kLabRoad = 5;      // the first prison's cell doors, and the spike
 constexpr int kCellLock = 6;     // the lab's master lock: every cell of the fortress, and the spikes before them
 constexpr int kMachineWest = 7;  // the two levers that wake the lab's machine
 constexpr int kMachineEast = 8;
+constexpr int kBackGate = 9;     // the far cells' gate to the corridor under the walls
+constexpr int kShortCut = 10;    // the wastelands' end of that corridor
 constexpr int kMusicBox = 203;
 
 constexpr int kHeroesForTheAmbush = 4;
@@ -192,6 +194,43 @@ const MapScript kCommandersRooms{52, [] {
     initScene("tovrekFound", 0);
     initScene("tovrekFlees", 1, Flags::TOVREK_DEFEATED, 1);
     initScenes({0}, "disco", 2);
+}};
+
+const MapScript kFarCells{51, [] {
+    setArea(IRON_FORTRESS);
+    BGM::play(BGM::FORTRESS_THEME);
+    battleDefaults = {.background = FORTRESS_PRISONS, .music = POSH_BATTLE};
+    battles[0] = {.formation = "fort15", .icon = "FlybotRed"};
+    battles[1] = {.formation = "fort14", .icon = "FishGold"};
+    initPed(0, 74, Items::musicCD, false);
+    initNPC(0, NPCs::hansB);
+    initNPC(1, NPCs::heinzB);
+    initNPC(2, NPCs::helmutB);
+    initNPC(3, NPCs::jerry);
+    initNPC(4, NPCs::leo);
+    initSwitch(0, kBackGate);
+    onSwitch([] { setDoors(switchOn(kBackGate), {0}); });
+    // Whoever has seen these cells has seen the corridor's far end open: the wastelands' gate stands open from now on.
+    Maps::switchData[kShortCut] = true;
+    initChest(1, {Equips::surgicalmask, {Items::virus, 2}, {Items::coffee, 3}});
+    initChest(2, {{Items::brick, 11}, {Items::plastic, 3}, {Items::glass, 3}});
+    initChest(3, {Items::mint, {Items::herb, 4}, {Items::garlic, 3}});
+    initChest(4, {Items::keycard, Items::gamechild, Items::cpu});
+    initChest(6, {Items::copperkey});
+    initChest(5, {Items::turd});
+    initSign2(0, "report1");
+    doorLinks = {{0, {59, {14, 9}, 1, "metal"}}};
+    initScenes({0, 1, 2}, "morePrisons", 0);
+    initScenes({3}, "secretCrack", 1);
+}};
+
+const MapScript kCorridor{59, [] {
+    constexpr Cell kWastelandsDoor{4, 3};  // the world cell of the screen at its far end
+    setArea(IRON_FORTRESS);
+    markMinimap(kWastelandsDoor.x, kWastelandsDoor.y);
+    initChest(1, {Items::tape, Items::magneticboots, Items::tape});
+    initChest(2, {Equips::juggernaught, {Items::iron, 4}, {Items::magma, 2}});
+    doorLinks = {{0, {44, {16, 6}, 1, "metal"}}, {1, {51, {2, 10}, 1, "metal"}}};
 }};
 
 const MapScript kBoosterHall{54, [] {
