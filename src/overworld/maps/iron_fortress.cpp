@@ -233,6 +233,26 @@ const MapScript kCorridor{59, [] {
     doorLinks = {{0, {44, {16, 6}, 1, "metal"}}, {1, {51, {2, 10}, 1, "metal"}}};
 }};
 
+const MapScript kStorerooms{55, [] {
+    constexpr int kWoodenCrate = 18;
+    setArea(IRON_FORTRESS);
+    playMusicBoxNearby();
+    battleDefaults = {.background = FORTRESS_PRISONS, .music = POSH_BATTLE};
+    battles[0] = {.formation = "storage1", .icon = "IdolMetal", .altIcon = "IdolGem"};
+    battles[1] = {.formation = "storage3", .icon = "CatBomber", .altIcon = "SpriteFire", .respawn = true};
+    battles[2] = {.formation = "storage2", .icon = "DollTovrek", .altIcon = "DollLirien"};
+    initPed(0, 73, Items::musicCD, false);
+    hideChest(4);
+    skinBlocks({{0, kWoodenCrate}, {1, kWoodenCrate}});
+    onSuccess([] { dropChest(4); });
+    initChest(1, {Items::diamondkey, {Items::gems, 2}, Items::amber});
+    initChest(2, {Items::grapes, {Items::pretzel, 2}, Items::cupcake});
+    initChest(3, {Equips::neonlightbulb, {Items::glass, 4}, {Items::spring, 2}});
+    initChest(4, {Equips::ironcross, Items::cpu});
+    initChest(5, {Items::gear, {Items::spring, 2}});
+    initChest(6, {Items::cookie, {Items::cola, 4}, {Items::blueberries, 3}});
+}};
+
 const MapScript kBoosterHall{54, [] {
     setArea(IRON_FORTRESS);
     battleDefaults = {.background = FORTRESS_, .music = BGM::SECONDARY_BATTLE};
