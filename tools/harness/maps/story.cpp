@@ -29,6 +29,12 @@ const std::map<std::string_view, void (*)()> kVictories{
      }},
     {"dog", [] { Flags::DOG_GET.quantity = 2; }},
     {"boss1", [] { Flags::CYCLOPS_DEFEATED.quantity = 1; }},
+    // The Iron Fortress.
+    {"boss2",
+     [] {
+         Players::getTovrek();
+         for (int marker : {3, 4}) Game::clearBossBattle(marker);
+     }},
 };
 
 }  // namespace
