@@ -40,6 +40,12 @@ const std::map<std::string_view, void (*)()> kVictories{
          Players::getMireth();
          for (int marker : {2, 3}) Game::clearBossBattle(marker);
      }},
+    // The Iron Fortress.
+    {"boss2",
+     [] {
+         Players::getTovrek();
+         for (int marker : {3, 4}) Game::clearBossBattle(marker);
+     }},
 };
 
 }  // namespace
