@@ -59,8 +59,8 @@ const MapScript kFarCave{20, [] {
     enterIceCave(4, 3);
     initNPC(1, NPCs::wallyB);
     battleDefaults = {.background = Backgrounds::ICE_CAVE, .music = RETURN_OF_SNOW_QUEEN};
-    battles[0] = {.formation = "icecave4", .icon = "CreepIcicle", .altIcon = "BearGrolar", .respawn = true, .altWeather = &Weather::GEYSERS};
-    battles[1] = {.formation = "icecave5", .icon = "MonolithViking", .altWeather = &Weather::STALACTITES};
+    battles[0] = {.formation = "icecave4", .icon = "BitIce", .altIcon = "BearGrolar", .respawn = true, .altWeather = &Weather::GEYSERS};
+    battles[1] = {.formation = "icecave5", .icon = "MonolithViking", .altIcon = "FlybotBlue", .altWeather = &Weather::STALACTITES};
     initChest(1, {{Items::steel, 2}, {Items::fur, 2}});
     initChest(2, {Equips::iceneedle, Items::ice, Items::water});
     initChest(3, {{Items::snowball, 2}, Items::snowball});

@@ -26,7 +26,7 @@ const MapScript kWatchRoad{44, [] {
     setArea(THE_WASTELANDS);
     battleDefaults = {.background = WASTELAND, .music = SECONDARY_BATTLE};
     battles[0] = {.formation = "nomans2", .icon = "BitPoison", .weather = &Weather::ACID, .altWeather = &Weather::OVERGROWTH};
-    battles[1] = {.formation = "nomans1", .icon = "CreepHermit", .respawn = true, .weather = &Weather::ACID, .altWeather = &Weather::OVERGROWTH};
+    battles[1] = {.formation = "nomans1", .icon = "BoulderCoral", .respawn = true, .weather = &Weather::ACID, .altWeather = &Weather::OVERGROWTH};
     offerStick(66);
     // The checkpoint is left unmanned once the party has been inside.
     const bool manned = !isSet(Flags::FORT_ENTERED);
@@ -45,9 +45,9 @@ const MapScript kWatchRoad{44, [] {
 const MapScript kAcidGully{45, [] {
     setArea(THE_WASTELANDS);
     battleDefaults = {.background = WASTELAND, .music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "nomans5", .icon = "SlimeBunny", .altIcon = "HandSkeleton", .respawn = true, .weather = &Weather::ACID};
-    battles[1] = {.formation = "nomans4", .icon = "BitWater", .altIcon = "GloopCrystal", .weather = &Weather::ACID};
-    battles[2] = {.formation = "nomans3", .icon = "CatBomber", .respawn = true, .weather = &Weather::ACID};
+    battles[0] = {.formation = "nomans5", .icon = "CreepGreen", .altIcon = "CreepRed", .respawn = true, .weather = &Weather::ACID};
+    battles[1] = {.formation = "nomans4", .icon = "CatSniper", .altIcon = "BoulderDirt", .weather = &Weather::ACID};
+    battles[2] = {.formation = "nomans3", .icon = "CatBomber", .altIcon = "HandSkeleton", .respawn = true, .weather = &Weather::ACID};
     offerStick(67);
     initNPC(0, NPCs::jorma);
     if (isSet(Flags::BRIDGE_BUILT)) {
@@ -67,8 +67,8 @@ const MapScript kAcidGully{45, [] {
 const MapScript kTovreksCrossing{46, [] {
     setArea(THE_WASTELANDS);
     battleDefaults = {.background = WASTELAND, .music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "nomans7", .icon = "CatBomber", .altIcon = "GloopAsh", .altWeather = &Weather::GEYSERS};
-    battles[1] = {.formation = "nomans6", .icon = "CreepBlue", .altIcon = "CreepRed", .respawn = true, .weather = &Weather::ACID, .altWeather = &Weather::GEYSERS};
+    battles[0] = {.formation = "nomans7", .icon = "CreepBlue", .altIcon = "SquidPurple", .altWeather = &Weather::GEYSERS};
+    battles[1] = {.formation = "nomans6", .icon = "CreepRed", .altIcon = "CatSniper", .respawn = true, .weather = &Weather::ACID, .altWeather = &Weather::GEYSERS};
     // Both halves of the gap start the same fight, with the same foes whatever the options.
     for (int trigger : {2, 3}) {
         battles[trigger] = {.formation = "tovrek1", .background = FORTRESS_WALL, .music = BGM::MECHANICAL_CONDAMNATION,
@@ -95,8 +95,8 @@ const MapScript kWallWalk{47, [] {
     }
     doorLinks = {{0, {144, {6, 9}, 2, "glitch"}}};
     battleDefaults = {.background = FORTRESS_WALL, .music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "walls1", .icon = "CatWarrior", .altIcon = "CatNinja", .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::SANDSTORM};
-    battles[1] = {.formation = "walls2", .icon = "FlybotYellow", .altIcon = "IdolMetal", .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::SANDSTORM};
+    battles[0] = {.formation = "walls1", .icon = "CatBomber", .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::SANDSTORM};
+    battles[1] = {.formation = "walls2", .icon = "FlybotRed", .altIcon = "IdolMetal", .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::SANDSTORM};
     initNPC(0, NPCs::erika);
     onSwitch([] { setSpikes(switchOn(kStoreLever), {0, 1, 3, 4}); });
     initSwitch(0, kStoreLever);
@@ -123,8 +123,8 @@ const MapScript kTheStumps{48, [] {
     doorLinks = {{0, {144, {6, 9}, 2, "glitch"}}};
     offerStick(69);
     battleDefaults = {.background = FORTRESS_WALL};
-    battles[0] = {.formation = "walls3", .icon = "CreepRed", .altIcon = "CreepThorny", .music = SECONDARY_BATTLE, .respawn = true, .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::FOG};
-    battles[1] = {.formation = "walls4", .icon = "FlybotBlue", .altIcon = "CatNinja", .music = SECONDARY_BATTLE, .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::FOG};
+    battles[0] = {.formation = "walls3", .icon = "CatSniper", .altIcon = "FlybotYellow", .music = SECONDARY_BATTLE, .respawn = true, .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::FOG};
+    battles[1] = {.formation = "walls4", .icon = "FlybotBlue", .altIcon = "BushDark", .music = SECONDARY_BATTLE, .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::FOG};
     // She waits unseen in the gap, so either half of it finds her; only the first half is under the strikes.
     battles[2] = {.formation = "mireth", .music = BGM::BLOSSOM, .event = Flags::MIRETH_BATTLE, .weather = whileTheTankStands(Weather::AIRSTRIKES)};
     battles[3] = {.formation = "mireth", .music = BGM::BLOSSOM, .event = Flags::MIRETH_BATTLE};
@@ -145,8 +145,8 @@ const MapScript kFortressGate{49, [] {
     setDoors(switchOn(kGateLever), {0});
     initNPC(0, NPCs::kiev);
     battleDefaults = {.background = FORTRESS_WALL, .music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "walls9", .icon = "Defender2", .altIcon = "Defender3", .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::FOG};
-    battles[1] = {.formation = "walls10", .icon = "CatWarrior", .altIcon = "CatNinja", .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::FOG};
+    battles[0] = {.formation = "walls9", .icon = "FlybotBlue", .altIcon = "FlybotRed", .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::FOG};
+    battles[1] = {.formation = "walls10", .icon = "Defender2", .altIcon = "Defender3", .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::FOG};
     onSwitch([] { setDoors(switchOn(kGateLever), {0}); });
     initSwitch(0, kGateLever);
     // The arcade room is behind a dead trunk that only the axe moves; its robot shows itself until beaten.
