@@ -96,6 +96,19 @@ TEST_F(Checker, CatchesABypassedGate) {
     EXPECT_EQ(check(), Problems{"map23: the screen can be reached without \"shovel\""});
 }
 
+// Without spiked boots the hero slides past the one cell that turns down towards the east; the stand gives him a pair.
+TEST_F(Checker, CatchesAScreenThatNeedsWhatItClaimsNotTo) {
+    const auto ice = [this](std::string_view claim) {
+        sketch(kHome, {"", "#..///#", "#.##.###", "####................"}, "ped0 1,2",
+               [] { initPed(0, 0, Items::spikedboots, false); });
+        sketch(kEast, {"", "", "", ".."}, claim);
+    };
+    ice("without leafyboots");
+    EXPECT_EQ(check(), Problems{});
+    ice("without spikedboots");
+    EXPECT_EQ(check(), Problems{"map23: the screen cannot be reached without \"spikedboots\""});
+}
+
 TEST_F(Checker, CatchesAHeroWhoCannotGetBack) {
     sketch(kHome, {"", "#..."}, "door0 3,1", [] { doorLinks = {{0, {150, {1, 1}}}}; });
     sketch(150, {"", "#.."});
