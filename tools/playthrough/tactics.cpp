@@ -41,9 +41,14 @@ std::vector<Spell*> readySkills(const Player& hero) {
 
 // ---- Looking after the party
 
+// A battle that the story goes on from, won or lost, is not worth the party's stores.
+bool worthItems() {
+    return !Battle::defeatIsHarmless();
+}
+
 std::optional<Order> revive() {
     const auto fallen = std::ranges::find(Battle::players, true, &Player::dead);
-    if (fallen == Battle::players.end() || Items::coffee.quantity == 0) return std::nullopt;
+    if (fallen == Battle::players.end() || Items::coffee.quantity == 0 || !worthItems()) return std::nullopt;
     return Order{"item", Items::coffee, *fallen};
 }
 
@@ -73,7 +78,7 @@ std::optional<Order> heal(const Player& hero) {
     for (Item* food : Items::FOOD_LIST) {
         if (food->type == Item::HP && food->quantity > 0 && (!best || good(food) > good(best))) best = food;
     }
-    if (!best || worst.has(Status::STUFFED) || good(best) < worst.maxHP / 5.0) return std::nullopt;
+    if (!best || worst.has(Status::STUFFED) || good(best) < worst.maxHP / 5.0 || !worthItems()) return std::nullopt;
     return Order{"item", best, best->target == ALL_ALLY ? nullptr : &worst};
 }
 
