@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <thread>
 
+#include "render/band_workers.h"
 #include "render/damage.h"
 
 namespace vm {
@@ -11,6 +13,11 @@ namespace {
 
 // How long a frame may spend on what is being painted ahead of its showing.
 constexpr std::chrono::milliseconds kPaintingAhead{20};
+
+// A change larger than this is drawn in bands on a few threads, and in more bands than threads, since some rows cost
+// far more than others. A smaller one is not worth waking them for.
+constexpr long long kLeastPixelsToShare = 100'000;
+constexpr int kMostThreads = 4, kBandsPerThread = 4;
 
 void outline(Bitmap& frame, const PixelBox& box) {
     constexpr pixels::Pixel kRed = 0xffff2020;
@@ -33,6 +40,9 @@ Matrix fitView(const Rect& view, int width, int height) {
             std::round(width / 2.0 - view.center().x * scale),
             std::round(height / 2.0 - view.center().y * scale)};
 }
+
+Compositor::Compositor() = default;
+Compositor::~Compositor() = default;
 
 std::vector<PixelBox> Compositor::drawStage(int width, int height) {
     return draw(stage().render(), {.width = width,
@@ -69,7 +79,7 @@ std::vector<PixelBox> Compositor::draw(const DrawList& list, const Target& targe
     const auto toOutline = target.outlineChanges ? damage.boxes() : std::vector<PixelBox>();
     for (const PixelBox& box : std::exchange(outlined_, toOutline)) damage.add(box);
     const std::vector<PixelBox> changed = damage.boxes();
-    for (const PixelBox& area : changed) redraw(area);
+    redraw(changed);
     for (const PixelBox& box : outlined_) outline(frame_, box);
     if (!changed.empty()) rasterCache().endFrame();
     rasterCache().paintAhead(kPaintingAhead);
@@ -127,6 +137,34 @@ Placed Compositor::place(const Picture& picture, const Matrix& m, bool smooth) {
 bool Compositor::holdsItsScale(const Request& request) const {
     const auto earlier = std::ranges::equal_range(lastRequests_, request.picture, {}, &Request::picture);
     return earlier.empty() || std::ranges::binary_search(earlier, request);
+}
+
+// Every row comes out as it would if its area were drawn whole, so the bands change no pixel.
+void Compositor::redraw(const std::vector<PixelBox>& areas) {
+    long long pixels = 0;
+    int top = frame_.height, bottom = 0;
+    for (const PixelBox& area : areas) {
+        pixels += area.area();
+        top = std::min(top, area.top);
+        bottom = std::max(bottom, area.bottom);
+    }
+    if (pixels < kLeastPixelsToShare) {
+        for (const PixelBox& area : areas) redraw(area);
+        return;
+    }
+    if (!workers_) {
+        const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
+        workers_ = std::make_unique<BandWorkers>(threads - 1);
+    }
+    const int bands = workers_->threads() * kBandsPerThread;
+    workers_->run(bands, [&](int band) {
+        const int from = top + (bottom - top) * band / bands, to = top + (bottom - top) * (band + 1) / bands;
+        for (PixelBox part : areas) {
+            part.top = std::max(part.top, from);
+            part.bottom = std::min(part.bottom, to);
+            if (!part.empty()) redraw(part);
+        }
+    });
 }
 
 void Compositor::redraw(const PixelBox& area) {

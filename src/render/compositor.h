@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "render/sprite.h"
@@ -11,8 +12,13 @@ namespace vm {
 Matrix fitView(const Rect& view, int width, int height);
 
 // Turns draw lists into pixels, redrawing only where a list differs from the one before.
+class BandWorkers;
+
 class Compositor {
 public:
+    Compositor();
+    ~Compositor();
+
     struct Target {
         int width = 0;
         int height = 0;
@@ -42,6 +48,7 @@ private:
     std::optional<ScreenSprite> resolve(const DrawItem& item, const Matrix& toPixels, const PixelBox& view);
     Placed place(const Picture& picture, const Matrix& toPixels, bool smooth);
     bool holdsItsScale(const Request& request) const;
+    void redraw(const std::vector<PixelBox>& areas);
     void redraw(const PixelBox& area);
 
     Bitmap frame_;
@@ -49,6 +56,7 @@ private:
     std::vector<ScreenSprite> sprites_;
     std::vector<Request> requests_, lastRequests_;
     std::vector<PixelBox> outlined_;
+    std::unique_ptr<BandWorkers> workers_;
 };
 
 }  // namespace vm

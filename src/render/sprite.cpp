@@ -71,7 +71,8 @@ Span masked(const Span& span, const Span& stencil, Pixel* scratch) {
 void ScreenSprite::draw(Bitmap& frame, const PixelBox& area) const {
     const PixelBox part = box.intersected(area);
     if (part.empty()) return;
-    static std::vector<Pixel> scratch, stencilScratch;
+    // Bands of a frame are drawn on several threads.
+    thread_local std::vector<Pixel> scratch, stencilScratch;
     scratch.resize(frame.width);
     stencilScratch.resize(frame.width);
     const bool recolored = color != ColorTransform{};

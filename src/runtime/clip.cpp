@@ -109,6 +109,7 @@ void Clip::addChildAt(const Ref<Clip>& child, int index) {
     held->detach();
     children_.insert(children_.begin() + std::clamp(index, 0, numChildren()), held);
     held->parent_ = this;
+    for (Clip* above = this; above; above = above->parent_) above->ticking_ += held->ticking_;
     if (removed_ || (held->onStage_ && !onStage_)) held->markRemoved();
     held->markAdded(onStage_, removed_);
 }
@@ -125,6 +126,7 @@ void Clip::removeChildren() {
 
 void Clip::detach() {
     if (Clip* holder = std::exchange(parent_, nullptr)) {
+        for (Clip* above = holder; above; above = above->parent_) above->ticking_ -= ticking_;
         holder->children_.erase(holder->children_.begin() + holder->getChildIndex(this));
     }
 }

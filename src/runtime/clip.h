@@ -218,6 +218,10 @@ private:
     void runDueScripts();
     void advance();
     void runEnterFrame();
+    // Whether a tick has anything to do for this clip: a timeline to play, or a frame handler.
+    bool ticks() const;
+    // Passes a change of `ticks()` on to the counts of this clip and those above it.
+    void recountTicking(bool ticked);
     Task schedule(Task::State state);
     const PointerHandler* handler(Event event, bool stageWide) const;
 
@@ -226,6 +230,7 @@ private:
     std::unique_ptr<Wiring> wiring_;
     int frame_ = 1;
     int length_ = 1;
+    int ticking_ = 0;  // clips that tick in this one's tree, itself included: a tick passes over those with none
     long long enteredAtTick_ = -1;
     bool playing_ = true;
     bool scriptDue_ = true;

@@ -12,19 +12,35 @@ constexpr int kMostJumpsInARow = 200;
 
 }  // namespace
 
+bool Clip::ticks() const {
+    return length_ > 1 || (wiring_ && wiring_->enterFrame);
+}
+
+void Clip::recountTicking(bool ticked) {
+    const int change = static_cast<int>(ticks()) - static_cast<int>(ticked);
+    if (change == 0) return;
+    for (Clip* clip = this; clip; clip = clip->parent_) clip->ticking_ += change;
+}
+
 void Clip::setLength(int frames) {
+    const bool ticked = ticks();
     length_ = std::max(frames, 1);
     frame_ = std::min(frame_, length_);
+    recountTicking(ticked);
 }
 
 void Clip::setLabel(std::string label, int frame) {
+    const bool ticked = ticks();
     length_ = std::max(length_, frame);
     wiring().labels[std::move(label)] = frame;
+    recountTicking(ticked);
 }
 
 void Clip::setScript(int frame, std::function<void()> script) {
+    const bool ticked = ticks();
     length_ = std::max(length_, frame);
     wiring().scripts[frame] = std::move(script);
+    recountTicking(ticked);
 }
 
 std::optional<int> Clip::labelFrame(std::string_view label) const {
@@ -100,7 +116,9 @@ void Clip::advance() {
 }
 
 void Clip::onEnterFrame(std::function<void()> handler) {
+    const bool ticked = ticks();
     wiring().enterFrame = std::move(handler);
+    recountTicking(ticked);
 }
 
 void Clip::runEnterFrame() {

@@ -49,7 +49,9 @@ Stage::~Stage() = default;
 
 void Stage::reset() {
     root_->removeChildren();
+    const bool ticked = root_->ticks();
     root_->wiring_.reset();
+    root_->recountTicking(ticked);
     router_ = std::make_unique<PointerRouter>(*root_);
     unstarted_.clear();
     deferred_.clear();
@@ -160,9 +162,15 @@ void Stage::stepTweens() {
     std::erase_if(tweens_, ended);
 }
 
+// In the order of the tree, the clips that have a timeline or a frame handler. Most clips have neither, and the trees
+// that hold none of those are passed over.
 void Stage::gather(Clip& clip, std::vector<Clip*>& snapshot) {
-    if (clip.length_ > 1 || clip.wiring_) snapshot.push_back(&clip);
-    for (const Ref<Clip>& child : clip.children_) gather(*child.get(), snapshot);
+    const bool ticks = clip.ticks();
+    if (ticks) snapshot.push_back(&clip);
+    if (clip.ticking_ == static_cast<int>(ticks)) return;
+    for (const Ref<Clip>& child : clip.children_) {
+        if (child->ticking_ > 0) gather(*child.get(), snapshot);
+    }
 }
 
 void Stage::tick() {

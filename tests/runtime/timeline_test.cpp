@@ -107,6 +107,46 @@ TEST_F(Timeline, AScriptOutlivesTheRemovalOfItsOwnScreenWhichIsFreedAfterTheTick
     EXPECT_EQ(Object::liveCount(), before);
 }
 
+// A tick passes over the trees that hold no timeline and no frame handler, so what it visits must follow every change.
+TEST_F(Timeline, TheTickFindsEveryHandlerAndTimelineWhereverTheTreeMovesThem) {
+    Clip& shelf = root.add();
+    Clip& box = shelf.add().add();
+    Clip& other = root.add().add();
+    const Ref<Clip> walker = make<Clip>();
+    walker->onEnterFrame(note("w"));
+    host.step();
+    EXPECT_EQ(takeLog(), "");
+
+    box.addChild(walker);
+    host.step();
+    EXPECT_EQ(takeLog(), "w ");
+    logging(box, "t", 2).gotoAndPlay(2);
+    host.step();
+    EXPECT_EQ(takeLog(), "t2 w t1 ");
+
+    other.addChild(walker);  // from one deep tree to another
+    box.removeChildren();
+    host.step();
+    EXPECT_EQ(takeLog(), "w ");
+    walker->onEnterFrame(nullptr);
+    walker->setLength(3);
+    walker->setScript(1, note("x"));
+    host.step(3);
+    EXPECT_EQ(takeLog(), "x ");
+
+    shelf.addChild(walker);
+    walker->setLength(1);
+    host.step(2);
+    EXPECT_EQ(takeLog(), "");
+    walker->onEnterFrame(note("v"));
+    other.addChild(walker);
+    host.step();
+    EXPECT_EQ(takeLog(), "v ");
+    walker->remove();
+    host.step();
+    EXPECT_EQ(takeLog(), "");
+}
+
 TEST_F(Timeline, TweensCountTicksAndTimersCountMilliseconds) {
     Clip& clip = root.add();
     clip.tween(clip.x, 500, 2).then(note("replaced"));

@@ -1,4 +1,7 @@
 // Catches every foe that can be caught, and summons it.
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 #include "battle/battle.h"
@@ -10,6 +13,7 @@
 #include "capture/summon.h"
 #include "capture/summons.h"
 #include "clips/target_mc.h"
+#include "harness/sample.h"
 #include "shell/debug.h"
 #include "shell/options.h"
 #include "skills/spells.h"
@@ -17,14 +21,21 @@
 namespace vm::dev {
 namespace {
 
-// The classes of the summons whose foes exist.
-std::vector<std::string> summonableFoes(const Run& run) {
+// The classes of the summons whose foes exist; for a quick run, a sample of a fixed size that the seed chooses.
+std::vector<std::string> summonableFoes(Run& run) {
+    constexpr std::size_t kInSample = 40;
     const GameSession catalogues;
     std::vector<std::string> classes;
     for (const Summon* summon : Summons::ALL_SUMMONS) {
         if (summon->exists() && run.wants(summon->fname)) classes.push_back(summon->fname);
     }
-    return classes;
+    if (!run.args.quick) return classes;
+    std::vector<std::string> sample;
+    for (const std::size_t position : strideSample(classes.size(), kInSample, run.args.seed))
+        sample.push_back(classes[position]);
+    run.say(fmt::format("seed {}: {} of {} summonable foes: {}", run.args.seed, sample.size(), classes.size(),
+                        fmt::join(sample, ", ")));
+    return sample;
 }
 
 void catchFoe(BattleSession& battle, const std::string& foeClass) {

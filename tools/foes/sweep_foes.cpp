@@ -1,6 +1,7 @@
 // `sweep --part foes` puts every class through all that can happen to it; `sweep --part formations` fights every
-// line-up.
+// line-up. With `--quick`, as under the sanitizers, each takes a sample of a fixed size that the seed chooses.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -10,6 +11,7 @@
 #include "clips/clip_script.h"
 #include "formations/catalogue.h"
 #include "harness/foe_bout.h"
+#include "harness/sample.h"
 #include "registry.h"
 #include "shell/options.h"
 #include "skills/skills.h"
@@ -148,9 +150,40 @@ private:
     const Rules& rules_;
 };
 
-void sweepFoes(Run& run) {
+// A boss stands its ground. Its turns and clips are its own, and use what only bosses share.
+bool isBoss(const FoeRecord& record) {
+    return record.cantFlee || record.scaling.when != BossScaling::NEVER;
+}
+
+// Every foe asked for, or, for a quick run, a fixed number of bosses and of other foes, evenly spaced in their rosters
+// from a start that the seed picks. The sample says what it took, so that a fault can be fought again with the same
+// seed, or alone with `--only`.
+std::vector<const FoeRecord*> foesToSweep(Run& run) {
+    constexpr std::size_t kBossesInSample = 8, kOthersInSample = 12;
+    std::vector<const FoeRecord*> wanted, bosses, others;
     for (const FoeRecord* record : allFoeRecords()) {
-        if (!record->takeTurn || !record->name.starts_with(run.args.only)) continue;
+        if (record->takeTurn && record->name.starts_with(run.args.only)) wanted.push_back(record);
+    }
+    if (!run.args.quick) return wanted;
+    for (const FoeRecord* record : wanted) (isBoss(*record) ? bosses : others).push_back(record);
+    std::vector<const FoeRecord*> sample;
+    std::vector<std::string_view> names;
+    const auto take = [&](const std::vector<const FoeRecord*>& roster, std::size_t count) {
+        for (const std::size_t position : strideSample(roster.size(), count, run.args.seed)) {
+            sample.push_back(roster[position]);
+            names.push_back(roster[position]->name);
+        }
+    };
+    take(bosses, kBossesInSample);
+    take(others, kOthersInSample);
+    run.say(fmt::format("seed {}: {} of {} bosses and {} of {} other foes: {}", run.args.seed,
+                        std::min(bosses.size(), kBossesInSample), bosses.size(),
+                        std::min(others.size(), kOthersInSample), others.size(), fmt::join(names, ", ")));
+    return sample;
+}
+
+void sweepFoes(Run& run) {
+    for (const FoeRecord* record : foesToSweep(run)) {
         FoeBout bout(run.args.seed);
         const Wave company = companyOf(*record);
         for (const Rules& rules : rulesToTry(run.args.quick)) {
@@ -174,20 +207,32 @@ void fightThrough(FoeBout& bout, const Formation& formation) {
 }
 
 void sweepFormations(Run& run) {
+    constexpr std::size_t kInSample = 80;
     const std::vector<Rules> rules = rulesToTry(false);
-    std::size_t number = run.args.seed;
+    std::vector<const Formation*> playable;
     for (const Formation* formation : FormationCatalogue::ofGame().all()) {
-        const bool playable =
+        const bool built =
             std::ranges::all_of(formation->waves, [](const Wave& wave) { return !wave.empty() && isBuilt(wave); });
-        if (!playable || !formation->name.starts_with(run.args.only)) continue;
-        if (++number % 10 != 0 && run.args.quick) continue;
+        if (built && formation->name.starts_with(run.args.only)) playable.push_back(formation);
+    }
+    const std::vector<std::size_t> positions =
+        strideSample(playable.size(), run.args.quick ? kInSample : playable.size(), run.args.seed);
+    if (run.args.quick) {
+        std::vector<std::string_view> names;
+        for (const std::size_t position : positions) names.push_back(playable[position]->name);
+        run.say(fmt::format("seed {}: {} of {} formations: {}", run.args.seed, positions.size(), playable.size(),
+                            fmt::join(names, ", ")));
+    }
+    for (const std::size_t position : positions) {
+        const Formation& formation = *playable[position];
+        const std::size_t number = run.args.seed + position + 1;
         FoeBout bout(run.args.seed + number);
         const Rules& chosen = rules[number % rules.size()];
         chosen.apply();
-        Options::altFoes = formation->alternative;
-        guarded([&] { fightThrough(bout, *formation); });
-        run.reportFaults(fmt::format("{}{} ({})", formation->name, formation->alternative ? ", alternative" : "",
-                                     chosen.describe()));
+        Options::altFoes = formation.alternative;
+        guarded([&] { fightThrough(bout, formation); });
+        run.reportFaults(
+            fmt::format("{}{} ({})", formation.name, formation.alternative ? ", alternative" : "", chosen.describe()));
         run.count("formations");
     }
 }
