@@ -59,9 +59,14 @@ std::optional<Order> heal(const Player& hero) {
     if (hurt.empty()) return std::nullopt;
     const Player& worst = *std::ranges::min(hurt, {}, &Player::getHpPercent);
 
-    const auto isCure = [](Spell* skill) { return skill->getBase() == &Spells::heal; };
+    const auto isCure = [](Spell* skill) {
+        return std::ranges::count(std::array{&Spells::heal, &Spells::renew, &Spells::remedy, &Spells::medipack},
+                                  skill->getBase()) > 0;
+    };
     for (Spell* skill : readySkills(hero)) {
-        if (isCure(skill)) return Order{"skill", skill, hurt.size() > 1 ? nullptr : &worst};
+        // Mireth's and Tovrek's cures mend one ally, the worst hurt.
+        const bool single = skill->getBase() != &Spells::heal && skill->target == ONE_ALLY;
+        if (isCure(skill)) return Order{"skill", skill, hurt.size() > 1 && !single ? nullptr : &worst};
     }
     // Food is for when the healer cannot see to it in this round.
     const bool healerToCome = std::ranges::any_of(Battle::players, [&](const Player* ally) {
