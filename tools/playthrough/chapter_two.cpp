@@ -19,7 +19,7 @@ const Leg kIceCave{50, "ice cave", {"map 18", "map 19", "map 20"}, [](Journey& t
 // Tovrek's hover tank waits in the gap of 46 and takes Lirien, whether the party wins or not.
 const Leg kWastelands{60,
                       "wastelands",
-                      {"map 44", "map 45", "map 46", "map 47", "map 48", "map 49", "map 57", "foe BossTankHover",
+                      {"map 44", "map 45", "map 46", "map 47", "map 48", "map 49", "foe BossTankHover",
                        "foe TurretCannon", "foe NormalTovrek", "foe NormalMireth"},
                       [](Journey& trip) {
                           trip.tour({44, 45, 46});
@@ -32,40 +32,39 @@ const Leg kWastelands{60,
                           trip.walker.use("foe2");  // Mireth, who waits unseen in the gap
                           trip.expectRealFight("mireth");
                           trip.expect(Players::player4->inParty(), "Mireth to have joined");
+                          using namespace Spells;
+                          trip.syllabus.insert(trip.syllabus.end(), {&piercingshot, &renew, &razorleaf, &gust});
                           trip.walker.explore();
                           trip.tour({49});
-                          trip.pass({57});
                       }};
 
 // The hall's spikes are worked from the first prison and the laboratory, and the lab's lock frees Lirien. With four in
 // the party the tank comes back for the way out.
-const Leg kFortress{
-    70, "fortress", {"map 53", "map 56", "map 58"}, [](Journey& trip) {
-        using namespace Spells;
-        for (Spell* skill : {&piercingshot, &razorleaf, &renew, &gust, &doubleshot, &flameshot, &medipack, &plasma})
-            trip.syllabus.push_back(skill);
-        trip.walker.explore();
-        trip.tour({58});
-        trip.walker.use("switch1");  // the guard's lever: the cells, and the lab road in the hall
-        trip.walker.explore();
-        trip.pass({57});
-        trip.tour({56});
-        trip.walker.use("switch1");  // the machine wakes to both wings' levers
-        trip.walker.use("switch2");
-        trip.walker.use("switch0");  // and its own lever drops every cell's spikes
-        trip.walker.explore();
-        trip.pass({57});
-        trip.tour({53});
-        trip.expect(Players::player2->inParty(), "Lirien to be free");
-        trip.expect(Items::hammer.quantity == 1, "the hammer");
-        trip.pass({57});
-        trip.walker.use("foe3");
-        trip.expectRealFight("boss2");
-        trip.expect(Players::player3->inParty() && Game::party.size() == 5, "Tovrek to have joined");
-        saveAndReload(trip.pilot, 2);
-        trip.walker.settle();
-        trip.expect(Game::party.size() == 5, "five heroes in the last save");
-    }};
+const Leg kFortress{70, "fortress", {"map 53", "map 56", "map 57", "map 58"}, [](Journey& trip) {
+                        trip.tour({57});  // through the gate, whose lever is on this side
+                        trip.tour({58});
+                        trip.walker.use("switch1");  // the guard's lever: the cells, and the lab road in the hall
+                        trip.walker.explore();
+                        trip.pass({57});
+                        trip.tour({56});
+                        trip.walker.use("switch1");  // the machine wakes to both wings' levers
+                        trip.walker.use("switch2");
+                        trip.walker.use("switch0");  // and its own lever drops every cell's spikes
+                        trip.walker.explore();
+                        trip.pass({57});
+                        trip.tour({53});
+                        trip.expect(Players::player2->inParty(), "Lirien to be free");
+                        trip.expect(Items::hammer.quantity == 1, "the hammer");
+                        trip.pass({57});
+                        trip.walker.use("foe3");
+                        trip.expectRealFight("boss2");
+                        trip.expect(Players::player3->inParty() && Game::party.size() == 5, "Tovrek to have joined");
+                        using namespace Spells;
+                        trip.syllabus.insert(trip.syllabus.end(), {&doubleshot, &medipack, &flameshot, &plasma});
+                        saveAndReload(trip.pilot, 2);
+                        trip.walker.settle();
+                        trip.expect(Game::party.size() == 5, "five heroes in the last save");
+                    }};
 
 }  // namespace
 }  // namespace vm::dev
