@@ -16,18 +16,19 @@ const Leg kIceCave{50, "ice cave", {"map 18", "map 19", "map 20"}, [](Journey& t
                        trip.expect(trip.pilot.timesDone("rides") > 0, "the ice to have been ridden");
                    }};
 
-// Tovrek's hover tank waits in the gap of 46 and takes Lirien, whether the party wins or not.
+// Tovrek's hover tank waits in the gap of 46 and takes Lirien, whether the party wins or not; Mireth waits in the gap
+// of 48, and joins once she is beaten.
 const Leg kWastelands{60,
                       "wastelands",
                       {"map 44", "map 45", "map 46", "map 47", "map 48", "map 49", "foe BossTankHover",
                        "foe TurretCannon", "foe NormalTovrek", "foe NormalMireth"},
                       [](Journey& trip) {
-                          trip.tour({44, 45, 46});
-                          trip.pass({47});
+                          trip.tour({44, 45});
+                          trip.pass({46, 47});
                           trip.expectRealFight("tovrek1");
                           trip.expect(!Players::player2->inParty() && Flags::LIRZ_KIDNAPPED.quantity != 0,
                                       "Lirien to have been taken");
-                          trip.walker.explore();
+                          trip.tour({46, 47});  // what the tank's crossing left to see
                           trip.pass({48});
                           trip.walker.use("foe2");  // Mireth, who waits unseen in the gap
                           trip.expectRealFight("mireth");
