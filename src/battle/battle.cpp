@@ -82,13 +82,6 @@ void dragOut(int rowSlot, int standbySlot) {
     selectedTarget->animate("dragout");
 }
 
-// Contests and games are lost without a game over.
-bool defeatIsHarmless() {
-    const int event = Flags::battleEvent;
-    return event == Flags::TOVREK_BATTLE_1 || event == Flags::ARENA_BATTLE ||
-           (event >= Flags::ARCADE_RUSH && event <= Flags::QTX4B);
-}
-
 void leaveWithoutWin(std::string_view transition) {
     Game::skipAutosave = true;
     Game::win = false;
@@ -216,6 +209,12 @@ void standby(Player* leaving) {
     *place = std::exchange(incoming, leaving);
     (*place)->initBattle(static_cast<int>(place - players.begin()), depth);
     updatePlayerBars();
+}
+
+bool defeatIsHarmless() {
+    const int event = Flags::battleEvent;
+    return event == Flags::TOVREK_BATTLE_1 || event == Flags::ARENA_BATTLE ||
+           (event >= Flags::ARCADE_RUSH && event <= Flags::QTX4B);
 }
 
 void gameover() {

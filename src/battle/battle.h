@@ -84,6 +84,8 @@ void nextWave();
 Foe& makeFoe(std::string_view foeClass, int level, int x, int y, int scale);
 void standby(Player* leaving = nullptr);
 void gameover();
+// Whether losing the running battle goes on without a game over: contests, games and the first fight with Tovrek.
+bool defeatIsHarmless();
 void flee();
 void endGame();
 void exit();

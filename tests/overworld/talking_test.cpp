@@ -6,6 +6,8 @@
 #include "overworld/map_flags.h"
 #include "overworld/objects/map_object.h"
 #include "overworld/swisher.h"
+#include "overworld/world_matrix.h"
+#include "overworld/world_state.h"
 #include "progress/medals.h"
 #include "runtime/text_field.h"
 #include "shell/main.h"
@@ -282,6 +284,44 @@ TEST_F(Hub, MinimapPinsCycleAndALongPressZooms) {
     session.longPress({500, 300});
     EXPECT_TRUE(chart->zoomed());
     EXPECT_EQ(SaveData::markerData.size(), 3u);
+}
+
+TEST_F(Hub, TheStoryArrowLeadsFromTheCyclopsThroughTheCaveToTheFortressAndTheHammer) {
+    sketch(kHome, {"", "#..."});
+    enter({1, 1});
+    const auto arrowOver = [&] {
+        Ref<Minimap> chart;
+        stage().run([&] { chart = &stage().root().add<Minimap>(); });
+        const Clip& arrow = *session.find("minimap/arrow");
+        const Cell place{toInt((arrow.x - Minimap::kArea.x) / 87), toInt((arrow.y - Minimap::kArea.y) / 44)};
+        stage().run([&] { chart->remove(); });
+        return World::mapAt(place);
+    };
+    const auto visit = [](int map) {
+        WorldState::setMapXY(map);
+        WorldState::markVisited();
+    };
+    const struct {
+        const char* goal;
+        std::function<void()> done;  // what has happened before
+        int map;
+    } road[] = {
+        {"the cyclops", [] { Items::shovel.quantity = 1; }, 24},
+        {"the cave behind him", [] { Flags::CYCLOPS_DEFEATED.quantity = 1; }, 24},
+        {"the wastelands beyond it", [&] { visit(18); }, 44},
+        {"the fortress's gate", [&] { visit(44); }, 49},
+        {"Lirien's prison", [&] { Flags::FORT_ENTERED.quantity = 1; }, 53},
+        {"the hammer",
+         [&] {
+             session.setParty({1, 2, 5, 4});
+         },
+         53},
+        {"the next chapter", [] { Flags::TANK_DEFEATED.quantity = 1; }, 68},
+    };
+    for (const auto& step : road) {
+        step.done();
+        EXPECT_EQ(arrowOver(), step.map) << step.goal;
+    }
 }
 
 TEST_F(Hub, AShopPutsTheTipAwayAndAMedalDropsInBelowTheAreaBanner) {

@@ -42,6 +42,7 @@ public:
                 pilot_.shoot(fmt::format("battle-{}-turn{}", report_.formation, report_.turns));
             give(chooseOrder(*Battle::currentPlayer, Summons::OWNED_SUMMONS.size() < kSummonsWanted));
         }
+        if (Battle::playersDead() && Battle::defeatIsHarmless()) return lose();
         if (Battle::playersDead())
             throw Fault(fmt::format("the party fell in {} after {} turns", report_.formation, report_.turns));
         for (std::size_t count = caughtBefore; count < Summons::OWNED_SUMMONS.size(); ++count) pilot_.note("captures");
@@ -55,6 +56,14 @@ public:
     }
 
 private:
+    FightReport lose() {
+        report_.lost = true;
+        pilot_.shoot("defeat-" + report_.formation);
+        pilot_.await("the map after a lost battle", [&] { return !read() && !Battle::running(); });
+        pilot_.note("battles lost");
+        return report_;
+    }
+
     // False once the battle is decided.
     bool awaitTurn() {
         constexpr int kMostSeconds = 200, kMenuFrames = 6;

@@ -9,10 +9,9 @@
 
 namespace vm::dev {
 
-Pilot::Pilot(Run& running)
+Pilot::Pilot(Run& running, GameSession::Start start)
     : run(running),
-      game(GameSession::Start::Launch,
-           {.seed = run.args.seed, .width = run.args.wide ? 1680 : 1280, .dataFolder = run.args.saveDir}),
+      game(start, {.seed = run.args.seed, .width = run.args.wide ? 1680 : 1280, .dataFolder = run.args.saveDir}),
       watchdog_([this](std::stop_token stop) { watchFrames(stop); }) {
     game.afterFrame = [this] { ++frames_; };
 }

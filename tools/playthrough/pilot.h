@@ -16,7 +16,8 @@ namespace vm::dev {
 // anything. Nothing here waits for ever: a game that stops answering ends the run with a `Fault`.
 class Pilot {
 public:
-    explicit Pilot(Run& run);
+    // A playthrough starts from the choice of language; a test may start elsewhere.
+    explicit Pilot(Run& run, GameSession::Start start = GameSession::Start::Launch);
 
     Run& run;
     GameSession game;

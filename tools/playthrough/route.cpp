@@ -24,8 +24,8 @@ std::map<int, NamedLeg>& legs() {
 }
 
 std::string describe(const FightReport& fight) {
-    return fmt::format("{}: {} turns, {} of them healing; lowest HP {} %, {} falls", fight.formation, fight.turns,
-                       fight.heals, fight.lowestPercent, fight.falls);
+    return fmt::format("{}: {} turns, {} of them healing; lowest HP {} %, {} falls{}", fight.formation, fight.turns,
+                       fight.heals, fight.lowestPercent, fight.falls, fight.lost ? "; lost" : "");
 }
 
 void playStory(Run& run) {

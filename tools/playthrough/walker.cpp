@@ -15,6 +15,7 @@
 #include "overworld/npcs/npc.h"
 #include "overworld/objects/creatures.h"
 #include "overworld/objects/obstacles.h"
+#include "overworld/objects/puzzle_tiles.h"
 #include "overworld/objects/treasure.h"
 #include "overworld/swisher.h"
 #include "playthrough/pilot.h"
@@ -126,8 +127,14 @@ void Walker::walkTo(Cell cell) {
     for (int attempt = 0; screen().heroCell() != cell; ++attempt) {
         if (attempt == kMostAttempts)
             throw Fault(fmt::format("cannot walk to {},{} on map {}", cell.x, cell.y, MapData::mapNo));
-        click(cell);
+        const std::optional<Lead> lead = findRide(screen().grid, {}, {cell});
+        lead && !lead->strides.empty() ? ride(lead->strides.front()) : click(cell);
     }
+}
+
+void Walker::ride(const Stride& stride) {
+    click(stride.click);
+    pilot_.note("rides");
 }
 
 void Walker::push(const std::vector<Survey::Approach>& pushes) {
@@ -138,27 +145,28 @@ void Walker::push(const std::vector<Survey::Approach>& pushes) {
     }
 }
 
-// Tries the open ground first, then with foes and obstacles thought away, then with the blocks moved as well.
+// Tries the open ground first, then with foes and obstacles thought away, then with the blocks moved as well. On each
+// ground a plain walk comes before a ride.
 std::optional<Walker::Lead> Walker::findLead(const std::vector<Cell>& goals) const {
     const Cell hero = screen().heroCell();
+    const Footwear feet = Footwear::held();
     std::set<Cell> hindrances;
     for (const Ref<MapObject>& object : screen().objects()) {
         if (givesWay(object)) hindrances.insert(object->cell);
     }
     for (const WalkGrid& grid : {screen().grid, without(screen().grid, hindrances)}) {
-        const PathFinder routes(grid, hero, Footwear::held());
+        const PathFinder routes(grid, hero, feet);
         std::optional<Lead> best;
         for (const Cell goal : goals) {
             const std::optional<Path> path = routes.pathTo(goal);
             if (!path || (best && std::ssize(*path) >= best->length)) continue;
-            // A door on the way would take the hero with it.
-            if (std::ranges::any_of(*path, [&](Cell cell) { return cell != goal && grid.at(cell) == Tile::DOOR; }))
-                continue;
+            if (!walksPlainly(grid, feet, hero, *path)) continue;
             best = Lead{.goal = goal, .length = static_cast<int>(path->size())};
             for (const Cell cell : *path) {
                 if (hindrances.contains(cell)) best->hindrance = cell;
             }
         }
+        if (!best) best = findRide(grid, hindrances, goals);
         if (best) return best;
     }
 
@@ -174,15 +182,69 @@ std::optional<Walker::Lead> Walker::findLead(const std::vector<Cell>& goals) con
     return best;
 }
 
-// Gives the goal that can now be walked to; nothing if none can be opened up.
+// The ground that carries the hero is ridden a stride at a time, as far as the first foe or obstacle in the way.
+std::optional<Walker::Lead> Walker::findRide(const WalkGrid& grid, const std::set<Cell>& hindrances,
+                                             const std::vector<Cell>& goals) const {
+    const Cell hero = screen().heroCell();
+    if (!hasRides(grid, Footwear::held(), modelOf(screen()).teleports)) return std::nullopt;
+    const std::optional<Strides::Plan> plan = stridesOn(grid, hero).planTo(goals);
+    if (!plan || plan->strides.empty()) return std::nullopt;
+    Lead lead{.goal = plan->goal, .strides = plan->strides, .length = plan->length};
+    const std::vector<Cell>& first = plan->strides.front().passed;
+    const auto hindrance = std::ranges::find_if(first, [&](Cell cell) { return hindrances.contains(cell); });
+    if (hindrance != first.end()) {
+        lead.hindrance = *hindrance;
+        lead.strides.clear();
+    }
+    return lead;
+}
+
+const Strides& Walker::stridesOn(const WalkGrid& grid, Cell hero) const {
+    constexpr std::size_t kMostKept = 16;
+    auto key = std::tuple(grid, Footwear::held(), modelOf(screen()).teleports, hero);
+    if (const auto known = strides_.find(key); known != strides_.end()) return known->second;
+    if (strides_.size() == kMostKept) strides_.clear();
+    const auto& [ground, feet, pads, from] = key;
+    Strides ways(ground, feet, pads, from);
+    return strides_.emplace(std::move(key), std::move(ways)).first->second;
+}
+
+// Gives the goal that can now be walked to; nothing if none can be opened up. A switch that may open a gate is thrown
+// once in the search, the nearest first.
 std::optional<Cell> Walker::clearWayTo(const std::function<std::vector<Cell>()>& goals) {
+    std::set<std::string> thrown;
     for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
         const std::optional<Lead> lead = findLead(goals());
-        if (!lead) return std::nullopt;
-        if (!lead->hindrance && lead->pushes.empty()) return lead->goal;
-        lead->hindrance ? approach(*lead->hindrance) : push(lead->pushes);
+        if (!lead) {
+            if (throwSwitch(thrown)) continue;
+            return std::nullopt;
+        }
+        if (lead->strides.empty() && !lead->hindrance && lead->pushes.empty()) return lead->goal;
+        if (!lead->strides.empty()) {
+            ride(lead->strides.front());
+        } else {
+            lead->hindrance ? approach(*lead->hindrance) : push(lead->pushes);
+        }
     }
     throw Fault(fmt::format("the way on map {} never clears", MapData::mapNo));
+}
+
+bool Walker::throwSwitch(std::set<std::string>& thrown) {
+    std::string nearest;
+    std::optional<Lead> shortest;
+    for (const Ref<MapObject>& object : screen().objects()) {
+        if (!object.as<Switch>() || !object->active() || thrown.contains(object->name)) continue;
+        const std::optional<Lead> lead = findLead(sidesOf(object->cell));
+        if (!lead || lead->hindrance || !lead->pushes.empty()) continue;
+        if (shortest && lead->length >= shortest->length) continue;
+        shortest = lead;
+        nearest = object->name;
+    }
+    if (!shortest) return false;
+    thrown.insert(nearest);
+    if (!tryToUse(nearest)) return false;
+    pilot_.note("switches");
+    return true;
 }
 
 std::vector<Cell> Walker::waysTo(int map) const {
@@ -222,7 +284,14 @@ bool Walker::tryToUse(const std::string& name) {
     for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
         // A battle on the way rebuilds the screen, and may have been with this very foe.
         if (!screen().object(name)->active()) return true;
-        if (!clearWayTo([&] { return sidesOf(cell); })) return false;
+        const std::optional<Cell> side = clearWayTo([&] { return sidesOf(cell); });
+        if (!side) return false;
+        // On ground that carries him, the hero walks up to the side that was planned before he turns to it.
+        const std::optional<Errand> errand = planErrand(screen().grid, screen().heroCell(), cell, Footwear::held());
+        if (errand && !walksPlainly(screen().grid, Footwear::held(), screen().heroCell(), errand->path) &&
+            hasRides(screen().grid, Footwear::held(), modelOf(screen()).teleports)) {
+            walkTo(*side);
+        }
         const std::size_t fought = fights.size();
         approach(cell);
         const Cell hero = screen().heroCell();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "harness/maps/survey.h"
 #include "playthrough/fight.h"
+#include "playthrough/strides.h"
 
 namespace vm {
 class MapObject;
@@ -18,7 +20,8 @@ namespace vm::dev {
 class Pilot;
 
 // Gets about the map by clicking on cells. It finds its own way over a screen: it fights the foes, digs the dirt and
-// pushes the blocks that are in the way, and reads whatever it is shown. What cannot be done is a `Fault`.
+// pushes the blocks that are in the way, rides the ice, the boosters and the pads, throws the switches that may open a
+// gate, and reads whatever it is shown. What cannot be done is a `Fault`.
 class Walker {
 public:
     explicit Walker(Pilot& pilot) : pilot_(pilot) {}
@@ -50,22 +53,29 @@ private:
         Cell goal;
         std::optional<Cell> hindrance;  // a foe or an obstacle
         std::vector<Survey::Approach> pushes;
+        std::vector<Stride> strides;  // clicks before the one on the goal, each ending where the ground lets go
         int length = 0;
     };
 
     std::optional<Lead> findLead(const std::vector<Cell>& goals) const;
+    std::optional<Lead> findRide(const WalkGrid& grid, const std::set<Cell>& hindrances,
+                                 const std::vector<Cell>& goals) const;
+    const Strides& stridesOn(const WalkGrid& grid, Cell hero) const;
     std::optional<Cell> clearWayTo(const std::function<std::vector<Cell>()>& goals);
+    bool throwSwitch(std::set<std::string>& thrown);
     std::vector<Cell> waysTo(int map) const;
     bool invites(const MapObject& object) const;
     bool tryToUse(const std::string& name);
     void approach(Cell cell);
     void click(Cell cell);
     void walkTo(Cell cell);
+    void ride(const Stride& stride);
     void push(const std::vector<Survey::Approach>& pushes);
     void readOn();
 
     Pilot& pilot_;
     std::set<std::pair<int, std::string>> used_;
+    mutable std::map<std::tuple<WalkGrid, Footwear, std::map<Cell, Cell>, Cell>, Strides> strides_;
 };
 
 }  // namespace vm::dev

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "items/items.h"
+#include "overworld/layout/layout.h"
 #include "overworld/npcs/npcs.h"
 #include "overworld/objects/scenery.h"
 #include "overworld/painter/terrain_painter.h"
@@ -39,20 +40,44 @@ const std::map<std::string_view, int> kQuestScreens{
     {"kiev", 49},
 };
 
-Point storyGoal() {
-    const std::pair<bool, Point> steps[] = {
-        {Items::shovel.quantity == 0, {55, 147}},          {Flags::CYCLOPS_DEFEATED.quantity == 0, {341, 272}},
-        {Flags::FORT_ENTERED.quantity == 0, {684, 282}},   {Game::party.size() < 4, {664, 183}},
-        {Flags::TANK_DEFEATED.quantity == 0, {684, 282}},  {Items::axe.quantity == 0, {846, 98}},
-        {Items::stepladder.quantity == 0, {457, 70}},      {Items::leafyboots.quantity == 0, {870, 75}},
-        {Items::raft.quantity == 0, {384, 137}},           {Flags::TUNDRA_REACHED.quantity == 0, {215, 324}},
-        {Flags::GOLEM_DEFEATED.quantity == 0, {252, 454}}, {true, {751, 412}},
-    };
-    return std::ranges::find(steps, true, &std::pair<bool, Point>::first)->second;
-}
-
 Point cornerOf(Cell place) {
     return {Minimap::kArea.x + place.x * kSegment.width, Minimap::kArea.y + place.y * kSegment.height};
+}
+
+bool visited(int map) {
+    return WorldState::wasVisited(*World::placeOf(map));
+}
+
+// Over an object of a screen, or over the middle of a screen that is not drawn yet.
+Point pointAt(int map, std::string_view object) {
+    Point share{0.5, 0.5};
+    if (const Layout* layout = findLayout(map)) {
+        const auto placed = std::ranges::find(layout->objects, object, &Placement::name);
+        if (placed != layout->objects.end()) share = {placed->foot.x / kMapWidth, placed->foot.y / kMapHeight};
+    }
+    return cornerOf(*World::placeOf(map)) + Point{share.x * kSegment.width, share.y * kSegment.height};
+}
+
+// The arrow's tip is at the point. After the cyclops it leads through the cave, whose screens lie off the chart, to
+// the wastelands, and only from there to the fortress's gate; in the fortress it leads to Lirien, then to the hammer.
+Point storyGoal() {
+    const std::pair<bool, Point> steps[] = {
+        {Items::shovel.quantity == 0, {55, 147}},
+        {Flags::CYCLOPS_DEFEATED.quantity == 0, {341, 272}},
+        {!visited(18), pointAt(24, "door0")},
+        {!visited(44), pointAt(44, "door0")},
+        {Flags::FORT_ENTERED.quantity == 0, {684, 282}},
+        {Game::party.size() < 4, {664, 183}},
+        {Flags::TANK_DEFEATED.quantity == 0, pointAt(53, "chest3")},
+        {Items::axe.quantity == 0, {846, 98}},
+        {Items::stepladder.quantity == 0, {457, 70}},
+        {Items::leafyboots.quantity == 0, {870, 75}},
+        {Items::raft.quantity == 0, {384, 137}},
+        {Flags::TUNDRA_REACHED.quantity == 0, {215, 324}},
+        {Flags::GOLEM_DEFEATED.quantity == 0, {252, 454}},
+        {true, {751, 412}},
+    };
+    return std::ranges::find(steps, true, &std::pair<bool, Point>::first)->second;
 }
 
 PicturePtr segmentPicture(const Layout* known) {

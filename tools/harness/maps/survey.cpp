@@ -53,21 +53,11 @@ private:
 
     // Takes one step and lets the ground carry the hero on. Gives the cell where he stops.
     std::optional<Cell> step(const WalkGrid& grid, Cell from, Dir dir, std::vector<Cell>* passed = nullptr) {
-        if (!grid.allowsStep(from, dir, screen_.feet)) return std::nullopt;
-        Cell at = from;
-        bool boosting = false;
-        for (int steps = 0; steps < 4 * Constants::gridSquares; ++steps) {
-            at = at + dir;
-            if (passed) passed->push_back(at);
-            const ForcedStep forced = grid.forcedAt(at, dir, boosting, screen_.feet);
-            if (forced.kind == ForcedStep::NONE) return at;
-            if (!(at + forced.dir).onGrid()) found_.slideOffGrid = at;
-            if (!grid.allowsStep(at, forced.dir, screen_.feet)) return at;
-            dir = forced.dir;
-            boosting = forced.kind == ForcedStep::BOOST;
-        }
-        found_.endlessSlide = from + dir;
-        return std::nullopt;
+        Ride ride = rideFrom(grid, screen_.feet, from, dir);
+        if (ride.offGridAt) found_.slideOffGrid = ride.offGridAt;
+        if (ride.endlessAt) found_.endlessSlide = ride.endlessAt;
+        if (passed) *passed = std::move(ride.passed);
+        return ride.end;
     }
 
     Cells walk(const WalkGrid& grid, Cell start) {
@@ -235,6 +225,27 @@ private:
 };
 
 }  // namespace
+
+Ride rideFrom(const WalkGrid& grid, const Footwear& feet, Cell from, Dir dir) {
+    Ride ride;
+    if (!grid.allowsStep(from, dir, feet)) return ride;
+    Cell at = from;
+    bool boosting = false;
+    for (int steps = 0; steps < 4 * Constants::gridSquares; ++steps) {
+        at = at + dir;
+        ride.passed.push_back(at);
+        const ForcedStep forced = grid.forcedAt(at, dir, boosting, feet);
+        if (forced.kind != ForcedStep::NONE && !(at + forced.dir).onGrid()) ride.offGridAt = at;
+        if (forced.kind == ForcedStep::NONE || !grid.allowsStep(at, forced.dir, feet)) {
+            ride.end = at;
+            return ride;
+        }
+        dir = forced.dir;
+        boosting = forced.kind == ForcedStep::BOOST;
+    }
+    ride.endlessAt = from + dir;
+    return ride;
+}
 
 const Survey& surveyFrom(const ScreenModel& screen, Cell start) {
     std::vector<std::tuple<Cell, const Cell*>> blocks;

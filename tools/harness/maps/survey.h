@@ -49,4 +49,14 @@ struct Survey {
 // Remembers its answers: the checker comes back to an unchanged screen many times.
 const Survey& surveyFrom(const ScreenModel& screen, Cell start);
 
+// One step, and where the ground carries the hero on from there.
+struct Ride {
+    std::optional<Cell> end;        // nothing if the step is refused or the ride never ends
+    std::vector<Cell> passed;       // from the first cell stepped on to the last
+    std::optional<Cell> offGridAt;  // a cell from which the ground would carry him off the screen
+    std::optional<Cell> endlessAt;  // the start, one step on in the last direction, of a ride that never ends
+};
+
+Ride rideFrom(const WalkGrid& grid, const Footwear& feet, Cell from, Dir dir);
+
 }  // namespace vm::dev

@@ -1,0 +1,76 @@
+// The Ice Cave: the cyclops's cave mouth, the ice cutters' frozen lake under their shaft, and the far cave that comes
+// out in the wastelands.
+#include "overworld/maps/script.h"
+
+namespace vm::MapData {
+
+namespace {
+
+using BGM::RETURN_OF_SNOW_QUEEN;
+
+// Col's gramophone on the first screen. Once thawed it plays all through the cave.
+constexpr int kGramophone = 202;
+
+void enterIceCave(int minimapColumn, int minimapRow) {
+    setArea(ICE_CAVE);
+    if (switchOn(kGramophone)) BGM::play(BGM::INNOCENCE);
+    markMinimap(minimapColumn, minimapRow);
+}
+
+const MapScript kFrozenMouth{18, [] {
+    enterIceCave(3, 5);
+    initNPC(0, NPCs::arne);
+    initNPC(1, NPCs::knut);
+    initNPC(2, NPCs::heraldB);
+    initSwitch(0, kGramophone);
+    onSwitch([] {
+        const bool playing = switchOn(kGramophone);
+        if (playing) {
+            BGM::play(BGM::INNOCENCE, true, true);
+        } else {
+            BGM::play(BGM::CAVE_AMBIENCE, false, true);
+        }
+        special(0).setMoving(playing);
+        special(0).showFrame(playing ? 2 : 1);
+    });
+    initChest(1, {{Items::fur, 2}, {Items::raspberries, 2}});
+    initChest(6, {Items::chili});
+    doorLinks = {{0, {24, {15, 7}, 2, "cave"}}, {1, {24, {16, 7}, 2, "cave"}}};
+    initScenes({0, 1}, "iceControlsMobile", 0);
+}};
+
+const MapScript kCuttersLake{19, [] {
+    enterIceCave(3, 4);
+    // The ice cutters left a flower on every sill they passed; they are there again each time someone comes through.
+    Maps::switchData[18] = Maps::switchData[107] = true;
+    battleDefaults = {.background = Backgrounds::ICE_CAVE, .music = RETURN_OF_SNOW_QUEEN};
+    battles[0] = {.formation = "icecave1", .icon = "BitIce", .altIcon = "DogWolf", .altWeather = &Weather::GEYSERS};
+    battles[1] = {.formation = "icecave3", .icon = "BatSnow", .altIcon = "BitIce", .altWeather = &Weather::GEYSERS, .ambush = "fly"};
+    battles[2] = {.formation = "icecave2", .icon = "CreepIcicle", .altIcon = "WormScaly", .respawn = true, .altWeather = &Weather::GEYSERS};
+    initChest(1, {{Items::snowball, 3}, Items::ice, {Items::snowball, 2}});
+    initChest(2, {Items::glass, Equips::icebadge, Items::glass});
+    initChest(3, {{Items::water, 2}, Items::ice});
+    Medals::unlock(Medals::slipNSlide);
+    doorLinks = {{0, {28, {11, 8}, 2, "ladder"}}};
+    initScene("dejavu", 0);
+}};
+
+const MapScript kFarCave{20, [] {
+    enterIceCave(4, 3);
+    initNPC(1, NPCs::wallyB);
+    battleDefaults = {.background = Backgrounds::ICE_CAVE, .music = RETURN_OF_SNOW_QUEEN};
+    battles[0] = {.formation = "icecave4", .icon = "CreepIcicle", .altIcon = "BearGrolar", .respawn = true, .altWeather = &Weather::GEYSERS};
+    battles[1] = {.formation = "icecave5", .icon = "MonolithViking", .altWeather = &Weather::STALACTITES};
+    initChest(1, {{Items::steel, 2}, {Items::fur, 2}});
+    initChest(2, {Equips::iceneedle, Items::ice, Items::water});
+    initChest(3, {{Items::snowball, 2}, Items::snowball});
+    doorLinks = {{0, {44, {6, 4}, 2, "cave"}},
+                 {1, {44, {7, 4}, 2, "cave"}},
+                 {2, {201, {2, 10}, 1, "cave"}},
+                 {3, {201, {3, 10}, 1, "cave"}}};
+    initScene("longCave", 0);
+}};
+
+}  // namespace
+
+}  // namespace vm::MapData

@@ -1,0 +1,108 @@
+#include "playthrough/walker.h"
+#include "overworld/fixture_world.h"
+#include "playthrough/pilot.h"
+#include "registry.h"
+
+namespace vm {
+namespace {
+
+using namespace MapData;
+
+// The playthrough's walker, on sketched screens whose way east is not a plain walk.
+class Walker : public FixtureWorld {
+protected:
+    dev::Arguments arguments;
+    dev::Run run{arguments};
+    dev::Pilot pilot{run, dev::GameSession::Start::Catalogues};
+    dev::Walker walker{pilot};
+};
+
+TEST_F(Walker, RidesTheGroundAndThrowsTheSwitchThatTheWayNeeds) {
+    const struct {
+        const char* what;
+        std::initializer_list<std::string_view> rows;
+        std::string_view objects;
+        std::function<void()> script;
+        Cell start;
+        const char* deed;
+        const char* use = nullptr;  // instead of leaving by the east
+    } screens[] = {
+        // A click on the exit would send him down the ice from above, and up again from below.
+        {"a slide that ends where the ice ends",
+         {"", "#.....#", "#.////..............", "#.////#", "#......#"},
+         "",
+         {},
+         {1, 4},
+         "rides"},
+        // The short way steps on a booster that throws him back.
+        {"a booster that carries him over",
+         {"", "#...<...............", "#...#...", "#..>....#"},
+         "",
+         {},
+         {1, 1},
+         "rides"},
+        {"a pad that sends him on",
+         {"", "#..#................", "#..#"},
+         "teleporter3 2,1; destination3 5,1",
+         {},
+         {1, 1},
+         "rides"},
+        // A click on the chest would send him to its lower side, over the ice and on past it.
+        {"a chest over the ice",
+         {"", "#...#", "#..////#"},
+         "chest0 3,1",
+         [] { initChest(0, {Items::wood}); },
+         {1, 2},
+         "chests",
+         "chest0"},
+        {"a switch that opens the gate",
+         {"", "#...................", "#.."},
+         "switch0 2,2; gate0 6,1",
+         [] {
+             initSwitch(0, 1303);
+             onSwitch([] { setDoors(switchOn(1303), {0}); });
+         },
+         {1, 1},
+         "switches"},
+    };
+    for (const auto& sketched : screens) {
+        SCOPED_TRACE(sketched.what);
+        sketch(kHome, sketched.rows, sketched.objects, sketched.script);
+        sketch(kEast, {"", "....", "...."});
+        Maps::switchData.clear();
+        pilot.game.enterMap(kHome, sketched.start.x, sketched.start.y);
+        walker.settle();
+        const int before = pilot.timesDone(sketched.deed);
+        if (!guarded([&] { sketched.use ? walker.use(sketched.use) : walker.goTo(kEast); }))
+            ADD_FAILURE() << takeFaults().at(0);
+        EXPECT_EQ(sketched.use ? Items::wood.quantity : mapNo, sketched.use ? 1 : kEast);
+        EXPECT_GT(pilot.timesDone(sketched.deed), before);
+    }
+}
+
+TEST_F(Walker, LosesTheBattleThatTheStoryGoesOnFromAndNoOther) {
+    for (const int event : {Flags::TOVREK_BATTLE_1, Flags::NONE}) {
+        SCOPED_TRACE(event);
+        sketch(kHome, {"", "#...."}, "foe0 3,1", [event] {
+            battles[0] = {.formation = "boss1",
+                          .icon = "BossCyclopsDesert",
+                          .background = Backgrounds::DESERT_BOSS,
+                          .event = event};
+        });
+        pilot.game.setParty({1}, 1);
+        pilot.game.enterMap(kHome, 1, 1);
+        walker.settle();
+        const bool survived = guarded([&] { walker.use("foe0"); });
+        const std::vector<std::string> faults = takeFaults();
+        if (event == Flags::NONE) {
+            EXPECT_EQ(faults, std::vector<std::string>{"the party fell in boss1 after 1 turns"});
+        } else {
+            EXPECT_TRUE(survived) << faults.at(0);
+            EXPECT_TRUE(!walker.fights.empty() && walker.fights.back().lost);
+            EXPECT_EQ(mapNo, kHome);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vm
