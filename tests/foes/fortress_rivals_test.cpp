@@ -1,12 +1,16 @@
 // Tovrek and Mireth, the two heroes who are fought in the second chapter.
 #include <gtest/gtest.h>
 
+#include "battle/players.h"
 #include "capture/catching.h"
 #include "capture/foes.h"
+#include "clips/spell_mc.h"
 #include "foes/foe_watching.h"
 #include "progress/medals.h"
 #include "shell/flags.h"
 #include "shell/options.h"
+#include "skills/skills.h"
+#include "skills/spells.h"
 
 namespace vm {
 namespace {
@@ -95,6 +99,32 @@ TEST(Tovrek, HealsOnceAndSendsFlybotsIntoTheFirstFreeSlot) {
     EXPECT_EQ(tovrek.realHP, tovrek.maxHP / 3) << "only one medipack a battle";
     EXPECT_FALSE(bout.foe(2).gone) << "slot 2 is refilled first";
     EXPECT_TRUE(bout.foe(0).gone);
+}
+
+// Beside the tank, Lirien can talk him round once both are battered: all three foes give up and leave.
+TEST(Tovrek, LiriensPleaMakesTheBatteredFortressYield) {
+    for (const bool battered : {false, true}) {
+        FoeBout bout;
+        Flags::battleEvent = Flags::TOVREK_BATTLE_3;
+        bout.fight({"SlimeWater", "SlimeWater", "NormalTovrek"});
+        for (const int slot : {0, 2}) bout.foe(slot).realHP = bout.foe(slot).maxHP / (battered ? 4 : 2);
+        stage().run([] {
+            Skills::user = Battle::currentPlayer = &*Players::byNumber(2);
+            Battle::selectedSkill = Spells::kyun;
+            Battle::selectedTarget = Battle::player(0);
+            Battle::targetType = TargetKind::ALL_ALLY;
+            const Ref<SpellMC> plea = SpellMC::create("Kyun");
+            plea->caster = Skills::user;
+            plea->start();
+        });
+        bout.settle();
+        EXPECT_EQ(Medals::baitAndSwitch.unlocked, battered);
+        for (const int slot : {0, 1, 2}) EXPECT_EQ(bout.foe(slot).has(Status::SURRENDER), battered) << slot;
+        if (!battered) continue;
+        for (int round = 0; round < 2 && !bout.over(); ++round) bout.passRound();
+        EXPECT_TRUE(bout.over()) << "every foe has left";
+        EXPECT_TRUE(Foes::isScanned2("NormalTovrek"));
+    }
 }
 
 // On the road he still calls flybots, and with the tank beaten and his turret still up, one takes the tank's place.
