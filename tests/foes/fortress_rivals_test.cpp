@@ -208,6 +208,28 @@ TEST(Mireth, GivesUpWhenSoreEnoughAndLeavesOnHerNextTurn) {
     }
 }
 
+// On hard she never wastes a water arrow on a hero who is wet already.
+TEST(Mireth, OnHardAWetHeroGetsSparkOrFrost) {
+    for (const Options::Difficulty difficulty : {Options::NORMAL, Options::HARD}) {
+        FoeBout bout;
+        Options::difficulty = difficulty;
+        bout.fight({"IdolWood", "NormalMireth", "IdolWood"});
+        std::set<std::string> arrows;
+        bout.afterFrame = [&, watch = bout.afterFrame] {
+            watch();
+            for (const char* arrow : {"AquaArrow2", "SparkArrow2", "FrostArrow2"}) {
+                if (bout.find(arrow)) arrows.insert(arrow);
+            }
+        };
+        for (int shot = 0; shot < 24; ++shot) {
+            for (Player* hero : Battle::players) hero->status[Status::WET] = 5;
+            play(bout, bout.foe(1), "shoot1");
+        }
+        EXPECT_EQ(arrows.contains("AquaArrow2"), difficulty == Options::NORMAL);
+        EXPECT_TRUE(arrows.contains("SparkArrow2") && arrows.contains("FrostArrow2"));
+    }
+}
+
 TEST(Mireth, EatsOnceAndHerMealEndsThroughTheHeal) {
     FoeBout bout;
     bout.fight({"IdolWood", "NormalMireth", "IdolWood"});
