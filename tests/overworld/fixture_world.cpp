@@ -39,6 +39,13 @@ void FixtureWorld::sketch(int map, std::initializer_list<std::string_view> rows,
     };
 }
 
+void FixtureWorld::useRealScreens(std::initializer_list<int> maps) {
+    for (int map : maps) {
+        layouts()[map] = realLayouts_.at(map);
+        mapScripts()[map] = realScripts_.at(map);
+    }
+}
+
 void Walking::enter(Cell cell, int map) {
     session.enterMap(map, cell.x, cell.y);
     session.step(10);

@@ -33,6 +33,9 @@ protected:
     void sketch(int map, std::initializer_list<std::string_view> rows, std::string_view objects = {},
                 std::function<void()> script = {}, std::string_view theme = "cave");
 
+    // Puts the game's own screens back in place of sketches, layout and script.
+    void useRealScreens(std::initializer_list<int> maps);
+
 private:
     std::map<int, Layout> realLayouts_;
     std::map<int, std::function<void()>> realScripts_;

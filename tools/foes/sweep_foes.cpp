@@ -58,8 +58,8 @@ void kill(FoeBout& bout, Foe& foe) {
 class Ordeal {
 public:
     Ordeal(Run& run, FoeBout& bout, const FoeRecord& record, const Wave& company, const Rules& rules,
-           std::string battle = {})
-        : run_(run), bout_(bout), record_(record), company_(company), rules_(rules), battle_(std::move(battle)) {}
+           std::string_view occasion = {})
+        : run_(run), bout_(bout), record_(record), company_(company), rules_(rules), occasion_(occasion) {}
 
     void undergo() {
         for (const Row row : {Row::WHOLE, Row::ONE_FALLEN, Row::ALL_LOVED}) {
@@ -86,7 +86,9 @@ private:
             if (row == Row::LAST_STAND) leaveOneTottering();
             play(**std::ranges::find(Battle::foes, record_.name, &Foe::className));
         });
-        run_.reportFaults(fmt::format("{} {}{} ({})", record_.name, what, battle_, rules_.describe()));
+        const std::string in =
+            occasion_.empty() ? "" : fmt::format(" in {}{}", occasion_, Options::altFoes ? ", alternative" : "");
+        run_.reportFaults(fmt::format("{} {}{} ({})", record_.name, what, in, rules_.describe()));
         run_.count("bouts");
     }
 
@@ -150,58 +152,42 @@ private:
     const FoeRecord& record_;
     const Wave& company_;
     const Rules& rules_;
-    std::string battle_;
+    std::string_view occasion_;
 };
 
-// The heroes who are fought before they join behave by the story battle they are in, so each is also swept in its own
-// battles, with the company of both catalogues and with rules that change from battle to battle: in a quick sweep too,
-// whether or not its sample holds them.
-struct StoryBattle {
-    std::string_view foe, formation;
+// The battles that change how a foe and its company fight: the tanks carry their escorts and refill their slots, the
+// escorts grow stronger on the hull, and the heroes fought before they join behave by the story battle they are in.
+struct Occasion {
+    std::string_view name;
     int event;
+    std::string_view formation;  // its first built wave with the foe in it is the company
 };
 
-constexpr StoryBattle kStoryBattles[] = {
-    {"NormalTovrek", "tovrek1", Flags::TOVREK_BATTLE_1},
-    {"NormalTovrek", "tovrek2", Flags::TOVREK_BATTLE_2},
-    {"NormalTovrek", "boss2", Flags::TOVREK_BATTLE_3},
-    {"NormalMireth", "mireth", Flags::MIRETH_BATTLE},
-};
+const Occasion kTovrek1{"the first battle against Tovrek", Flags::TOVREK_BATTLE_1, "tovrek1"};
+const Occasion kTovrek2{"the second battle against Tovrek", Flags::TOVREK_BATTLE_2, "tovrek2"};
+const Occasion kTovrek3{"the third battle against Tovrek", Flags::TOVREK_BATTLE_3, "boss2"};
+const Occasion kMireth{"the battle against Mireth", Flags::MIRETH_BATTLE, "mireth"};
+const Occasion kBossRush{"the boss rush", Flags::BOSS_RUSH, "bossrush"};
+const Occasion kGiga{"the giga tank's battle", Flags::GIGA_TANK_BATTLE, "superbossrush"};
+const Occasion kSuperRush{"the super boss rush", Flags::SUPER_BOSS_RUSH, "superbossrush"};
 
-// The first wave without the foes that are not built yet, as the game fights it.
-Wave builtPartOf(const Formation& formation) {
-    Wave wave;
-    for (const FormationEntry& entry : formation.waves.at(0)) {
-        if (findFoeRecord(entry.foe)) wave.push_back(entry);
-    }
-    return wave;
+std::vector<Occasion> occasionsOf(const FoeRecord& foe) {
+    const std::string_view name = foe.name;
+    if (name == "NormalTovrek") return {kTovrek1, kTovrek2, kTovrek3};
+    if (name == "NormalMireth") return {kMireth};
+    if (name == "BossTankHover") return {kTovrek1, kTovrek3, kBossRush};
+    if (name == "BossTankGiga") return {kGiga, kSuperRush};
+    if (name == "TurretCannon" || name == "BombNuke") return {kTovrek3, kBossRush};
+    if (name == "TurretHarpoon2" || name == "BombShockwave" || name == "BombEarthquake") return {kGiga, kSuperRush};
+    return {};
 }
 
-void sweepStoryBattles(Run& run) {
-    const std::vector<Rules> rules = rulesToTry(false);
-    const std::size_t tries = run.args.quick ? 2 : rules.size();
-    std::size_t varied = run.args.seed;
-    for (const StoryBattle& battle : kStoryBattles) {
-        const Ptr<const FoeRecord> record = findFoeRecord(battle.foe);
-        if (!record || !battle.foe.starts_with(run.args.only)) continue;
-        FoeBout bout(run.args.seed);
-        for (const bool alternative : {false, true}) {
-            const Formation* formation = FormationCatalogue::ofGame().find(battle.formation, alternative);
-            if (!formation || formation->waves.empty()) continue;
-            const Wave company = builtPartOf(*formation);
-            const std::string where = fmt::format(" in {}{}", battle.formation, alternative ? ", alternative" : "");
-            for (std::size_t attempt = 0; attempt < tries; ++attempt) {
-                const Rules& chosen = rules[varied++ % rules.size()];
-                chosen.apply();
-                Options::altFoes = alternative;
-                Flags::battleEvent = battle.event;
-                Ordeal(run, bout, *record, company, chosen, where).undergo();
-            }
-        }
-        run.count("story battles");
+Wave companyOn(const Occasion& occasion, const FoeRecord& foe, bool alternative) {
+    const Formation* formation = alternative ? BattlesAlt::find(occasion.formation) : Battles::find(occasion.formation);
+    for (const Wave& wave : formation ? formation->waves : std::vector<Wave>{}) {
+        if (std::ranges::count(wave, foe.name, &FormationEntry::foe) > 0 && isBuilt(wave)) return wave;
     }
-    Flags::battleEvent = Flags::NONE;
-    Options::altFoes = false;
+    return {};
 }
 
 // A boss stands its ground. Its turns and clips are its own, and use what only bosses share.
@@ -237,6 +223,7 @@ std::vector<const FoeRecord*> foesToSweep(Run& run) {
 }
 
 void sweepFoes(Run& run) {
+    const std::vector<Rules> everyRule = rulesToTry(false);
     for (const FoeRecord* record : foesToSweep(run)) {
         FoeBout bout(run.args.seed);
         const Wave company = companyOf(*record);
@@ -244,9 +231,22 @@ void sweepFoes(Run& run) {
             rules.apply();
             Ordeal(run, bout, *record, company, rules).undergo();
         }
+        // Each of its battles, in both catalogues, under rules that change from one to the next.
+        for (std::size_t tried = 0; const Occasion& occasion : occasionsOf(*record)) {
+            for (const bool alternative : {false, true}) {
+                const Wave wave = companyOn(occasion, *record, alternative);
+                if (wave.empty()) continue;
+                const Rules rules = everyRule[(run.args.seed + tried++) % everyRule.size()];
+                rules.apply();
+                Options::altFoes = alternative;
+                Flags::battleEvent = occasion.event;
+                Ordeal(run, bout, *record, wave, rules, occasion.name).undergo();
+            }
+        }
+        Options::altFoes = false;
+        Flags::battleEvent = Flags::NONE;
         run.count("foes");
     }
-    sweepStoryBattles(run);
 }
 
 // Every wave gets a round to act in, and is then cut down.

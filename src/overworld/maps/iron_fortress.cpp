@@ -1,0 +1,272 @@
+// The Iron Fortress: the entrance hall, the first prison, the lab and the strong room where Lirien is kept.
+#include "overworld/maps/script.h"
+
+namespace vm::MapData {
+
+namespace {
+
+using namespace Backgrounds;
+using BGM::MECHANICAL_CONDAMNATION;
+using BGM::POSH_BATTLE;
+
+// The levers of the fortress. Each one works on more than one screen.
+constexpr int kPrisonGate = 4;   // the first prison's gate north
+constexpr int kLabRoad = 5;      // the first prison's cell doors, and the spikes on the hall's way to the lab
+constexpr int kCellLock = 6;     // the lab's master lock: every cell of the fortress, and the spikes before them
+constexpr int kMachineWest = 7;  // the two levers that wake the lab's machine
+constexpr int kMachineEast = 8;
+constexpr int kBackGate = 9;     // the far cells' gate to the corridor under the walls
+constexpr int kShortCut = 10;    // the wastelands' end of that corridor
+constexpr int kMusicBox = 203;
+
+constexpr int kHeroesForTheAmbush = 4;
+
+// The lab's music box plays its own tune in the three rooms nearest it.
+void playMusicBoxNearby() {
+    if (switchOn(kMusicBox)) BGM::play(BGM::TPF_TRANS);
+}
+
+const MapScript kEntranceHall{57, [] {
+    setArea(IRON_FORTRESS);
+    playMusicBoxNearby();
+    Flags::FORT_ENTERED.quantity = 1;
+    battleDefaults = {.background = FORTRESS_HALL, .music = POSH_BATTLE};
+    battles[0] = {.formation = "fort2", .icon = "SlimeMouse", .altIcon = "SlimeLava", .respawn = true, .altWeather = &Weather::RADIATION};
+    battles[1] = {.formation = "fort1", .icon = "IdolMetal", .altIcon = "IdolGem", .altWeather = &Weather::RADIATION};
+    battles[2] = {.formation = "fort3", .icon = "CatSniper", .altIcon = "WormBook", .altWeather = &Weather::RADIATION};
+    // Two markers of the one ambush in the gate: Tovrek in his hover tank, and a turret calling in the guns.
+    battles[3] = {.formation = "boss2", .icon = "tovrek1", .music = MECHANICAL_CONDAMNATION, .event = Flags::TOVREK_BATTLE_3, .altWeather = &Weather::RADIATION};
+    battles[4] = {.formation = "boss2", .icon = "TurretCannon", .altIcon = "BombNuke", .music = MECHANICAL_CONDAMNATION, .event = Flags::TOVREK_BATTLE_3, .weather = &Weather::AIRSTRIKES, .altWeather = &Weather::RADIATION};
+    initNPC(0, NPCs::rebel);
+    initNPC(1, NPCs::xavi);
+    if (partySize().quantity() != kHeroesForTheAmbush) withhold({"foe3", "foe4"});
+    if (partySize().quantity() == 5) Medals::unlock(Medals::partySoftly);
+    // The levers of these spikes are in the lab and the first prison.
+    onSwitch([] {
+        setSpikes(switchOn(kCellLock), {0, 1, 2});
+        setSpikes(switchOn(kLabRoad), {3, 4, 5, 6});
+    });
+    map->checkSwitches();
+    Medals::unlock(Medals::overTheWall);
+    initChest(1, {Items::milk, Items::orangejuice});
+    initChest(2, {Items::pizza, Items::chicken});
+    initChest(3, {{Items::pretzel, 2}, {Items::coffee, 5}, {Items::energy, 3}});
+    initChest(4, {Items::bread});
+    initSign2(0, "book1");
+    initSign2(1, "book2");
+    initSign2(2, "paintingTovrek");
+    doorLinks = {{0, {49, {14, 9}, 2, "metal"}}};
+    initScene("fortressEnter", 0);
+    initScene("tankAmbush", 1, partySize(), kHeroesForTheAmbush);
+    // The party of five meets at the gate of the wastelands or here, whichever it reaches first.
+    if (Maps::entry(Maps::sceneData, 49, 1)) disableCutscene(2);
+    initScene("tovrekJoins", 2, partySize(), 5);
+}};
+
+const MapScript kFirstPrison{58, [] {
+    setArea(IRON_FORTRESS);
+    BGM::play(BGM::FORTRESS_THEME);
+    battleDefaults = {.background = FORTRESS_PRISONS, .music = POSH_BATTLE};
+    battles[0] = {.formation = "fort4", .icon = "FishJet", .altIcon = "FishGold", .respawn = true, .altWeather = &Weather::RADIATION};
+    battles[1] = {.formation = "fort5", .icon = "WormFuzzy", .respawn = true, .altWeather = &Weather::THUNDERSTORM};
+    battles[2] = {.formation = "fort9", .icon = "BatThunder", .altWeather = &Weather::THUNDERSTORM};
+    initNPC(0, NPCs::abdul);
+    initSwitch(0, kPrisonGate);
+    initSwitch(1, kLabRoad);
+    onSwitch([] {
+        setDoors(switchOn(kPrisonGate), {0});
+        setSpikes(switchOn(kLabRoad), {0, 1});
+    });
+    initChest(2, {Equips::zeuswrath, {Items::cola, 2}, {Items::pineapple, 2}});
+    initChest(3, {Equips::crossbonepin, Items::spike});
+    initChest(4, {Items::topazkey, Items::sushi});
+    initScene("firstPrison", 0);
+}};
+
+// The machine on the lab's dais: asleep, or awake with its gangways down.
+void wakeLabMachine(bool awake) {
+    constexpr int kAwakeFrame = 8, kFirstGangway = 5, kLastGangway = 8;
+    special(0).showFrame(awake ? kAwakeFrame : 1);
+    for (int gangway = kFirstGangway; gangway <= kLastGangway; ++gangway) special(gangway).showFrame(awake ? 2 : 1);
+    // Drawn up, each gangway is a rail on the dais's edge that can be walked along but not across.
+    for (Cell west : {Cell{4, 5}, Cell{4, 7}}) map->grid.put(west, awake ? Tile::FLOOR : Tile::WALL_RIGHT);
+    for (Cell east : {Cell{13, 5}, Cell{13, 7}}) map->grid.put(east, awake ? Tile::FLOOR : Tile::WALL_LEFT);
+}
+
+const MapScript kLaboratory{56, [] {
+    setArea(IRON_FORTRESS);
+    playMusicBoxNearby();
+    battleDefaults = {.background = FORTRESS_HALL, .music = POSH_BATTLE};
+    battles[0] = {.formation = "lab2", .icon = "MirrorWise", .weather = &Weather::RADIATION, .altWeather = &Weather::ENERGY};
+    battles[1] = {.formation = "lab3", .icon = "Defender1", .altIcon = "MammothWar", .weather = &Weather::RADIATION, .altWeather = &Weather::ENERGY};
+    battles[2] = {.formation = "lab1", .icon = "SlimeMouse", .altIcon = "SlimeLava", .weather = &Weather::RADIATION, .altWeather = &Weather::ENERGY};
+    initPed(0, 72, Items::musicCD, false);
+    wakeLabMachine(switchOn(kMachineWest) && switchOn(kMachineEast));
+    special(4).showFrame(switchOn(kMusicBox) ? 2 : 1);
+    special(4).setMoving(switchOn(kMusicBox));
+    initNPC(0, NPCs::asahi);
+    initNPC(1, NPCs::yui);
+    initNPC(2, NPCs::akira);
+    onSwitch([] {
+        setSpikes(switchOn(kCellLock), {0, 1, 2});
+        special(1).showFrame(switchOn(kMachineWest) ? 2 : 1);
+        special(2).showFrame(switchOn(kMachineEast) ? 2 : 1);
+        const bool awake = switchOn(kMachineWest) && switchOn(kMachineEast);
+        if (awake != (special(0).shownFrame() != 1)) {
+            wakeLabMachine(awake);
+            Maps::playSound(awake ? "switch" : "spikes");
+        }
+        const bool playing = switchOn(kMusicBox);
+        if (playing != (special(4).shownFrame() == 2)) {
+            BGM::play(playing ? BGM::TPF_TRANS : BGM::FORTRESS_THEME, playing, true);
+        }
+        special(4).showFrame(playing ? 2 : 1);
+        special(4).setMoving(playing);
+    });
+    initSwitch(0, kCellLock);
+    initSwitch(1, kMachineEast);
+    initSwitch(2, kMachineWest);
+    initSwitch(3, kMusicBox);
+    initChest(1, {Equips::gasmask, {Items::virus, 2}});
+    initChest(2, {Items::map2, Items::poptart, Items::yoghurt});
+    initChest(3, {Items::rune});
+    initChest(4, {Items::rune});
+    initChest(5, {Items::rune});
+    initChest(6, {Equips::darkbauble});
+    initSign2(0, "report2");
+    initSign2(1, "report3");
+    initSign2(2, "computer1");
+    initScene("labIntro", 0);
+}};
+
+const MapScript kStrongRoom{53, [] {
+    setArea(IRON_FORTRESS);
+    BGM::play(BGM::FORTRESS_THEME);
+    battles[0] = {.formation = "fort10", .icon = "mimic", .background = FORTRESS_PRISONS, .music = BGM::TERTIARY_BATTLE, .event = Flags::MIMIC, .altWeather = &Weather::RADIATION};
+    if (Options::altFoes) {
+        battles[0].background = QTX3_JACK;
+        battles[0].music = BGM::HEROES_MARCH;
+        battles[0].weather = battles[0].altWeather = nullptr;
+    }
+    if (switchOn(kCellLock)) Players::getLirienAgain();
+    initNPC(0, NPCs::hikari);
+    initNPC(1, NPCs::bella);
+    initNPC(2, NPCs::karen);
+    onSwitch([] { setSpikes(switchOn(kCellLock), {0, 1, 2, 3, 4, 5, 6, 7}); });
+    map->checkSwitches();
+    initChest(1, {Items::donut, {Items::apple, 3}, Items::cupcake});
+    initChest(2, {Items::nut, {Items::blueberries, 5}, {Items::butterflywing, 2}});
+    initChest(3, {Items::gear, Items::hammer, Items::gear});
+    initChest(4, {Items::cake, Items::poptart, Items::lollipop});
+    hideChest(2);
+    onSuccess([] { dropChest(2); });
+    initShop(0, FOOD_SHOP, Items::FOOD_SHOP);
+    // Every scene of this room plays though Lirien speaks in them from behind the spikes.
+    initScene("lirienFound", 0);
+    initScene("lirienRescued", 1, partySize(), kHeroesForTheAmbush);
+}};
+
+const MapScript kCommandersRooms{52, [] {
+    setArea(IRON_FORTRESS);
+    BGM::play(BGM::FORTRESS_THEME);
+    if (isSet(Flags::TOVREK_DEFEATED)) Game::clearBossBattle(3);
+    battleDefaults = {.background = FORTRESS_, .music = BGM::SECONDARY_BATTLE};
+    battles[0] = {.formation = "fort11", .icon = "CatBomber", .altIcon = "WormPutrid", .respawn = true, .altWeather = &Weather::RADIATION};
+    battles[1] = {.formation = "fort12", .icon = "SlimeMouse", .altIcon = "SlimeLava", .altWeather = &Weather::RADIATION};
+    battles[2] = {.formation = "fort13", .icon = "WormFuzzy", .altWeather = &Weather::RADIATION};
+    battles[3] = {.formation = "tovrek2", .icon = "tovrek1", .music = MECHANICAL_CONDAMNATION, .event = Flags::TOVREK_BATTLE_2, .altFormation = "tovrek2"};
+    // The dance floor's lights come back on once it has been walked.
+    const auto lightUp = [] {
+        for (int lamp = 0; lamp <= 2; ++lamp) special(lamp).showFrame(2);
+        showSpecial(3, false);
+    };
+    if (glowTilesSolved()) lightUp();
+    hideChest(1);
+    onSuccess([lightUp] {
+        lightUp();
+        dropChest(1);
+    });
+    // Dropped again on every visit: a chest that missed its fall while the screen was left still comes down.
+    if (glowTilesSolved()) dropChest(1);
+    initChest(1, {Equips::spacehelmet, {Items::floppy, 3}, {Items::glass, 2}});
+    initChest(2, {Equips::spaceace, {Items::floppy, 2}, Items::magma});
+    initChest(3, {{Items::pipe, 4}, {Items::iron, 8}, Items::milk});
+    initScene("tovrekFound", 0);
+    initScene("tovrekFlees", 1, Flags::TOVREK_DEFEATED, 1);
+    initScenes({0}, "disco", 2);
+}};
+
+const MapScript kFarCells{51, [] {
+    setArea(IRON_FORTRESS);
+    BGM::play(BGM::FORTRESS_THEME);
+    battleDefaults = {.background = FORTRESS_PRISONS, .music = POSH_BATTLE};
+    battles[0] = {.formation = "fort15", .icon = "FlybotRed"};
+    battles[1] = {.formation = "fort14", .icon = "FishGold"};
+    initPed(0, 74, Items::musicCD, false);
+    initNPC(0, NPCs::hansB);
+    initNPC(1, NPCs::heinzB);
+    initNPC(2, NPCs::helmutB);
+    initNPC(3, NPCs::jerry);
+    initNPC(4, NPCs::leo);
+    initSwitch(0, kBackGate);
+    onSwitch([] { setDoors(switchOn(kBackGate), {0}); });
+    // Whoever has seen these cells has seen the corridor's far end open: the wastelands' gate stands open from now on.
+    Maps::switchData[kShortCut] = true;
+    initChest(1, {Equips::surgicalmask, {Items::virus, 2}, {Items::coffee, 3}});
+    initChest(2, {{Items::brick, 11}, {Items::plastic, 3}, {Items::glass, 3}});
+    initChest(3, {Items::mint, {Items::herb, 4}, {Items::garlic, 3}});
+    initChest(4, {Items::keycard, Items::gamechild, Items::cpu});
+    initChest(6, {Items::copperkey});
+    initChest(5, {Items::turd});
+    initSign2(0, "report1");
+    doorLinks = {{0, {59, {14, 9}, 1, "metal"}}};
+    initScenes({0, 1, 2}, "morePrisons", 0);
+    initScenes({3}, "secretCrack", 1);
+}};
+
+const MapScript kCorridor{59, [] {
+    constexpr Cell kWastelandsDoor{4, 3};  // the world cell of the screen at its far end
+    setArea(IRON_FORTRESS);
+    markMinimap(kWastelandsDoor.x, kWastelandsDoor.y);
+    initChest(1, {Items::tape, Items::magneticboots, Items::tape});
+    initChest(2, {Equips::juggernaught, {Items::iron, 4}, {Items::magma, 2}});
+    doorLinks = {{0, {44, {16, 6}, 1, "metal"}}, {1, {51, {2, 10}, 1, "metal"}}};
+}};
+
+const MapScript kStorerooms{55, [] {
+    constexpr int kWoodenCrate = 18;
+    setArea(IRON_FORTRESS);
+    playMusicBoxNearby();
+    battleDefaults = {.background = FORTRESS_PRISONS, .music = POSH_BATTLE};
+    battles[0] = {.formation = "storage1", .icon = "IdolMetal", .altIcon = "IdolGem"};
+    battles[1] = {.formation = "storage3", .icon = "CatBomber", .altIcon = "SpriteFire", .respawn = true};
+    battles[2] = {.formation = "storage2", .icon = "DollTovrek", .altIcon = "DollLirien"};
+    initPed(0, 73, Items::musicCD, false);
+    hideChest(4);
+    skinBlocks({{0, kWoodenCrate}, {1, kWoodenCrate}});
+    onSuccess([] { dropChest(4); });
+    initChest(1, {Items::diamondkey, {Items::gems, 2}, Items::amber});
+    initChest(2, {Items::grapes, {Items::pretzel, 2}, Items::cupcake});
+    initChest(3, {Equips::neonlightbulb, {Items::glass, 4}, {Items::spring, 2}});
+    initChest(4, {Equips::ironcross, Items::cpu});
+    initChest(5, {Items::gear, {Items::spring, 2}});
+    initChest(6, {Items::cookie, {Items::cola, 4}, {Items::blueberries, 3}});
+}};
+
+const MapScript kBoosterHall{54, [] {
+    setArea(IRON_FORTRESS);
+    battleDefaults = {.background = FORTRESS_, .music = BGM::SECONDARY_BATTLE};
+    battles[0] = {.formation = "fort6", .icon = "DogZap", .altIcon = "SpriteThunder", .altWeather = &Weather::RADIATION};
+    battles[1] = {.formation = "fort7", .icon = "MirrorHaunted", .altIcon = "MirrorAngel"};
+    battles[2] = {.formation = "fort8", .icon = "TurretHarpoon"};
+    initNPC(0, NPCs::tim);
+    initChest(1, {{Items::plastic, 2}, {Items::floppy, 2}, {Items::coffee, 3}});
+    initChest(2, {{Items::iron, 8}, {Items::water, 2}, {Items::ice, 2}});
+    initChest(3, {Items::magma, Equips::solspear, Items::magma});
+    initScenes({0, 2, 3}, "boosters1", 0);
+    initScenes({1}, "boosters2", 1);
+}};
+
+}  // namespace
+
+}  // namespace vm::MapData

@@ -1,0 +1,59 @@
+// The river entry: the two banks of the Opal River east of the wastelands' camp, which count as the wastelands until
+// the fortress's tank has fallen.
+#include "overworld/maps/script.h"
+
+namespace vm::MapData {
+
+namespace {
+
+using namespace Backgrounds;
+using BGM::NYMPHIS_FAE;
+
+constexpr int kRiverWarp = 8;
+
+void enterRiverBank() {
+    setArea(RAINBOW_RIVER);
+    Flags::expStyle = Flags::SCALE_TO_LEVEL;
+    battleDefaults = {.background = PINK_ISLAND, .music = NYMPHIS_FAE};
+}
+
+const MapScript kRiverLanding{60, [] {
+    enterRiverBank();
+    initNPC(0, NPCs::weeb);
+    Maps::warpData[kRiverWarp] = true;
+    battles[0] = {.formation = "pink1", .icon = "WormCutie", .altIcon = "GloopFab", .weather = &Weather::BLOSSOM, .altWeather = &Weather::SACRED};
+    // The robots that the boy on the landing wants broken up come out once the party has its raft.
+    constexpr std::string_view kRobots[] = {"robots1", "robots2", "robots3", "robots4"};
+    for (int marker = 1; marker <= 4; ++marker) {
+        battles[marker] = {.formation = kRobots[marker - 1], .icon = "IdolMetal", .altIcon = "PixelIdol", .background = Backgrounds::GREENWOOD_VILLAGE, .event = Flags::KILL_ROBOT_QUEST, .altWeather = &Weather::AIRSTRIKES};
+    }
+    if (Items::raft.quantity != 1) withhold({"foe1", "foe2", "foe3", "foe4"});
+    initKey(0, Items::coralkey);
+    initChest(2, {Equips::fairy, Items::silver, Items::silk});
+    initChest(1, {Items::rune, {Items::butterflywing, 6}});
+    initChest(0, {Items::gold, {Items::satin, 2}, Items::ruby});
+    initScenes({0}, "hiddenTreasure", 0);
+    initScenes({1, 2, 3, 4}, "needRaft", 1);
+}};
+
+const MapScript kRiverGlade{61, [] {
+    constexpr int kRowFromArcade = 6;
+    enterRiverBank();
+    initNPC(0, NPCs::fizz);
+    battles[0] = {.formation = "pink4", .icon = "WormScaly", .altIcon = "WormCutie", .weather = &Weather::BLOSSOM, .altWeather = &Weather::SACRED};
+    battles[1] = {.formation = "pink6", .icon = "BoulderObsidian", .altIcon = "BoulderCoral", .weather = &Weather::BLOSSOM, .altWeather = &Weather::SACRED};
+    battles[2] = {.formation = "pink5", .icon = "SlimeBunny", .weather = &Weather::BLOSSOM, .altWeather = &Weather::SACRED};
+    for (int block = 0; block <= 2; ++block) initKey(block, Items::coralkey);
+    // The light in the cave hints at the arcade room behind it, to a party that can get there.
+    showSpecial(0, !isSet(Flags::PUMPKUS_DEFEATED) && isSet(Items::spikedboots) && heroCell().y != kRowFromArcade);
+    initChest(0, {Equips::cattail, {Items::fur, 10}, {Items::silk, 5}});
+    initChest(1, {Cards::card33, {Items::emerald, 3}, {Items::topaz, 3}});
+    initChest(3, {Items::diamond, Items::ruby});
+    initChest(4, {Equips::magicalskirt, Items::satin, Items::topaz});
+    initChest(2, {{Items::butterflywing, 12}, Items::ruby});
+    doorLinks = {{0, {333, {9, 5}, 2, "glitch"}}};
+}};
+
+}  // namespace
+
+}  // namespace vm::MapData
