@@ -35,6 +35,12 @@ constexpr Actor kCast[]{
     {10, WHISKETT, {735, 416}, 1.25}, {10, LIRIEN, {520, 436}, 1.35}, {10, DRAVIK, {270, 452}, 1.4},
     {11, kBeatenCyclops, {290, 432}, 0.95, Facing::Right},
     {11, WHISKETT, {900, 420}, 0.95}, {11, LIRIEN, {750, 444}, 1.05}, {11, DRAVIK, {610, 454}, 1.1, Facing::Left},
+    {15, LIRIEN, {700, 330}, 0.95, Facing::Left}, {15, MIRETH, {110, 440}, 1.2}, {15, WHISKETT, {260, 452}, 1.05},
+    {15, DRAVIK, {370, 448}, 1.3},
+    {17, MIRETH, {200, 430}, 1.2},   {17, DRAVIK, {380, 440}, 1.3},  {17, LIRIEN, {600, 440}, 1.3, Facing::Left},
+    {17, WHISKETT, {690, 450}, 1.05, Facing::Left},
+    {18, WHISKETT, {745, 268}, 0.95, Facing::Left}, {18, MIRETH, {120, 430}, 1.15}, {18, LIRIEN, {270, 436}, 1.2},
+    {18, DRAVIK, {420, 444}, 1.25}, {18, TOVREK, {610, 420}, 1.2, Facing::Left},
 };
 // clang-format on
 
