@@ -55,6 +55,8 @@ const MapScript kEntranceHall{57, [] {
     initSign2(0, "book1");
     initSign2(1, "book2");
     initSign2(2, "paintingTovrek");
+    initPainting(0, 57);
+    initPainting(1, 59);
     doorLinks = {{0, {49, {14, 9}, 2, "metal"}}};
     initScene("fortressEnter", 0);
     initScene("tankAmbush", 1, partySize(), kHeroesForTheAmbush);
@@ -161,6 +163,8 @@ const MapScript kStrongRoom{53, [] {
     hideChest(2);
     onSuccess([] { dropChest(2); });
     initShop(0, FOOD_SHOP, Items::FOOD_SHOP);
+    initPainting(0, 58);
+    initPainting(1, 56);
     // Every scene of this room plays though Lirien speaks in them from behind the spikes.
     initScene("lirienFound", 0);
     initScene("lirienRescued", 1, partySize(), kHeroesForTheAmbush);
