@@ -101,9 +101,9 @@ void drawPeople(Run& run) {
 void drawSlides(Run& run) {
     GameSession session(GameSession::Start::NewGame);
     ContactSheet sheet({.cellWidth = 750, .cellHeight = 360, .columns = 2, .rowsPerPage = 6});
-    // The story's slides are drawn area by area, so the numbers have gaps while the game is being built.
-    constexpr int kLastSlide = 45;
-    for (int number = 1; number <= kLastSlide; ++number) {
+    // Slides are drawn chapter by chapter, so the numbers may have gaps for a while.
+    constexpr int kMostSlides = 99;
+    for (int number = 1; number <= kMostSlides; ++number) {
         if (!findPicture(fmt::format("slides/slide{}", number)) || !run.wants(std::to_string(number))) continue;
         sheet.add(std::to_string(number), *make<Slide>(number), Rect{0, 0, 1000, 480});
         run.count("slides");

@@ -49,6 +49,14 @@ Point Figure::partPosition(std::string_view part) const {
     return pivot ? matrix().apply(*pivot) : point(3);
 }
 
+std::optional<Point> Figure::partShift(std::string_view part) const {
+    if (!rig_) return std::nullopt;
+    const auto now = rig_->pivotOf(part, look.tags, sample());
+    const auto rest = rig_->pivotOf(part, look.tags, rig_->sample("stand", 1, 1, look.tags));
+    if (!now || !rest) return std::nullopt;
+    return matrix().apply(*now) - matrix().apply(*rest);
+}
+
 Look Figure::lookWith(const Tags& poseTags) const {
     Look result = look;
     result.tags.insert(result.tags.end(), poseTags.begin(), poseTags.end());

@@ -44,6 +44,10 @@ public:
     // Where the pose has put a part's pivot, in the parent's coordinates; the centre if there is no such part.
     Point partPosition(std::string_view part) const;
 
+    // How far the pose has carried a part's pivot from where it stands at rest, in the parent's coordinates; nothing
+    // if the look has no such part.
+    std::optional<Point> partShift(std::string_view part) const;
+
 protected:
     // The look to draw while the pose adds these tags.
     virtual Look lookWith(const Tags& poseTags) const;

@@ -1,5 +1,6 @@
 // The sender's half of a hit: its power, its odds and whom it reaches.
 #include <algorithm>
+#include <limits>
 
 #include "battle/battle.h"
 #include "battle/foe.h"
@@ -143,6 +144,10 @@ int Target::sendHit(DamageObject& hit) {
 }
 
 double Target::randomize(double value, double randomness) {
+    // A power grown to infinity would spread into not-a-number and come to nothing; held to a finite size it stays
+    // the greatest blow or heal, and what HP takes of it is cut to the range of HP when it is stored.
+    constexpr double kMost = std::numeric_limits<double>::max() / 1e3;
+    value = std::clamp(value, -kMost, kMost);
     return value - value * randomness / 200 + random01() * value * randomness / 100;
 }
 

@@ -17,6 +17,12 @@ class FoeClipLook : public ClipLook {
 public:
     explicit FoeClipLook(TargetMC& clip) : clip_(clip), figure_(addFigure(clip)) {
         for (int marker = 1; marker <= 5; ++marker) clip.points[marker] = figure_.point(marker);
+        // A tank carries its escorts on its parts, in stage units.
+        clip.tankPart = [&clip, &figure = figure_](std::string_view part) -> std::optional<Point> {
+            const std::optional<Point> shift = figure.partShift(part);
+            if (!shift) return std::nullopt;
+            return Point{shift->x * clip.scaleX, shift->y * clip.scaleY};
+        };
         if (findEffect(clip.script().name)) addEffect();
         refresh();
     }

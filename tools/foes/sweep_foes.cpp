@@ -13,6 +13,7 @@
 #include "harness/foe_bout.h"
 #include "harness/sample.h"
 #include "registry.h"
+#include "shell/flags.h"
 #include "shell/options.h"
 #include "skills/skills.h"
 
@@ -56,8 +57,9 @@ void kill(FoeBout& bout, Foe& foe) {
 // One class under one set of rules.
 class Ordeal {
 public:
-    Ordeal(Run& run, FoeBout& bout, const FoeRecord& record, const Wave& company, const Rules& rules)
-        : run_(run), bout_(bout), record_(record), company_(company), rules_(rules) {}
+    Ordeal(Run& run, FoeBout& bout, const FoeRecord& record, const Wave& company, const Rules& rules,
+           std::string_view occasion = {})
+        : run_(run), bout_(bout), record_(record), company_(company), rules_(rules), occasion_(occasion) {}
 
     void undergo() {
         for (const Row row : {Row::WHOLE, Row::ONE_FALLEN, Row::ALL_LOVED}) {
@@ -84,7 +86,9 @@ private:
             if (row == Row::LAST_STAND) leaveOneTottering();
             play(**std::ranges::find(Battle::foes, record_.name, &Foe::className));
         });
-        run_.reportFaults(fmt::format("{} {} ({})", record_.name, what, rules_.describe()));
+        const std::string in =
+            occasion_.empty() ? "" : fmt::format(" in {}{}", occasion_, Options::altFoes ? ", alternative" : "");
+        run_.reportFaults(fmt::format("{} {}{} ({})", record_.name, what, in, rules_.describe()));
         run_.count("bouts");
     }
 
@@ -148,7 +152,43 @@ private:
     const FoeRecord& record_;
     const Wave& company_;
     const Rules& rules_;
+    std::string_view occasion_;
 };
+
+// The battles that change how a foe and its company fight: the tanks carry their escorts and refill their slots, the
+// escorts grow stronger on the hull, and the heroes fought before they join behave by the story battle they are in.
+struct Occasion {
+    std::string_view name;
+    int event;
+    std::string_view formation;  // its first built wave with the foe in it is the company
+};
+
+const Occasion kTovrek1{"the first battle against Tovrek", Flags::TOVREK_BATTLE_1, "tovrek1"};
+const Occasion kTovrek2{"the second battle against Tovrek", Flags::TOVREK_BATTLE_2, "tovrek2"};
+const Occasion kTovrek3{"the third battle against Tovrek", Flags::TOVREK_BATTLE_3, "boss2"};
+const Occasion kMireth{"the battle against Mireth", Flags::MIRETH_BATTLE, "mireth"};
+const Occasion kBossRush{"the boss rush", Flags::BOSS_RUSH, "bossrush"};
+const Occasion kGiga{"the giga tank's battle", Flags::GIGA_TANK_BATTLE, "superbossrush"};
+const Occasion kSuperRush{"the super boss rush", Flags::SUPER_BOSS_RUSH, "superbossrush"};
+
+std::vector<Occasion> occasionsOf(const FoeRecord& foe) {
+    const std::string_view name = foe.name;
+    if (name == "NormalTovrek") return {kTovrek1, kTovrek2, kTovrek3};
+    if (name == "NormalMireth") return {kMireth};
+    if (name == "BossTankHover") return {kTovrek1, kTovrek3, kBossRush};
+    if (name == "BossTankGiga") return {kGiga, kSuperRush};
+    if (name == "TurretCannon" || name == "BombNuke") return {kTovrek3, kBossRush};
+    if (name == "TurretHarpoon2" || name == "BombShockwave" || name == "BombEarthquake") return {kGiga, kSuperRush};
+    return {};
+}
+
+Wave companyOn(const Occasion& occasion, const FoeRecord& foe, bool alternative) {
+    const Formation* formation = alternative ? BattlesAlt::find(occasion.formation) : Battles::find(occasion.formation);
+    for (const Wave& wave : formation ? formation->waves : std::vector<Wave>{}) {
+        if (std::ranges::count(wave, foe.name, &FormationEntry::foe) > 0 && isBuilt(wave)) return wave;
+    }
+    return {};
+}
 
 // A boss stands its ground. Its turns and clips are its own, and use what only bosses share.
 bool isBoss(const FoeRecord& record) {
@@ -183,6 +223,7 @@ std::vector<const FoeRecord*> foesToSweep(Run& run) {
 }
 
 void sweepFoes(Run& run) {
+    const std::vector<Rules> everyRule = rulesToTry(false);
     for (const FoeRecord* record : foesToSweep(run)) {
         FoeBout bout(run.args.seed);
         const Wave company = companyOf(*record);
@@ -190,6 +231,20 @@ void sweepFoes(Run& run) {
             rules.apply();
             Ordeal(run, bout, *record, company, rules).undergo();
         }
+        // Each of its battles, in both catalogues, under rules that change from one to the next.
+        for (std::size_t tried = 0; const Occasion& occasion : occasionsOf(*record)) {
+            for (const bool alternative : {false, true}) {
+                const Wave wave = companyOn(occasion, *record, alternative);
+                if (wave.empty()) continue;
+                const Rules rules = everyRule[(run.args.seed + tried++) % everyRule.size()];
+                rules.apply();
+                Options::altFoes = alternative;
+                Flags::battleEvent = occasion.event;
+                Ordeal(run, bout, *record, wave, rules, occasion.name).undergo();
+            }
+        }
+        Options::altFoes = false;
+        Flags::battleEvent = Flags::NONE;
         run.count("foes");
     }
 }

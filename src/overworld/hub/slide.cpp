@@ -35,6 +35,12 @@ constexpr Actor kCast[]{
     {10, WHISKETT, {735, 416}, 1.25}, {10, LIRIEN, {520, 436}, 1.35}, {10, DRAVIK, {270, 452}, 1.4},
     {11, kBeatenCyclops, {290, 432}, 0.95, Facing::Right},
     {11, WHISKETT, {900, 420}, 0.95}, {11, LIRIEN, {750, 444}, 1.05}, {11, DRAVIK, {610, 454}, 1.1, Facing::Left},
+    // The Wastelands.
+    {12, WHISKETT, {130, 452}, 1.15}, {12, DRAVIK, {300, 456}, 1.4},
+    {13, WHISKETT, {150, 446}, 1.15}, {13, DRAVIK, {330, 452}, 1.4}, {13, MIRETH, {662, 430}, 1.35, Facing::Left},
+    {14, MIRETH, {320, 446}, 1.2},    {14, DRAVIK, {480, 440}, 1.1},  {14, WHISKETT, {640, 430}, 0.95},
+    {19, LIRIEN, {250, 420}, 1.0},    {19, MIRETH, {140, 440}, 1.05}, {19, TOVREK, {770, 440}, 1.1, Facing::Left},
+    {19, WHISKETT, {640, 456}, 0.9, Facing::Left}, {19, DRAVIK, {360, 456}, 1.1},
     {15, LIRIEN, {700, 330}, 0.95, Facing::Left}, {15, MIRETH, {110, 440}, 1.2}, {15, WHISKETT, {260, 452}, 1.05},
     {15, DRAVIK, {370, 448}, 1.3},
     {17, MIRETH, {200, 430}, 1.2},   {17, DRAVIK, {380, 440}, 1.3},  {17, LIRIEN, {600, 440}, 1.3, Facing::Left},

@@ -29,6 +29,17 @@ const std::map<std::string_view, void (*)()> kVictories{
      }},
     {"dog", [] { Flags::DOG_GET.quantity = 2; }},
     {"boss1", [] { Flags::CYCLOPS_DEFEATED.quantity = 1; }},
+    // The Wastelands.
+    {"tovrek1",
+     [] {
+         Players::loseLirien();
+         for (int marker : {2, 3}) Game::clearBossBattle(marker);
+     }},
+    {"mireth",
+     [] {
+         Players::getMireth();
+         for (int marker : {2, 3}) Game::clearBossBattle(marker);
+     }},
     // The Iron Fortress.
     {"boss2",
      [] {

@@ -1,0 +1,191 @@
+// The Wastelands: the shelled country along the Iron Fortress's west and south walls, from the Ice Cave to the camp.
+#include "overworld/maps/script.h"
+#include "shell/global.h"
+
+namespace vm::MapData {
+
+namespace {
+
+using namespace Backgrounds;
+using BGM::SECONDARY_BATTLE;
+
+// Story switches of the Fortress: the gate on 49, the spikes on 47, and the corridor from 51 that opens 44's gate.
+constexpr int kGateLever = 2, kStoreLever = 3, kCorridorOpen = 10;
+
+// The four pedestals hold a stick each, for the taking; an emptied one is in the way for good.
+void offerStick(int id) {
+    initPed(0, id, Items::stick, false);
+}
+
+// The air strikes stop once the tank is beaten; the other weather of the options stays.
+Weather* whileTheTankStands(Weather& weather) {
+    return isSet(Flags::TANK_DEFEATED) ? nullptr : &weather;
+}
+
+const MapScript kWatchRoad{44, [] {
+    setArea(THE_WASTELANDS);
+    battleDefaults = {.background = WASTELAND, .music = SECONDARY_BATTLE};
+    battles[0] = {.formation = "nomans2", .icon = "BitPoison", .weather = &Weather::ACID, .altWeather = &Weather::OVERGROWTH};
+    battles[1] = {.formation = "nomans1", .icon = "CreepHermit", .respawn = true, .weather = &Weather::ACID, .altWeather = &Weather::OVERGROWTH};
+    offerStick(66);
+    // The checkpoint is left unmanned once the party has been inside.
+    const bool manned = !isSet(Flags::FORT_ENTERED);
+    initNPC(0, NPCs::hans, manned);
+    initNPC(1, NPCs::heinz, manned);
+    initNPC(2, NPCs::helmut, manned);
+    initChest(1, {Equips::pearlnecklace, Items::keycard, {Items::seashell, 5}});
+    initChest(2, {{Items::coffee, 5}, {Items::blueberries, 5}, {Items::pineapple, 3}});
+    initChest(3, {{Items::bomb, 5}, {Items::steel, 2}, {Items::spring, 2}});
+    doorLinks = {{0, {20, {17, 9}, 1, "cave"}}, {1, {20, {18, 9}, 1, "cave"}}, {2, {59, {6, 9}, 1, "metal"}}};
+    // Nothing on this side closes it again.
+    setDoors(switchOn(kCorridorOpen), {0});
+    initScene("wastelandIntro", 0);
+}};
+
+const MapScript kAcidGully{45, [] {
+    setArea(THE_WASTELANDS);
+    battleDefaults = {.background = WASTELAND, .music = SECONDARY_BATTLE};
+    battles[0] = {.formation = "nomans5", .icon = "SlimeBunny", .altIcon = "HandSkeleton", .respawn = true, .weather = &Weather::ACID};
+    battles[1] = {.formation = "nomans4", .icon = "BitWater", .altIcon = "GloopCrystal", .weather = &Weather::ACID};
+    battles[2] = {.formation = "nomans3", .icon = "CatBomber", .respawn = true, .weather = &Weather::ACID};
+    offerStick(67);
+    initNPC(0, NPCs::jorma);
+    if (isSet(Flags::BRIDGE_BUILT)) {
+        special(0).showFrame(2);
+        special(1).showFrame(2);
+    } else {
+        blockTheseOff({{4, 2}, {5, 2}, {6, 2}, {7, 2}});
+    }
+    initChest(1, {{Items::seashell, 4}, {Items::silk, 2}, Items::silver});
+    initChest(2, {Equips::riotshield, {Items::plastic, 2}, {Items::powder, 2}});
+    initChest(3, {Items::milk, Items::espresso});
+    initChest(4, {Items::steel});
+    initChest(5, {{Items::wood, 6}, {Items::brick, 12}, Items::beef});
+    initScenes({0, 1, 2}, "wastelandDestruction", 0);
+}};
+
+const MapScript kTovreksCrossing{46, [] {
+    setArea(THE_WASTELANDS);
+    battleDefaults = {.background = WASTELAND, .music = SECONDARY_BATTLE};
+    battles[0] = {.formation = "nomans7", .icon = "CatBomber", .altIcon = "GloopAsh", .altWeather = &Weather::GEYSERS};
+    battles[1] = {.formation = "nomans6", .icon = "CreepBlue", .altIcon = "CreepRed", .respawn = true, .weather = &Weather::ACID, .altWeather = &Weather::GEYSERS};
+    // Both halves of the gap start the same fight, with the same foes whatever the options.
+    for (int trigger : {2, 3}) {
+        battles[trigger] = {.formation = "tovrek1", .background = FORTRESS_WALL, .music = BGM::MECHANICAL_CONDAMNATION,
+                            .event = Flags::TOVREK_BATTLE_1, .altFormation = {}};
+    }
+    offerStick(68);
+    initChest(1, {Equips::lightningbolt, {Items::seashell, 2}, Items::water});
+    initChest(2, {{Items::water, 3}, {Items::wood, 4}, Items::lollipop});
+    initChest(3, {{Items::powder, 4}, {Items::bomb, 2}, Items::powder});
+    initSign(0, "sign3");
+    initScenes({0}, "bigCar", 0);
+    initScene("lirienGone", 1, Flags::LIRZ_KIDNAPPED);
+}};
+
+const MapScript kWallWalk{47, [] {
+    constexpr int kFourHeroes = 4;
+    setArea(THE_WASTELANDS);
+    Maps::warpData[3] = true;
+    const bool glitchDoor = isSet(Items::axe) && Options::customEnabled();
+    showSpecial(6, glitchDoor);
+    if (!glitchDoor) {
+        setFloor({{4, 10}});
+        withhold({"door0"});
+    }
+    doorLinks = {{0, {144, {6, 9}, 2, "glitch"}}};
+    battleDefaults = {.background = FORTRESS_WALL, .music = SECONDARY_BATTLE};
+    battles[0] = {.formation = "walls1", .icon = "CatWarrior", .altIcon = "CatNinja", .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::SANDSTORM};
+    battles[1] = {.formation = "walls2", .icon = "FlybotYellow", .altIcon = "IdolMetal", .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::SANDSTORM};
+    initNPC(0, NPCs::erika);
+    onSwitch([] { setSpikes(switchOn(kStoreLever), {0, 1, 3, 4}); });
+    initSwitch(0, kStoreLever);
+    // Four of them coming is an army, to the Fortress: the shutter runs out across the pass.
+    const bool shutter = Game::party.size() == kFourHeroes;
+    showSpecial(0, shutter);
+    if (shutter) blockTheseOff({{8, 6}, {8, 7}, {8, 8}, {8, 9}, {9, 6}, {9, 7}, {9, 8}, {9, 9}});
+    initChest(1, {Items::gear, {Items::geode, 3}, Items::steel});
+    initChest(2, {Items::plastic, {Items::pipe, 2}, Items::tape});
+    initChest(3, {{Items::leather, 2}, {Items::buckle, 2}, {Items::wool, 2}});
+    initChest(4, {{Items::bomb, 2}});
+    initChest(5, {{Items::bomb, 3}});
+    initScene("fortressIntro", 0);
+}};
+
+const MapScript kTheStumps{48, [] {
+    setArea(THE_WASTELANDS);
+    const bool glitchDoor = isSet(Items::axe) && !Options::customEnabled();
+    showSpecial(0, glitchDoor);
+    if (!glitchDoor) {
+        withhold({"door0"});
+        blockTheseOff({{12, 11}});
+    }
+    doorLinks = {{0, {144, {6, 9}, 2, "glitch"}}};
+    offerStick(69);
+    battleDefaults = {.background = FORTRESS_WALL};
+    battles[0] = {.formation = "walls3", .icon = "CreepRed", .altIcon = "CreepThorny", .music = SECONDARY_BATTLE, .respawn = true, .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::FOG};
+    battles[1] = {.formation = "walls4", .icon = "FlybotBlue", .altIcon = "CatNinja", .music = SECONDARY_BATTLE, .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::FOG};
+    // She waits unseen in the gap, so either half of it finds her; only the first half is under the strikes.
+    battles[2] = {.formation = "mireth", .music = BGM::BLOSSOM, .event = Flags::MIRETH_BATTLE, .weather = whileTheTankStands(Weather::AIRSTRIKES)};
+    battles[3] = {.formation = "mireth", .music = BGM::BLOSSOM, .event = Flags::MIRETH_BATTLE};
+    initNPC(0, NPCs::jonathan);
+    initNPC(1, NPCs::jenny);
+    initNPC(2, NPCs::maskerD);
+    initChest(1, {Items::egg, Items::steel, Items::powder});
+    initChest(2, {Equips::camoskirt, {Items::wool, 3}, Items::wood});
+    initScene("mirethIntro", 0);
+    initScene("mirethJoins", 1, partySize(), 3);
+    initScenes({0, 1}, "mirethIntro2", 2);
+}};
+
+const MapScript kFortressGate{49, [] {
+    constexpr int kColumnFromArcade = 3;
+    constexpr int kTovrekJoinsAtTheDoor = 2;
+    setArea(THE_WASTELANDS);
+    setDoors(switchOn(kGateLever), {0});
+    initNPC(0, NPCs::kiev);
+    battleDefaults = {.background = FORTRESS_WALL, .music = SECONDARY_BATTLE};
+    battles[0] = {.formation = "walls9", .icon = "Defender2", .altIcon = "Defender3", .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::FOG};
+    battles[1] = {.formation = "walls10", .icon = "CatWarrior", .altIcon = "CatNinja", .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::FOG};
+    onSwitch([] { setDoors(switchOn(kGateLever), {0}); });
+    initSwitch(0, kGateLever);
+    // The arcade room is behind a dead trunk that only the axe moves; its robot shows itself until beaten.
+    if (isSet(Items::axe)) {
+        special(0).showFrame(2);
+        showSpecial(1, !isSet(Flags::ROBO_DEFEATED) && heroCell().x != kColumnFromArcade);
+    } else {
+        special(0).showFrame(1);
+        showSpecial(1, false);
+        withhold({"door1", "door2"});
+        blockTheseOff({{3, 4}, {3, 5}});
+    }
+    initChest(1, {Items::chicken, Items::riceball, {Items::coffee, 3}});
+    doorLinks = {{0, {57, {9, 10}, 1, "metal"}}, {1, {323, {4, 9}, 1, "footsteps"}}, {2, {323, {4, 9}, 1, "footsteps"}}};
+    initScene("whosLirien", 0);
+    // Tovrek joins once, at whichever door the party of five reaches first.
+    if (Maps::entry(Maps::sceneData, 57, kTovrekJoinsAtTheDoor)) disableCutscene(1);
+    initScene("tovrekJoins", 1, partySize(), 5);
+}};
+
+const MapScript kLastCamp{50, [] {
+    setArea(THE_WASTELANDS);
+    // The ladder always leads into the middle of the mine, with a fresh count.
+    MX = MY = 4;
+    Global::mazeCount = 0;
+    const bool surrendered = isSet(Flags::TANK_DEFEATED);
+    initNPC(0, NPCs::helmutC, surrendered);
+    initNPC(1, NPCs::hansC, surrendered);
+    initNPC(2, NPCs::heinzC, surrendered);
+    initNPC(4, NPCs::bounceB);
+    initSign(0, Options::alwaysGiveEXP ? "signDungeonAlt2" : Options::alwaysScaleFoes ? "signDungeonAlt" : "signDungeon");
+    initChest(1, {Cards::card34, {Items::bomb, 12}, Items::bread});
+    initChest(2, {Equips::baskethat, {Items::shuriken, 8}, Items::potato});
+    initChest(3, {Equips::nitrobomber, Items::pill, Items::mushroom});
+    doorLinks = {{0, {207, {13, 6}, 1, "ladder"}}};
+    initScene("butWhy", 0);
+    initScenes({0, 1}, "fascistsSurrender", 1);
+}};
+
+}  // namespace
+
+}  // namespace vm::MapData
