@@ -39,25 +39,41 @@ const Leg kWastelands{60,
                           trip.tour({49});
                       }};
 
-// The hall's spikes are worked from the first prison and the laboratory, and the lab's lock frees Lirien. With four in
-// the party the tank comes back for the way out.
-const Leg kFortress{70, "fortress", {"map 53", "map 56", "map 57", "map 58"}, [](Journey& trip) {
+// The hall's spikes are worked from the first prison and the laboratory, and the lab's lock frees Lirien; a newcomer
+// sees every room on the way, and meets Tovrek in his own. With four in the party the tank comes back for the way out.
+const Leg kFortress{70,
+                    "fortress",
+                    {"map 51", "map 52", "map 53", "map 54", "map 55", "map 56", "map 57", "map 58"},
+                    [](Journey& trip) {
                         trip.tour({57});  // through the gate, whose lever is on this side
                         trip.tour({58});
                         trip.walker.use("switch1");  // the guard's lever: the cells, and the lab road in the hall
                         trip.walker.explore();
-                        trip.pass({57});
+                        trip.walker.use("switch0");  // the gate north, worked from inside a cell
+                        trip.tour({54});
+                        trip.pass({58, 57});
                         trip.tour({56});
                         trip.walker.use("switch1");  // the machine wakes to both wings' levers
                         trip.walker.use("switch2");
                         trip.walker.use("switch0");  // and its own lever drops every cell's spikes
                         trip.walker.explore();
-                        trip.pass({57});
+                        trip.tour({55});
+                        trip.walker.solvePuzzle();
+                        trip.walker.explore();
+                        trip.pass({56, 57});
                         trip.tour({53});
                         trip.expect(Players::player2->inParty(), "Lirien to be free");
                         trip.expect(Items::hammer.quantity == 1, "the hammer");
-                        trip.pass({57});
-                        trip.walker.use("foe3");
+                        trip.walker.solvePuzzle();
+                        trip.walker.explore();
+                        trip.pass({52});
+                        trip.walker.use("foe3");  // Tovrek, at his war table
+                        trip.expectRealFight("tovrek2");
+                        trip.walker.solvePuzzle();
+                        trip.walker.explore();
+                        trip.tour({51});
+                        trip.pass({52, 53, 57});
+                        trip.walker.use("foe3");  // the tank, back in the gate for a party of four
                         trip.expectRealFight("boss2");
                         trip.expect(Players::player3->inParty() && Game::party.size() == 5, "Tovrek to have joined");
                         using namespace Spells;
