@@ -41,6 +41,8 @@ const Leg kWastelands{60,
 
 // The hall's spikes are worked from the first prison and the laboratory, and the lab's lock frees Lirien; a newcomer
 // sees every room on the way, and meets Tovrek in his own. With four in the party the tank comes back for the way out.
+// The fortress is a ring: 57 and 58 below the booster hall 54, the lab 56 and its storerooms 55, and above them the
+// strong room 53, Tovrek's rooms 52 and the far cells 51.
 const Leg kFortress{70,
                     "fortress",
                     {"map 51", "map 52", "map 53", "map 54", "map 55", "map 56", "map 57", "map 58"},
@@ -51,16 +53,12 @@ const Leg kFortress{70,
                         trip.walker.explore();
                         trip.walker.use("switch0");  // the gate north, worked from inside a cell
                         trip.tour({54});
-                        trip.pass({58, 57});
-                        trip.tour({56});
+                        trip.pass({58, 57, 56});
+                        // The lab's guards are left for when Lirien is back; only those in the way are fought now.
                         trip.walker.use("switch1");  // the machine wakes to both wings' levers
                         trip.walker.use("switch2");
                         trip.walker.use("switch0");  // and its own lever drops every cell's spikes
-                        trip.walker.explore();
-                        trip.tour({55});
-                        trip.walker.solvePuzzle();
-                        trip.walker.explore();
-                        trip.pass({56, 57});
+                        trip.pass({57});
                         trip.tour({53});
                         trip.expect(Players::player2->inParty(), "Lirien to be free");
                         trip.expect(Items::hammer.quantity == 1, "the hammer");
@@ -72,7 +70,11 @@ const Leg kFortress{70,
                         trip.walker.solvePuzzle();
                         trip.walker.explore();
                         trip.tour({51});
-                        trip.pass({52, 53, 57});
+                        trip.pass({52});
+                        trip.tour({56, 55});
+                        trip.walker.solvePuzzle();
+                        trip.walker.explore();
+                        trip.pass({56, 57});
                         trip.walker.use("foe3");  // the tank, back in the gate for a party of four
                         trip.expectRealFight("boss2");
                         trip.expect(Players::player3->inParty() && Game::party.size() == 5, "Tovrek to have joined");
