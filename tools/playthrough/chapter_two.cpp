@@ -25,7 +25,9 @@ const Leg kWastelands{60,
                       [](Journey& trip) {
                           trip.tour({44, 45});
                           trip.pass({46, 47});
-                          trip.expectRealFight("tovrek1");
+                          // Meant to be lost: the tank's first smash is a hundredfold, so it is no measure of a boss.
+                          trip.expect(!trip.walker.fights.empty() && trip.walker.fights.back().formation == "tovrek1",
+                                      "Tovrek's tank to have stood in the gap");
                           trip.expect(!Players::player2->inParty() && Flags::LIRZ_KIDNAPPED.quantity != 0,
                                       "Lirien to have been taken");
                           trip.tour({46, 47});  // what the tank's crossing left to see
