@@ -25,7 +25,9 @@ const Leg kWastelands{60,
                       [](Journey& trip) {
                           trip.tour({44, 45});
                           trip.pass({46, 47});
-                          trip.expectRealFight("tovrek1");
+                          // Meant to be lost: the tank's first smash is a hundredfold, so it is no measure of a boss.
+                          trip.expect(!trip.walker.fights.empty() && trip.walker.fights.back().formation == "tovrek1",
+                                      "Tovrek's tank to have stood in the gap");
                           trip.expect(!Players::player2->inParty() && Flags::LIRZ_KIDNAPPED.quantity != 0,
                                       "Lirien to have been taken");
                           trip.tour({46, 47});  // what the tank's crossing left to see
@@ -39,25 +41,43 @@ const Leg kWastelands{60,
                           trip.tour({49});
                       }};
 
-// The hall's spikes are worked from the first prison and the laboratory, and the lab's lock frees Lirien. With four in
-// the party the tank comes back for the way out.
-const Leg kFortress{70, "fortress", {"map 53", "map 56", "map 57", "map 58"}, [](Journey& trip) {
+// The hall's spikes are worked from the first prison and the laboratory, and the lab's lock frees Lirien; a newcomer
+// sees every room on the way, and meets Tovrek in his own. With four in the party the tank comes back for the way out.
+// The fortress is a ring: 57 and 58 below the booster hall 54, the lab 56 and its storerooms 55, and above them the
+// strong room 53, Tovrek's rooms 52 and the far cells 51.
+const Leg kFortress{70,
+                    "fortress",
+                    {"map 51", "map 52", "map 53", "map 54", "map 55", "map 56", "map 57", "map 58"},
+                    [](Journey& trip) {
                         trip.tour({57});  // through the gate, whose lever is on this side
                         trip.tour({58});
                         trip.walker.use("switch1");  // the guard's lever: the cells, and the lab road in the hall
                         trip.walker.explore();
-                        trip.pass({57});
-                        trip.tour({56});
+                        trip.walker.use("switch0");  // the gate north, worked from inside a cell
+                        trip.tour({54});
+                        trip.pass({58, 57, 56});
+                        // The lab's guards are left for when Lirien is back; only those in the way are fought now.
                         trip.walker.use("switch1");  // the machine wakes to both wings' levers
                         trip.walker.use("switch2");
                         trip.walker.use("switch0");  // and its own lever drops every cell's spikes
-                        trip.walker.explore();
                         trip.pass({57});
                         trip.tour({53});
                         trip.expect(Players::player2->inParty(), "Lirien to be free");
                         trip.expect(Items::hammer.quantity == 1, "the hammer");
-                        trip.pass({57});
-                        trip.walker.use("foe3");
+                        trip.walker.solvePuzzle();
+                        trip.walker.explore();
+                        trip.pass({52});
+                        trip.walker.use("foe3");  // Tovrek, at his war table
+                        trip.expectRealFight("tovrek2");
+                        trip.walker.solvePuzzle();
+                        trip.walker.explore();
+                        trip.tour({51});
+                        trip.pass({52});
+                        trip.tour({56, 55});
+                        trip.walker.solvePuzzle();
+                        trip.walker.explore();
+                        trip.pass({56, 57});
+                        trip.walker.use("foe3");  // the tank, back in the gate for a party of four
                         trip.expectRealFight("boss2");
                         trip.expect(Players::player3->inParty() && Game::party.size() == 5, "Tovrek to have joined");
                         using namespace Spells;
