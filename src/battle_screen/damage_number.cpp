@@ -234,9 +234,13 @@ int DamageNumber::ticksLeft() const {
 }
 
 void DamageNumber::makeWay() {
+    if (!everyNumber().empty()) makeWay(statusIconBoxes());
+}
+
+void DamageNumber::makeWay(std::vector<Rect> statusIcons) {
     if (everyNumber().empty()) return;
     // Numbers are not in one another's way, so what is in the way stays the same while they move.
-    const std::vector<Rect> inTheWay = obstacles();
+    const std::vector<Rect> inTheWay = obstacles(std::move(statusIcons));
     for (DamageNumber* number : std::vector(everyNumber())) {
         if (number->parent()) number->giveWay(inTheWay);
     }
@@ -285,7 +289,11 @@ std::optional<double> DamageNumber::freeLine(double wanted, const std::vector<Re
 
 // The status icons and the turn arrow.
 std::vector<Rect> DamageNumber::obstacles() {
-    std::vector<Rect> boxes = statusIconBoxes();
+    return obstacles(statusIconBoxes());
+}
+
+std::vector<Rect> DamageNumber::obstacles(std::vector<Rect> statusIcons) {
+    std::vector<Rect> boxes = std::move(statusIcons);
     if (const Ref<BattleMenu> menu = BattleMenu::shown(); menu && menu->playerArrow) {
         boxes.push_back(menu->playerArrow->reach());
     }
@@ -297,7 +305,7 @@ std::vector<Rect> DamageNumber::obstacles() {
 bool DamageNumber::isBlocked(double line, const std::vector<Rect>& obstacles) const {
     if (!Battle::stage || parent() != Battle::stage.get()) return false;
     const Rect box = restingBox(line);
-    return std::ranges::any_of(obstacles, [&](const Rect& obstacle) { return !obstacle.intersected(box).empty(); });
+    return std::ranges::any_of(obstacles, [&](const Rect& obstacle) { return obstacle.overlaps(box); });
 }
 
 // Where it hangs from a line, and rises to as it fades.

@@ -27,8 +27,9 @@ public:
     static void displayBuff(Stats stat, Target& target, bool raised);
 
     // Moves what floats over the stage off the status rows and the turn arrow, which have the place. Call it when one
-    // of them comes up or moves.
+    // of them comes up or moves; a status row that has just gathered the boxes of every row's icons passes them.
     static void makeWay();
+    static void makeWay(std::vector<Rect> statusIcons);
 
     DamageNumber(int style, int amount, std::string prefix);
     ~DamageNumber() override;
@@ -54,6 +55,7 @@ private:
     void giveWay(const std::vector<Rect>& inTheWay);
     std::optional<double> freeLine(double wanted, const std::vector<Rect>& inTheWay) const;
     static std::vector<Rect> obstacles();
+    static std::vector<Rect> obstacles(std::vector<Rect> statusIcons);
     bool isBlocked(double line, const std::vector<Rect>& obstacles) const;
     Rect restingBox(double line) const;
     Rect extentOfLetters() const;

@@ -266,13 +266,14 @@ void StatusDisplay::update(const Target& fighter) {
         behind.insert(behind.end(), theirs.begin(), theirs.end());
     }
     if (!inFront) settle(behind);
-    DamageNumber::makeWay();
+    // What is behind the front row is every row's icons, as they stand now.
+    DamageNumber::makeWay(std::move(behind));
 }
 
 // Over a tall figure the icons come down as far as they must to stay in sight, and under the plates along the top. A
 // row also comes down below the rows of the fighters behind its own: they stand higher up on the stage.
 void StatusDisplay::settle(const std::vector<Rect>& rowsBehind) {
-    const std::vector<Ref<Clip>> icons = children();
+    const std::vector<Ref<Clip>>& icons = children();
     for (const Ref<Clip>& each : icons) each->y -= drop_;
     drop_ = 0;
     if (icons.empty()) return;
@@ -282,15 +283,16 @@ void StatusDisplay::settle(const std::vector<Rect>& rowsBehind) {
 
     std::vector<Rect> boxes = iconBoxes(true);
     const bool nearTheTop = std::ranges::any_of(boxes, [](const Rect& box) { return box.y < kUnderTheStrip; });
-    std::vector<Rect> obstacles = nearTheTop ? platesAlongTheTop() : std::vector<Rect>{};
-    obstacles.insert(obstacles.end(), rowsBehind.begin(), rowsBehind.end());
+    const std::vector<Rect> plates = nearTheTop ? platesAlongTheTop() : std::vector<Rect>{};
     // Each push clears what it met; a few settle any pile of rows that this stage could hold.
     double pushed = 0;
     for (int round = 0; round < 8; ++round) {
         double push = 0;
         for (const Rect& box : boxes) {
-            for (const Rect& obstacle : obstacles) {
-                if (!box.intersected(obstacle).empty()) push = std::max(push, obstacle.bottom() + kRowGap - box.y);
+            for (const std::vector<Rect>* obstacles : {&plates, &rowsBehind}) {
+                for (const Rect& obstacle : *obstacles) {
+                    if (box.overlaps(obstacle)) push = std::max(push, obstacle.bottom() + kRowGap - box.y);
+                }
             }
         }
         if (push <= 0) break;

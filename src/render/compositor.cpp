@@ -14,10 +14,10 @@ namespace {
 // How long a frame may spend on what is being painted ahead of its showing.
 constexpr std::chrono::milliseconds kPaintingAhead{20};
 
-// A change larger than this is drawn in bands on a few threads, and in more bands than threads, since some rows cost
-// far more than others. A smaller one is not worth waking them for.
+// A change of this many pixels or more is drawn in bands on a few threads, and in more bands than threads, since some
+// rows cost far more than others. A smaller one is not worth waking them for.
 constexpr long long kLeastPixelsToShare = 100'000;
-constexpr int kMostThreads = 4, kBandsPerThread = 4;
+constexpr int kMostThreads = 6, kBandsPerThread = 4;
 
 void outline(Bitmap& frame, const PixelBox& box) {
     constexpr pixels::Pixel kRed = 0xffff2020;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace vm {
 
 struct Point {
@@ -30,6 +32,11 @@ struct Rect {
     // The smallest rectangle around both; an empty one adds nothing.
     Rect united(const Rect& other) const;
     Rect intersected(const Rect& other) const;
+    // The same as `!intersected(other).empty()`, for the loops that ask it of many pairs.
+    bool overlaps(const Rect& other) const {
+        return std::min(right(), other.right()) - std::max(x, other.x) > 0 &&
+               std::min(bottom(), other.bottom()) - std::max(y, other.y) > 0;
+    }
 };
 
 // An affine transform: x' = a x + c y + tx, y' = b x + d y + ty.

@@ -176,7 +176,8 @@ void Stage::gather(Clip& clip, std::vector<Clip*>& snapshot) {
 void Stage::tick() {
     const Entry entry(*this);
     ++ticks_;
-    std::vector<Clip*> snapshot;
+    std::vector<Clip*> snapshot = std::exchange(spareSnapshot_, {});
+    snapshot.clear();
     gather(*root_, snapshot);
     stepTweens();
     for (Clip* clip : snapshot) {
@@ -185,6 +186,7 @@ void Stage::tick() {
     for (Clip* clip : snapshot) {
         if (clip->playing_ && clip->length_ > 1) run([clip] { clip->advance(); });
     }
+    spareSnapshot_ = std::move(snapshot);
 }
 
 void Stage::pointerMove(Point position, bool touch) {

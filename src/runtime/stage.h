@@ -115,6 +115,7 @@ private:
     std::vector<Ref<Clip>> unstarted_;
     std::vector<std::function<void()>> deferred_;
     std::vector<std::shared_ptr<Task::State>> tweens_, timers_;
+    std::vector<Clip*> spareSnapshot_;  // the room of the last tick's list of clips, for the next
     Weak<TextField> focus_;
     double extraWidth_ = 0;
     double now_ = 0;

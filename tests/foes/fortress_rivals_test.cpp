@@ -1,12 +1,16 @@
 // Tovrek and Mireth, the two heroes who are fought in the second chapter.
 #include <gtest/gtest.h>
 
+#include "battle/players.h"
 #include "capture/catching.h"
 #include "capture/foes.h"
+#include "clips/spell_mc.h"
 #include "foes/foe_watching.h"
 #include "progress/medals.h"
 #include "shell/flags.h"
 #include "shell/options.h"
+#include "skills/skills.h"
+#include "skills/spells.h"
 
 namespace vm {
 namespace {
@@ -97,6 +101,32 @@ TEST(Tovrek, HealsOnceAndSendsFlybotsIntoTheFirstFreeSlot) {
     EXPECT_TRUE(bout.foe(0).gone);
 }
 
+// Beside the tank, Lirien can talk him round once both are battered: all three foes give up and leave.
+TEST(Tovrek, LiriensPleaMakesTheBatteredFortressYield) {
+    for (const bool battered : {false, true}) {
+        FoeBout bout;
+        Flags::battleEvent = Flags::TOVREK_BATTLE_3;
+        bout.fight({"SlimeWater", "SlimeWater", "NormalTovrek"});
+        for (const int slot : {0, 2}) bout.foe(slot).realHP = bout.foe(slot).maxHP / (battered ? 4 : 2);
+        stage().run([] {
+            Skills::user = Battle::currentPlayer = &*Players::byNumber(2);
+            Battle::selectedSkill = Spells::kyun;
+            Battle::selectedTarget = Battle::player(0);
+            Battle::targetType = TargetKind::ALL_ALLY;
+            const Ref<SpellMC> plea = SpellMC::create("Kyun");
+            plea->caster = Skills::user;
+            plea->start();
+        });
+        bout.settle();
+        EXPECT_EQ(Medals::baitAndSwitch.unlocked, battered);
+        for (const int slot : {0, 1, 2}) EXPECT_EQ(bout.foe(slot).has(Status::SURRENDER), battered) << slot;
+        if (!battered) continue;
+        for (int round = 0; round < 2 && !bout.over(); ++round) bout.passRound();
+        EXPECT_TRUE(bout.over()) << "every foe has left";
+        EXPECT_TRUE(Foes::isScanned2("NormalTovrek"));
+    }
+}
+
 // On the road he still calls flybots, and with the tank beaten and his turret still up, one takes the tank's place.
 TEST(Tovrek, InTheAmbushAFlybotMayTakeAFallenTanksSlot) {
     FoeBout bout;
@@ -175,6 +205,28 @@ TEST(Mireth, GivesUpWhenSoreEnoughAndLeavesOnHerNextTurn) {
         for (int round = 0; round < 2; ++round) bout.passRound();  // this round's turn is spent
         EXPECT_TRUE(mireth.gone);
         EXPECT_TRUE(Medals::showMercy.unlocked);
+    }
+}
+
+// On hard she never wastes a water arrow on a hero who is wet already.
+TEST(Mireth, OnHardAWetHeroGetsSparkOrFrost) {
+    for (const Options::Difficulty difficulty : {Options::NORMAL, Options::HARD}) {
+        FoeBout bout;
+        Options::difficulty = difficulty;
+        bout.fight({"IdolWood", "NormalMireth", "IdolWood"});
+        std::set<std::string> arrows;
+        bout.afterFrame = [&, watch = bout.afterFrame] {
+            watch();
+            for (const char* arrow : {"AquaArrow2", "SparkArrow2", "FrostArrow2"}) {
+                if (bout.find(arrow)) arrows.insert(arrow);
+            }
+        };
+        for (int shot = 0; shot < 24; ++shot) {
+            for (Player* hero : Battle::players) hero->status[Status::WET] = 5;
+            play(bout, bout.foe(1), "shoot1");
+        }
+        EXPECT_EQ(arrows.contains("AquaArrow2"), difficulty == Options::NORMAL);
+        EXPECT_TRUE(arrows.contains("SparkArrow2") && arrows.contains("FrostArrow2"));
     }
 }
 

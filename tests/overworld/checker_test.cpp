@@ -44,6 +44,31 @@ TEST_F(Checker, PassesASoundWorldOfKeysToolsSwitchesAndPuzzles) {
     EXPECT_EQ(check(), Problems{});
 }
 
+// Five flower stands, whose code drops the key to the last chest; the party finds three flowers and the code needs
+// them.
+TEST_F(Checker, TriesEveryLayoutOfManyStands) {
+    const auto terrace = [](int flowersNeeded) {
+        return [flowersNeeded] {
+            for (int stand = 0; stand < 5; ++stand) initPed(stand, 10 + stand, Items::flower, true);
+            initChest(0, {{Items::flower, 3}});
+            initChest(1, {Items::goldkey});
+            initChest(2, {Items::wood});
+            initKey(0, Items::goldkey);
+            hideChest(1);
+            onSwitch([flowersNeeded] {
+                const bool code = switchOn(10) && !switchOn(11) && switchOn(12) && !switchOn(13) && switchOn(14);
+                if (code && (flowersNeeded == 3 || switchOn(11))) dropChest(1);
+            });
+        };
+    };
+    constexpr std::string_view kStands = "ped0 2,1; ped1 4,1; ped2 6,1; ped3 8,1; ped4 10,1";
+    constexpr std::string_view kChests = "; chest0 3,1; chest1 11,1; key0 14,2; chest2 16,2";
+    sketch(kHome, {"", "#...........", "#................"}, std::string(kStands) + std::string(kChests), terrace(3));
+    EXPECT_EQ(check(), Problems{});
+    sketch(kHome, {"", "#...........", "#................"}, std::string(kStands) + std::string(kChests), terrace(4));
+    EXPECT_EQ(check(), Problems{"map22: chest2 cannot be reached"});
+}
+
 TEST_F(Checker, CatchesAWalledInChest) {
     sketch(kHome, {"", "#..#.."}, "chest0 5,1", oneChest);
     EXPECT_EQ(check(), Problems{"map22: chest0 cannot be reached"});
@@ -69,6 +94,19 @@ TEST_F(Checker, CatchesABypassedGate) {
     EXPECT_EQ(check(), Problems{});
     sketch(kHome, {"", kCorridor, "#.##..."}, "ped0 1,2; dirt0 5,1", script);
     EXPECT_EQ(check(), Problems{"map23: the screen can be reached without \"shovel\""});
+}
+
+// Without spiked boots the hero slides past the one cell that turns down towards the east; the stand gives him a pair.
+TEST_F(Checker, CatchesAScreenThatNeedsWhatItClaimsNotTo) {
+    const auto ice = [this](std::string_view claim) {
+        sketch(kHome, {"", "#..///#", "#.##.###", "####................"}, "ped0 1,2",
+               [] { initPed(0, 0, Items::spikedboots, false); });
+        sketch(kEast, {"", "", "", ".."}, claim);
+    };
+    ice("without leafyboots");
+    EXPECT_EQ(check(), Problems{});
+    ice("without spikedboots");
+    EXPECT_EQ(check(), Problems{"map23: the screen cannot be reached without \"spikedboots\""});
 }
 
 TEST_F(Checker, CatchesAHeroWhoCannotGetBack) {

@@ -5,13 +5,13 @@ namespace {
 
 using namespace MapData;
 
-constexpr int kStrongRoom = 53, kLab = 56, kHall = 57;
+constexpr int kCommandersRooms = 52, kStrongRoom = 53, kLab = 56, kHall = 57;
 constexpr int kCellLock = 6;
 
 class IronFortress : public Walking {
 protected:
     IronFortress() {
-        useRealScreens({kStrongRoom, kLab, kHall});
+        useRealScreens({kCommandersRooms, kStrongRoom, kLab, kHall});
         // Lirien is held in the fortress, and the warden has joined.
         Game::party = {Players::player1, Players::player5, Players::player4};
     }
@@ -63,6 +63,16 @@ TEST_F(IronFortress, TheMasterLockFreesLirienInTheStrongRoomAndOpensTheHallsWayT
 
     arrive({9, 6}, kHall);
     EXPECT_EQ(at({16, 2}), Tile::FLOOR) << "the hall's spikes under the cells' corridor follow the same lock";
+}
+
+// A dance floor walked on a visit whose chest never finished falling still gives the chest on the next.
+TEST_F(IronFortress, ADanceFloorWalkedEarlierKeepsItsLightsAndDropsItsChest) {
+    arrive({10, 9}, kCommandersRooms);
+    EXPECT_NE(at({1, 3}), Tile::CHEST) << "the chest waits for the floor";
+    Maps::puzzleData[kCommandersRooms] = true;
+    arrive({10, 9}, kCommandersRooms);
+    EXPECT_EQ(at({1, 3}), Tile::CHEST);
+    EXPECT_EQ(special(0).shownFrame(), 2);
 }
 
 TEST_F(IronFortress, TheTankWaitsInTheGateOnlyForAPartyOfExactlyFour) {

@@ -308,7 +308,8 @@ TEST_F(Hub, TheStoryArrowLeadsFromTheCyclopsThroughTheCaveToTheFortressAndTheHam
     } road[] = {
         {"the cyclops", [] { Items::shovel.quantity = 1; }, 24},
         {"the cave behind him", [] { Flags::CYCLOPS_DEFEATED.quantity = 1; }, 24},
-        {"the wastelands beyond it", [&] { visit(18); }, 44},
+        {"the frozen lake under the ice works", [&] { visit(18); }, 28},
+        {"the wastelands beyond the far cave", [&] { visit(20); }, 44},
         {"the fortress's gate", [&] { visit(44); }, 49},
         {"Lirien's prison", [&] { Flags::FORT_ENTERED.quantity = 1; }, 53},
         {"the hammer",

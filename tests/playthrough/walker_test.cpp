@@ -1,4 +1,5 @@
 #include "playthrough/walker.h"
+#include "battle/players.h"
 #include "overworld/fixture_world.h"
 #include "playthrough/pilot.h"
 #include "registry.h"
@@ -80,27 +81,43 @@ TEST_F(Walker, RidesTheGroundAndThrowsTheSwitchThatTheWayNeeds) {
     }
 }
 
-TEST_F(Walker, LosesTheBattleThatTheStoryGoesOnFromAndNoOther) {
-    for (const int event : {Flags::TOVREK_BATTLE_1, Flags::NONE}) {
-        SCOPED_TRACE(event);
-        sketch(kHome, {"", "#...."}, "foe0 3,1", [event] {
-            battles[0] = {.formation = "boss1",
-                          .icon = "BossCyclopsDesert",
-                          .background = Backgrounds::DESERT_BOSS,
-                          .event = event};
+TEST_F(Walker, LosesOnlyABattleThatTheStoryGoesOnFromAndGoesOnFromItWonToo) {
+    const struct {
+        int event;
+        const char* formation;
+        int level;
+        std::optional<bool> lost;  // nothing: the run ends
+    } battles[] = {
+        {Flags::TOVREK_BATTLE_1, "boss1", 1, true},
+        {Flags::NONE, "boss1", 1, std::nullopt},
+        {Flags::TOVREK_BATTLE_1, "pier1", 10, false},
+    };
+    for (const auto& battle : battles) {
+        SCOPED_TRACE(battle.formation);
+        sketch(kHome, {"", "#...."}, "foe0 3,1", [&battle] {
+            MapData::battles[0] = {.formation = battle.formation,
+                                   .icon = "BossCyclopsDesert",
+                                   .background = Backgrounds::DESERT_BOSS,
+                                   .event = battle.event};
         });
-        pilot.game.setParty({1}, 1);
+        Maps::foeData.clear();
+        pilot.game.setParty({1}, battle.level);
+        Players::player1->dead = false;
+        Players::player1->realHP = Players::player1->maxHP;
         pilot.game.enterMap(kHome, 1, 1);
         walker.settle();
+        const std::size_t fought = walker.fights.size();
         const bool survived = guarded([&] { walker.use("foe0"); });
         const std::vector<std::string> faults = takeFaults();
-        if (event == Flags::NONE) {
+        if (!battle.lost) {
+            EXPECT_FALSE(survived);
             EXPECT_EQ(faults, std::vector<std::string>{"the party fell in boss1 after 1 turns"});
-        } else {
-            EXPECT_TRUE(survived) << faults.at(0);
-            EXPECT_TRUE(!walker.fights.empty() && walker.fights.back().lost);
-            EXPECT_EQ(mapNo, kHome);
+            continue;
         }
+        EXPECT_TRUE(survived) << faults.at(0);
+        ASSERT_EQ(walker.fights.size(), fought + 1);
+        EXPECT_EQ(walker.fights.back().lost, *battle.lost);
+        EXPECT_EQ(mapNo, kHome);
     }
 }
 

@@ -226,6 +226,7 @@ const Step kBusiestBattle{
             hand.waitForTurn();
         }
         game.afterFrame = nullptr;
+        if (milliseconds.empty()) return run.problem("the busiest battle drew no frame");
         std::ranges::sort(milliseconds);
         run.figure("busiest battle, median frame", milliseconds.at(milliseconds.size() / 2), "ms");
         run.figure("busiest battle, 99th percentile frame", milliseconds.at(milliseconds.size() * 99 / 100), "ms", 33);

@@ -8,6 +8,7 @@
 #include "battle/battle.h"
 #include "battle/foe.h"
 #include "battle/player.h"
+#include "capture/catch_rates.h"
 #include "clips/clip_script.h"
 #include "formations/catalogue.h"
 #include "harness/foe_bout.h"
@@ -209,9 +210,15 @@ bool isBoss(const FoeRecord& record) {
     return record.cantFlee || record.scaling.when != BossScaling::NEVER;
 }
 
+// The heroes fought before they join: mirrored hero figures that cannot be caught.
+bool isRivalHero(const FoeRecord& record) {
+    return record.zombieMode && record.catchRate.valueOr(0) == Catching::UNCATCHABLE &&
+           record.name.starts_with("Normal");
+}
+
 // Every foe asked for, or, for a quick run, a fixed number of bosses and of other foes, evenly spaced in their rosters
-// from a start that the seed picks. The sample says what it took, so that a fault can be fought again with the same
-// seed, or alone with `--only`.
+// from a start that the seed picks, and the heroes fought as foes. The sample says what it took, so that a fault can be
+// fought again with the same seed, or alone with `--only`.
 std::vector<const FoeRecord*> foesToSweep(Run& run) {
     constexpr std::size_t kBossesInSample = 8, kOthersInSample = 12;
     std::vector<const FoeRecord*> wanted, bosses, others;
@@ -230,9 +237,17 @@ std::vector<const FoeRecord*> foesToSweep(Run& run) {
     };
     take(bosses, kBossesInSample);
     take(others, kOthersInSample);
-    run.say(fmt::format("seed {}: {} of {} bosses and {} of {} other foes: {}", run.args.seed,
+    // The heroes fought before they join are few, and each of their story battles changes them: they are always in.
+    std::vector<std::string_view> rivals;
+    for (const FoeRecord* record : wanted) {
+        if (!isRivalHero(*record) || std::ranges::count(sample, record) > 0) continue;
+        sample.push_back(record);
+        rivals.push_back(record->name);
+    }
+    run.say(fmt::format("seed {}: {} of {} bosses and {} of {} other foes: {}{}{}", run.args.seed,
                         std::min(bosses.size(), kBossesInSample), bosses.size(),
-                        std::min(others.size(), kOthersInSample), others.size(), fmt::join(names, ", ")));
+                        std::min(others.size(), kOthersInSample), others.size(), fmt::join(names, ", "),
+                        rivals.empty() ? "" : "; and the heroes ", fmt::join(rivals, ", ")));
     return sample;
 }
 

@@ -3,20 +3,32 @@
 #include "playthrough/route.h"
 
 #include <map>
+#include <optional>
 
 #include <fmt/format.h>
 
 #include "battle/players.h"
 #include "progress/save_data.h"
 #include "shell/game.h"
+#include "shell/pending.h"
 
 namespace vm::dev {
 namespace {
 
 struct NamedLeg {
     std::string name;
+    std::vector<std::string> needs;
     std::function<void(Journey&)> play;
 };
+
+// The first of the leg's needs that is still pending.
+std::optional<std::string> missingFor(const NamedLeg& leg) {
+    for (const std::string& need : leg.needs) {
+        const std::size_t space = need.find(' ');
+        if (isPending(need.substr(0, space), need.substr(space + 1))) return need;
+    }
+    return std::nullopt;
+}
 
 std::map<int, NamedLeg>& legs() {
     static std::map<int, NamedLeg> byNumber;
@@ -33,6 +45,10 @@ void playStory(Run& run) {
     const bool verbose = std::ranges::count(run.args.words, "battles") > 0;
     std::size_t told = 0;
     for (const auto& [number, leg] : legs()) {
+        if (const std::optional<std::string> missing = missingFor(leg)) {
+            run.say(fmt::format("the road stops before the {}: {} is not built yet", leg.name, *missing));
+            return;
+        }
         guarded([&] { leg.play(journey); });
         for (; verbose && told < journey.walker.fights.size(); ++told)
             run.say("  " + describe(journey.walker.fights[told]));
@@ -48,8 +64,8 @@ const Step kPlaythrough{"playthrough", "story", playStory};
 
 }  // namespace
 
-Leg::Leg(int number, std::string name, std::function<void(Journey&)> play) {
-    if (!legs().emplace(number, NamedLeg{std::move(name), std::move(play)}).second)
+Leg::Leg(int number, std::string name, std::vector<std::string> needs, std::function<void(Journey&)> play) {
+    if (!legs().emplace(number, NamedLeg{std::move(name), std::move(needs), std::move(play)}).second)
         throw Fault("two legs share a number");
 }
 
@@ -85,7 +101,9 @@ void Journey::expectRealFight(const std::string& formation) const {
     expect(!walker.fights.empty() && walker.fights.back().formation == formation, "to have fought " + formation);
     const FightReport& fight = walker.fights.back();
     pilot.run.say(describe(fight));
-    expect(fight.turns >= kLeastTurns && fight.lowestPercent <= kSafestPercent, formation + " to be a real fight");
+    // A boss that is no match is a problem with the boss, and the road goes on to show what lies beyond.
+    if (fight.turns < kLeastTurns || fight.lowestPercent > kSafestPercent)
+        pilot.run.problem("expected " + formation + " to be a real fight");
 }
 
 }  // namespace vm::dev

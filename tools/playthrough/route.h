@@ -31,13 +31,17 @@ public:
     // Ends the run unless the story is as it should be.
     void expect(bool holds, const std::string& what) const;
 
-    // Ends the run unless the last battle was this one, and it was long and dangerous enough for a boss.
+    // Ends the run unless the last battle was this one; fails it, and goes on, unless that was long and dangerous
+    // enough for a boss.
     void expectRealFight(const std::string& formation) const;
 };
 
 // A stretch of the story. Defining one adds it to the playthrough, which plays them in the order of their numbers.
+// The road ends, for now, before the first leg that needs something still pending: lines of content/pending.txt
+// such as "map 18" or "foe NormalTovrek".
 struct Leg {
-    Leg(int number, std::string name, std::function<void(Journey&)> play);
+    Leg(int number, std::string name, std::function<void(Journey&)> play) : Leg(number, std::move(name), {}, play) {}
+    Leg(int number, std::string name, std::vector<std::string> needs, std::function<void(Journey&)> play);
 };
 
 }  // namespace vm::dev

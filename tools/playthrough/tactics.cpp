@@ -41,9 +41,14 @@ std::vector<Spell*> readySkills(const Player& hero) {
 
 // ---- Looking after the party
 
+// A battle that the story goes on from, won or lost, is not worth the party's stores.
+bool worthItems() {
+    return !Battle::defeatIsHarmless();
+}
+
 std::optional<Order> revive() {
     const auto fallen = std::ranges::find(Battle::players, true, &Player::dead);
-    if (fallen == Battle::players.end() || Items::coffee.quantity == 0) return std::nullopt;
+    if (fallen == Battle::players.end() || Items::coffee.quantity == 0 || !worthItems()) return std::nullopt;
     return Order{"item", Items::coffee, *fallen};
 }
 
@@ -54,9 +59,14 @@ std::optional<Order> heal(const Player& hero) {
     if (hurt.empty()) return std::nullopt;
     const Player& worst = *std::ranges::min(hurt, {}, &Player::getHpPercent);
 
-    const auto isCure = [](Spell* skill) { return skill->getBase() == &Spells::heal; };
+    const auto isCure = [](Spell* skill) {
+        return std::ranges::count(std::array{&Spells::heal, &Spells::renew, &Spells::remedy, &Spells::medipack},
+                                  skill->getBase()) > 0;
+    };
     for (Spell* skill : readySkills(hero)) {
-        if (isCure(skill)) return Order{"skill", skill, hurt.size() > 1 ? nullptr : &worst};
+        // Mireth's and Tovrek's cures mend one ally, the worst hurt.
+        const bool single = skill->getBase() != &Spells::heal && skill->target == ONE_ALLY;
+        if (isCure(skill)) return Order{"skill", skill, hurt.size() > 1 && !single ? nullptr : &worst};
     }
     // Food is for when the healer cannot see to it in this round.
     const bool healerToCome = std::ranges::any_of(Battle::players, [&](const Player* ally) {
@@ -73,7 +83,7 @@ std::optional<Order> heal(const Player& hero) {
     for (Item* food : Items::FOOD_LIST) {
         if (food->type == Item::HP && food->quantity > 0 && (!best || good(food) > good(best))) best = food;
     }
-    if (!best || worst.has(Status::STUFFED) || good(best) < worst.maxHP / 5.0) return std::nullopt;
+    if (!best || worst.has(Status::STUFFED) || good(best) < worst.maxHP / 5.0 || !worthItems()) return std::nullopt;
     return Order{"item", best, best->target == ALL_ALLY ? nullptr : &worst};
 }
 

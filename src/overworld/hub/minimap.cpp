@@ -58,13 +58,16 @@ Point pointAt(int map, std::string_view object) {
     return cornerOf(*World::placeOf(map)) + Point{share.x * kSegment.width, share.y * kSegment.height};
 }
 
-// The arrow's tip is at the point. After the cyclops it leads through the cave, whose screens lie off the chart, to
-// the wastelands, and only from there to the fortress's gate; in the fortress it leads to Lirien, then to the hammer.
+// The arrow's tip is at the point. After the cyclops it leads through the cave, whose screens lie off the chart and are
+// marked on the cells above them: to the cave mouth, to the ice works' shaft over the frozen lake, and from the far
+// cave to the wastelands' cave door. Only from there does it point on over uncharted ground, to the fortress's gate;
+// in the fortress it leads to Lirien, then to the hammer.
 Point storyGoal() {
     const std::pair<bool, Point> steps[] = {
         {Items::shovel.quantity == 0, {55, 147}},
         {Flags::CYCLOPS_DEFEATED.quantity == 0, {341, 272}},
         {!visited(18), pointAt(24, "door0")},
+        {!visited(20), pointAt(28, "door0")},
         {!visited(44), pointAt(44, "door0")},
         {Flags::FORT_ENTERED.quantity == 0, {684, 282}},
         {Game::party.size() < 4, {664, 183}},

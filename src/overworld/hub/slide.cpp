@@ -41,6 +41,12 @@ constexpr Actor kCast[]{
     {14, MIRETH, {320, 446}, 1.2},    {14, DRAVIK, {480, 440}, 1.1},  {14, WHISKETT, {640, 430}, 0.95},
     {19, LIRIEN, {250, 420}, 1.0},    {19, MIRETH, {140, 440}, 1.05}, {19, TOVREK, {770, 440}, 1.1, Facing::Left},
     {19, WHISKETT, {640, 456}, 0.9, Facing::Left}, {19, DRAVIK, {360, 456}, 1.1},
+    {15, LIRIEN, {700, 330}, 0.95, Facing::Left}, {15, MIRETH, {110, 440}, 1.2}, {15, WHISKETT, {260, 452}, 1.05},
+    {15, DRAVIK, {370, 448}, 1.3},
+    {17, MIRETH, {200, 430}, 1.2},   {17, DRAVIK, {380, 440}, 1.3},  {17, LIRIEN, {600, 440}, 1.3, Facing::Left},
+    {17, WHISKETT, {690, 450}, 1.05, Facing::Left},
+    {18, WHISKETT, {745, 268}, 0.95, Facing::Left}, {18, MIRETH, {120, 430}, 1.15}, {18, LIRIEN, {270, 436}, 1.2},
+    {18, DRAVIK, {420, 444}, 1.25}, {18, TOVREK, {610, 420}, 1.2, Facing::Left},
 };
 // clang-format on
 

@@ -44,9 +44,9 @@ struct Layout {
     std::vector<std::string> groundRows, terrainRows;
     std::vector<Placement> objects, scenery;
 
-    // For the checker: what the story must have given before the screen is reached, and where a hero arrives from a
-    // screen that is still pending.
-    std::vector<std::string> behind;
+    // For the checker: what the story must have given before the screen is reached, what it need not have given for
+    // the screen and all it holds to be got at, and where a hero arrives from a screen that is still pending.
+    std::vector<std::string> behind, without;
     std::vector<Cell> entrances;
 
     // Off the grid, both go on as they are at its edge.

@@ -13,8 +13,8 @@ using BGM::POSH_BATTLE;
 constexpr int kPrisonGate = 4;   // the first prison's gate north
 constexpr int kLabRoad = 5;      // the first prison's cell doors, and the spikes on the hall's way to the lab
 constexpr int kCellLock = 6;     // the lab's master lock: every cell of the fortress, and the spikes before them
-constexpr int kMachineWest = 7;  // the two levers that wake the lab's machine
-constexpr int kMachineEast = 8;
+constexpr int kMachineEast = 7;  // the two levers that wake the lab's machine, one in each wing
+constexpr int kMachineWest = 8;
 constexpr int kBackGate = 9;     // the far cells' gate to the corridor under the walls
 constexpr int kShortCut = 10;    // the wastelands' end of that corridor
 constexpr int kMusicBox = 203;
@@ -55,6 +55,8 @@ const MapScript kEntranceHall{57, [] {
     initSign2(0, "book1");
     initSign2(1, "book2");
     initSign2(2, "paintingTovrek");
+    initPainting(0, 57);
+    initPainting(1, 59);
     doorLinks = {{0, {49, {14, 9}, 2, "metal"}}};
     initScene("fortressEnter", 0);
     initScene("tankAmbush", 1, partySize(), kHeroesForTheAmbush);
@@ -109,8 +111,8 @@ const MapScript kLaboratory{56, [] {
     initNPC(2, NPCs::akira);
     onSwitch([] {
         setSpikes(switchOn(kCellLock), {0, 1, 2});
-        special(1).showFrame(switchOn(kMachineWest) ? 2 : 1);
-        special(2).showFrame(switchOn(kMachineEast) ? 2 : 1);
+        special(1).showFrame(switchOn(kMachineEast) ? 2 : 1);
+        special(2).showFrame(switchOn(kMachineWest) ? 2 : 1);
         const bool awake = switchOn(kMachineWest) && switchOn(kMachineEast);
         if (awake != (special(0).shownFrame() != 1)) {
             wakeLabMachine(awake);
@@ -161,6 +163,8 @@ const MapScript kStrongRoom{53, [] {
     hideChest(2);
     onSuccess([] { dropChest(2); });
     initShop(0, FOOD_SHOP, Items::FOOD_SHOP);
+    initPainting(0, 58);
+    initPainting(1, 56);
     // Every scene of this room plays though Lirien speaks in them from behind the spikes.
     initScene("lirienFound", 0);
     initScene("lirienRescued", 1, partySize(), kHeroesForTheAmbush);

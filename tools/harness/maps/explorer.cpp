@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <deque>
+#include <ranges>
 
 #include "harness/maps/story.h"
 #include "items/items.h"
@@ -168,7 +170,7 @@ void Explorer::visit(World::Spot entry) {
         for (bool changed = true; changed;) {
             screen = &build(entry.map, stance);
             survey = &surveyFrom(modelOf(*screen), stance.hero);
-            changed = act(*screen, *survey);
+            changed = act(*screen, *survey) || tryLayouts(*screen, *survey);
             if (changed) fruitful_.insert(entry);
         }
         noteFlaws(entry.map, *survey);
@@ -273,13 +275,54 @@ bool Explorer::solvePuzzles(Maps& screen, const Survey& survey) {
     return true;
 }
 
+// Many refillable stands of one item would be walked through one at a time, each way of filling them a new visit. When
+// the hero can get at all of them, every layout that the party's items allow is tried there and then, on the screen as
+// built, and whatever falls or opens stays so. True if that has changed anything.
+bool Explorer::tryLayouts(Maps& screen, const Survey& survey) {
+    constexpr std::size_t kManyStands = 4;
+    std::map<Item*, std::vector<const Pedestal*>> groups;
+    for (const Pedestal* stand : screen.objectsOf<Pedestal>()) {
+        if (stand->reusable && stand->active()) groups[stand->item].push_back(stand);
+    }
+    const int map = screen.layout.map;
+    bool changed = false;
+    for (const auto& [item, stands] : groups) {
+        const bool reachable =
+            std::ranges::all_of(stands, [&](const Pedestal* stand) { return survey.usable.contains(stand->cell); });
+        if (stands.size() < kManyStands || !reachable) continue;
+        const int laid = static_cast<int>(std::ranges::count_if(stands, &Pedestal::full));
+        const int owned = item->quantity + laid;
+        for (const Pedestal* stand : stands) laidOutAtOnce_.insert(stand->id);
+        if (layoutsTried_.contains(map) && layoutsTried_[map] >= owned) continue;
+        layoutsTried_[map] = owned;
+
+        const auto before = Maps::entry(Maps::chestData, map);
+        const ScreenModel model = modelOf(screen);
+        std::map<int, bool> asBuilt;
+        for (const Pedestal* stand : stands) asBuilt[stand->id] = Maps::entry(Maps::switchData, stand->id);
+        for (unsigned layout = 0; layout < (1U << stands.size()); ++layout) {
+            if (std::popcount(layout) > owned) continue;
+            for (std::size_t k = 0; k < stands.size(); ++k) Maps::switchData[stands[k]->id] = (layout >> k & 1U) != 0;
+            stage().run([&] { screen.checkSwitches(); });
+            settleScreen(session_);
+        }
+        for (auto [id, full] : asBuilt) Maps::switchData[id] = full;
+        const WalkGrid after = modelOf(screen).grid;
+        changed |= Maps::entry(Maps::chestData, map) != before ||
+                   std::ranges::any_of(std::views::iota(0, Constants::gridSquares), [&](int index) {
+                       return after.at(Cell::ofIndex(index)) != model.grid.at(Cell::ofIndex(index));
+                   });
+    }
+    return changed;
+}
+
 std::vector<Explorer::Stance> Explorer::toggles(Maps& screen, const Survey& survey, const Stance& stance) {
     std::map<const Item*, int> laidOut;
     for (const Pedestal* stand : screen.objectsOf<Pedestal>()) laidOut[stand->item] += stand->reusable && stand->full();
     std::vector<Stance> next;
     for (const Ref<MapObject>& object : screen.objects()) {
         const std::optional<int> id = settingId(*object);
-        if (!id || !object->active() || !survey.usable.contains(object->cell)) continue;
+        if (!id || laidOutAtOnce_.contains(*id) || !object->active() || !survey.usable.contains(object->cell)) continue;
         const Ref<Pedestal> stand = object.as<Pedestal>();
         if (stand && !stand->full()) {
             if (laidOut[stand->item] >= stand->item->quantity) continue;

@@ -60,6 +60,7 @@ private:
     bool use(Maps& screen, MapObject& object, const Survey::Approach& approach);
     bool fight(const MapObject& marker);
     bool solvePuzzles(Maps& screen, const Survey& survey);
+    bool tryLayouts(Maps& screen, const Survey& survey);
     std::vector<Stance> toggles(Maps& screen, const Survey& survey, const Stance& stance);
     void followWaysOut(World::Spot entry, Maps& screen, const Survey& survey);
     void followExit(World::Spot entry, Maps& screen, Cell cell, Dir edge);
@@ -71,6 +72,8 @@ private:
     std::string without_;
     std::set<Name> used_;
     std::set<int> placed_;                       // the refillable pedestals whose item is accounted for
+    std::set<int> laidOutAtOnce_;                // the same, whose layouts `tryLayouts` tries all together
+    std::map<int, int> layoutsTried_;            // by map: with how many of their item
     std::map<int, std::set<Setting>> leftWith_;  // by map: the settings in which it could be left
 
     // Of the running round.

@@ -230,6 +230,28 @@ void checkGates(MapFindings& findings, World::Spot start) {
         }
         ++findings.gates;
     }
+    std::map<std::string, std::vector<const Layout*>> open;
+    for (const auto& [map, layout] : layouts()) {
+        for (const std::string& item : layout.without) open[item].push_back(&layout);
+    }
+    for (const auto& [item, screens] : open) {
+        Explorer explorer(start, item);
+        explorer.explore();
+        for (const Layout* layout : screens) {
+            if (!Items::find(item)) {
+                findings.problems.insert(fmt::format("{}: \"{}\" is not an item", layout->file, item));
+            } else if (!explorer.screensReached.contains(layout->map)) {
+                findings.problems.insert(
+                    fmt::format("{}: the screen cannot be reached without \"{}\"", layout->file, item));
+            }
+            for (const auto& [map, name] : explorer.seen) {
+                if (map == layout->map && !explorer.reached.contains({map, name}))
+                    findings.problems.insert(
+                        fmt::format("{}: {} cannot be reached without \"{}\"", layout->file, name, item));
+            }
+        }
+        ++findings.gates;
+    }
 }
 
 }  // namespace

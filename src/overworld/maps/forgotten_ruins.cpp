@@ -1,0 +1,143 @@
+// The Mossgrown Ruins: four rainy cliff screens above the desert, where every battle is scaled and pays nothing, and
+// the temple inside the last of them.
+#include <array>
+
+#include "overworld/maps/script.h"
+
+namespace vm::MapData {
+
+namespace {
+
+using namespace Backgrounds;
+using BGM::SECONDARY_BATTLE;
+
+const MapScript kSunkenCourt{86, [] {
+    setArea(FORGOTTEN_RUINS);
+    hideChest(4);
+    Flags::expStyle = Flags::NO_EXP;
+    battleDefaults = {.background = JUNGLE_CLIFFS, .music = SECONDARY_BATTLE};
+    battles[0] = {.formation = "cliffs3", .icon = "BoulderDirt", .respawn = true, .altWeather = &Weather::RAIN};
+    battles[1] = {.formation = "cliffs2", .icon = "IdolGem", .altIcon = "SlimeMouse", .altWeather = &Weather::RAIN};
+    battles[2] = {.formation = "cliffs1", .icon = "MonolithAncient", .altIcon = "IdolStone", .altWeather = &Weather::RAIN};
+    battles[3] = {.formation = "cliffs4", .icon = "SpriteWind", .weather = &Weather::WINDY};
+    initNPC(0, NPCs::student);
+    onSuccess([] { dropChest(4); });
+    initSign(0, Options::alwaysGiveEXP     ? "signDungeonAlt2"
+                : Options::alwaysScaleFoes ? "signDungeonAlt"
+                                           : "signDungeon");
+    initChest(0, {Items::opal, {Items::silk, 4}, Items::milk});
+    initChest(1, {{Items::satin, 2}, {Items::wool, 12}, Items::grapes});
+    initChest(2, {{Items::leather, 10}, {Items::buckle, 12}, {Items::fur, 8}});
+    initChest(3, {Items::waterbottle, Items::moonpearl});
+    initChest(4, {{Items::rune2, 2}, {Items::amber, 4}, {Items::garlic, 2}});
+    initChest(5, {Items::emerald, Items::turd});
+    initChest(6, {{Items::herb, 3}, {Items::root, 4}});
+}};
+
+const MapScript kFallenSteps{76, [] {
+    setArea(FORGOTTEN_RUINS);
+    skinBlocks({{0, 12}, {1, 12}});
+    Flags::expStyle = Flags::NO_EXP;
+    battleDefaults = {.background = JUNGLE_HEIGHTS, .music = SECONDARY_BATTLE};
+    battles[0] = {.formation = "cliffs11", .icon = "BoulderMarble", .altIcon = "BearPanda", .weather = &Weather::WINDY, .altWeather = &Weather::LEAVES};
+    battles[1] = {.formation = "cliffs12", .icon = "MirrorAngel", .altIcon = "DollWhiskett", .altWeather = &Weather::RAIN};
+    battles[2] = {.formation = "cliffs13", .icon = "GloopWood", .altIcon = "GloopFab", .respawn = true, .weather = &Weather::THUNDERSTORM, .altWeather = &Weather::LEAVES};
+    battles[3] = {.formation = "cliffs14", .icon = "MonolithAncient", .altIcon = "SpriteRock", .respawn = true, .weather = &Weather::THUNDERSTORM, .altWeather = &Weather::RAIN};
+    initChest(0, {Items::bread, {Items::cloudberries, 2}, {Items::dragonfruit, 2}});
+    initChest(1, {{Items::rune2, 2}, Items::gold, Items::topaz});
+    initChest(2, {{Items::rune2, 2}, Items::diamond, {Items::silver, 2}});
+    initChest(3, {Items::cake, Items::espresso, Items::pizza});
+    initChest(4, {Items::opal, {Items::herb, 2}});
+}};
+
+// Which flowers, on stands 0 to 8, bring down which chest.
+struct FlowerCode {
+    int chest;
+    std::array<bool, 9> flowers;
+};
+constexpr int kFirstStand = 121;
+constexpr std::array<FlowerCode, 5> kFlowerCodes{{
+    {6, {1, 1, 1, 1, 0, 1, 1, 0, 1}},
+    {2, {1, 0, 0, 1, 1, 0, 1, 1, 1}},
+    {3, {0, 0, 1, 1, 1, 1, 0, 0, 1}},
+    {4, {0, 1, 0, 1, 1, 1, 1, 0, 1}},
+    {5, {0, 0, 1, 0, 1, 0, 1, 0, 1}},
+}};
+
+const MapScript kFlowerTerrace{87, [] {
+    setArea(FORGOTTEN_RUINS);
+    Flags::expStyle = Flags::NO_EXP;
+    battleDefaults = {.music = SECONDARY_BATTLE};
+    battles[0] = {.formation = "cliffs5", .icon = "FallenLost", .altIcon = "DollDravik", .background = JUNGLE_CLIFFS, .respawn = true, .weather = &Weather::WINDY};
+    battles[1] = {.formation = "cliffs7", .icon = "FishGold", .background = JUNGLE_CLIFFS, .weather = &Weather::ELECTRIC, .altWeather = &Weather::OVERGROWTH};
+    battles[2] = {.formation = "cliffs15", .icon = "mimic", .background = JUNGLE_HEIGHTS, .event = Flags::MIMIC, .weather = &Weather::WINDY};
+    battles[3] = {.formation = "cliffs6", .icon = "BoulderMarble", .altIcon = "BearPanda", .background = JUNGLE_HEIGHTS, .respawn = true, .weather = &Weather::ELECTRIC, .altWeather = &Weather::OVERGROWTH};
+    if (Options::altFoes) {
+        battles[2].background = QTX3_JACK;
+        battles[2].music = BGM::YOULL_NEVER_GUESS;
+        battles[2].weather = battles[2].altWeather = nullptr;
+    }
+    for (int chest : {6, 2, 3, 4, 5}) hideChest(chest);
+    for (int stand = 0; stand < 9; ++stand) initPed(stand, kFirstStand + stand, Items::flower, true);
+    onSwitch([] {
+        for (const FlowerCode& code : kFlowerCodes) {
+            bool matches = true;
+            for (int stand = 0; stand < 9; ++stand) matches = matches && switchOn(kFirstStand + stand) == code.flowers[stand];
+            if (!matches) continue;
+            dropChest(code.chest);
+            Medals::unlock(Medals::codeBreaker);
+        }
+    });
+    skinBlocks({{0, 17}, {1, 22}});
+    initChest(0, {Items::keycard, Items::turnip, Items::rune2});
+    initChest(1, {{Items::flower, 9}, {Items::feather, 6}, Items::emerald});
+    initChest(2, {{Items::silver, 3}, Items::diamondkey, {Items::silver, 3}});
+    initChest(3, {Items::diamond, Items::lollipop, Items::nut});
+    initChest(4, {Items::scales, Equips::tentacle, Items::scales});
+    initChest(5, {Equips::subzero, Items::titanium, Items::cpu});
+    initChest(6, {Items::feather, Items::wingedboots, Items::feather});
+    initChest(7, {Items::gold, {Items::silver, 3}, Items::rune});
+    initChest(8, {Items::pill, {Items::plastic, 3}, {Items::cola, 2}});
+}};
+
+const MapScript kTempleSteps{88, [] {
+    setArea(FORGOTTEN_RUINS);
+    initNPC(0, NPCs::studentB);
+    Flags::expStyle = Flags::NO_EXP;
+    battleDefaults = {.background = JUNGLE_HEIGHTS, .music = SECONDARY_BATTLE};
+    battles[0] = {.formation = "cliffs8", .icon = "IdolStone", .altIcon = "CreepThorny", .weather = &Weather::ELECTRIC, .altWeather = &Weather::OVERGROWTH};
+    battles[1] = {.formation = "cliffs10", .icon = "BoulderMarble", .weather = &Weather::THUNDERSTORM, .altWeather = &Weather::OVERGROWTH};
+    battles[2] = {.formation = "cliffs9", .icon = "BitFire", .altIcon = "SlimeMouse", .weather = &Weather::WINDY, .altWeather = &Weather::OVERGROWTH};
+    initChest(0, {Equips::gaiasgift, Items::emerald});
+    initChest(1, {{Items::pipe, 4}, Items::copperkey, {Items::pipe, 4}});
+    initChest(2, {Items::gold, Items::rune2, {Items::geode, 3}});
+    initChest(3, {{Items::burger, 3}, Items::beef, Items::orangejuice});
+    initChest(4, {Items::grapes, {Items::wood, 11}, {Items::butterflywing, 8}});
+    initChest(5, {Items::silver, {Items::silk, 2}});
+    initChest(6, {Items::rune2, {Items::gems, 3}});
+    doorLinks = {{0, {137, {9, 10}, 1, "stone"}}};
+}};
+
+const MapScript kMossgrownTemple{137, [] {
+    constexpr int kBlueSocket = 130, kGreenSocket = 131, kRedSocket = 132;
+    setArea(FORGOTTEN_RUINS, false);
+    Flags::TEMPLE_REACHED.quantity = 1;
+    markMinimap(4, 0);
+    initPed(0, kBlueSocket, Items::bluejewel, true);
+    initPed(1, kGreenSocket, Items::greenjewel, true);
+    initPed(2, kRedSocket, Items::redjewel, true);
+    for (int lock = 0; lock < 4; ++lock) initKey(lock, Items::diamondkey);
+    // The gate answers only a change of the sockets: on a later visit it stands as it was drawn, shut.
+    onSwitch([] { setDoors(switchOn(kBlueSocket) && switchOn(kGreenSocket) && switchOn(kRedSocket), {0}); });
+    initChest(0, {Equips::spinesnapper, {Items::gear, 18}, Items::egg});
+    initChest(1, {Equips::souleater, Items::mushroom});
+    initChest(2, {Equips::skullhelmet, {Items::emerald, 2}, Items::yoghurt});
+    initChest(3, {Equips::obsidianstaff, Items::donut});
+    initChest(4, {Items::mint, {Items::herb, 2}});
+    doorLinks = {{0, {138, {2, 8}, 2, "glitch"}}, {1, {88, {12, 5}, 2, "stone"}}};
+    initScene("forgottenRuins", 0);
+}};
+
+}  // namespace
+
+}  // namespace vm::MapData

@@ -1,0 +1,91 @@
+// From the cyclops's cave to the Iron Fortress: the Ice Cave, the wastelands where Lirien is taken and Mireth won over,
+// and the fortress where Lirien is found, the hammer taken and Tovrek won over.
+#include "battle/players.h"
+#include "items/items.h"
+#include "playthrough/route.h"
+#include "shell/flags.h"
+#include "shell/game.h"
+#include "skills/spells.h"
+
+namespace vm::dev {
+namespace {
+
+// Behind the cyclops: a frozen stream, a frozen lake and the far cave, crossed by sliding.
+const Leg kIceCave{50, "ice cave", {"map 18", "map 19", "map 20"}, [](Journey& trip) {
+                       trip.tour({18, 19, 20});
+                       trip.expect(trip.pilot.timesDone("rides") > 0, "the ice to have been ridden");
+                   }};
+
+// Tovrek's hover tank waits in the gap of 46 and takes Lirien, whether the party wins or not; Mireth waits in the gap
+// of 48, and joins once she is beaten.
+const Leg kWastelands{60,
+                      "wastelands",
+                      {"map 44", "map 45", "map 46", "map 47", "map 48", "map 49", "foe BossTankHover",
+                       "foe TurretCannon", "foe NormalTovrek", "foe NormalMireth"},
+                      [](Journey& trip) {
+                          trip.tour({44, 45});
+                          trip.pass({46, 47});
+                          // Meant to be lost: the tank's first smash is a hundredfold, so it is no measure of a boss.
+                          trip.expect(!trip.walker.fights.empty() && trip.walker.fights.back().formation == "tovrek1",
+                                      "Tovrek's tank to have stood in the gap");
+                          trip.expect(!Players::player2->inParty() && Flags::LIRZ_KIDNAPPED.quantity != 0,
+                                      "Lirien to have been taken");
+                          trip.tour({46, 47});  // what the tank's crossing left to see
+                          trip.pass({48});
+                          trip.walker.use("foe2");  // Mireth, who waits unseen in the gap
+                          trip.expectRealFight("mireth");
+                          trip.expect(Players::player4->inParty(), "Mireth to have joined");
+                          using namespace Spells;
+                          trip.syllabus.insert(trip.syllabus.end(), {&piercingshot, &renew, &razorleaf, &gust});
+                          trip.walker.explore();
+                          trip.tour({49});
+                      }};
+
+// The hall's spikes are worked from the first prison and the laboratory, and the lab's lock frees Lirien; a newcomer
+// sees every room on the way, and meets Tovrek in his own. With four in the party the tank comes back for the way out.
+// The fortress is a ring: 57 and 58 below the booster hall 54, the lab 56 and its storerooms 55, and above them the
+// strong room 53, Tovrek's rooms 52 and the far cells 51.
+const Leg kFortress{70,
+                    "fortress",
+                    {"map 51", "map 52", "map 53", "map 54", "map 55", "map 56", "map 57", "map 58"},
+                    [](Journey& trip) {
+                        trip.tour({57});  // through the gate, whose lever is on this side
+                        trip.tour({58});
+                        trip.walker.use("switch1");  // the guard's lever: the cells, and the lab road in the hall
+                        trip.walker.explore();
+                        trip.walker.use("switch0");  // the gate north, worked from inside a cell
+                        trip.tour({54});
+                        trip.pass({58, 57, 56});
+                        // The lab's guards are left for when Lirien is back; only those in the way are fought now.
+                        trip.walker.use("switch1");  // the machine wakes to both wings' levers
+                        trip.walker.use("switch2");
+                        trip.walker.use("switch0");  // and its own lever drops every cell's spikes
+                        trip.pass({57});
+                        trip.tour({53});
+                        trip.expect(Players::player2->inParty(), "Lirien to be free");
+                        trip.expect(Items::hammer.quantity == 1, "the hammer");
+                        trip.walker.solvePuzzle();
+                        trip.walker.explore();
+                        trip.pass({52});
+                        trip.walker.use("foe3");  // Tovrek, at his war table
+                        trip.expectRealFight("tovrek2");
+                        trip.walker.solvePuzzle();
+                        trip.walker.explore();
+                        trip.tour({51});
+                        trip.pass({52});
+                        trip.tour({56, 55});
+                        trip.walker.solvePuzzle();
+                        trip.walker.explore();
+                        trip.pass({56, 57});
+                        trip.walker.use("foe3");  // the tank, back in the gate for a party of four
+                        trip.expectRealFight("boss2");
+                        trip.expect(Players::player3->inParty() && Game::party.size() == 5, "Tovrek to have joined");
+                        using namespace Spells;
+                        trip.syllabus.insert(trip.syllabus.end(), {&doubleshot, &medipack, &flameshot, &plasma});
+                        saveAndReload(trip.pilot, 2);
+                        trip.walker.settle();
+                        trip.expect(Game::party.size() == 5, "five heroes in the last save");
+                    }};
+
+}  // namespace
+}  // namespace vm::dev
