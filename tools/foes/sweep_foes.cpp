@@ -216,9 +216,14 @@ bool isRivalHero(const FoeRecord& record) {
            record.name.starts_with("Normal");
 }
 
+// The little knights, who turn up in other foes' battles all over the world and change with each.
+bool isKnight(const FoeRecord& record) {
+    return record.graphicType == "Chibi";
+}
+
 // Every foe asked for, or, for a quick run, a fixed number of bosses and of other foes, evenly spaced in their rosters
-// from a start that the seed picks, and the heroes fought as foes. The sample says what it took, so that a fault can be
-// fought again with the same seed, or alone with `--only`.
+// from a start that the seed picks, and the heroes fought as foes and the knights. The sample says what it took, so
+// that a fault can be fought again with the same seed, or alone with `--only`.
 std::vector<const FoeRecord*> foesToSweep(Run& run) {
     constexpr std::size_t kBossesInSample = 8, kOthersInSample = 12;
     std::vector<const FoeRecord*> wanted, bosses, others;
@@ -237,17 +242,18 @@ std::vector<const FoeRecord*> foesToSweep(Run& run) {
     };
     take(bosses, kBossesInSample);
     take(others, kOthersInSample);
-    // The heroes fought before they join are few, and each of their story battles changes them: they are always in.
-    std::vector<std::string_view> rivals;
+    // The heroes fought before they join and the knights are few, and each of their battles changes them: they are
+    // always in.
+    std::vector<std::string_view> always;
     for (const FoeRecord* record : wanted) {
-        if (!isRivalHero(*record) || std::ranges::count(sample, record) > 0) continue;
+        if (!(isRivalHero(*record) || isKnight(*record)) || std::ranges::count(sample, record) > 0) continue;
         sample.push_back(record);
-        rivals.push_back(record->name);
+        always.push_back(record->name);
     }
     run.say(fmt::format("seed {}: {} of {} bosses and {} of {} other foes: {}{}{}", run.args.seed,
                         std::min(bosses.size(), kBossesInSample), bosses.size(),
                         std::min(others.size(), kOthersInSample), others.size(), fmt::join(names, ", "),
-                        rivals.empty() ? "" : "; and the heroes ", fmt::join(rivals, ", ")));
+                        always.empty() ? "" : "; and always ", fmt::join(always, ", ")));
     return sample;
 }
 
