@@ -13,6 +13,7 @@
 #include "formations/catalogue.h"
 #include "harness/foe_bout.h"
 #include "harness/sample.h"
+#include "progress/place.h"
 #include "registry.h"
 #include "shell/flags.h"
 #include "shell/options.h"
@@ -162,6 +163,7 @@ struct Occasion {
     std::string_view name;
     int event;
     std::string_view formation;  // its first built wave with the foe in it is the company
+    std::string_view area = {};  // where it is fought, for foes whose help depends on it
 };
 
 const Occasion kTovrek1{"the first battle against Tovrek", Flags::TOVREK_BATTLE_1, "tovrek1"};
@@ -171,6 +173,15 @@ const Occasion kMireth{"the battle against Mireth", Flags::MIRETH_BATTLE, "miret
 const Occasion kBossRush{"the boss rush", Flags::BOSS_RUSH, "bossrush"};
 const Occasion kGiga{"the giga tank's battle", Flags::GIGA_TANK_BATTLE, "superbossrush"};
 const Occasion kSuperRush{"the super boss rush", Flags::SUPER_BOSS_RUSH, "superbossrush"};
+// The knights stand in other foes' battles all over the world, and call a pet by where they are.
+const Occasion kWoods{"the woods' knight battle", Flags::CHIBI_BATTLE, "canopy2"};
+const Occasion kFortress{"the fortress's treasury", Flags::NONE, "fort13"};
+const Occasion kRiver{"the river", Flags::NONE, "river2"};
+const Occasion kValley{"the valley", Flags::NONE, "snow8C"};
+const Occasion kWormhole{"the wormhole", Flags::NONE, "space3"};
+const Occasion kMiniBossRush{"the mini-boss rush", Flags::MINIBOSS_RUSH, "minibossrush", MapData::TEMPLE_OF_TRIALS};
+const Occasion kArena2{"the second hero's arena", Flags::ARENA_BATTLE, "p2boss", MapData::BATTLE_ARENA};
+const Occasion kArena5{"the fifth hero's arena", Flags::ARENA_BATTLE, "p5boss", MapData::BATTLE_ARENA};
 
 std::vector<Occasion> occasionsOf(const FoeRecord& foe) {
     const std::string_view name = foe.name;
@@ -180,6 +191,9 @@ std::vector<Occasion> occasionsOf(const FoeRecord& foe) {
     if (name == "BossTankGiga") return {kGiga, kSuperRush};
     if (name == "TurretCannon" || name == "BombNuke") return {kTovrek3, kBossRush};
     if (name == "TurretHarpoon2" || name == "BombShockwave" || name == "BombEarthquake") return {kGiga, kSuperRush};
+    if (name == "ChibiKnight") return {kWoods, kFortress, kMiniBossRush, kArena5};
+    if (name == "ChibiKnightSuper") return {kRiver, kValley, kMiniBossRush, kArena2};
+    if (name == "ChibiKnightUltra") return {kWormhole, kMiniBossRush};
     return {};
 }
 
@@ -202,9 +216,14 @@ bool isRivalHero(const FoeRecord& record) {
            record.name.starts_with("Normal");
 }
 
+// The little knights, who turn up in other foes' battles all over the world and change with each.
+bool isKnight(const FoeRecord& record) {
+    return record.graphicType == "Chibi";
+}
+
 // Every foe asked for, or, for a quick run, a fixed number of bosses and of other foes, evenly spaced in their rosters
-// from a start that the seed picks, and the heroes fought as foes. The sample says what it took, so that a fault can be
-// fought again with the same seed, or alone with `--only`.
+// from a start that the seed picks, and the heroes fought as foes and the knights. The sample says what it took, so
+// that a fault can be fought again with the same seed, or alone with `--only`.
 std::vector<const FoeRecord*> foesToSweep(Run& run) {
     constexpr std::size_t kBossesInSample = 8, kOthersInSample = 12;
     std::vector<const FoeRecord*> wanted, bosses, others;
@@ -223,17 +242,18 @@ std::vector<const FoeRecord*> foesToSweep(Run& run) {
     };
     take(bosses, kBossesInSample);
     take(others, kOthersInSample);
-    // The heroes fought before they join are few, and each of their story battles changes them: they are always in.
-    std::vector<std::string_view> rivals;
+    // The heroes fought before they join and the knights are few, and each of their battles changes them: they are
+    // always in.
+    std::vector<std::string_view> always;
     for (const FoeRecord* record : wanted) {
-        if (!isRivalHero(*record) || std::ranges::count(sample, record) > 0) continue;
+        if (!(isRivalHero(*record) || isKnight(*record)) || std::ranges::count(sample, record) > 0) continue;
         sample.push_back(record);
-        rivals.push_back(record->name);
+        always.push_back(record->name);
     }
     run.say(fmt::format("seed {}: {} of {} bosses and {} of {} other foes: {}{}{}", run.args.seed,
                         std::min(bosses.size(), kBossesInSample), bosses.size(),
                         std::min(others.size(), kOthersInSample), others.size(), fmt::join(names, ", "),
-                        rivals.empty() ? "" : "; and the heroes ", fmt::join(rivals, ", ")));
+                        always.empty() ? "" : "; and always ", fmt::join(always, ", ")));
     return sample;
 }
 
@@ -247,6 +267,7 @@ void sweepFoes(Run& run) {
             Ordeal(run, bout, *record, company, rules).undergo();
         }
         // Each of its battles, in both catalogues, under rules that change from one to the next.
+        const std::string usualArea = MapData::area;
         for (std::size_t tried = 0; const Occasion& occasion : occasionsOf(*record)) {
             for (const bool alternative : {false, true}) {
                 const Wave wave = companyOn(occasion, *record, alternative);
@@ -255,11 +276,13 @@ void sweepFoes(Run& run) {
                 rules.apply();
                 Options::altFoes = alternative;
                 Flags::battleEvent = occasion.event;
+                MapData::area = occasion.area.empty() ? usualArea : std::string(occasion.area);
                 Ordeal(run, bout, *record, wave, rules, occasion.name).undergo();
             }
         }
         Options::altFoes = false;
         Flags::battleEvent = Flags::NONE;
+        MapData::area = usualArea;
         run.count("foes");
     }
 }
