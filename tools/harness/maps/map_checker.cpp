@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 #include "battle/foe_record.h"
 #include "foes/foe_look.h"
 #include "formations/formation.h"
+#include "harness/headless.h"
 #include "harness/maps/explorer.h"
 #include "harness/maps/story.h"
 #include "items/items.h"
@@ -20,6 +22,12 @@
 namespace vm::dev {
 
 namespace {
+
+// Read once: the sound books do not change while the screens are checked.
+const std::set<std::string, std::less<>>& doorSounds() {
+    static const std::set<std::string, std::less<>> recipes = soundRecipes();
+    return recipes;
+}
 
 class ScreenCheck {
 public:
@@ -35,6 +43,8 @@ public:
         for (const auto& [door, link] : MapData::doorLinks) {
             if (!World::isMap(link.map) || !link.cell.onGrid() || link.fade < 1 || link.fade > 4)
                 problem(fmt::format("door link {} is unsound", door));
+            if (link.sound != "none" && !doorSounds().contains(link.sound))
+                problem(fmt::format("door link {} plays \"{}\", which has no recipe", door, link.sound));
         }
         checkHiddenWalls();
         checkHeads();
