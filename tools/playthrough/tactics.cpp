@@ -42,6 +42,12 @@ bool spared(const Foe& foe) {
     return canPlead() && Battle::foe(2).get() == &foe && battered(2);
 }
 
+// The hover tank sends a fresh escort three turns after one falls: felling them only buys a short respite.
+bool refilled(const Foe& foe) {
+    const Ptr<Foe> tank = Battle::foe(0);
+    return tank && !tank->dead && tank->is("BossTankHover") && Battle::foe(1).get() == &foe;
+}
+
 bool facingBoss() {
     return std::ranges::any_of(openFoes(), [](const Foe* foe) { return foe->cantFlee && foe->boxSize == 3; });
 }
@@ -150,6 +156,7 @@ private:
             // One that is nearly down counts for more, and one that is leaving anyway for little.
             const double urgency = spared(*foe)                  ? -1
                                    : foe->has(Status::SURRENDER) ? 0.2
+                                   : refilled(*foe)              ? 0.3
                                    : foe->realHP == weakest      ? 1
                                                                  : 0.6;
             const double worth = force(hero_, form, listed.level, *foe) * urgency;
