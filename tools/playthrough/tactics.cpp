@@ -11,6 +11,7 @@
 #include "capture/summons.h"
 #include "items/equip.h"
 #include "items/items.h"
+#include "shell/flags.h"
 #include "skills/spells.h"
 
 namespace vm::dev {
@@ -22,6 +23,29 @@ std::vector<Foe*> openFoes() {
     std::vector<Foe*> open = Battle::foes;
     std::erase_if(open, [](const Foe* foe) { return foe->dead || foe->has(Status::LOVED); });
     return open;
+}
+
+// In his last stand Tovrek lays down his arms, and his tank's, when Lirien pleads with him once both are battered.
+bool battered(int slot) {
+    return Battle::foe(slot) && Battle::foe(slot)->getHpPercent() < 30;
+}
+
+bool canPlead() {
+    return Flags::battleEvent == Flags::TOVREK_BATTLE_3 && Spells::kyun.level != 0 &&
+           std::ranges::any_of(Battle::allPlayers(), [](const Player* hero) {
+               return !hero->dead && std::ranges::find(hero->skillsLimit, &Spells::kyun) != hero->skillsLimit.end();
+           });
+}
+
+// Once he is battered he is spared, for the plea, while his tank is worn down.
+bool spared(const Foe& foe) {
+    return canPlead() && Battle::foe(2).get() == &foe && battered(2);
+}
+
+// The hover tank sends a fresh escort three turns after one falls: felling them only buys a short respite.
+bool refilled(const Foe& foe) {
+    const Ptr<Foe> tank = Battle::foe(0);
+    return tank && !tank->dead && tank->is("BossTankHover") && Battle::foe(1).get() == &foe;
 }
 
 bool facingBoss() {
@@ -130,7 +154,11 @@ private:
         double onAll = 0;
         for (const Foe* foe : foes) {
             // One that is nearly down counts for more, and one that is leaving anyway for little.
-            const double urgency = foe->has(Status::SURRENDER) ? 0.2 : foe->realHP == weakest ? 1 : 0.6;
+            const double urgency = spared(*foe)                  ? -1
+                                   : foe->has(Status::SURRENDER) ? 0.2
+                                   : refilled(*foe)              ? 0.3
+                                   : foe->realHP == weakest      ? 1
+                                                                 : 0.6;
             const double worth = force(hero_, form, listed.level, *foe) * urgency;
             onAll += worth;
             if (form.target == ONE_ENEMY || form.target == CENTER_ENEMY) offer({command, listed, foe}, worth);
@@ -149,7 +177,17 @@ private:
     double worth_ = 0;
 };
 
+// A player who knows of the plea makes it as soon as it can work, rather than grind through the rest of the plating.
+std::optional<Order> plead(const Player& hero) {
+    if (!canPlead() || !isLimitReady(hero)) return std::nullopt;
+    if (std::ranges::find(hero.skillsLimit, &Spells::kyun) == hero.skillsLimit.end()) return std::nullopt;
+    const Ptr<Foe> tovrek = Battle::foe(2);
+    if (!battered(2) || tovrek->dead || tovrek->has(Status::SURRENDER) || !battered(0)) return std::nullopt;
+    return Order{"attack", Spells::kyun};
+}
+
 Order attack(const Player& hero) {
+    if (const auto order = plead(hero)) return *order;
     BestBlow best(hero);
     for (Spell* skill : std::span(hero.skillsLimit).first(isLimitReady(hero) ? hero.skillsLimit.size() : 1)) {
         if (skill && skill->level != 0 && skill->owned) best.consider("attack", *skill);
