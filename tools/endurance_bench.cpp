@@ -1,5 +1,8 @@
-// Two hundred battles and screen changes, every frame drawn: does memory grow, and does entering a battle stall?
+// Two hundred battles and screen changes, every frame drawn: does memory grow, and does entering a battle stall? On
+// every screen with a foe, or on those whose numbers follow the command.
+#include <algorithm>
 #include <chrono>
+#include <string>
 
 #include "battle/battle.h"
 #include "harness/battle_by_hand.h"
@@ -29,10 +32,16 @@ struct Fight {
     Placement foe;
 };
 
-std::vector<Fight> everyFight() {
+// The first foe of every screen, or of the screens whose numbers follow the command.
+std::vector<Fight> everyFight(const Run& run) {
     std::vector<Fight> fights;
     for (const auto& [map, layout] : layouts()) {
-        const auto foe = std::ranges::find(layout.objects, "foe", &Placement::kind);
+        if (!run.args.words.empty() && std::ranges::find(run.args.words, std::to_string(map)) == run.args.words.end())
+            continue;
+        // A hidden foe is a step that starts its battle as soon as the hero stands on it, before the bench can.
+        const auto foe = std::ranges::find_if(layout.objects, [](const Placement& placement) {
+            return placement.kind == "foe" && !placement.options.has("hidden");
+        });
         if (foe != layout.objects.end()) fights.push_back({map, *foe});
     }
     return fights;
@@ -54,10 +63,11 @@ const Step kEndurance("bench", "endurance", [](Run& run) {
     GameSession game;
     BattleByHand hand(game);
     game.setParty({1, 5, 2}, 30);
-    const std::vector<Fight> fights = everyFight();
-    if (fights.empty()) return run.problem("no screen has a foe");
+    const std::vector<Fight> fights = everyFight(run);
+    if (fights.empty()) return run.problem("no screen of these has a foe");
 
     double slowestEntry = 0, heapAtHalf = 0;
+    int slowestMap = 0;
     for (int round = 0, fought = 0; fought < kRounds && round < kRounds * 10; ++round) {
         const Fight& fight = fights[round % fights.size()];
         game.enterMap(fight.map, fight.foe.cell.x, fight.foe.cell.y);
@@ -66,13 +76,15 @@ const Step kEndurance("bench", "endurance", [](Run& run) {
         bool begun = false;
         stage().run([&] { begun = Game::maps->startBattle(fight.foe.index); });
         if (!begun) continue;
-        slowestEntry = std::max(slowestEntry, slowestFrame(game, kEntryFrames));
+        if (const double entry = slowestFrame(game, kEntryFrames); entry > slowestEntry)
+            slowestEntry = entry, slowestMap = fight.map;
         if (hand.waitForTurn()) stage().run(Battle::flee);
         if (!game.stepUntil([&] { return hand.waitForTurn(), Game::mode == Game::MAP; }))
             return run.problem(fmt::format("the battle on map {} did not end", fight.map));
         if (++fought == kRounds / 2) heapAtHalf = heapMiB();
         run.count("battles");
     }
+    run.say(fmt::format("the slowest entry was into the battle on map {}", slowestMap));
     run.figure("slowest frame on entering a battle", slowestEntry, "ms", 100);
     run.figure("growth of the heap over the second hundred battles", heapMiB() - heapAtHalf, "MiB", 1);
 });

@@ -1,4 +1,5 @@
-// Presses, drags and swipes at random through maps, battles and menus, from many starting points.
+// Presses, drags and swipes at random through maps, battles and menus, from many starting points: on any screen, or
+// on those whose numbers follow the command (`monkey --part game 18 19 20`).
 #include "battle/battle.h"
 #include "battle/battle_stage.h"
 #include "battle_screen/battle_menu.h"
@@ -15,6 +16,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <charconv>
+#include <vector>
+
 namespace vm::dev {
 namespace {
 
@@ -22,10 +27,32 @@ constexpr long long kFramesPerStart = 10'000;
 constexpr int kLongestWait = 5'000;  // frames in which the game never once waits for the player
 constexpr int kActionsPerDraw = 60;
 
+// The screens to start on: those named after the command, or all of them.
+std::vector<int> startingScreens(Run& run) {
+    std::vector<int> screens;
+    for (const std::string& word : run.args.words) {
+        int map = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), map);
+        if (error != std::errc{} || end != word.data() + word.size() || !layouts().contains(map)) {
+            run.problem(fmt::format("there is no screen \"{}\" to start on", word));
+            return {};
+        }
+        screens.push_back(map);
+    }
+    if (run.args.words.empty()) {
+        for (const auto& [map, layout] : layouts()) screens.push_back(map);
+    }
+    return screens;
+}
+
 class Monkey {
 public:
-    Monkey(Run& run, std::uint64_t seed)
-        : run_(run), seed_(seed), game_({.seed = seed, .width = seed % 4 ? 1280 : 1680}), dice_(seed) {}
+    Monkey(Run& run, std::uint64_t seed, const std::vector<int>& screens)
+        : run_(run),
+          seed_(seed),
+          screens_(screens),
+          game_({.seed = seed, .width = seed % 4 ? 1280 : 1680}),
+          dice_(seed) {}
 
     void play(long long frames) {
         start();
@@ -53,10 +80,15 @@ private:
     // Somewhere on a screen, with a party from some stage of the story.
     void start() {
         const int level = 1 + dice_.below(14);
-        switch (dice_.below(4)) {
+        // The parties of the story's stages, four heroes among them for the fortress's ambush.
+        const int partyAt = dice_.below(6);
+        static constexpr std::array kParties{"1", "1 5", "1 5 2", "1 5 4", "1 5 2 4", "1 5 2 4 3"};
+        switch (partyAt) {
             case 0: game_.setParty({1}, level); break;
             case 1: game_.setParty({1, 5}, level); break;
             case 2: game_.setParty({1, 5, 2}, level); break;
+            case 3: game_.setParty({1, 5, 4}, level); break;
+            case 4: game_.setParty({1, 5, 2, 4}, level); break;
             default: game_.setParty({1, 5, 2, 4, 3}, level);
         }
         if (dice_.below(3) == 0) {
@@ -65,12 +97,14 @@ private:
         Options::multihits = dice_.below(2);
         Options::stylus = dice_.below(2);
 
-        const Layout& layout = std::next(layouts().begin(), dice_.below(layouts().size()))->second;
+        const Layout& layout = layouts().at(dice_.pick(screens_));
         Cell cell;
         do {
             cell = {dice_.below(Constants::gridWidth), dice_.below(Constants::gridHeight)};
         } while (layout.codeAt(cell) != Tile::FLOOR);
         game_.enterMap(layout.map, cell.x, cell.y);
+        run_.say(fmt::format("--seed {} starts on map {} at {}, {} with the {} party at level {}", seed_, layout.map,
+                             cell.x, cell.y, kParties[partyAt], level));
     }
 
     static bool waitsForThePlayer() {
@@ -135,6 +169,7 @@ private:
 
     Run& run_;
     std::uint64_t seed_;
+    const std::vector<int>& screens_;
     GameSession game_;
     Random dice_;
     int map_ = 0;
@@ -143,9 +178,11 @@ private:
 
 const Step kGameMonkey("monkey", "game", [](Run& run) {
     const long long frames = run.args.frames ? run.args.frames : run.args.quick ? 20'000 : 200'000;
+    const std::vector<int> screens = startingScreens(run);
+    if (screens.empty()) return;
     std::uint64_t seed = run.args.seed;
     for (long long left = frames; left > 0; left -= kFramesPerStart)
-        Monkey(run, seed++).play(std::min(left, kFramesPerStart));
+        Monkey(run, seed++, screens).play(std::min(left, kFramesPerStart));
 });
 
 }  // namespace

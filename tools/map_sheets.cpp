@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <vector>
 
 #include "harness/contact_sheet.h"
 #include "harness/film_strip.h"
@@ -166,26 +168,37 @@ void drawBoxes(Run& run) {
     sheet.save(run.args.out / "screens-overworld");
 }
 
-// Goes from each screen to the next through a door, drawing every frame.
+// Goes from each screen to the next through a door, drawing every frame: through every screen, or through those whose
+// numbers follow the command, in that order.
 void timeScreenChanges(Run& run) {
     using Clock = std::chrono::steady_clock;
+    std::vector<int> screens;
+    for (const std::string& word : run.args.words) {
+        const int number = std::atoi(word.c_str());
+        if (!layouts().contains(number)) return run.problem(fmt::format("there is no screen \"{}\"", word));
+        screens.push_back(number);
+    }
+    if (screens.empty()) {
+        for (const auto& [number, layout] : layouts()) screens.push_back(number);
+    }
     GameSession session;
     double slowest = 0, total = 0;
-    int frames = 0;
-    showScreen(session, layouts().begin()->first);
+    int frames = 0, slowestScreen = 0;
+    showScreen(session, screens.front());
     session.draw();
-    for (const auto& [number, layout] : layouts()) {
-        stage().run([&] { Maps::instance->takeDoor({number, standingCell(layout)}); });
+    for (const int number : screens) {
+        stage().run([&] { Maps::instance->takeDoor({number, standingCell(layouts().at(number))}); });
         for (int frame = 0; frame < 20; ++frame, ++frames) {
             const Clock::time_point start = Clock::now();
             session.step();
             session.draw();
             const double taken = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            slowest = std::max(slowest, taken);
+            if (taken > slowest) slowest = taken, slowestScreen = number;
             total += taken;
         }
         run.count("screen changes");
     }
+    run.say(fmt::format("the slowest frame came on the way into screen {}", slowestScreen));
     run.figure("slowest frame of a screen change", slowest, "ms", 100);
     run.figure("mean frame of a screen change", total / frames, "ms");
 }

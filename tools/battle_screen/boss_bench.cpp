@@ -1,0 +1,103 @@
+// The bench of the tanks' battles, the busiest of the fortress: the hover tank of the ambush with Tovrek and a turret
+// under the air strikes, and the giga tank with its bombs and harpoon turret. Every frame is stepped and drawn.
+#include <algorithm>
+#include <array>
+#include <chrono>
+
+#include <fmt/format.h>
+
+#include "battle/background_ids.h"
+#include "battle/battle.h"
+#include "battle/foe.h"
+#include "battle/players.h"
+#include "battle_screen/battle_menu.h"
+#include "battle_screen/frame.h"
+#include "formations/formation.h"
+#include "harness/battle_by_hand.h"
+#include "registry.h"
+#include "shell/debug.h"
+#include "shell/flags.h"
+#include "shell/game.h"
+#include "shell/main.h"
+#include "shell/options.h"
+#include "skills/spells.h"
+#include "skills/weather.h"
+
+namespace vm::dev {
+namespace {
+
+struct TankBattle {
+    std::string_view name, formation;
+    int event;
+    std::initializer_list<int> party;
+    Weather* weather;
+};
+
+const std::array kTankBattles{
+    TankBattle{"tank ambush", "boss2", Flags::TOVREK_BATTLE_3, {1, 5, 2, 4}, &Weather::AIRSTRIKES},
+    TankBattle{"giga tank", "superboss2", Flags::GIGA_TANK_BATTLE, {1, 5, 2, 4, 3}, &Weather::NONE},
+};
+
+void measure(Run& run, const TankBattle& battle) {
+    GameSession game({.seed = run.args.seed});
+    game.setParty(battle.party, 16);
+    Options::screenShake = Options::multihits = Options::stylus = true;
+    Debug::dialogueEnabled = false;
+    Debug::maxSkills();
+    const Formation* formation = Battles::find(battle.formation);
+    if (!formation) return run.problem(fmt::format("there is no formation {} to fight", battle.formation));
+    Flags::battleEvent = battle.event;
+    Weather::currentWeather = battle.weather;
+    stage().run([&] {
+        Battle::begin(*formation, Backgrounds::FORTRESS_HALL);
+        Game::frame = &Game::root->add<Frame>();
+    });
+    BattleByHand hand(game);
+    hand.waitForTurn();
+    game.draw();
+    std::string lineUp;
+    for (const Foe* foe : Battle::foes) lineUp += fmt::format(" {}", foe->className());
+    run.say(fmt::format("{}: against{}", battle.name, lineUp));
+
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> milliseconds;
+    Clock::time_point last = Clock::now();
+    game.afterFrame = [&] {
+        game.draw();
+        const Clock::time_point now = Clock::now();
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(now - std::exchange(last, now)).count());
+    };
+    // The loudest skills in turn, the foes kept standing and the heroes alive, so that the tank, its turrets and its
+    // bombs go on moving.
+    using namespace Spells;
+    const std::array<Spell*, 6> repertoire{&ragnarok, &genesis, &bullethell, &airstrike3, &nuke, &firestorm};
+    const int turns = run.args.quick ? 4 : 16;
+    for (int turn = 0; turn < turns && !Battle::end; ++turn) {
+        stage().run([&] {
+            for (Foe* foe : Battle::foes) {
+                if (!foe->dead) foe->HP = std::max(foe->HP, 1e6), foe->setHP();
+            }
+            for (Player* hero : Battle::players) hero->realHP = hero->maxHP;
+            Battle::updateFoeBars();
+            Battle::updatePlayerBars();
+            BattleMenu::shown()->selectSkill(repertoire.at(turn % repertoire.size()));
+        });
+        hand.press(game.find("ring") ? "ring" : "crosshair");
+        if (!hand.waitForTurn()) break;
+    }
+    game.afterFrame = nullptr;
+    if (milliseconds.empty()) return run.problem(fmt::format("the {} drew no frame", battle.name));
+    std::ranges::sort(milliseconds);
+    run.figure(fmt::format("{}, median frame", battle.name), milliseconds.at(milliseconds.size() / 2), "ms");
+    run.figure(fmt::format("{}, 99th percentile frame", battle.name), milliseconds.at(milliseconds.size() * 99 / 100),
+               "ms", 33);
+    run.figure(fmt::format("{}, slowest frame", battle.name), milliseconds.back(), "ms");
+    run.count("battle frames", milliseconds.size());
+}
+
+const Step kTankBench{"bench", "tank frames", [](Run& run) {
+                          for (const TankBattle& battle : kTankBattles) measure(run, battle);
+                      }};
+
+}  // namespace
+}  // namespace vm::dev
