@@ -19,7 +19,7 @@ const MapScript kSunkenCourt{86, [] {
     battles[0] = {.formation = "cliffs3", .icon = "BoulderDirt", .respawn = true, .altWeather = &Weather::RAIN};
     battles[1] = {.formation = "cliffs2", .icon = "IdolGem", .altIcon = "SlimeMouse", .altWeather = &Weather::RAIN};
     battles[2] = {.formation = "cliffs1", .icon = "MonolithAncient", .altIcon = "IdolStone", .altWeather = &Weather::RAIN};
-    battles[3] = {.formation = "cliffs4", .icon = "SpriteWind", .weather = &Weather::WINDY};
+    battles[3] = {.formation = "cliffs4", .icon = "MirrorAngel", .altIcon = "FishGold", .weather = &Weather::WINDY};
     initNPC(0, NPCs::student);
     onSuccess([] { dropChest(4); });
     initSign(0, Options::alwaysGiveEXP     ? "signDungeonAlt2"
