@@ -40,9 +40,9 @@ const MapScript kFallenSteps{76, [] {
     Flags::expStyle = Flags::NO_EXP;
     battleDefaults = {.background = JUNGLE_HEIGHTS, .music = SECONDARY_BATTLE};
     battles[0] = {.formation = "cliffs11", .icon = "BoulderMarble", .altIcon = "BearPanda", .weather = &Weather::WINDY, .altWeather = &Weather::LEAVES};
-    battles[1] = {.formation = "cliffs12", .icon = "MirrorAngel", .altIcon = "DollWhiskett", .altWeather = &Weather::RAIN};
-    battles[2] = {.formation = "cliffs13", .icon = "GloopWood", .altIcon = "GloopFab", .respawn = true, .weather = &Weather::THUNDERSTORM, .altWeather = &Weather::LEAVES};
-    battles[3] = {.formation = "cliffs14", .icon = "MonolithAncient", .altIcon = "SpriteRock", .respawn = true, .weather = &Weather::THUNDERSTORM, .altWeather = &Weather::RAIN};
+    battles[1] = {.formation = "cliffs12", .icon = "FallenCrucified", .altIcon = "WraithOrigami", .altWeather = &Weather::RAIN};
+    battles[2] = {.formation = "cliffs13", .icon = "DragonSky", .altIcon = "WraithOrigami", .respawn = true, .weather = &Weather::THUNDERSTORM, .altWeather = &Weather::LEAVES};
+    battles[3] = {.formation = "cliffs14", .icon = "MonolithAncient", .respawn = true, .weather = &Weather::THUNDERSTORM, .altWeather = &Weather::RAIN};
     initChest(0, {Items::bread, {Items::cloudberries, 2}, {Items::dragonfruit, 2}});
     initChest(1, {{Items::rune2, 2}, Items::gold, Items::topaz});
     initChest(2, {{Items::rune2, 2}, Items::diamond, {Items::silver, 2}});
