@@ -68,10 +68,10 @@ const MapScript kFlowerTerrace{87, [] {
     setArea(FORGOTTEN_RUINS);
     Flags::expStyle = Flags::NO_EXP;
     battleDefaults = {.music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "cliffs5", .icon = "FallenLost", .altIcon = "DollDravik", .background = JUNGLE_CLIFFS, .respawn = true, .weather = &Weather::WINDY};
-    battles[1] = {.formation = "cliffs7", .icon = "FishGold", .background = JUNGLE_CLIFFS, .weather = &Weather::ELECTRIC, .altWeather = &Weather::OVERGROWTH};
+    battles[0] = {.formation = "cliffs5", .icon = "DragonEarth", .altIcon = "CreepThorny", .background = JUNGLE_CLIFFS, .respawn = true, .weather = &Weather::WINDY};
+    battles[1] = {.formation = "cliffs7", .icon = "MirrorAngel", .altIcon = "ChomperLeafy", .background = JUNGLE_CLIFFS, .weather = &Weather::ELECTRIC, .altWeather = &Weather::OVERGROWTH};
     battles[2] = {.formation = "cliffs15", .icon = "mimic", .background = JUNGLE_HEIGHTS, .event = Flags::MIMIC, .weather = &Weather::WINDY};
-    battles[3] = {.formation = "cliffs6", .icon = "BoulderMarble", .altIcon = "BearPanda", .background = JUNGLE_HEIGHTS, .respawn = true, .weather = &Weather::ELECTRIC, .altWeather = &Weather::OVERGROWTH};
+    battles[3] = {.formation = "cliffs6", .icon = "DragonSky", .altIcon = "MonolithAncient", .background = JUNGLE_HEIGHTS, .respawn = true, .weather = &Weather::ELECTRIC, .altWeather = &Weather::OVERGROWTH};
     if (Options::altFoes) {
         battles[2].background = QTX3_JACK;
         battles[2].music = BGM::YOULL_NEVER_GUESS;
