@@ -105,9 +105,9 @@ const MapScript kTempleSteps{88, [] {
     initNPC(0, NPCs::studentB);
     Flags::expStyle = Flags::NO_EXP;
     battleDefaults = {.background = JUNGLE_HEIGHTS, .music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "cliffs8", .icon = "IdolStone", .altIcon = "CreepThorny", .weather = &Weather::ELECTRIC, .altWeather = &Weather::OVERGROWTH};
-    battles[1] = {.formation = "cliffs10", .icon = "BoulderMarble", .weather = &Weather::THUNDERSTORM, .altWeather = &Weather::OVERGROWTH};
-    battles[2] = {.formation = "cliffs9", .icon = "BitFire", .altIcon = "SlimeMouse", .weather = &Weather::WINDY, .altWeather = &Weather::OVERGROWTH};
+    battles[0] = {.formation = "cliffs8", .icon = "FallenCrucified", .altIcon = "ChomperLeafy", .weather = &Weather::ELECTRIC, .altWeather = &Weather::OVERGROWTH};
+    battles[1] = {.formation = "cliffs10", .icon = "DragonEarth", .weather = &Weather::THUNDERSTORM, .altWeather = &Weather::OVERGROWTH};
+    battles[2] = {.formation = "cliffs9", .icon = "IdolGem", .altIcon = "BearPanda", .weather = &Weather::WINDY, .altWeather = &Weather::OVERGROWTH};
     initChest(0, {Equips::gaiasgift, Items::emerald});
     initChest(1, {{Items::pipe, 4}, Items::copperkey, {Items::pipe, 4}});
     initChest(2, {Items::gold, Items::rune2, {Items::geode, 3}});
