@@ -31,9 +31,9 @@ const MapScript kEntranceHall{57, [] {
     playMusicBoxNearby();
     Flags::FORT_ENTERED.quantity = 1;
     battleDefaults = {.background = FORTRESS_HALL, .music = POSH_BATTLE};
-    battles[0] = {.formation = "fort2", .icon = "SlimeMouse", .altIcon = "SlimeLava", .respawn = true, .altWeather = &Weather::RADIATION};
-    battles[1] = {.formation = "fort1", .icon = "IdolMetal", .altIcon = "IdolGem", .altWeather = &Weather::RADIATION};
-    battles[2] = {.formation = "fort3", .icon = "CatSniper", .altIcon = "WormBook", .altWeather = &Weather::RADIATION};
+    battles[0] = {.formation = "fort2", .icon = "IdolMetal", .altIcon = "IdolGem", .respawn = true, .altWeather = &Weather::RADIATION};
+    battles[1] = {.formation = "fort1", .icon = "FishJet", .altIcon = "FishGold", .altWeather = &Weather::RADIATION};
+    battles[2] = {.formation = "fort3", .icon = "FlybotRed", .altIcon = "MirrorAngel", .altWeather = &Weather::RADIATION};
     // Two markers of the one ambush in the gate: Tovrek in his hover tank, and a turret calling in the guns.
     battles[3] = {.formation = "boss2", .icon = "tovrek1", .music = MECHANICAL_CONDAMNATION, .event = Flags::TOVREK_BATTLE_3, .altWeather = &Weather::RADIATION};
     battles[4] = {.formation = "boss2", .icon = "TurretCannon", .altIcon = "BombNuke", .music = MECHANICAL_CONDAMNATION, .event = Flags::TOVREK_BATTLE_3, .weather = &Weather::AIRSTRIKES, .altWeather = &Weather::RADIATION};
