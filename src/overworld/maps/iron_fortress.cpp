@@ -69,9 +69,9 @@ const MapScript kFirstPrison{58, [] {
     setArea(IRON_FORTRESS);
     BGM::play(BGM::FORTRESS_THEME);
     battleDefaults = {.background = FORTRESS_PRISONS, .music = POSH_BATTLE};
-    battles[0] = {.formation = "fort4", .icon = "FishJet", .altIcon = "FishGold", .respawn = true, .altWeather = &Weather::RADIATION};
-    battles[1] = {.formation = "fort5", .icon = "WormFuzzy", .respawn = true, .altWeather = &Weather::THUNDERSTORM};
-    battles[2] = {.formation = "fort9", .icon = "BatThunder", .altWeather = &Weather::THUNDERSTORM};
+    battles[0] = {.formation = "fort4", .icon = "DogZap", .altIcon = "DogFriend", .respawn = true, .altWeather = &Weather::RADIATION};
+    battles[1] = {.formation = "fort5", .icon = "SlimeMouse", .altIcon = "SlimeLava", .respawn = true, .altWeather = &Weather::THUNDERSTORM};
+    battles[2] = {.formation = "fort9", .icon = "FlybotYellow", .altWeather = &Weather::THUNDERSTORM};
     initNPC(0, NPCs::abdul);
     initSwitch(0, kPrisonGate);
     initSwitch(1, kLabRoad);
