@@ -260,9 +260,9 @@ const MapScript kStorerooms{55, [] {
 const MapScript kBoosterHall{54, [] {
     setArea(IRON_FORTRESS);
     battleDefaults = {.background = FORTRESS_, .music = BGM::SECONDARY_BATTLE};
-    battles[0] = {.formation = "fort6", .icon = "DogZap", .altIcon = "SpriteThunder", .altWeather = &Weather::RADIATION};
-    battles[1] = {.formation = "fort7", .icon = "MirrorHaunted", .altIcon = "MirrorAngel"};
-    battles[2] = {.formation = "fort8", .icon = "TurretHarpoon"};
+    battles[0] = {.formation = "fort6", .icon = "DogZap", .altIcon = "SlimeBigLava", .altWeather = &Weather::RADIATION};
+    battles[1] = {.formation = "fort7", .icon = "SlimeMouse", .altIcon = "SlimeLava"};
+    battles[2] = {.formation = "fort8", .icon = "FlybotYellow", .altIcon = "FlybotRed"};
     initNPC(0, NPCs::tim);
     initChest(1, {{Items::plastic, 2}, {Items::floppy, 2}, {Items::coffee, 3}});
     initChest(2, {{Items::iron, 8}, {Items::water, 2}, {Items::ice, 2}});
