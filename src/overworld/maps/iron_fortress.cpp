@@ -175,9 +175,9 @@ const MapScript kCommandersRooms{52, [] {
     BGM::play(BGM::FORTRESS_THEME);
     if (isSet(Flags::TOVREK_DEFEATED)) Game::clearBossBattle(3);
     battleDefaults = {.background = FORTRESS_, .music = BGM::SECONDARY_BATTLE};
-    battles[0] = {.formation = "fort11", .icon = "CatBomber", .altIcon = "WormPutrid", .respawn = true, .altWeather = &Weather::RADIATION};
-    battles[1] = {.formation = "fort12", .icon = "SlimeMouse", .altIcon = "SlimeLava", .altWeather = &Weather::RADIATION};
-    battles[2] = {.formation = "fort13", .icon = "WormFuzzy", .altWeather = &Weather::RADIATION};
+    battles[0] = {.formation = "fort11", .icon = "FishJet", .respawn = true, .altWeather = &Weather::RADIATION};
+    battles[1] = {.formation = "fort12", .icon = "IdolMetal", .altIcon = "BatThunder", .altWeather = &Weather::RADIATION};
+    battles[2] = {.formation = "fort13", .icon = "Defender1", .altIcon = "Defender2", .altWeather = &Weather::RADIATION};
     battles[3] = {.formation = "tovrek2", .icon = "tovrek1", .music = MECHANICAL_CONDAMNATION, .event = Flags::TOVREK_BATTLE_2, .altFormation = "tovrek2"};
     // The dance floor's lights come back on once it has been walked.
     const auto lightUp = [] {
