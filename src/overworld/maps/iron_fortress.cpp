@@ -204,8 +204,8 @@ const MapScript kFarCells{51, [] {
     setArea(IRON_FORTRESS);
     BGM::play(BGM::FORTRESS_THEME);
     battleDefaults = {.background = FORTRESS_PRISONS, .music = POSH_BATTLE};
-    battles[0] = {.formation = "fort15", .icon = "FlybotRed"};
-    battles[1] = {.formation = "fort14", .icon = "FishGold"};
+    battles[0] = {.formation = "fort15", .icon = "FlybotRed", .altIcon = "MirrorAngel"};
+    battles[1] = {.formation = "fort14", .icon = "WormFuzzy"};
     initPed(0, 74, Items::musicCD, false);
     initNPC(0, NPCs::hansB);
     initNPC(1, NPCs::heinzB);
