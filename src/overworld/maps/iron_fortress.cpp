@@ -242,9 +242,9 @@ const MapScript kStorerooms{55, [] {
     setArea(IRON_FORTRESS);
     playMusicBoxNearby();
     battleDefaults = {.background = FORTRESS_PRISONS, .music = POSH_BATTLE};
-    battles[0] = {.formation = "storage1", .icon = "IdolMetal", .altIcon = "IdolGem"};
-    battles[1] = {.formation = "storage3", .icon = "CatBomber", .altIcon = "SpriteFire", .respawn = true};
-    battles[2] = {.formation = "storage2", .icon = "DollTovrek", .altIcon = "DollLirien"};
+    battles[0] = {.formation = "storage1", .icon = "MirrorHaunted", .altIcon = "DollTovrek"};
+    battles[1] = {.formation = "storage3", .icon = "SlimeMouse", .altIcon = "SlimeLava", .respawn = true};
+    battles[2] = {.formation = "storage2", .icon = "MirrorWise", .altIcon = "WraithFire"};
     initPed(0, 73, Items::musicCD, false);
     hideChest(4);
     skinBlocks({{0, kWoodenCrate}, {1, kWoodenCrate}});
