@@ -99,9 +99,9 @@ const MapScript kLaboratory{56, [] {
     setArea(IRON_FORTRESS);
     playMusicBoxNearby();
     battleDefaults = {.background = FORTRESS_HALL, .music = POSH_BATTLE};
-    battles[0] = {.formation = "lab2", .icon = "MirrorWise", .weather = &Weather::RADIATION, .altWeather = &Weather::ENERGY};
+    battles[0] = {.formation = "lab2", .icon = "IdolMetal", .altIcon = "FlybotYellow", .weather = &Weather::RADIATION, .altWeather = &Weather::ENERGY};
     battles[1] = {.formation = "lab3", .icon = "Defender1", .altIcon = "MammothWar", .weather = &Weather::RADIATION, .altWeather = &Weather::ENERGY};
-    battles[2] = {.formation = "lab1", .icon = "SlimeMouse", .altIcon = "SlimeLava", .weather = &Weather::RADIATION, .altWeather = &Weather::ENERGY};
+    battles[2] = {.formation = "lab1", .icon = "WormFuzzy", .altIcon = "WormBook", .weather = &Weather::RADIATION, .altWeather = &Weather::ENERGY};
     initPed(0, 72, Items::musicCD, false);
     wakeLabMachine(switchOn(kMachineWest) && switchOn(kMachineEast));
     special(4).showFrame(switchOn(kMusicBox) ? 2 : 1);
