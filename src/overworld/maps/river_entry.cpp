@@ -40,7 +40,7 @@ const MapScript kRiverGlade{61, [] {
     constexpr int kRowFromArcade = 6;
     enterRiverBank();
     initNPC(0, NPCs::fizz);
-    battles[0] = {.formation = "pink4", .icon = "WormScaly", .altIcon = "WormCutie", .weather = &Weather::BLOSSOM, .altWeather = &Weather::SACRED};
+    battles[0] = {.formation = "pink4", .icon = "SquidLime", .altIcon = "SquidPink", .weather = &Weather::BLOSSOM, .altWeather = &Weather::SACRED};
     battles[1] = {.formation = "pink6", .icon = "BoulderObsidian", .altIcon = "BoulderCoral", .weather = &Weather::BLOSSOM, .altWeather = &Weather::SACRED};
     battles[2] = {.formation = "pink5", .icon = "SlimeBunny", .weather = &Weather::BLOSSOM, .altWeather = &Weather::SACRED};
     for (int block = 0; block <= 2; ++block) initKey(block, Items::coralkey);
