@@ -133,6 +133,7 @@ TEST_F(Window, ATipPointsAtItsButtonWhileTheBarIsUpAndAtTheMenuButtonWhileItIsAw
 }
 
 TEST_F(Window, AClickThatClosesTheLastPageOpensNothingThatAppearsUnderIt) {
+    constexpr int kRhythm = 10;  // with the two frames of a click, 0.4 seconds
     sketch(kHome, {"", "#..................", "#.................."}, "sign0 3,1",
            [] { initSign(0, "dravikConsole"); });
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
@@ -148,22 +149,32 @@ TEST_F(Window, AClickThatClosesTheLastPageOpensNothingThatAppearsUnderIt) {
             const Point middle{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
             if (shown && window.contains(middle)) spots.push_back(middle);
         }
+        const std::vector<Point> buttons = spots;
         spots.push_back({window.x + 3, window.bottom() - 3});
         spots.push_back({window.right() - 3, window.bottom() - 3});
         for (const Point spot : spots) {
             SCOPED_TRACE(testing::Message() << width << ": " << spot.x << ", " << spot.y);
             go({3, 1});
             ASSERT_TRUE(hub().textbox);
-            // The player clicks on the same place, quickly, until the box has gone, and once more.
+            // The player pages on in a steady rhythm of a click every 0.4 seconds, and clicks once more in that rhythm
+            // after the box has gone, before he sees that it has.
             for (int click = 0; click < 40 && hub().textbox; ++click) {
                 session.click(spot);
-                session.step(3);
+                session.step(kRhythm);
             }
             ASSERT_FALSE(hub().textbox);
             session.click(spot);
             session.step(2);
             EXPECT_TRUE(hub().currentMenu.empty());
             EXPECT_EQ(barFolded(), folded);
+            // Once he moves the pointer, he means what he clicks.
+            session.hover({spot.x + 40, spot.y - 40});
+            session.step(kRhythm);
+            session.click(spot);
+            session.step(2);
+            const bool answered = !hub().currentMenu.empty() || barFolded() != folded;
+            EXPECT_EQ(answered, std::ranges::find(buttons, spot) != buttons.end());
+            session.rightClick();
             rest();
             stage().run([] { screen().takeDoor({kHome, {1, 2}}); });
             rest();
