@@ -347,5 +347,28 @@ TEST_F(Hub, AShopPutsTheTipAwayAndAMedalDropsInBelowTheAreaBanner) {
     EXPECT_FALSE(session.find("tipBubble")) << "no bubble is left half under the shop";
 }
 
+TEST_F(Hub, TheMapTipComesBackAfterEachStepUntilTheMapHasBeenOpened) {
+    sketch(kHome, {"", "#.........", "#........."});
+    session.setParty({1, 2, 3});
+    Items::shovel.quantity = 1;
+    enter({1, 1});
+    session.step(15);
+    ASSERT_TRUE(session.find("tipBubble"));
+    // Looking in the menu it points at and closing it again is not finding the map.
+    session.click("playerBars/collectibles");
+    EXPECT_FALSE(session.find("tipBubble"));
+    session.click("playerBars/collectibles");
+    go({3, 1});
+    EXPECT_TRUE(session.find("tipBubble"));
+    session.click("playerBars/collectibles");
+    session.click("goalsSelect/map");
+    ASSERT_TRUE(hub().page("minimapMenu"));
+    session.click("playerBars/collectibles");
+    for (const Cell step : {Cell{5, 1}, Cell{5, 2}, Cell{2, 2}}) {
+        go(step);
+        EXPECT_FALSE(session.find("tipBubble")) << "once the map has been opened the tip is done";
+    }
+}
+
 }  // namespace
 }  // namespace vm
