@@ -436,7 +436,7 @@ void Maps::highlight() {
 PointerLook Maps::lookAt(Cell cell) const {
     const Footwear feet = Footwear::held();
     const Dir edge = grid.exitAt(cell, feet);
-    PointerLook look = grid.pointerAt(cell, feet);
+    PointerLook look = grid.pointerAt(doorwayAt(grid, heroCell(), cell), feet);
     if (look == PointerLook::LEAVE && !mapBeyond(edge)) look = PointerLook::WALK;
     // A foe, person or thing with no way to it from here must not promise what a click would not do.
     if ((look == PointerLook::USE || look == PointerLook::TALK) && heroCell().onGrid() && cell != heroCell() &&

@@ -68,10 +68,22 @@ std::optional<Path> PathFinder::pathTo(Cell target) const {
     return path;
 }
 
+Cell doorwayAt(const WalkGrid& grid, Cell hero, Cell clicked) {
+    constexpr int kArchCells = 2;
+    if (clicked == hero) return grid.at(hero + Dir::UP) == Tile::DOOR ? hero + Dir::UP : clicked;
+    Cell below = clicked;
+    for (int step = 0; step < kArchCells && grid.at(below) == Tile::WALL; ++step) {
+        below = below + Dir::DOWN;
+        if (grid.at(below) == Tile::DOOR) return below;
+    }
+    return clicked;
+}
+
 std::optional<Errand> planErrand(const WalkGrid& grid, Cell hero, Cell clicked, const Footwear& feet) {
     // A figure's face may stand over the wall behind it, as a shopkeeper's does.
-    const Cell pressed =
-        grid.at(clicked) == Tile::WALL && Tile::isHead(grid.at(clicked + Dir::DOWN)) ? clicked + Dir::DOWN : clicked;
+    const Cell pressed = grid.at(clicked) == Tile::WALL && Tile::isHead(grid.at(clicked + Dir::DOWN))
+                             ? clicked + Dir::DOWN
+                             : doorwayAt(grid, hero, clicked);
     Cell target = Tile::isHead(grid.at(pressed)) ? pressed + Dir::DOWN : pressed;
     if (!target.onGrid()) return std::nullopt;
     const bool tall = Tile::usedFromBelow(grid.at(target));

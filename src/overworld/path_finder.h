@@ -41,6 +41,10 @@ struct Errand {
     Dir moveMap = Dir::NONE;
 };
 
+// The doorway that a click on a cell means, or that cell: an open doorway is drawn taller than its cell, with its arch
+// on the wall above it, and the hero standing in front of it covers its foot.
+Cell doorwayAt(const WalkGrid& grid, Cell hero, Cell clicked);
+
 // Works out what a click on a cell means; nothing for a click off the grid.
 std::optional<Errand> planErrand(const WalkGrid& grid, Cell hero, Cell clicked, const Footwear& feet);
 

@@ -235,9 +235,9 @@ TEST_F(Hub, ASceneOrAPageDropsWhereTheLastClickSentTheHero) {
     EXPECT_LT(hero().x, 5);
 }
 
-TEST_F(Hub, ATipKeepsOffTheHeroEvenWhereChestsStandAboveHim) {
-    // The tip for the options points down at their button, over the right half of the bottom rows; the chests stand
-    // where it would go at the top of the screen.
+TEST_F(Hub, ATipStaysOnItsButtonAndLetsTheHeroShowThroughWhereItCannotKeepOffHim) {
+    // The tip for the options points down at their button, over the right half of the bottom rows; chests stand at the
+    // top of the screen, where it must not flee to.
     const std::string_view open = "....................";
     sketch(kHome, {"", open, "", "", "", "", "", "", "", "", open, open}, "chest1 14,1; chest2 16,1", [] {
         initChest(1, {Items::herb});
@@ -247,20 +247,23 @@ TEST_F(Hub, ATipKeepsOffTheHeroEvenWhereChestsStandAboveHim) {
     enter({2, 10});
     const auto plate = [&] {
         const Ref<Clip> bubble = session.find("tipBubble");
-        return bubble ? bubble->child("plate")->stageBounds() : Rect{};
+        return bubble ? bubble->child("plate") : Ref<Clip>{};
     };
-    const auto coversHero = [&] { return !plate().intersected(screen().player->stageBounds()).empty(); };
+    const auto coversHero = [&] { return !plate()->stageBounds().intersected(screen().player->stageBounds()).empty(); };
     session.step(20);
-    EXPECT_GT(plate().y, 300) << "a tip with nothing under it points at its button";
+    ASSERT_TRUE(plate());
+    EXPECT_GT(plate()->stageBounds().y, 300) << "a tip with nothing under it points at its button";
+    EXPECT_EQ(plate()->alpha, 1);
     for (const Cell under : {Cell{14, 10}, {15, 11}, {17, 10}}) {
         go(under);
-        EXPECT_FALSE(coversHero()) << under.x << "," << under.y;
-        for (const char* chest : {"chest1", "chest2"}) {
-            EXPECT_TRUE(plate().intersected(screen().object(chest)->stageBounds()).empty()) << chest;
-        }
+        SCOPED_TRACE(testing::Message() << under.x << "," << under.y);
+        EXPECT_GT(plate()->stageBounds().y, 300) << "it stays by its button";
+        EXPECT_TRUE(session.find("tipBubble/pointer"));
+        EXPECT_EQ(plate()->alpha < 1, coversHero()) << "he shows through it only where it must cover him";
     }
     go({2, 11});
-    EXPECT_GT(plate().y, 300) << "and comes back once he has gone";
+    EXPECT_FALSE(coversHero());
+    EXPECT_EQ(plate()->alpha, 1) << "and it is whole again once he has gone";
 }
 
 TEST_F(Hub, MinimapPinsCycleAndALongPressZooms) {
@@ -342,6 +345,29 @@ TEST_F(Hub, AShopPutsTheTipAwayAndAMedalDropsInBelowTheAreaBanner) {
     go({3, 1});
     ASSERT_TRUE(hub().page("shopMenu"));
     EXPECT_FALSE(session.find("tipBubble")) << "no bubble is left half under the shop";
+}
+
+TEST_F(Hub, TheMapTipComesBackAfterEachStepUntilTheMapHasBeenOpened) {
+    sketch(kHome, {"", "#.........", "#........."});
+    session.setParty({1, 2, 3});
+    Items::shovel.quantity = 1;
+    enter({1, 1});
+    session.step(15);
+    ASSERT_TRUE(session.find("tipBubble"));
+    // Looking in the menu it points at and closing it again is not finding the map.
+    session.click("playerBars/collectibles");
+    EXPECT_FALSE(session.find("tipBubble"));
+    session.click("playerBars/collectibles");
+    go({3, 1});
+    EXPECT_TRUE(session.find("tipBubble"));
+    session.click("playerBars/collectibles");
+    session.click("goalsSelect/map");
+    ASSERT_TRUE(hub().page("minimapMenu"));
+    session.click("playerBars/collectibles");
+    for (const Cell step : {Cell{5, 1}, Cell{5, 2}, Cell{2, 2}}) {
+        go(step);
+        EXPECT_FALSE(session.find("tipBubble")) << "once the map has been opened the tip is done";
+    }
 }
 
 }  // namespace

@@ -73,6 +73,37 @@ TEST(PathFinder, AClickOnAKeeperBehindTheCounterGoesToTheCounter) {
     for (const Cell face : {Cell{9, 2}, Cell{9, 3}}) EXPECT_EQ(planErrand(grid, {9, 8}, face, {})->interact, Dir::UP);
 }
 
+TEST(PathFinder, AClickAnywhereOnAnOpenGatewayWalksThroughIt) {
+    // The fortress's front: a door at the back of a gateway, under the wall that carries the arch.
+    WalkGrid grid;
+    for (int x : {13, 15}) {
+        for (int y : {6, 7, 8}) grid.put({x, y}, Tile::WALL);
+    }
+    for (int y : {4, 5, 6}) grid.put({14, y}, Tile::WALL);
+    grid.put({14, 7}, Tile::DOOR);
+    const Cell door{14, 7}, gate{14, 8}, below{14, 10};
+    const struct {
+        const char* what;
+        Cell hero, clicked;
+        std::size_t steps;
+    } clicks[] = {
+        {"the door from the gate", gate, door, 1},    {"the hero in the gate", gate, gate, 1},
+        {"the arch over the door", gate, {14, 6}, 1}, {"the top of the arch", gate, {14, 5}, 1},
+        {"the arch from below", below, {14, 5}, 3},   {"the wall high over the arch", gate, {14, 4}, 0},
+    };
+    for (const auto& click : clicks) {
+        const std::optional<Errand> errand = planErrand(grid, click.hero, click.clicked, {});
+        ASSERT_TRUE(errand) << click.what;
+        EXPECT_EQ(errand->path.size(), click.steps) << click.what;
+        if (!errand->path.empty()) {
+            EXPECT_EQ(errand->path.front(), door) << click.what;
+        }
+    }
+    // The hero standing on open ground is clicked to no purpose, and a wall with no door under it is a wall.
+    EXPECT_TRUE(planErrand(grid, {10, 10}, {10, 10}, {})->path.empty());
+    EXPECT_TRUE(planErrand(grid, gate, {13, 6}, {})->path.empty());
+}
+
 TEST(LayoutFile, NamesTheLineOfAMistake) {
     const std::pair<std::string, std::string> mistakes[] = {
         {"chest 1,1", "needs a number"},         {"chest1 20,1", "is no cell"},

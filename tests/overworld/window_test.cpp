@@ -111,6 +111,75 @@ TEST_F(Window, ATipPointsAtItsButtonWhileTheBarIsUpAndAtTheMenuButtonWhileItIsAw
     session.window.setSize(2560, 1080);
     session.step();
     EXPECT_TRUE(pointsAt("playerBars/minimenu"));
+
+    // The hero standing low, under where the tip would stand, does not send it away from its button: it lets him show
+    // through instead, at either size.
+    sketch(kHome, {"", "#..................", "#..................", "#..................", "#..................",
+                   "#..................", "#..................", "#..................", "#..................",
+                   "#..................", "#..................", "#.................."});
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
+        session.window.setSize(width, height);
+        for (const Cell low : {Cell{1, 11}, Cell{13, 11}, Cell{13, 10}, Cell{18, 11}}) {
+            SCOPED_TRACE(testing::Message() << width << ": " << low.x << ", " << low.y);
+            enter(low);
+            session.step(15);
+            EXPECT_TRUE(pointsAt(barFolded() ? "playerBars/minimenu" : "playerBars/collectibles"));
+            const Ref<Clip> plate = session.find("tipBubble/plate");
+            ASSERT_TRUE(plate);
+            const bool overHero = !plate->stageBounds().intersected(screen().player->stageBounds()).empty();
+            EXPECT_TRUE(!overHero || plate->alpha < 0.6);
+        }
+    }
+}
+
+TEST_F(Window, AClickThatClosesTheLastPageOpensNothingThatAppearsUnderIt) {
+    constexpr int kRhythm = 10;  // with the two frames of a click, 0.4 seconds
+    sketch(kHome, {"", "#..................", "#.................."}, "sign0 3,1",
+           [] { initSign(0, "dravikConsole"); });
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
+        session.window.setSize(width, height);
+        enter({1, 2});
+        const bool folded = barFolded();
+        const Rect window = stage().visibleArea();
+        // Where the bar's buttons and the Menu button stand once the box is gone, and the far corners of the window.
+        std::vector<Point> spots;
+        for (const char* button : {"playerBars/minimenu", "playerBars/items", "playerBars/save"}) {
+            const Ref<Clip> shown = session.find(button);
+            const Rect bounds = shown ? shown->stageBounds() : Rect{};
+            const Point middle{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+            if (shown && window.contains(middle)) spots.push_back(middle);
+        }
+        const std::vector<Point> buttons = spots;
+        spots.push_back({window.x + 3, window.bottom() - 3});
+        spots.push_back({window.right() - 3, window.bottom() - 3});
+        for (const Point spot : spots) {
+            SCOPED_TRACE(testing::Message() << width << ": " << spot.x << ", " << spot.y);
+            go({3, 1});
+            ASSERT_TRUE(hub().textbox);
+            // The player pages on in a steady rhythm of a click every 0.4 seconds, and clicks once more in that rhythm
+            // after the box has gone, before he sees that it has.
+            for (int click = 0; click < 40 && hub().textbox; ++click) {
+                session.click(spot);
+                session.step(kRhythm);
+            }
+            ASSERT_FALSE(hub().textbox);
+            session.click(spot);
+            session.step(2);
+            EXPECT_TRUE(hub().currentMenu.empty());
+            EXPECT_EQ(barFolded(), folded);
+            // Once he moves the pointer, he means what he clicks.
+            session.hover({spot.x + 40, spot.y - 40});
+            session.step(kRhythm);
+            session.click(spot);
+            session.step(2);
+            const bool answered = !hub().currentMenu.empty() || barFolded() != folded;
+            EXPECT_EQ(answered, std::ranges::find(buttons, spot) != buttons.end());
+            session.rightClick();
+            rest();
+            stage().run([] { screen().takeDoor({kHome, {1, 2}}); });
+            rest();
+        }
+    }
 }
 
 TEST_F(Window, AHeroWhoComesDownOverTheUpperEdgeWalksOnUntilHeShowsWhole) {

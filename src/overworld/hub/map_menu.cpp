@@ -27,8 +27,10 @@ namespace vm {
 namespace {
 
 constexpr Color kBackdrop{0x1b1226};
-// Longer than the gap between the two clicks of a quick double click.
-constexpr int kTicksDeafAfterBox = 12;
+// After a box closes, what appears under the pointer is not clicked by the next click of a player still paging on: not
+// before a double click's gap has passed, nor until the pointer moves or a paging rhythm's gap has passed.
+constexpr int kTicksDeafAfterBox = 12, kTicksDeafWhileStill = 30;
+constexpr double kStillWithin = 12;
 
 std::map<std::string, std::function<void(MapMenu&)>, std::less<>>& menuBuilders() {
     static std::map<std::string, std::function<void(MapMenu&)>, std::less<>> builders;
@@ -270,7 +272,11 @@ void MapMenu::closeDialogue() {
         deaf.name = "afterTextbox";
         deaf.hitArea = Rect{kWidestStage.x, -kMapHeight, kWidestStage.width, kWidestStage.height};
         deaf.on(Event::Press, [] {});
-        deaf.afterTicks(kTicksDeafAfterBox, [&deaf] { deaf.remove(); });
+        deaf.on(Event::Move, [&deaf, from = stage().pointer(), closed = stage().ticks()] {
+            const bool moved = (stage().pointer() - from).length() > kStillWithin;
+            if (moved && stage().ticks() - closed >= kTicksDeafAfterBox) deaf.remove();
+        });
+        deaf.afterTicks(kTicksDeafWhileStill, [&deaf] { deaf.remove(); });
     }
     refreshBar();
 }

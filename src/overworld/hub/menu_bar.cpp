@@ -134,19 +134,21 @@ void TipBubble::keepClear() {
     pointer_->x = target.x;
     pointer_->y = edge - 5;
 
-    // Under its button, pointing at it, it may slide sideways as long as the pointer stays beneath it; at the top of
-    // the screen it no longer points, and may stand anywhere along it. Both keep to what the window shows.
+    // Over its button, it may slide sideways as long as the pointer stays beneath it, and keeps to what the window
+    // shows. It never leaves its button: a tip far from what it means says nothing.
     const Rect area = GUI::screenArea();
     const Point topLeft = bar_.globalToLocal({area.x, area.y}), topRight = bar_.globalToLocal({area.right(), area.y});
-    const double width = plate_->width(), low = edge - plate_->height() - 12, high = topLeft.y + 6 - y;
+    const double width = plate_->width(), low = edge - plate_->height() - 12;
     const double leftmost = topLeft.x - x + 6, rightmost = std::max(topRight.x - x - width - 6, leftmost);
     const auto within = [&](double left) { return std::clamp(left, leftmost, rightmost); };
+    constexpr double kPointerInset = 30;
     const double pointed = within(target.x - width / 2);
-    std::vector<Point> places{
-        {pointed, low}, {within(target.x - width + 30), low}, {within(target.x - 30), low}, {pointed, high}};
+    std::vector<Point> places{{pointed, low}};
     constexpr int kSteps = 6;
-    for (int step = 0; step <= kSteps; ++step)
-        places.push_back({leftmost + (rightmost - leftmost) * step / kSteps, high});
+    for (int step = 0; step <= kSteps; ++step) {
+        const double left = target.x - width + kPointerInset + (width - 2 * kPointerInset) * step / kSteps;
+        places.push_back({within(left), low});
+    }
 
     // What the player must be able to see and click: the hero above all, then the people, creatures and chests.
     constexpr int kHeroWeight = 100;
@@ -180,7 +182,9 @@ void TipBubble::keepClear() {
     }
     plate_->x = best.x;
     plate_->y = best.y;
-    pointer_->visible = best.y == low;
+    // Where it would still cover the hero, he shows through it.
+    constexpr double kSeeThrough = 0.45;
+    plate_->alpha = least >= kHeroWeight ? kSeeThrough : 1;
 }
 
 }  // namespace vm

@@ -43,8 +43,8 @@ public:
     TipBubble(const MenuBar& bar, std::string key, std::string_view menuKey);
 
 private:
-    // Slides aside, or moves to the top of the screen, while the hero, a person or a chest stands under it, and comes
-    // back once clear. Where every place hides something, it keeps off the hero first.
+    // Slides aside, its pointer still on its button, while the hero, a person or a chest stands under it, and comes
+    // back once clear. Where every place hides something, it keeps off the hero first, and lets him show through.
     void keepClear();
 
     const MenuBar& bar_;
