@@ -27,6 +27,21 @@ const MapScript kBarnFields{62, [] {
     initScenes({0}, "farmTheft", 1);
 }};
 
+const MapScript kFarmhouse{63, [] {
+    setArea(GREENWOOD_VILLAGE);
+    BGM::play(BGM::BREEZE_FROM_HOME);
+    initNPC(0, NPCs::pablo);
+    initNPC(1, NPCs::thiefB);
+    initPed(0, 12, Items::turnip, false);
+    initPed(1, 13, Items::pumpkin, false);
+    if (isSet(Items::redjewel)) Medals::unlock(Medals::dimDepths);
+    initChest(1, {{Items::leather, 3}, Items::buckle, {Items::silk, 4}});
+    initChest(2, {{Items::wood, 3}});
+    doorLinks = {{0, {175, {9, 8}, 1, "door"}}};
+    initScenes({0, 1, 2}, "farmHouse", 0);
+    initScene("basement6", 1, Items::redjewel, 1);
+}};
+
 const MapScript kLibrarySquare{64, [] {
     setArea(GREENWOOD_VILLAGE);
     initNPC(0, NPCs::hikariB);
