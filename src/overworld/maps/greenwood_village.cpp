@@ -53,6 +53,18 @@ const MapScript kLibrarySquare{64, [] {
     initScene("libraryIntro", 0);
 }};
 
+const MapScript kWarpGreen{66, [] {
+    constexpr int kGreenWarp = 7;
+    setArea(GREENWOOD_VILLAGE);
+    BGM::play(BGM::BREEZE_FROM_HOME);
+    Maps::warpData[kGreenWarp] = true;
+    initNPC(0, NPCs::pal);
+    initNPC(1, NPCs::gal);
+    initSign(0, "sign4");
+    initChest(1, {{Items::leather, 3}, {Items::steel, 2}});
+    initScene("needAxe", 0);
+}};
+
 }  // namespace
 
 }  // namespace vm::MapData
