@@ -53,6 +53,42 @@ const MapScript kLibrarySquare{64, [] {
     initScene("libraryIntro", 0);
 }};
 
+// The wild gardens behind the smithy: each bush that is beaten drops the joiner's planks.
+void bushBattles() {
+    battleDefaults = {.background = Backgrounds::GREENWOOD_VILLAGE};
+    for (auto [marker, formation] : {std::pair{0, "bushes1"}, {1, "bushes2"}, {2, "bushes3"}, {3, "bushes4"}, {4, "bushes5"}}) {
+        battles[marker] = {.formation = formation, .icon = "BushGreen", .altIcon = "BushRed",
+                           .event = Flags::KILL_BUSH_QUEST, .weather = &Weather::LEAVES, .altWeather = &Weather::WINDY};
+    }
+}
+
+// Until the joiner has his planks the plot is bare timbers: its doorway is walled and its doors lead nowhere.
+void keepPlotBare() {
+    if (isSet(Flags::HOUSE_BUILT)) return;
+    blockTheseOff({{15, 3}, {15, 5}, {15, 6}});
+    withhold({"door1", "door2"});
+}
+
+const MapScript kSmithyRow{65, [] {
+    constexpr int kSmithsSteel = 11;
+    setArea(GREENWOOD_VILLAGE);
+    bushBattles();
+    initNPC(0, NPCs::randy);
+    initPed(0, kSmithsSteel, Items::steel, false);
+    // Once taken, the smith knows; putting the steel back does not make her forget.
+    onSwitch([] {
+        if (!switchOn(kSmithsSteel)) Flags::SMITH_ROBBED.quantity = 1;
+    });
+    keepPlotBare();
+    initSign(0, "catStatue");
+    initSign(1, "dontSteal");
+    initChest(1, {Equips::hellfireshotgun, {Items::brick, 16}, {Items::steel, 2}});
+    initChest(2, {Items::sushi, {Items::apple, 2}, {Items::beer, 2}});
+    initChest(3, {Items::bacon, Items::pizza});
+    doorLinks = {{0, {169, {12, 8}, 1, "door"}}, {1, {171, {9, 9}, 1, "door"}}, {2, {171, {9, 9}, 1, "door"}}};
+    initScenes({0, 1, 2}, "newHouses", 0);
+}};
+
 const MapScript kWarpGreen{66, [] {
     constexpr int kGreenWarp = 7;
     setArea(GREENWOOD_VILLAGE);
