@@ -89,6 +89,24 @@ const MapScript kSmithyRow{65, [] {
     initScenes({0, 1, 2}, "newHouses", 0);
 }};
 
+const MapScript kCellarLane{67, [] {
+    constexpr int kColumnFromArcade = 10;
+    setArea(GREENWOOD_VILLAGE);
+    hideChest(2);
+    onSuccess([] { dropChest(2); });
+    skinBlocks({{0, 3}, {1, 2}, {2, 4}});
+    initChest(0, {{Items::turd, 3}, {Items::herb, 2}});
+    initChest(1, {Equips::pentagram});
+    initChest(2, {Equips::heavensgate});
+    initChest(3, {Items::flower});
+    // Something from the arcade hops by the cellar steps, for a party with a raft that has not yet beaten it.
+    showSpecial(0, !isSet(Flags::BOSH_DEFEATED) && isSet(Items::raft) && heroCell().x != kColumnFromArcade);
+    // Both steps lead down: the second used to have no way of its own.
+    doorLinks = {{0, {177, {9, 9}, 1, "door"}}, {1, {332, {4, 6}, 1, "ladder"}}, {2, {332, {4, 6}, 1, "ladder"}}};
+    initScenes({0}, "houseTheft", 1);
+    initScenes({1}, "sentryStatues", 0);
+}};
+
 const MapScript kWarpGreen{66, [] {
     constexpr int kGreenWarp = 7;
     setArea(GREENWOOD_VILLAGE);
