@@ -107,6 +107,40 @@ const MapScript kCellarLane{67, [] {
     initScenes({1}, "sentryStatues", 0);
 }};
 
+const MapScript kMirethsHouse{68, [] {
+    constexpr int kWindOrgan = 206, kMothersFlower = 18;
+    setArea(GREENWOOD_VILLAGE);
+    BGM::play(switchOn(kWindOrgan) ? BGM::ESTAVIUS : BGM::BREEZE_FROM_HOME);
+    initNPC(0, NPCs::sarah);
+    initNPC(1, NPCs::lenk);
+    // One background serves every battle of the screen.
+    battles[0] = {.formation = "greenwood1", .icon = "IdolWood", .altIcon = "GloopFab",
+                  .background = Backgrounds::GREENWOOD_VILLAGE, .music = BGM::NYMPHIS_FAE, .respawn = true,
+                  .weather = &Weather::LEAVES, .altWeather = &Weather::OVERGROWTH};
+    hideChest(2);
+    initPed(0, kMothersFlower, Items::flower, false);
+    initSwitch(0, kWindOrgan);
+    onSwitch([] {
+        const bool playing = switchOn(kWindOrgan);
+        if (playing) {
+            BGM::play(BGM::ESTAVIUS, true, true);
+        } else {
+            BGM::play(BGM::BREEZE_FROM_HOME, false, true);
+        }
+        special(0).setMoving(playing);
+    });
+    onSuccess([] { dropChest(2); });
+    initChest(1, {Items::mint, {Items::herb, 2}});
+    initChest(2, {{Items::water, 3}, {Items::ice, 2}});
+    initChest(3, {Items::cookie, Items::chili});
+    initChest(4, {Equips::targetbadge});
+    initChest(5, {{Items::wood, 3}});
+    doorLinks = {{0, {173, {8, 9}, 1, "door"}}};
+    initScene("mirethsHouse", 0);
+    initScene("mirethsHouse2", 1, Items::axe, 1);
+    initScenes({0}, "mirethTheft", 2);
+}};
+
 const MapScript kWarpGreen{66, [] {
     constexpr int kGreenWarp = 7;
     setArea(GREENWOOD_VILLAGE);
