@@ -141,6 +141,68 @@ const MapScript kMirethsHouse{68, [] {
     initScenes({0}, "mirethTheft", 2);
 }};
 
+const MapScript kAshwood{69, [] {
+    setArea(GREENWOOD_VILLAGE);
+    BGM::play(BGM::BREEZE_FROM_HOME);
+    initNPC(0, NPCs::mioC);
+    initNPC(2, NPCs::chikaC);
+    initNPC(1, NPCs::misakiC);
+    battleDefaults = {.background = Backgrounds::BAMBOO, .music = BGM::NYMPHIS_FAE};
+    battles[0] = {.formation = "bamboo1", .icon = "CatNinja", .altWeather = &Weather::OVERGROWTH};
+    battles[1] = {.formation = "bamboo2", .icon = "DollDravik", .altWeather = &Weather::OVERGROWTH};
+    battles[2] = {.formation = "bamboo3", .icon = "mimic", .event = Flags::MIMIC, .altWeather = &Weather::OVERGROWTH};
+    // With the other foes, the mimic lives somewhere hotter, with its own tune and no weather.
+    if (Options::altFoes) {
+        battles[2].background = Backgrounds::QTX4_RAFFLESIA;
+        battles[2].music = BGM::INTO_COMBAT;
+        battles[2].altWeather = nullptr;
+    }
+    skinBlocks({{8, 19}, {9, 12}, {10, 17}, {11, 16}, {12, 11}, {13, 15}});
+    initChest(1, {Equips::silvercross, Items::silver});
+    initChest(2, {{Items::silk, 2}, {Items::wool, 20}});
+    initChest(3, {Items::beef, {Items::magma, 3}, Items::amber});
+    initChest(4, {Items::easteregg, {Items::flower, 2}});
+    initScene("ashwood", 0);
+}};
+
+const MapScript kOrbShrine{71, [] {
+    constexpr int kRowFromArcade = 1;
+    constexpr int kFireOrb = 14, kEarthOrb = 15, kWaterOrb = 16, kWindOrb = 17;
+    setArea(GREENWOOD_VILLAGE);
+    BGM::play(BGM::BREEZE_FROM_HOME);
+    initNPC(0, NPCs::izumi);
+    // The slimes come out of the spring only once Minna has shown the party how to catch them.
+    if (!isSet(Flags::SLIME_GET)) withhold({"foe3", "foe4", "foe5"});
+    battleDefaults = {.background = Backgrounds::BAMBOO};
+    battles[0] = {.formation = "bamboo5", .icon = "CatBomber", .music = BGM::NYMPHIS_FAE, .altWeather = &Weather::BLOSSOM};
+    battles[1] = {.formation = "bamboo4", .icon = "BearPanda", .music = BGM::NYMPHIS_FAE, .altWeather = &Weather::BLOSSOM};
+    battles[2] = {.formation = "bamboo6", .icon = "CatNinja", .music = BGM::NYMPHIS_FAE, .altWeather = &Weather::BLOSSOM};
+    battles[3] = {.formation = "slime1", .icon = "SlimeIcecream", .event = Flags::INFINITE_HP, .respawn = true};
+    battles[4] = {.formation = "slime2", .icon = "SlimeBunny", .event = Flags::INFINITE_HP, .respawn = true};
+    battles[5] = {.formation = "slime3", .icon = "SlimeMouse", .event = Flags::INFINITE_HP, .respawn = true};
+    hideChest(3);
+    // Something from the arcade waits by the hole, for a party in leafy boots that has not yet beaten it.
+    showSpecial(0, !isSet(Flags::TOTOM_DEFEATED) && isSet(Items::leafyboots) && heroCell().y != kRowFromArcade);
+    // The shrine gives up its chest when the fourth orb is set; taking one back does not take the chest.
+    onSwitch([] {
+        if (switchOn(kFireOrb) && switchOn(kEarthOrb) && switchOn(kWaterOrb) && switchOn(kWindOrb)) dropChest(3);
+    });
+    initPed(0, kFireOrb, Items::fireorb, true);
+    initPed(1, kEarthOrb, Items::earthorb, true);
+    initPed(2, kWaterOrb, Items::waterorb, true);
+    initPed(3, kWindOrb, Items::windorb, true);
+    initChest(1, {{Items::butterflywing, 8}, {Items::fur, 8}, {Items::gems, 4}});
+    initChest(2, {Equips::celticcross, {Items::geode, 4}});
+    initChest(3, {Equips::triforce, {Items::gold, 2}, Items::grail});
+    initChest(4, {Items::emerald, {Items::cactus, 6}});
+    initChest(5, {Items::nut, Items::orangejuice});
+    initChest(6, {Items::rune2});
+    if (!Options::titties) disableCutscene(0);
+    initScene("mirethShrine", 0);
+    // Both cells of the hole lead down: the second used to have no way of its own.
+    doorLinks = {{0, {322, {10, 9}, 1, "ladder"}}, {1, {322, {10, 9}, 1, "ladder"}}};
+}};
+
 const MapScript kWarpGreen{66, [] {
     constexpr int kGreenWarp = 7;
     setArea(GREENWOOD_VILLAGE);
