@@ -19,13 +19,19 @@ bool present(const Maps& screen, std::string_view name) {
                                [name](const Ref<MapObject>& each) { return each->name == name && each->active(); });
 }
 
+bool shown(const Maps& screen, std::string_view name) {
+    return std::ranges::any_of(screen.objects(), [name](const Ref<MapObject>& each) {
+        return each->name == name && each->active() && each->visible;
+    });
+}
+
 // Each cellar's second step goes where its first does; neither used to be a dead tile.
 TEST(GreenwoodVillage, BothStepsOfAnArcadeCellarLeadDown) {
     dev::GameSession session;
     const struct {
         int map, door, twin;
         Cell hero;
-    } cases[] = {{67, 2, 1, {3, 10}}};
+    } cases[] = {{67, 2, 1, {3, 10}}, {71, 1, 0, {6, 10}}};
     for (const auto& each : cases) {
         dev::showScreen(session, each.map, each.hero);
         ASSERT_TRUE(MapData::doorLinks.contains(each.door)) << "map " << each.map << ", door " << each.door;
@@ -56,6 +62,27 @@ TEST(GreenwoodVillage, TheSmithRemembersHerSteel) {
     dev::showScreen(session, 65, Cell{0, 8});
     EXPECT_EQ(Flags::SMITH_ROBBED.quantity, 1) << "the steel was put back";
     Flags::SMITH_ROBBED.quantity = 0;
+}
+
+// The shrine's chest falls as the fourth orb is set, and taking an orb back later does not take the chest away.
+TEST(GreenwoodVillage, TheFourthOrbDropsTheShrinesChestForGood) {
+    constexpr int kOrbs[] = {14, 15, 16, 17};
+    dev::GameSession session;
+    for (int orb : kOrbs) Maps::switchData[orb] = false;
+    for (int placed = 0; placed < 4; ++placed) {
+        Maps& shrine = dev::showScreen(session, 71, Cell{6, 10});
+        EXPECT_FALSE(shown(shrine, "chest3")) << placed << " orbs";
+        Maps::switchData[kOrbs[placed]] = true;
+        shrine.switchEvent();
+        dev::settleScreen(session);
+    }
+    EXPECT_EQ(Maps::chestData[71][3], Maps::kDropped);
+    Maps::switchData[kOrbs[0]] = false;
+    Maps& shrine = dev::showScreen(session, 71, Cell{6, 10});
+    shrine.switchEvent();
+    EXPECT_TRUE(shown(shrine, "chest3")) << "an orb taken back";
+    for (int orb : kOrbs) Maps::switchData[orb] = false;
+    Maps::chestData.erase(71);
 }
 
 // The joiner's plot has no way in until his house is built.
