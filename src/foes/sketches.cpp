@@ -388,8 +388,8 @@ const ClipFamily kSketchClips{"Sketch", {
     {"evade", at(21, k())},
     {"flee", at(31, summonOnly(showPlayers())), at(36, summonOnly(giveBackTheWorld), flee())},
     {"heal", at(36, k())},
-    {"hit1", at(1, ownerMove("skinDamage")), at(21, k())},
-    {"hit2", at(1, ownerMove("skinDamage")), at(26, k())},
+    {"hit1", at(1, ownerMove("skinDamage"), sound("paperh1")), at(21, k())},
+    {"hit2", at(1, ownerMove("skinDamage"), sound("paperh2")), at(26, k())},
     {"stand", at(1, stand()), at(7, ks())},
 }};
 
