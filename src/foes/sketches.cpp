@@ -5,8 +5,8 @@
 #include <array>
 #include <utility>
 
+#include "battle/background_ids.h"
 #include "battle/battle_view.h"
-#include "battle_screen/backgrounds.h"
 #include "foes/boss/boss.h"
 #include "progress/medals.h"
 #include "shell/constants.h"
