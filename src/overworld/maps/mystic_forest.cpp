@@ -1,0 +1,47 @@
+// The floor of the Murmuring Woods, west of Elmstead: the Great Beech by the village, then deeper in where the
+// fallen stone has soured the trees, the spike switches, and the code switches by the old stump. The hollow trees
+// that people live in are in mystic_trees.cpp.
+#include "overworld/maps/script.h"
+
+namespace vm::MapData {
+
+namespace {
+
+using Backgrounds::GREEN_WOODS;
+using Backgrounds::ORANGE_WOODS;
+
+// The bottles of the woods' pedestals, by switch id: what Goody Thrale in the Great Beech asks for.
+constexpr int kBeechHolyBottle = 79, kRootsDarkBottle = 84, kStumpDarkBottle = 83;
+
+const MapScript kGreatBeech{80, [] {
+    setArea(MYSTIC_WOODS);
+    BGM::play(BGM::PATH_TO_YGGDRASIL);
+    initPed(0, kBeechHolyBottle, Items::holybottle, false);
+    // The picnickers from Elmstead, who go home once the canopy has been found haunted.
+    initNPC(0, NPCs::mio);
+    initNPC(1, NPCs::misaki);
+    initNPC(2, NPCs::chika);
+
+    battleDefaults = {.background = GREEN_WOODS, .music = BGM::NYMPHIS_FAE};
+    battles[0] = {.formation = "forest5", .icon = "BushGreen", .weather = &Weather::OVERGROWTH,
+                  .altWeather = &Weather::LEAVES};
+    battles[1] = {.formation = "forest4", .icon = "BearBrown", .altIcon = "BoulderDirt", .respawn = true,
+                  .weather = &Weather::OVERGROWTH, .altWeather = &Weather::LEAVES};
+    battles[2] = {.formation = "forest6", .icon = "DollMireth", .altIcon = "BearBrown"};
+    battles[3] = {.formation = "forest3", .icon = "SlimeChocolate", .altIcon = "SlimeMud", .respawn = true};
+
+    hideChest(1);
+    onSuccess([] { dropChest(1); });
+    skinBlocks({{0, 9}});
+    initChest(0, {{Items::herb, 4}, {Items::geode, 7}});
+    initChest(1, {Equips::angryfaic});
+    initChest(2, {{Items::flower, 5}, Items::flower, {Items::flower, 2}});
+    initChest(3, {{Items::fur, 8}, {Items::butterflywing, 4}, {Items::claw, 2}});
+    initChest(4, {Equips::ninjachopsticks, {Items::shuriken, 8}});
+    doorLinks = {{0, {180, {9, 9}, 1, "door"}}};
+    initScene("bigTrees", 0);
+}};
+
+}  // namespace
+
+}  // namespace vm::MapData
