@@ -42,6 +42,42 @@ const MapScript kGreatBeech{80, [] {
     initScene("bigTrees", 0);
 }};
 
+// The Whispering Hollow's four switch posts, west to east as the player meets them, and the spikes that each
+// combination lowers.
+constexpr int kHollowSwitches[] = {27, 25, 26, 24};
+
+void setHollowSpikes() {
+    const bool a = switchOn(24), b = switchOn(25), c = switchOn(26), d = switchOn(27);
+    setSpikes(a, {0, 9});
+    setSpikes(b, {6});
+    setSpikes(d, {8});
+    setSpikes(c, {4});
+    setSpikes(c != d, {2});
+    setSpikes(b != d, {3});
+    setSpikes(c != (a != b), {7});
+}
+
+const MapScript kWhisperingHollow{79, [] {
+    setArea(MYSTIC_WOODS);
+    BGM::play(BGM::PATH_TO_YGGDRASIL);
+    battleDefaults = {.background = ORANGE_WOODS, .music = BGM::TERTIARY_BATTLE};
+    battles[0] = {.formation = "evil1", .icon = "MirrorWise", .altIcon = "DogTanuki", .weather = &Weather::CURSED,
+                  .altWeather = &Weather::WINDY};
+    battles[1] = {.formation = "evil2", .icon = "SlimeBigChocolate", .altIcon = "SlimeBigMud", .respawn = true,
+                  .weather = &Weather::CURSED, .altWeather = &Weather::WINDY};
+
+    hideChest(2);
+    onSuccess([] { dropChest(2); });
+    skinBlocks({{0, 5}, {1, 6}, {2, 5}});
+    onSwitch(setHollowSpikes);
+    for (int post = 0; post < 4; ++post) initSwitch(post, kHollowSwitches[post]);
+    initChest(1, {{Items::silk, 2}, Items::donut});
+    initChest(2, {Equips::bloodbank, Items::virus});
+    initChest(3, {Items::topaz});
+    doorLinks = {{0, {182, {8, 9}, 1, "door"}}};
+    initScene("hauntedWoods2", 0);
+}};
+
 }  // namespace
 
 }  // namespace vm::MapData
