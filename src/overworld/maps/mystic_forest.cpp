@@ -11,7 +11,7 @@ using Backgrounds::GREEN_WOODS;
 using Backgrounds::ORANGE_WOODS;
 
 // The bottles of the woods' pedestals, by switch id: what Goody Thrale in the Great Beech asks for.
-constexpr int kBeechHolyBottle = 79, kRootsDarkBottle = 84, kStumpDarkBottle = 83;
+constexpr int kBeechHolyBottle = 79, kFurrowDarkBottle = 84, kStumpDarkBottle = 83;
 
 const MapScript kGreatBeech{80, [] {
     setArea(MYSTIC_WOODS);
@@ -76,6 +76,23 @@ const MapScript kWhisperingHollow{79, [] {
     initChest(3, {Items::topaz});
     doorLinks = {{0, {182, {8, 9}, 1, "door"}}};
     initScene("hauntedWoods2", 0);
+}};
+
+const MapScript kStonesFurrow{78, [] {
+    setArea(MYSTIC_WOODS);
+    initPed(0, kFurrowDarkBottle, Items::darkbottle, false);
+    initNPC(0, NPCs::tribe2);
+    battleDefaults = {.background = ORANGE_WOODS, .music = BGM::TERTIARY_BATTLE};
+    battles[0] = {.formation = "evil4", .icon = "MirrorHaunted", .altIcon = "MirrorDemon", .respawn = true,
+                  .weather = &Weather::CURSED, .altWeather = &Weather::WINDY};
+    battles[1] = {.formation = "evil3", .icon = "SlimeBigChocolate", .altIcon = "CreepRed", .weather = &Weather::CURSED,
+                  .altWeather = &Weather::WINDY};
+    battles[2] = {.formation = "evil5", .icon = "WraithLeaf", .altIcon = "WraithFire", .respawn = true,
+                  .weather = &Weather::CURSED, .altWeather = &Weather::OVERGROWTH};
+    initChest(1, {Items::mushroom, Items::orangejuice});
+    initChest(2, {Items::donut, {Items::root, 11}, {Items::claw, 3}});
+    initChest(3, {Cards::card6, {Items::virus, 3}});
+    initChest(4, {{Items::magma, 3}, {Items::ice, 3}});
 }};
 
 }  // namespace
