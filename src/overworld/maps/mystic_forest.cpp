@@ -95,6 +95,59 @@ const MapScript kStonesFurrow{78, [] {
     initChest(4, {{Items::magma, 3}, {Items::ice, 3}});
 }};
 
+// The Humming Stump's five switch posts, west to east. The code that opens the stump's own chest is the second and
+// the fourth post up, the rest down.
+constexpr int kStumpSwitches[] = {19, 20, 21, 22, 23};
+constexpr int kArrivalRowFromArcade = 4;
+
+void setStumpSpikes() {
+    const bool a = switchOn(19), b = switchOn(20), c = switchOn(21), d = switchOn(22), e = switchOn(23);
+    setSpikes(a, {0});
+    setSpikes(b, {3, 8});
+    setSpikes(e, {10, 11});
+    setSpikes(a != c, {1});
+    setSpikes(c != d, {5});
+    setSpikes(b != d, {6});
+    if (b && d && !a && !c && !e) {
+        dropChest(5);
+        Medals::unlock(Medals::codeBreaker);
+    }
+}
+
+const MapScript kHummingStump{77, [] {
+    setArea(MYSTIC_WOODS);
+    BGM::play(BGM::PATH_TO_YGGDRASIL);
+    initNPC(0, NPCs::goth);
+    initPed(0, kStumpDarkBottle, Items::darkbottle, false);
+    battleDefaults = {.background = ORANGE_WOODS, .music = BGM::TERTIARY_BATTLE};
+    battles[0] = {.formation = "evil7", .icon = "DollDravik", .respawn = true, .weather = &Weather::CURSED,
+                  .altWeather = &Weather::FOG};
+    battles[1] = {.formation = "evil8", .icon = "WraithMaster", .altIcon = "CatWizard", .weather = &Weather::CURSED,
+                  .altWeather = &Weather::FOG};
+    battles[2] = {.formation = "evil6", .icon = "WraithLeaf", .altIcon = "WraithFire", .weather = &Weather::CURSED,
+                  .altWeather = &Weather::FOG};
+
+    hideChest(4);
+    hideChest(5);
+    onSuccess([] { dropChest(4); });
+    // The stump lights up and hums for a player with a raft, until its game has been beaten; not for one who has
+    // just climbed out of it.
+    if (!isSet(Flags::GLOB_DEFEATED) && isSet(Items::raft) && heroCell().y != kArrivalRowFromArcade) {
+        special(0).showFrame(2);
+        special(0).setMoving(true);
+    }
+    onSwitch(setStumpSpikes);
+    for (int post = 0; post < 5; ++post) initSwitch(post, kStumpSwitches[post]);
+    initChest(1, {Equips::chiefshorns, {Items::claw, 2}});
+    initChest(2, {Items::riceball, {Items::coffee, 3}});
+    initChest(3, {Items::satin, Items::rune});
+    initChest(4, {{Items::leather, 4}, Items::spike});
+    initChest(5, {Equips::kaladanda, {Items::spike, 2}});
+    // Both cells of the way down into the stump lead to the same place.
+    const DoorLink intoTheStump{329, {7, 6}, 1, "ladder"};
+    doorLinks = {{0, {178, {4, 9}, 1, "door"}}, {1, intoTheStump}, {2, intoTheStump}};
+}};
+
 }  // namespace
 
 }  // namespace vm::MapData
