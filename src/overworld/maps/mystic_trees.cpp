@@ -41,6 +41,14 @@ const MapScript kUpperHollow{179, [] {
     doorLinks = {{0, {72, {3, 4}, 1, "door"}}, {1, {178, {4, 3}, 1, "ladder"}}, {2, {72, {14, 4}, 1, "door"}}};
 }};
 
+const MapScript kThralesBeech{180, [] {
+    enterTree(8, 1);
+    initNPC(0, NPCs::angela);
+    initChest(1, {Items::mushroom});
+    doorLinks = {{0, {80, {10, 7}, 2, "door"}}, {1, {75, {11, 8}, 2, "ladder"}}};
+    initScene("mushrooms", 0);
+}};
+
 }  // namespace
 
 }  // namespace vm::MapData
