@@ -49,6 +49,36 @@ const MapScript kThralesBeech{180, [] {
     initScene("mushrooms", 0);
 }};
 
+const MapScript kUnderTheMossback{182, [] {
+    enterTree(7, 1);
+    initNPC(0, NPCs::spike);
+    for (int lock = 0; lock < 5; ++lock) initKey(lock, Items::woodenkey);
+    initChest(0, {{Items::ruby, 2}, {Items::magma, 3}, Items::beef});
+    initChest(1, {{Items::emerald, 2}, {Items::virus, 3}, Items::grapes});
+    initChest(2, {{Items::topaz, 2}, {Items::amber, 3}, Items::potato});
+    initChest(3, {{Items::sapphire, 2}, {Items::water, 3}, Items::riceball});
+    initChest(4, {Items::opal, Items::donut});
+    initChest(5, {{Items::pumpkin, 4}});
+    initChest(6, {Items::cactus, Items::flower});
+    doorLinks = {{0, {79, {4, 8}, 1, "door"}}, {1, {181, {7, 3}, 1, "ladder"}}};
+}};
+
+// Marnie's cake stands on its own table; once taken it is gone.
+constexpr int kMarniesCake = 113;
+
+const MapScript kLanternTree{181, [] {
+    enterTree(7, 0);
+    initPed(0, kMarniesCake, Items::cake, false);
+    initNPC(0, NPCs::bellaB);
+    initNPC(1, NPCs::monika);
+    initShop(0, ITEM_SHOP, Items::ITEM_SHOP_2);
+    initChest(0, {Items::cookie});
+    initChest(1, {Items::spike, {Items::claw, 2}});
+    initChest(2, {{Items::water, 3}});
+    initChest(3, {Items::panties});
+    doorLinks = {{0, {74, {4, 9}, 1, "door"}}, {1, {182, {7, 3}, 1, "ladder"}}};
+}};
+
 }  // namespace
 
 }  // namespace vm::MapData
