@@ -33,7 +33,9 @@ const Leg kWastelands{60,
                           trip.tour({46, 47});  // what the tank's crossing left to see
                           trip.pass({48});
                           trip.walker.use("foe2");  // Mireth, who waits unseen in the gap
-                          trip.expectRealFight("mireth");
+                          // She gives up once she is hurt and afflicted enough, and her level is the walls'
+                          // own, so her duel is short and seldom dangerous: a meeting more than a boss.
+                          trip.expectFought("mireth");
                           trip.expect(Players::player4->inParty(), "Mireth to have joined");
                           using namespace Spells;
                           trip.syllabus.insert(trip.syllabus.end(), {&piercingshot, &renew, &razorleaf, &gust});

@@ -96,11 +96,15 @@ void Journey::expect(bool holds, const std::string& what) const {
     if (!holds) throw Fault("expected " + what);
 }
 
+void Journey::expectFought(const std::string& formation) const {
+    expect(!walker.fights.empty() && walker.fights.back().formation == formation, "to have fought " + formation);
+    pilot.run.say(describe(walker.fights.back()));
+}
+
 void Journey::expectRealFight(const std::string& formation) const {
     constexpr int kLeastTurns = 15, kSafestPercent = 60;
-    expect(!walker.fights.empty() && walker.fights.back().formation == formation, "to have fought " + formation);
+    expectFought(formation);
     const FightReport& fight = walker.fights.back();
-    pilot.run.say(describe(fight));
     // A boss that is no match is a problem with the boss, and the road goes on to show what lies beyond.
     if (fight.turns < kLeastTurns || fight.lowestPercent > kSafestPercent)
         pilot.run.problem("expected " + formation + " to be a real fight");

@@ -31,8 +31,10 @@ public:
     // Ends the run unless the story is as it should be.
     void expect(bool holds, const std::string& what) const;
 
-    // Ends the run unless the last battle was this one; fails it, and goes on, unless that was long and dangerous
-    // enough for a boss.
+    // Ends the run unless the last battle was this one, and says how it went.
+    void expectFought(const std::string& formation) const;
+
+    // The same, and fails the run, going on, unless that battle was long and dangerous enough for a boss.
     void expectRealFight(const std::string& formation) const;
 };
 

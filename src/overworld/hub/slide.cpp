@@ -47,6 +47,10 @@ constexpr Actor kCast[]{
     {17, WHISKETT, {690, 450}, 1.05, Facing::Left},
     {18, WHISKETT, {745, 268}, 0.95, Facing::Left}, {18, MIRETH, {120, 430}, 1.15}, {18, LIRIEN, {270, 436}, 1.2},
     {18, DRAVIK, {420, 444}, 1.25}, {18, TOVREK, {610, 420}, 1.2, Facing::Left},
+    // The Murmuring Woods.
+    {22, DRAVIK, {310, 456}, 1.05, Facing::Left}, {22, WHISKETT, {452, 372}, 0.8},
+    {22, TOVREK, {640, 446}, 1.0, Facing::Left},  {22, LIRIEN, {760, 452}, 1.0, Facing::Left},
+    {22, MIRETH, {905, 452}, 1.0, Facing::Left},
 };
 // clang-format on
 
