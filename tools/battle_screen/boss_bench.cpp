@@ -2,7 +2,6 @@
 // under the air strikes, and the giga tank with its bombs and harpoon turret. Every frame is stepped and drawn.
 #include <algorithm>
 #include <array>
-#include <chrono>
 
 #include <fmt/format.h>
 
@@ -12,6 +11,7 @@
 #include "battle/players.h"
 #include "battle_screen/battle_menu.h"
 #include "battle_screen/frame.h"
+#include "battle_screen/frame_timer.h"
 #include "formations/formation.h"
 #include "harness/battle_by_hand.h"
 #include "registry.h"
@@ -59,14 +59,7 @@ void measure(Run& run, const TankBattle& battle) {
     for (const Foe* foe : Battle::foes) lineUp += fmt::format(" {}", foe->className());
     run.say(fmt::format("{}: against{}", battle.name, lineUp));
 
-    using Clock = std::chrono::steady_clock;
-    std::vector<double> milliseconds;
-    Clock::time_point last = Clock::now();
-    game.afterFrame = [&] {
-        game.draw();
-        const Clock::time_point now = Clock::now();
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(now - std::exchange(last, now)).count());
-    };
+    FrameTimer timer(game);
     // The loudest skills in turn, the foes kept standing and the heroes alive, so that the tank, its turrets and its
     // bombs go on moving.
     using namespace Spells;
@@ -85,14 +78,7 @@ void measure(Run& run, const TankBattle& battle) {
         hand.press(game.find("ring") ? "ring" : "crosshair");
         if (!hand.waitForTurn()) break;
     }
-    game.afterFrame = nullptr;
-    if (milliseconds.empty()) return run.problem(fmt::format("the {} drew no frame", battle.name));
-    std::ranges::sort(milliseconds);
-    run.figure(fmt::format("{}, median frame", battle.name), milliseconds.at(milliseconds.size() / 2), "ms");
-    run.figure(fmt::format("{}, 99th percentile frame", battle.name), milliseconds.at(milliseconds.size() * 99 / 100),
-               "ms", 33);
-    run.figure(fmt::format("{}, slowest frame", battle.name), milliseconds.back(), "ms");
-    run.count("battle frames", milliseconds.size());
+    timer.report(run, battle.name);
 }
 
 const Step kTankBench{"bench", "tank frames", [](Run& run) {

@@ -1,6 +1,5 @@
 // The battle's share of `sheet screens`, and the bench of its busiest frames.
 #include <algorithm>
-#include <chrono>
 
 #include "battle/battle.h"
 #include "battle/foe.h"
@@ -8,6 +7,7 @@
 #include "battle_screen/backgrounds.h"
 #include "battle_screen/battle_menu.h"
 #include "battle_screen/damage_number.h"
+#include "battle_screen/frame_timer.h"
 #include "capture/summon.h"
 #include "capture/summons.h"
 #include "harness/battle_by_hand.h"
@@ -204,14 +204,7 @@ const Step kBusiestBattle{
         hand.begin({kFullWave}, Backgrounds::JUNGLE);
         game.draw();
 
-        using Clock = std::chrono::steady_clock;
-        std::vector<double> milliseconds;
-        Clock::time_point last = Clock::now();
-        game.afterFrame = [&] {
-            game.draw();
-            const Clock::time_point now = Clock::now();
-            milliseconds.push_back(std::chrono::duration<double, std::milli>(now - std::exchange(last, now)).count());
-        };
+        FrameTimer timer(game);
         using namespace Spells;
         const std::array<std::vector<Spell*>, 3> repertoire{{{&slicingcyclone, &cataclysmiccut, &ragnarok},
                                                              {&firestorm, &thunderstorm, &genesis},
@@ -225,13 +218,7 @@ const Step kBusiestBattle{
             hand.press(game.find("ring") ? "ring" : "crosshair");
             hand.waitForTurn();
         }
-        game.afterFrame = nullptr;
-        if (milliseconds.empty()) return run.problem("the busiest battle drew no frame");
-        std::ranges::sort(milliseconds);
-        run.figure("busiest battle, median frame", milliseconds.at(milliseconds.size() / 2), "ms");
-        run.figure("busiest battle, 99th percentile frame", milliseconds.at(milliseconds.size() * 99 / 100), "ms", 33);
-        run.figure("busiest battle, slowest frame", milliseconds.back(), "ms");
-        run.count("battle frames", milliseconds.size());
+        timer.report(run, "busiest battle");
     }};
 
 }  // namespace

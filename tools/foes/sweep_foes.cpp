@@ -173,6 +173,8 @@ const Occasion kMireth{"the battle against Mireth", Flags::MIRETH_BATTLE, "miret
 const Occasion kBossRush{"the boss rush", Flags::BOSS_RUSH, "bossrush"};
 const Occasion kGiga{"the giga tank's battle", Flags::GIGA_TANK_BATTLE, "superbossrush"};
 const Occasion kSuperRush{"the super boss rush", Flags::SUPER_BOSS_RUSH, "superbossrush"};
+const Occasion kRaftwrightsYard{"the raftwright's yard", Flags::NONE, "boss3"};
+const Occasion kMarrowDeep{"the nest in Marrow Deep", Flags::NONE, "superboss3"};
 // The knights stand in other foes' battles all over the world, and call a pet by where they are.
 const Occasion kWoods{"the woods' knight battle", Flags::CHIBI_BATTLE, "canopy2"};
 const Occasion kFortress{"the fortress's treasury", Flags::NONE, "fort13"};
@@ -189,6 +191,8 @@ std::vector<Occasion> occasionsOf(const FoeRecord& foe) {
     if (name == "NormalMireth") return {kMireth};
     if (name == "BossTankHover") return {kTovrek1, kTovrek3, kBossRush};
     if (name == "BossTankGiga") return {kGiga, kSuperRush};
+    if (name == "BossNestCat") return {kRaftwrightsYard, kBossRush};
+    if (name == "BossNestNinja") return {kMarrowDeep, kSuperRush};
     if (name == "TurretCannon" || name == "BombNuke") return {kTovrek3, kBossRush};
     if (name == "TurretHarpoon2" || name == "BombShockwave" || name == "BombEarthquake") return {kGiga, kSuperRush};
     if (name == "ChibiKnight") return {kWoods, kFortress, kMiniBossRush, kArena5};
