@@ -46,6 +46,8 @@ const std::map<std::string_view, void (*)()> kVictories{
          Players::getTovrek();
          for (int marker : {3, 4}) Game::clearBossBattle(marker);
      }},
+    // The Murmuring Woods.
+    {"boss3", [] { Flags::NEST_DEFEATED.quantity = 1; }},
 };
 
 }  // namespace
