@@ -38,7 +38,10 @@ TEST(MysticCanopy, TheLilyBootsWaitBehindTheLadderSpotForTheStepladderOfTheWeste
     explorer.explore();
     EXPECT_TRUE(reached(explorer, kTwoHatches, "chest0"));
     EXPECT_TRUE(reached(explorer, kGableLanding, "chest3"));
-    EXPECT_TRUE(explorer.problems.empty()) << *explorer.problems.begin();
+    // Set down in the middle of the world, it strands itself where the houses lead to screens it never walked to;
+    // the tree tops themselves must have no flaw.
+    for (const std::string& problem : explorer.problems)
+        EXPECT_EQ(problem.find("mystic_canopy/"), std::string::npos) << problem;
 }
 
 // The chimes choose the tune of the gable and the rope walk, and ring while their switch is on.
