@@ -1,0 +1,146 @@
+// The insides of Elmstead: the smithy and the shops, the farm and its cellar, the new house, the barn, and Mireth's
+// family home, whose upper floor lets out onto the woods.
+#include "overworld/maps/script.h"
+
+namespace vm::MapData {
+
+namespace {
+
+// The gramophone switch by Mireth's gate plays her mother's record through the whole house.
+constexpr int kMirethsRecord = 206;
+
+void playMirethsRecordIfOn() {
+    if (switchOn(kMirethsRecord)) BGM::play(BGM::ESTAVIUS);
+}
+
+const MapScript kSmithy{169, [] {
+    setArea(GREENWOOD_VILLAGE, false);
+    markMinimap(10, 3);
+    initNPC(0, NPCs::june);
+    initNPC(1, NPCs::rock);
+    initNPC(2, NPCs::shop4);
+    initNPC(3, NPCs::grump);
+    initShop(0, Equips::EQUIP_SHOP_2);
+    initSign2(0, "pokes1");
+    initSign2(1, "pokes1");
+    initSign2(2, "pokes2");
+    initSign2(3, "pokes2");
+    initChest(0, {Items::silk, {Items::wool, 7}});
+    initChest(1, {Items::coralkey, {Items::seashell, 3}, {Items::apple, 2}});
+    initChest(2, {Items::panties, {Items::silk, 2}});
+    initChest(3, {Items::headband});
+    doorLinks = {{0, {65, {9, 5}, 2, "door"}}};
+    initScene("weaponShop2", 0);
+}};
+
+const MapScript kNewHouse{171, [] {
+    setArea(GREENWOOD_VILLAGE, false);
+    markMinimap(10, 3);
+    initPed(0, 75, Items::musicCD, false);
+    initNPC(0, NPCs::randyB);
+    initSign2(1, "painting");
+    initSign2(0, "sink");
+    initChest(0, {Items::beer, {Items::bru, 2}, Items::milkbottle});
+    initChest(1, {Items::silk, Items::panties});
+    initChest(2, {{Items::floppy, 2}, {Items::herb, 3}});
+    initChest(3, {Items::pizza});
+    doorLinks = {{0, {65, {15, 7}, 2, "door"}}};
+}};
+
+const MapScript kBarn{172, [] {
+    setArea(GREENWOOD_VILLAGE, false);
+    markMinimap(9, 4);
+    initChest(0, {Equips::cowcostume, Items::milkbottle, Items::milk});
+    initChest(1, {Items::woodenkey, {Items::wood, 3}});
+    initChest(2, {Items::silver});
+    doorLinks = {{0, {62, {10, 4}, 2, "door"}}};
+}};
+
+const MapScript kMirethsKitchen{173, [] {
+    setArea(GREENWOOD_VILLAGE, false);
+    playMirethsRecordIfOn();
+    markMinimap(9, 1);
+    for (int block = 0; block < 4; ++block) initKey(block, Items::copperkey);
+    initSign2(0, "mirethPS");
+    initChest(0, {Equips::leafclip, Items::grapes, Items::banana});
+    initChest(1, {Items::panties});
+    initChest(2, {Items::nut, Items::potato, Items::poptart});
+    initChest(3, {Cards::card4, Items::bacon, Items::blueberries});
+    initChest(4, {Equips::thedeceased, {Items::spike, 3}});
+    doorLinks = {{0, {68, {11, 7}, 2, "door"}}, {1, {174, {8, 4}, 1, "ladder"}}};
+}};
+
+const MapScript kMirethsLoft{174, [] {
+    setArea(GREENWOOD_VILLAGE, false);
+    playMirethsRecordIfOn();
+    markMinimap(9, 0);
+    initPed(0, 106, Items::axe, false);
+    initPed(1, 110, Items::nut, false);
+    initNPC(0, NPCs::mom);
+    initNPC(1, NPCs::dad);
+    if (isSet(Flags::TOWN_3_REACHED)) Medals::unlock(Medals::familyRoots);
+    initSign(0, "mirethBook");
+    initSign(1, "mirethBook");
+    initChest(0, {{Items::turd, 2}});
+    initChest(1, {{Items::wool, 2}, Items::pumpkin, {Items::raspberries, 2}});
+    doorLinks = {{0, {70, {11, 8}, 1, "door"}}, {1, {173, {8, 4}, 1, "ladder"}}};
+}};
+
+const MapScript kFarmhouse{175, [] {
+    setArea(GREENWOOD_VILLAGE, false);
+    markMinimap(10, 4);
+    initNPC(0, NPCs::jamie);
+    initNPC(1, NPCs::jamieB);
+    initPed(0, 77, Items::musicCD, false);
+    initPed(1, 111, Items::nut, false);
+    skinBlocks({{0, 21}});
+    initSign2(0, "NGC");
+    initSign2(1, "cultBook");
+    initChest(0, {{Items::ice, 2}, Items::pipe});
+    initChest(1, {Items::sock2, {Items::wool, 3}});
+    initChest(2, {{Items::energy, 2}, Items::milkbottle});
+    initChest(3, {Items::newspaper});
+    initChest(4, {Items::beef});
+    initChest(5, {Items::chocolate, Items::pretzel});
+    doorLinks = {{0, {63, {15, 4}, 2, "door"}}, {1, {176, {2, 3}, 1, "ladder"}}};
+}};
+
+const MapScript kFarmCellar{176, [] {
+    setArea(GREENWOOD_VILLAGE, false);
+    BGM::play(BGM::EVIL_AMBIENCE);
+    markMinimap(-1, -1);
+    Flags::expStyle = Flags::SCALE_TO_LEVEL;
+    battleDefaults = {.background = Backgrounds::DARK_BASEMENT_2};
+    battles[0] = {.formation = "basement3", .icon = "DollMireth", .altIcon = "WraithOrigami",
+                  .weather = &Weather::EARTHQUAKE, .altWeather = &Weather::GLITCH};
+    battles[1] = {.formation = "basement4", .icon = "DogMage", .altIcon = "WraithSteel",
+                  .weather = &Weather::EARTHQUAKE, .altWeather = &Weather::GLITCH};
+    initNPC(0, NPCs::cultist6);
+    initNPC(1, NPCs::cultist5);
+    initChest(0, {Items::goldkey, Items::gold});
+    initChest(1, {Items::ruby, Items::redjewel, Items::ruby});
+    initChest(2, {Equips::darkstalker, {Items::steel, 8}, {Items::claw, 6}});
+    doorLinks = {{0, {175, {11, 4}, 1, "ladder"}}};
+    initScenes({0}, "basement4", 0);
+    initScenes({1}, "basement5", 1);
+}};
+
+const MapScript kGeneralStore{177, [] {
+    setArea(GREENWOOD_VILLAGE, false);
+    markMinimap(10, 2);
+    skinBlocks({{0, 9}});
+    initPed(0, 112, Items::mint, false);
+    initNPC(0, NPCs::runa);
+    initNPC(1, NPCs::shop3);
+    initShop(0, ITEM_SHOP, Items::ITEM_SHOP_2);
+    initShop(1, FOOD_SHOP, Items::FOOD_SHOP);
+    initChest(0, {Items::waterbottle, Items::sock1});
+    initChest(1, {{Items::root, 3}});
+    initChest(2, {{Items::cactus, 2}});
+    doorLinks = {{0, {67, {5, 9}, 2, "door"}}};
+    initScene("plantShop", 0);
+}};
+
+}  // namespace
+
+}  // namespace vm::MapData
