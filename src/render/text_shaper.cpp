@@ -231,8 +231,11 @@ private:
         const double room = block.wrapWidth > 0 ? block.wrapWidth : result.width;
         const double share = static_cast<int>(style.align) / 2.0;
         result.end = Point{(room - result.width) * share, 0} + Point{result.width, 0};
+        // In the face of the language of now, whatever the language when it is painted.
+        TextBlock kept = block;
+        if (kept.style.font == Font::Default) kept.style.font = defaultFont();
         result.picture = std::make_shared<UnshapedTextPicture>(
-            block, pictureBounds(result, room, style),
+            std::move(kept), pictureBounds(result, room, style),
             [this](const TextBlock& shaped) { return layOutByShaping(shaped).picture; });
         return result;
     }

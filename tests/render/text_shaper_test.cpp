@@ -1,5 +1,7 @@
 #include "render/text_shaper.h"
 
+#include "render/raster_cache.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,6 +51,19 @@ TEST(TextShaper, LinesOfDigitsAreMeasuredAsShapingWouldLayThem) {
                 }
             }
         }
+    }
+}
+
+// A line of digits is shaped only when painted; it must paint what shaping it at once would have.
+TEST(TextShaper, ALineOfDigitsPaintsAsShapingWouldHave) {
+    for (const bool bold : {true, false}) {
+        const TextBlock block{"1440", {.size = 34, .bold = bold, .outline = 5, .font = Font::Round}};
+        const auto painted = [](const Picture& picture) {
+            return rasterCache().exactly(picture, {1, 1}, true)->bitmap;
+        };
+        const Bitmap measured = painted(*textShaper().layOut(block).picture);
+        EXPECT_EQ(measured, painted(*shapedLayout(block).picture)) << (bold ? "bold" : "medium");
+        EXPECT_NE(measured, Bitmap(measured.width, measured.height));
     }
 }
 
