@@ -158,7 +158,8 @@ private:
 };
 
 // The battles that change how a foe and its company fight: the tanks carry their escorts and refill their slots, the
-// escorts grow stronger on the hull, and the heroes fought before they join behave by the story battle they are in.
+// escorts grow stronger on the hull, the heroes fought before they join behave by the story battle they are in, and
+// the sketches bring companions only in the paper battle's other line-up.
 struct Occasion {
     std::string_view name;
     int event;
@@ -184,6 +185,7 @@ const Occasion kWormhole{"the wormhole", Flags::NONE, "space3"};
 const Occasion kMiniBossRush{"the mini-boss rush", Flags::MINIBOSS_RUSH, "minibossrush", MapData::TEMPLE_OF_TRIALS};
 const Occasion kArena2{"the second hero's arena", Flags::ARENA_BATTLE, "p2boss", MapData::BATTLE_ARENA};
 const Occasion kArena5{"the fifth hero's arena", Flags::ARENA_BATTLE, "p5boss", MapData::BATTLE_ARENA};
+const Occasion kPaper{"the paper battle", Flags::PAPER_BATTLE, "paperboss"};
 
 std::vector<Occasion> occasionsOf(const FoeRecord& foe) {
     const std::string_view name = foe.name;
@@ -195,6 +197,7 @@ std::vector<Occasion> occasionsOf(const FoeRecord& foe) {
     if (name == "BossNestNinja") return {kMarrowDeep, kSuperRush};
     if (name == "TurretCannon" || name == "BombNuke") return {kTovrek3, kBossRush};
     if (name == "TurretHarpoon2" || name == "BombShockwave" || name == "BombEarthquake") return {kGiga, kSuperRush};
+    if (name.starts_with("Sketch")) return {kPaper};
     if (name == "ChibiKnight") return {kWoods, kFortress, kMiniBossRush, kArena5};
     if (name == "ChibiKnightSuper") return {kRiver, kValley, kMiniBossRush, kArena2};
     if (name == "ChibiKnightUltra") return {kWormhole, kMiniBossRush};

@@ -53,6 +53,156 @@ const MapScript kLibrarySquare{64, [] {
     initScene("libraryIntro", 0);
 }};
 
+// The wild gardens behind the smithy: each bush that is beaten drops the joiner's planks.
+void bushBattles() {
+    battleDefaults = {.background = Backgrounds::GREENWOOD_VILLAGE};
+    for (auto [marker, formation] : {std::pair{0, "bushes1"}, {1, "bushes2"}, {2, "bushes3"}, {3, "bushes4"}, {4, "bushes5"}}) {
+        battles[marker] = {.formation = formation, .icon = "BushGreen", .altIcon = "BushRed",
+                           .event = Flags::KILL_BUSH_QUEST, .weather = &Weather::LEAVES, .altWeather = &Weather::WINDY};
+    }
+}
+
+// Until the joiner has his planks the plot is bare timbers: its doorway is walled and its doors lead nowhere.
+void keepPlotBare() {
+    if (isSet(Flags::HOUSE_BUILT)) return;
+    blockTheseOff({{15, 3}, {15, 5}, {15, 6}});
+    withhold({"door1", "door2"});
+}
+
+const MapScript kSmithyRow{65, [] {
+    constexpr int kSmithsSteel = 11;
+    setArea(GREENWOOD_VILLAGE);
+    bushBattles();
+    initNPC(0, NPCs::randy);
+    initPed(0, kSmithsSteel, Items::steel, false);
+    // Once taken, the smith knows; putting the steel back does not make her forget.
+    onSwitch([] {
+        if (!switchOn(kSmithsSteel)) Flags::SMITH_ROBBED.quantity = 1;
+    });
+    keepPlotBare();
+    initSign(0, "catStatue");
+    initSign(1, "dontSteal");
+    initChest(1, {Equips::hellfireshotgun, {Items::brick, 16}, {Items::steel, 2}});
+    initChest(2, {Items::sushi, {Items::apple, 2}, {Items::beer, 2}});
+    initChest(3, {Items::bacon, Items::pizza});
+    doorLinks = {{0, {169, {12, 8}, 1, "door"}}, {1, {171, {9, 9}, 1, "door"}}, {2, {171, {9, 9}, 1, "door"}}};
+    initScenes({0, 1, 2}, "newHouses", 0);
+}};
+
+const MapScript kCellarLane{67, [] {
+    constexpr int kColumnFromArcade = 10;
+    setArea(GREENWOOD_VILLAGE);
+    hideChest(2);
+    onSuccess([] { dropChest(2); });
+    skinBlocks({{0, 3}, {1, 2}, {2, 4}});
+    initChest(0, {{Items::turd, 3}, {Items::herb, 2}});
+    initChest(1, {Equips::pentagram});
+    initChest(2, {Equips::heavensgate});
+    initChest(3, {Items::flower});
+    // Something from the arcade hops by the cellar steps, for a party with a raft that has not yet beaten it.
+    showSpecial(0, !isSet(Flags::BOSH_DEFEATED) && isSet(Items::raft) && heroCell().x != kColumnFromArcade);
+    // Both steps lead down: the second used to have no way of its own.
+    doorLinks = {{0, {177, {9, 9}, 1, "door"}}, {1, {332, {4, 6}, 1, "ladder"}}, {2, {332, {4, 6}, 1, "ladder"}}};
+    initScenes({0}, "houseTheft", 1);
+    initScenes({1}, "sentryStatues", 0);
+}};
+
+const MapScript kMirethsHouse{68, [] {
+    constexpr int kWindOrgan = 206, kMothersFlower = 18;
+    setArea(GREENWOOD_VILLAGE);
+    BGM::play(switchOn(kWindOrgan) ? BGM::ESTAVIUS : BGM::BREEZE_FROM_HOME);
+    initNPC(0, NPCs::sarah);
+    initNPC(1, NPCs::lenk);
+    // One background serves every battle of the screen.
+    battles[0] = {.formation = "greenwood1", .icon = "IdolWood", .altIcon = "GloopFab",
+                  .background = Backgrounds::GREENWOOD_VILLAGE, .music = BGM::NYMPHIS_FAE, .respawn = true,
+                  .weather = &Weather::LEAVES, .altWeather = &Weather::OVERGROWTH};
+    hideChest(2);
+    initPed(0, kMothersFlower, Items::flower, false);
+    initSwitch(0, kWindOrgan);
+    onSwitch([] {
+        const bool playing = switchOn(kWindOrgan);
+        if (playing) {
+            BGM::play(BGM::ESTAVIUS, true, true);
+        } else {
+            BGM::play(BGM::BREEZE_FROM_HOME, false, true);
+        }
+        special(0).setMoving(playing);
+    });
+    onSuccess([] { dropChest(2); });
+    initChest(1, {Items::mint, {Items::herb, 2}});
+    initChest(2, {{Items::water, 3}, {Items::ice, 2}});
+    initChest(3, {Items::cookie, Items::chili});
+    initChest(4, {Equips::targetbadge});
+    initChest(5, {{Items::wood, 3}});
+    doorLinks = {{0, {173, {8, 9}, 1, "door"}}};
+    initScene("mirethsHouse", 0);
+    initScene("mirethsHouse2", 1, Items::axe, 1);
+    initScenes({0}, "mirethTheft", 2);
+}};
+
+const MapScript kAshwood{69, [] {
+    setArea(GREENWOOD_VILLAGE);
+    BGM::play(BGM::BREEZE_FROM_HOME);
+    initNPC(0, NPCs::mioC);
+    initNPC(2, NPCs::chikaC);
+    initNPC(1, NPCs::misakiC);
+    battleDefaults = {.background = Backgrounds::BAMBOO, .music = BGM::NYMPHIS_FAE};
+    battles[0] = {.formation = "bamboo1", .icon = "CatNinja", .altWeather = &Weather::OVERGROWTH};
+    battles[1] = {.formation = "bamboo2", .icon = "DollDravik", .altWeather = &Weather::OVERGROWTH};
+    battles[2] = {.formation = "bamboo3", .icon = "mimic", .event = Flags::MIMIC, .altWeather = &Weather::OVERGROWTH};
+    // With the other foes, the mimic lives somewhere hotter, with its own tune and no weather.
+    if (Options::altFoes) {
+        battles[2].background = Backgrounds::QTX4_RAFFLESIA;
+        battles[2].music = BGM::INTO_COMBAT;
+        battles[2].altWeather = nullptr;
+    }
+    skinBlocks({{8, 19}, {9, 12}, {10, 17}, {11, 16}, {12, 11}, {13, 15}});
+    initChest(1, {Equips::silvercross, Items::silver});
+    initChest(2, {{Items::silk, 2}, {Items::wool, 20}});
+    initChest(3, {Items::beef, {Items::magma, 3}, Items::amber});
+    initChest(4, {Items::easteregg, {Items::flower, 2}});
+    initScene("ashwood", 0);
+}};
+
+const MapScript kOrbShrine{71, [] {
+    constexpr int kRowFromArcade = 1;
+    constexpr int kFireOrb = 14, kEarthOrb = 15, kWaterOrb = 16, kWindOrb = 17;
+    setArea(GREENWOOD_VILLAGE);
+    BGM::play(BGM::BREEZE_FROM_HOME);
+    initNPC(0, NPCs::izumi);
+    // The slimes come out of the spring only once Minna has shown the party how to catch them.
+    if (!isSet(Flags::SLIME_GET)) withhold({"foe3", "foe4", "foe5"});
+    battleDefaults = {.background = Backgrounds::BAMBOO};
+    battles[0] = {.formation = "bamboo5", .icon = "CatBomber", .music = BGM::NYMPHIS_FAE, .altWeather = &Weather::BLOSSOM};
+    battles[1] = {.formation = "bamboo4", .icon = "BearPanda", .music = BGM::NYMPHIS_FAE, .altWeather = &Weather::BLOSSOM};
+    battles[2] = {.formation = "bamboo6", .icon = "CatNinja", .music = BGM::NYMPHIS_FAE, .altWeather = &Weather::BLOSSOM};
+    battles[3] = {.formation = "slime1", .icon = "SlimeIcecream", .event = Flags::INFINITE_HP, .respawn = true};
+    battles[4] = {.formation = "slime2", .icon = "SlimeBunny", .event = Flags::INFINITE_HP, .respawn = true};
+    battles[5] = {.formation = "slime3", .icon = "SlimeMouse", .event = Flags::INFINITE_HP, .respawn = true};
+    hideChest(3);
+    // Something from the arcade waits by the hole, for a party in leafy boots that has not yet beaten it.
+    showSpecial(0, !isSet(Flags::TOTOM_DEFEATED) && isSet(Items::leafyboots) && heroCell().y != kRowFromArcade);
+    // The shrine gives up its chest when the fourth orb is set; taking one back does not take the chest.
+    onSwitch([] {
+        if (switchOn(kFireOrb) && switchOn(kEarthOrb) && switchOn(kWaterOrb) && switchOn(kWindOrb)) dropChest(3);
+    });
+    initPed(0, kFireOrb, Items::fireorb, true);
+    initPed(1, kEarthOrb, Items::earthorb, true);
+    initPed(2, kWaterOrb, Items::waterorb, true);
+    initPed(3, kWindOrb, Items::windorb, true);
+    initChest(1, {{Items::butterflywing, 8}, {Items::fur, 8}, {Items::gems, 4}});
+    initChest(2, {Equips::celticcross, {Items::geode, 4}});
+    initChest(3, {Equips::triforce, {Items::gold, 2}, Items::grail});
+    initChest(4, {Items::emerald, {Items::cactus, 6}});
+    initChest(5, {Items::nut, Items::orangejuice});
+    initChest(6, {Items::rune2});
+    if (!Options::titties) disableCutscene(0);
+    initScene("mirethShrine", 0);
+    // Both cells of the hole lead down: the second used to have no way of its own.
+    doorLinks = {{0, {322, {10, 9}, 1, "ladder"}}, {1, {322, {10, 9}, 1, "ladder"}}};
+}};
+
 const MapScript kWarpGreen{66, [] {
     constexpr int kGreenWarp = 7;
     setArea(GREENWOOD_VILLAGE);

@@ -348,6 +348,8 @@ void Explorer::followWaysOut(World::Spot entry, Maps& screen, const Survey& surv
 }
 
 void Explorer::followExit(World::Spot entry, Maps& screen, Cell cell, Dir edge) {
+    // A door whose screen is not built yet stands shut with a roadblock, even on the border.
+    if (screen.isClosedWay(cell)) return;
     const std::string where = fmt::format("the exit at {},{}", cell.x, cell.y);
     const std::optional<Cell> place = World::placeOf(entry.map);
     if (!place || World::mapAt(World::placeBeyond(*place, edge)) < 0)

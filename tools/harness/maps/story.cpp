@@ -48,6 +48,8 @@ const std::map<std::string_view, void (*)()> kVictories{
      }},
     // The Murmuring Woods.
     {"boss3", [] { Flags::NEST_DEFEATED.quantity = 1; }},
+    // The library: the drawings by the quill.
+    {"paperboss", [] { Flags::PAPER_DEFEATED.quantity = 1; }},
 };
 
 }  // namespace

@@ -1,0 +1,153 @@
+// The floor of the Murmuring Woods, west of Elmstead: the Great Beech by the village, then deeper in where the
+// fallen stone has soured the trees, the spike switches, and the code switches by the old stump. The hollow trees
+// that people live in are in mystic_trees.cpp.
+#include "overworld/maps/script.h"
+
+namespace vm::MapData {
+
+namespace {
+
+using Backgrounds::GREEN_WOODS;
+using Backgrounds::ORANGE_WOODS;
+
+// The bottles of the woods' pedestals, by switch id: what Goody Thrale in the Great Beech asks for.
+constexpr int kBeechHolyBottle = 79, kFurrowDarkBottle = 84, kStumpDarkBottle = 83;
+
+const MapScript kGreatBeech{80, [] {
+    setArea(MYSTIC_WOODS);
+    BGM::play(BGM::PATH_TO_YGGDRASIL);
+    initPed(0, kBeechHolyBottle, Items::holybottle, false);
+    // The picnickers from Elmstead, who go home once the canopy has been found haunted.
+    initNPC(0, NPCs::mio);
+    initNPC(1, NPCs::misaki);
+    initNPC(2, NPCs::chika);
+
+    battleDefaults = {.background = GREEN_WOODS, .music = BGM::NYMPHIS_FAE};
+    battles[0] = {.formation = "forest5", .icon = "BushGreen", .weather = &Weather::OVERGROWTH,
+                  .altWeather = &Weather::LEAVES};
+    battles[1] = {.formation = "forest4", .icon = "BearBrown", .altIcon = "BoulderDirt", .respawn = true,
+                  .weather = &Weather::OVERGROWTH, .altWeather = &Weather::LEAVES};
+    battles[2] = {.formation = "forest6", .icon = "DollMireth", .altIcon = "BearBrown"};
+    battles[3] = {.formation = "forest3", .icon = "SlimeChocolate", .altIcon = "SlimeMud", .respawn = true};
+
+    hideChest(1);
+    onSuccess([] { dropChest(1); });
+    skinBlocks({{0, 9}});
+    initChest(0, {{Items::herb, 4}, {Items::geode, 7}});
+    initChest(1, {Equips::angryfaic});
+    initChest(2, {{Items::flower, 5}, Items::flower, {Items::flower, 2}});
+    initChest(3, {{Items::fur, 8}, {Items::butterflywing, 4}, {Items::claw, 2}});
+    initChest(4, {Equips::ninjachopsticks, {Items::shuriken, 8}});
+    doorLinks = {{0, {180, {9, 9}, 1, "door"}}};
+    initScene("bigTrees", 0);
+}};
+
+// The Whispering Hollow's four switch posts, west to east as the player meets them, and the spikes that each
+// combination lowers.
+constexpr int kHollowSwitches[] = {27, 25, 26, 24};
+
+void setHollowSpikes() {
+    const bool a = switchOn(24), b = switchOn(25), c = switchOn(26), d = switchOn(27);
+    setSpikes(a, {0, 9});
+    setSpikes(b, {6});
+    setSpikes(d, {8});
+    setSpikes(c, {4});
+    setSpikes(c != d, {2});
+    setSpikes(b != d, {3});
+    setSpikes(c != (a != b), {7});
+}
+
+const MapScript kWhisperingHollow{79, [] {
+    setArea(MYSTIC_WOODS);
+    BGM::play(BGM::PATH_TO_YGGDRASIL);
+    battleDefaults = {.background = ORANGE_WOODS, .music = BGM::TERTIARY_BATTLE};
+    battles[0] = {.formation = "evil1", .icon = "MirrorWise", .altIcon = "DogTanuki", .weather = &Weather::CURSED,
+                  .altWeather = &Weather::WINDY};
+    battles[1] = {.formation = "evil2", .icon = "SlimeBigChocolate", .altIcon = "SlimeBigMud", .respawn = true,
+                  .weather = &Weather::CURSED, .altWeather = &Weather::WINDY};
+
+    hideChest(2);
+    onSuccess([] { dropChest(2); });
+    skinBlocks({{0, 5}, {1, 6}, {2, 5}});
+    onSwitch(setHollowSpikes);
+    for (int post = 0; post < 4; ++post) initSwitch(post, kHollowSwitches[post]);
+    initChest(1, {{Items::silk, 2}, Items::donut});
+    initChest(2, {Equips::bloodbank, Items::virus});
+    initChest(3, {Items::topaz});
+    doorLinks = {{0, {182, {8, 9}, 1, "door"}}};
+    initScene("hauntedWoods2", 0);
+}};
+
+const MapScript kStonesFurrow{78, [] {
+    setArea(MYSTIC_WOODS);
+    initPed(0, kFurrowDarkBottle, Items::darkbottle, false);
+    initNPC(0, NPCs::tribe2);
+    battleDefaults = {.background = ORANGE_WOODS, .music = BGM::TERTIARY_BATTLE};
+    battles[0] = {.formation = "evil4", .icon = "MirrorHaunted", .altIcon = "MirrorDemon", .respawn = true,
+                  .weather = &Weather::CURSED, .altWeather = &Weather::WINDY};
+    battles[1] = {.formation = "evil3", .icon = "SlimeBigChocolate", .altIcon = "CreepRed", .weather = &Weather::CURSED,
+                  .altWeather = &Weather::WINDY};
+    battles[2] = {.formation = "evil5", .icon = "WraithLeaf", .altIcon = "WraithFire", .respawn = true,
+                  .weather = &Weather::CURSED, .altWeather = &Weather::OVERGROWTH};
+    initChest(1, {Items::mushroom, Items::orangejuice});
+    initChest(2, {Items::donut, {Items::root, 11}, {Items::claw, 3}});
+    initChest(3, {Cards::card6, {Items::virus, 3}});
+    initChest(4, {{Items::magma, 3}, {Items::ice, 3}});
+}};
+
+// The Humming Stump's five switch posts, west to east. The code that opens the stump's own chest is the second and
+// the fourth post up, the rest down.
+constexpr int kStumpSwitches[] = {19, 20, 21, 22, 23};
+constexpr int kArrivalRowFromArcade = 4;
+
+void setStumpSpikes() {
+    const bool a = switchOn(19), b = switchOn(20), c = switchOn(21), d = switchOn(22), e = switchOn(23);
+    setSpikes(a, {0});
+    setSpikes(b, {3, 8});
+    setSpikes(e, {10, 11});
+    setSpikes(a != c, {1});
+    setSpikes(c != d, {5});
+    setSpikes(b != d, {6});
+    if (b && d && !a && !c && !e) {
+        dropChest(5);
+        Medals::unlock(Medals::codeBreaker);
+    }
+}
+
+const MapScript kHummingStump{77, [] {
+    setArea(MYSTIC_WOODS);
+    BGM::play(BGM::PATH_TO_YGGDRASIL);
+    initNPC(0, NPCs::goth);
+    initPed(0, kStumpDarkBottle, Items::darkbottle, false);
+    battleDefaults = {.background = ORANGE_WOODS, .music = BGM::TERTIARY_BATTLE};
+    battles[0] = {.formation = "evil7", .icon = "DollDravik", .respawn = true, .weather = &Weather::CURSED,
+                  .altWeather = &Weather::FOG};
+    battles[1] = {.formation = "evil8", .icon = "WraithMaster", .altIcon = "CatWizard", .weather = &Weather::CURSED,
+                  .altWeather = &Weather::FOG};
+    battles[2] = {.formation = "evil6", .icon = "WraithLeaf", .altIcon = "WraithFire", .weather = &Weather::CURSED,
+                  .altWeather = &Weather::FOG};
+
+    hideChest(4);
+    hideChest(5);
+    onSuccess([] { dropChest(4); });
+    // The stump lights up and hums for a player with a raft, until its game has been beaten; not for one who has
+    // just climbed out of it.
+    if (!isSet(Flags::GLOB_DEFEATED) && isSet(Items::raft) && heroCell().y != kArrivalRowFromArcade) {
+        special(0).showFrame(2);
+        special(0).setMoving(true);
+    }
+    onSwitch(setStumpSpikes);
+    for (int post = 0; post < 5; ++post) initSwitch(post, kStumpSwitches[post]);
+    initChest(1, {Equips::chiefshorns, {Items::claw, 2}});
+    initChest(2, {Items::riceball, {Items::coffee, 3}});
+    initChest(3, {Items::satin, Items::rune});
+    initChest(4, {{Items::leather, 4}, Items::spike});
+    initChest(5, {Equips::kaladanda, {Items::spike, 2}});
+    // Both cells of the way down into the stump lead to the same place.
+    const DoorLink intoTheStump{329, {7, 6}, 1, "ladder"};
+    doorLinks = {{0, {178, {4, 9}, 1, "door"}}, {1, intoTheStump}, {2, intoTheStump}};
+}};
+
+}  // namespace
+
+}  // namespace vm::MapData

@@ -1,0 +1,101 @@
+// Elmstead's screens as the story and the player leave them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "harness/game_session.h"
+#include "harness/maps/story.h"
+#include "items/items.h"
+#include "overworld/map_data.h"
+#include "overworld/maps.h"
+#include "overworld/objects/map_object.h"
+#include "shell/flags.h"
+
+namespace vm {
+namespace {
+
+bool present(const Maps& screen, std::string_view name) {
+    return std::ranges::any_of(screen.objects(),
+                               [name](const Ref<MapObject>& each) { return each->name == name && each->active(); });
+}
+
+bool shown(const Maps& screen, std::string_view name) {
+    return std::ranges::any_of(screen.objects(), [name](const Ref<MapObject>& each) {
+        return each->name == name && each->active() && each->visible;
+    });
+}
+
+// Each cellar's second step goes where its first does; neither used to be a dead tile.
+TEST(GreenwoodVillage, BothStepsOfAnArcadeCellarLeadDown) {
+    dev::GameSession session;
+    const struct {
+        int map, door, twin;
+        Cell hero;
+    } cases[] = {{67, 2, 1, {3, 10}}, {71, 1, 0, {6, 10}}};
+    for (const auto& each : cases) {
+        dev::showScreen(session, each.map, each.hero);
+        ASSERT_TRUE(MapData::doorLinks.contains(each.door)) << "map " << each.map << ", door " << each.door;
+        const DoorLink& link = MapData::doorLinks.at(each.door);
+        const DoorLink& twin = MapData::doorLinks.at(each.twin);
+        EXPECT_EQ(std::tuple(link.map, link.cell, link.fade, link.sound),
+                  std::tuple(twin.map, twin.cell, twin.fade, twin.sound))
+            << "map " << each.map;
+    }
+}
+
+// Taking the smith's steel is remembered at once, and putting it back does not undo it; merely building the screen
+// with the steel in place, as every arrival and battle does, leaves her unrobbed.
+TEST(GreenwoodVillage, TheSmithRemembersHerSteel) {
+    constexpr int kSteel = 11;
+    dev::GameSession session;
+    Flags::SMITH_ROBBED.quantity = 0;
+    Maps::switchData[kSteel] = true;
+    Maps& row = dev::showScreen(session, 65, Cell{0, 8});
+    ASSERT_TRUE(row.switchEvent);
+    row.switchEvent();
+    EXPECT_EQ(Flags::SMITH_ROBBED.quantity, 0) << "the steel is still on its table";
+    Maps::switchData[kSteel] = false;
+    row.switchEvent();
+    EXPECT_EQ(Flags::SMITH_ROBBED.quantity, 1) << "the steel was taken";
+    Maps::switchData[kSteel] = true;
+    row.switchEvent();
+    dev::showScreen(session, 65, Cell{0, 8});
+    EXPECT_EQ(Flags::SMITH_ROBBED.quantity, 1) << "the steel was put back";
+    Flags::SMITH_ROBBED.quantity = 0;
+}
+
+// The shrine's chest falls as the fourth orb is set, and taking an orb back later does not take the chest away.
+TEST(GreenwoodVillage, TheFourthOrbDropsTheShrinesChestForGood) {
+    constexpr int kOrbs[] = {14, 15, 16, 17};
+    dev::GameSession session;
+    for (int orb : kOrbs) Maps::switchData[orb] = false;
+    for (int placed = 0; placed < 4; ++placed) {
+        Maps& shrine = dev::showScreen(session, 71, Cell{6, 10});
+        EXPECT_FALSE(shown(shrine, "chest3")) << placed << " orbs";
+        Maps::switchData[kOrbs[placed]] = true;
+        shrine.switchEvent();
+        dev::settleScreen(session);
+    }
+    EXPECT_EQ(Maps::chestData[71][3], Maps::kDropped);
+    Maps::switchData[kOrbs[0]] = false;
+    Maps& shrine = dev::showScreen(session, 71, Cell{6, 10});
+    shrine.switchEvent();
+    EXPECT_TRUE(shown(shrine, "chest3")) << "an orb taken back";
+    for (int orb : kOrbs) Maps::switchData[orb] = false;
+    Maps::chestData.erase(71);
+}
+
+// The joiner's plot has no way in until his house is built.
+TEST(GreenwoodVillage, TheNewHouseOpensOnceItIsBuilt) {
+    dev::GameSession session;
+    for (const bool built : {false, true}) {
+        Flags::HOUSE_BUILT.quantity = built;
+        Maps& row = dev::showScreen(session, 65, Cell{0, 8});
+        for (std::string_view door : {"door1", "door2"}) EXPECT_EQ(present(row, door), built) << door;
+        EXPECT_EQ(row.grid.at({15, 6}) == Tile::WALL, !built);
+    }
+    Flags::HOUSE_BUILT.quantity = 0;
+}
+
+}  // namespace
+}  // namespace vm
