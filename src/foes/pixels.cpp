@@ -39,14 +39,6 @@ Move pixelTurn(PixelTurn turn) {
 
 // ---- Moves
 
-// A pixel idol's body is a handful of points; it always keeps at least one, however its level cuts it down.
-void keepSomeHealth(Foe& foe) {
-    foe.maxHP = std::max(foe.maxHP, 1);
-    foe.realHP = std::max(foe.realHP, 1);
-}
-
-void idolAfterInit(Foe& foe) { keepSomeHealth(foe); }
-
 void idolBeforeInit(Foe& foe) {
     if (Flags::battleEvent == Flags::KILL_ROBOT_QUEST) addQuestDrop(foe, Items::battery);
 }
@@ -131,7 +123,7 @@ const FoeFamily kPixels{kPixel, {
      .extraResistance = {.elements = {.thunder = -1, .water = 1, .bomb = -0.5}, .buffs = kHardenedBuffs},
      .rewards = {.EXP = 22, .AP = 2, .SP = 2, .gold = 16},
      .drops = {{Items::steel, 20}, {Items::shuriken, 25}, {Items::floppy, 10}, {Items::cpu, 2}},
-     .beforeInit = idolBeforeInit, .afterInit = idolAfterInit,
+     .beforeInit = idolBeforeInit,
      .takeTurn = pixelTurn({.moves = {kAttack3, kAttack5, kAttack4}, .wornDefence = Stats::MAGIC_DEFENCE,
                             .insteadOfWasted = 0}),
      .counter = retaliate(kAttack5),
