@@ -1,6 +1,6 @@
-// The pixel foes: a slime, a bat, a bush and an idol that have walked out of an old handheld game, square pixels and
-// three shades of one colour inside a dark outline, three looks a kind. They start their turns like any overworld foe and keep to three
-// moves each; the idol has hardly any health and hides it behind enormous defences.
+// The pixel foes: a slime, a bat, a bush and an idol that have walked out of an old handheld game, in square pixels,
+// three shades of one colour inside a dark outline, three looks a kind. They start their turns like any overworld foe
+// and keep to three moves each; the idol has hardly any health and hides it behind enormous defences.
 #include "foes/family.h"
 
 namespace vm::family {
