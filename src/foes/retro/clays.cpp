@@ -105,7 +105,8 @@ void redClayHall(Foe&) {
 }
 
 void darkClayHall(Foe&) {
-    if (Options::altFoes && !Foe::spawnedFoe) retro::bringBackground(Flags::THREE_PLAYER_RUSH, Backgrounds::QTX3_PROTECTOR);
+    if (!Options::altFoes || Foe::spawnedFoe) return;
+    retro::bringBackground(Flags::THREE_PLAYER_RUSH, Backgrounds::QTX3_PROTECTOR);
 }
 
 // ---- Records
