@@ -186,6 +186,11 @@ const Occasion kMiniBossRush{"the mini-boss rush", Flags::MINIBOSS_RUSH, "minibo
 const Occasion kArena2{"the second hero's arena", Flags::ARENA_BATTLE, "p2boss", MapData::BATTLE_ARENA};
 const Occasion kArena5{"the fifth hero's arena", Flags::ARENA_BATTLE, "p5boss", MapData::BATTLE_ARENA};
 const Occasion kPaper{"the paper battle", Flags::PAPER_BATTLE, "paperboss"};
+// The clay folk fight in the bunker, where the protector's clays bring his hall in the three-hero rush, and in the
+// other catalogue in two battles of the overworld.
+const Occasion kClayBattle{"the third old game's clay battle", Flags::QTX3B, "qtx3b", MapData::DATA_BUNKER};
+const Occasion kThreeHeroRush{"the three-hero rush", Flags::THREE_PLAYER_RUSH, "classicRushB", MapData::DATA_BUNKER};
+const Occasion kSandCave{"the sand cave", Flags::NONE, "sandcave2"};
 
 std::vector<Occasion> occasionsOf(const FoeRecord& foe) {
     const std::string_view name = foe.name;
@@ -201,6 +206,7 @@ std::vector<Occasion> occasionsOf(const FoeRecord& foe) {
     if (name == "ChibiKnight") return {kWoods, kFortress, kMiniBossRush, kArena5};
     if (name == "ChibiKnightSuper") return {kRiver, kValley, kMiniBossRush, kArena2};
     if (name == "ChibiKnightUltra") return {kWormhole, kMiniBossRush};
+    if (name.starts_with("ClassicClay")) return {kClayBattle, kThreeHeroRush, kSandCave};
     return {};
 }
 
