@@ -186,6 +186,8 @@ const Occasion kMiniBossRush{"the mini-boss rush", Flags::MINIBOSS_RUSH, "minibo
 const Occasion kArena2{"the second hero's arena", Flags::ARENA_BATTLE, "p2boss", MapData::BATTLE_ARENA};
 const Occasion kArena5{"the fifth hero's arena", Flags::ARENA_BATTLE, "p5boss", MapData::BATTLE_ARENA};
 const Occasion kPaper{"the paper battle", Flags::PAPER_BATTLE, "paperboss"};
+const Occasion kGolemRiver{"the water golem's river", Flags::NONE, "boss4"};
+const Occasion kFireGolem{"the fire golem's battle", Flags::FIRE_GOLEM_BATTLE, "superboss4"};
 
 std::vector<Occasion> occasionsOf(const FoeRecord& foe) {
     const std::string_view name = foe.name;
@@ -195,6 +197,8 @@ std::vector<Occasion> occasionsOf(const FoeRecord& foe) {
     if (name == "BossTankGiga") return {kGiga, kSuperRush};
     if (name == "BossNestCat") return {kRaftwrightsYard, kBossRush};
     if (name == "BossNestNinja") return {kMarrowDeep, kSuperRush};
+    if (name == "BossGolemWater") return {kGolemRiver, kBossRush};
+    if (name == "BossGolemFire") return {kFireGolem, kSuperRush};
     if (name == "TurretCannon" || name == "BombNuke") return {kTovrek3, kBossRush};
     if (name == "TurretHarpoon2" || name == "BombShockwave" || name == "BombEarthquake") return {kGiga, kSuperRush};
     if (name.starts_with("Sketch")) return {kPaper};
