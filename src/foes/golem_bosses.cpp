@@ -367,7 +367,7 @@ const ClipFamily kGolemBossClips{"GolemBoss", {
              at(27, shake("big")), at(52, summonOnly(showPlayers())), at(76, flee())},
 
     // The entrance rises out of the ground; a summon, and the golem back from its charge, come in at "intro2".
-    {"intro", label(1, "null"), each({47, 61, 66, 88, 122, 133, 146, 150}, shake("tiny")),
+    {"intro", each({47, 61, 66, 88, 122, 133, 146, 150}, shake("tiny")),
               each({73, 81, 94, 100, 116, 138}, shake()), at(108, shake("big")),
               at(85, summonOnly(hidePlayers())),
               at(142, foeOnly(when(waterSkin() && metBefore, rumble(Text::poseidon, 14)))),
