@@ -402,5 +402,18 @@ const FoeLook kGolemBossLook{"GolemBoss", {
     },
 }};
 
+// The speech box shows the golem's head and its crown; a portrait asked for without a skin shows the unhurt golem.
+Ref<Clip> golemFace(const Emoticon& sitter, int unhurtSkin) {
+    const int skin = sitter.skin > 0 ? sitter.skin : unhurtSkin;
+    const FoeCostume costume = foeCostume("GolemBoss", {.skin = skin});
+    const Ref<Figure> figure = make<Figure>(costume.rig, costume.look);
+    figure->hold("portrait");
+    figure->setScale(0.42).setPosition(30, 150);
+    return Ref<Clip>(figure);
+}
+
+const PortraitArt kWaterPortrait{163, [](const Emoticon& sitter) { return golemFace(sitter, kWater); }};
+const PortraitArt kFirePortrait{166, [](const Emoticon& sitter) { return golemFace(sitter, kFire); }};
+
 }  // namespace
 }  // namespace vm::family
