@@ -1,8 +1,9 @@
 // The bench of the bosses' busiest battles: the hover tank of the ambush with Tovrek and a turret under the air
 // strikes, the giga tank with its bombs and harpoon turret, and the two golems with their rock bits. Every frame is
-// stepped and drawn; with --out, the opening of each battle is saved as a picture.
+// stepped and drawn, and the opening of each battle is saved as a picture where the sheets go.
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 #include <fmt/format.h>
 
@@ -65,11 +66,8 @@ void measure(Run& run, const BossBattle& battle) {
     });
     BattleByHand hand(game);
     hand.waitForTurn();
-    if (run.args.out.empty()) {
-        game.draw();
-    } else {
-        game.screenshot(run.args.out / fmt::format("{}.png", battle.name));
-    }
+    std::filesystem::create_directories(run.args.out);
+    game.screenshot(run.args.out / fmt::format("{}.png", battle.name));
     std::string lineUp;
     for (const Foe* foe : Battle::foes) lineUp += fmt::format(" {}", foe->className());
     run.say(fmt::format("{}: against{}", battle.name, lineUp));
