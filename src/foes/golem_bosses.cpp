@@ -181,8 +181,6 @@ Move smashing(Move blow) {
     };
 }
 
-// ---- Records
-
 // The charge through the whole row, and on through the heroes who stand by.
 Move charge(double power) {
     return strike(power).element(Element::EARTH, 25).status(Status::STAGGER, 1, hard(20, 30)).on(TargetKind::ALL_ENEMY);
@@ -196,6 +194,8 @@ Move shaking(Move blow) {
         blow(foe);
     };
 }
+
+// ---- Records
 
 const FoeRecord kGolemBoss{
     .graphicType = "GolemBoss", .graphicScale = 88, .boxSize = 3, .cantFlee = true,
@@ -291,41 +291,35 @@ void recordGolemFall(TargetMC& clip) {
 // The charge leaves the stage on the left and the golem stamps back in from the right.
 void offTheLeftEdge(TargetMC& clip) { clip.move(-400 - clip.x, 42, Ease::in); }
 
-// Walks up to the hero with the golem's own point 80 px to the right of theirs, and back.
-const Step kWalkUp = all(setXY(), move(80, 30, Ease::inOut));
-const Step kWalkBack = all(resetXY(), move(0, 30, Ease::inOut));
 
-ClipRow walkingVolley(Action action, std::initializer_list<int> hits, std::initializer_list<int> extra,
-                      std::string_view effect) {
-    const Step blow = all(ownerMove(), makeMagic(effect));
-    std::vector<Cue> cues{at(1, kWalkUp), at(16, swapLayer(), shake("tiny")), at(33, shake("tiny"))};
-    const int last = *std::prev(hits.end());
-    for (const int frame : hits) {
-        const bool optional = std::ranges::find(extra, frame) != extra.end();
-        if (frame == last) cues.push_back(at(frame, blow));
-        else cues.push_back(at(frame, optional ? extraHit(blow) : partial(blow)));
-    }
-    cues.push_back(at(75, kWalkBack));
-    cues.push_back(at(91, resetLayer(), shake("tiny")));
-    cues.push_back(at(108, k()));
-    return {action, std::move(cues)};
-}
-
+// A clip that strikes at these frames, every hit but the last not final; those of `extra` come only with the multi-hit
+// option. `more` runs after the hit of its frame.
 ClipRow volley(Action action, std::initializer_list<int> hits, std::initializer_list<int> extra, Step afterEach,
                int end, std::vector<Cue> more = {}) {
     const Step blow = all(ownerMove(), afterEach);
-    std::vector<Cue> cues = std::move(more);
+    std::vector<Cue> cues;
     const int last = *std::prev(hits.end());
     for (const int frame : hits) {
         const bool optional = std::ranges::find(extra, frame) != extra.end();
         if (frame == last) cues.push_back(at(frame, blow));
         else cues.push_back(at(frame, optional ? extraHit(blow) : partial(blow)));
     }
+    std::ranges::move(more, std::back_inserter(cues));
     cues.push_back(at(end, k()));
     return {action, std::move(cues)};
 }
 
+// The same, walked up to the hero, the golem's own point 80 px to the right of theirs, and back.
+ClipRow walkingVolley(Action action, std::initializer_list<int> hits, std::initializer_list<int> extra,
+                      std::string_view effect) {
+    return volley(action, hits, extra, makeMagic(effect), 108,
+                  {at(1, approach(80, 30, Ease::inOut)), at(16, swapLayer(), shake("tiny")),
+                   at(33, shake("tiny")), at(75, goHome(30, Ease::inOut)),
+                   at(91, resetLayer(), shake("tiny"))});
+}
+
 const Step kNothing = [](TargetMC&) {};
+
 
 const ClipFamily kGolemBossClips{"GolemBoss", {
     {"attack1", at(1, offTheLeftEdge), each({9, 14, 56}, shake("tiny")), each({20, 25, 39, 50}, shake()),
@@ -357,7 +351,7 @@ const ClipFamily kGolemBossClips{"GolemBoss", {
     volley("special5", {34, 37, 41, 44, 47, 50}, {}, kNothing, 76),
     {"special6", at(22, shake()), at(26, shake("tiny")), at(39, ownerMove()), at(59, k())},
     volley("special7", {35, 41}, {}, kNothing, 65,
-           {each({19, 22}, shake("tiny")), at(36, onEachHero("EffectIce2"))}),
+           {each({19, 22}, shake("tiny")), at(35, onEachHero("EffectIce2"))}),
     volley("special8", {34, 37, 41, 44, 47, 50}, {}, kNothing, 76),
     walkingVolley("special9", {50, 55, 60}, {}, "EffectWater3"),
     {"special10", each({8, 29}, shake("tiny")), at(23, shake()), at(36, ownerMove(), onEachHero("EffectWind")),
