@@ -1,7 +1,9 @@
-// The bench of the tanks' battles, the busiest of the fortress: the hover tank of the ambush with Tovrek and a turret
-// under the air strikes, and the giga tank with its bombs and harpoon turret. Every frame is stepped and drawn.
+// The bench of the bosses' busiest battles: the hover tank of the ambush with Tovrek and a turret under the air
+// strikes, the giga tank with its bombs and harpoon turret, and the two golems with their rock bits. Every frame is
+// stepped and drawn, and the opening of each battle is saved as a picture where the sheets go.
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 #include <fmt/format.h>
 
@@ -26,19 +28,29 @@
 namespace vm::dev {
 namespace {
 
-struct TankBattle {
+struct BossBattle {
     std::string_view name, formation;
     int event;
     std::initializer_list<int> party;
     Weather* weather;
+    Backgrounds::Id background = Backgrounds::FORTRESS_HALL;
 };
 
 const std::array kTankBattles{
-    TankBattle{"tank ambush", "boss2", Flags::TOVREK_BATTLE_3, {1, 5, 2, 4}, &Weather::AIRSTRIKES},
-    TankBattle{"giga tank", "superboss2", Flags::GIGA_TANK_BATTLE, {1, 5, 2, 4, 3}, &Weather::NONE},
+    BossBattle{"tank ambush", "boss2", Flags::TOVREK_BATTLE_3, {1, 5, 2, 4}, &Weather::AIRSTRIKES},
+    BossBattle{"giga tank", "superboss2", Flags::GIGA_TANK_BATTLE, {1, 5, 2, 4, 3}, &Weather::NONE},
+};
+const std::array kGolemBattles{
+    BossBattle{"water golem", "boss4", Flags::NONE, {1, 5, 2, 4, 3}, &Weather::NONE, Backgrounds::VALLEY_BOSS},
+    BossBattle{"fire golem",
+               "superboss4",
+               Flags::FIRE_GOLEM_BATTLE,
+               {1, 5, 2, 4, 3},
+               &Weather::NONE,
+               Backgrounds::LAVA_CRYSTALS},
 };
 
-void measure(Run& run, const TankBattle& battle) {
+void measure(Run& run, const BossBattle& battle) {
     GameSession game({.seed = run.args.seed});
     game.setParty(battle.party, 16);
     Options::screenShake = Options::multihits = Options::stylus = true;
@@ -49,12 +61,13 @@ void measure(Run& run, const TankBattle& battle) {
     Flags::battleEvent = battle.event;
     Weather::currentWeather = battle.weather;
     stage().run([&] {
-        Battle::begin(*formation, Backgrounds::FORTRESS_HALL);
+        Battle::begin(*formation, battle.background);
         Game::frame = &Game::root->add<Frame>();
     });
     BattleByHand hand(game);
     hand.waitForTurn();
-    game.draw();
+    std::filesystem::create_directories(run.args.out);
+    game.screenshot(run.args.out / fmt::format("{}.png", battle.name));
     std::string lineUp;
     for (const Foe* foe : Battle::foes) lineUp += fmt::format(" {}", foe->className());
     run.say(fmt::format("{}: against{}", battle.name, lineUp));
@@ -82,8 +95,11 @@ void measure(Run& run, const TankBattle& battle) {
 }
 
 const Step kTankBench{"bench", "tank frames", [](Run& run) {
-                          for (const TankBattle& battle : kTankBattles) measure(run, battle);
+                          for (const BossBattle& battle : kTankBattles) measure(run, battle);
                       }};
+const Step kGolemBench{"bench", "golem frames", [](Run& run) {
+                           for (const BossBattle& battle : kGolemBattles) measure(run, battle);
+                       }};
 
 }  // namespace
 }  // namespace vm::dev

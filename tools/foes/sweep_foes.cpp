@@ -191,6 +191,8 @@ const Occasion kPaper{"the paper battle", Flags::PAPER_BATTLE, "paperboss"};
 const Occasion kClayBattle{"the third old game's clay battle", Flags::QTX3B, "qtx3b", MapData::DATA_BUNKER};
 const Occasion kThreeHeroRush{"the three-hero rush", Flags::THREE_PLAYER_RUSH, "classicRushB", MapData::DATA_BUNKER};
 const Occasion kSandCave{"the sand cave", Flags::NONE, "sandcave2"};
+const Occasion kGolemRiver{"the water golem's river", Flags::NONE, "boss4"};
+const Occasion kFireGolem{"the fire golem's battle", Flags::FIRE_GOLEM_BATTLE, "superboss4"};
 
 std::vector<Occasion> occasionsOf(const FoeRecord& foe) {
     const std::string_view name = foe.name;
@@ -200,6 +202,8 @@ std::vector<Occasion> occasionsOf(const FoeRecord& foe) {
     if (name == "BossTankGiga") return {kGiga, kSuperRush};
     if (name == "BossNestCat") return {kRaftwrightsYard, kBossRush};
     if (name == "BossNestNinja") return {kMarrowDeep, kSuperRush};
+    if (name == "BossGolemWater") return {kGolemRiver, kBossRush};
+    if (name == "BossGolemFire") return {kFireGolem, kSuperRush};
     if (name == "TurretCannon" || name == "BombNuke") return {kTovrek3, kBossRush};
     if (name == "TurretHarpoon2" || name == "BombShockwave" || name == "BombEarthquake") return {kGiga, kSuperRush};
     if (name.starts_with("Sketch")) return {kPaper};
