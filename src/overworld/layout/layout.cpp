@@ -141,6 +141,8 @@ Layout Layout::parse(int map, const std::vector<ContentLine>& lines) {
             layout.behind.insert(layout.behind.end(), words.begin() + 1, words.end());
         } else if (first == "without") {
             layout.without.insert(layout.without.end(), words.begin() + 1, words.end());
+        } else if (first == "pushed") {
+            layout.pushed.insert(layout.pushed.end(), words.begin() + 1, words.end());
         } else if (first == "entrance" && words.size() == 2) {
             layout.entrances.push_back(readCell(line, words[1]));
         } else if (first[0] >= '0' && first[0] <= '9') {

@@ -46,7 +46,7 @@ struct Layout {
 
     // For the checker: what the story must have given before the screen is reached, what it need not have given for
     // the screen and all it holds to be got at, and where a hero arrives from a screen that is still pending.
-    std::vector<std::string> behind, without;
+    std::vector<std::string> behind, without, pushed;
     std::vector<Cell> entrances;
 
     // Off the grid, both go on as they are at its edge.

@@ -167,9 +167,10 @@ void Explorer::visit(World::Spot entry) {
         const Stance stance = open.front();
         Maps* screen = nullptr;
         const Survey* survey = nullptr;
-        for (bool changed = true; changed;) {
+        for (bool changed = true, arriving = stance.hero == entry.cell; changed; arriving = false) {
             screen = &build(entry.map, stance);
             survey = &surveyFrom(modelOf(*screen), stance.hero);
+            if (arriving) notePushFree(*screen, *survey);
             changed = act(*screen, *survey) || tryLayouts(*screen, *survey);
             if (changed) fruitful_.insert(entry);
         }
@@ -377,6 +378,21 @@ void Explorer::followExit(World::Spot entry, Maps& screen, Cell cell, Dir edge) 
                              screen.grid.exitAt(beside, Footwear::held()) == edge &&
                              neighbour.codeAt(facing(beside)) == code && plain(arrival) && plain(facing(beside));
     if (!sameStretch) leadsTo_[entry].insert({*map, arrival});
+}
+
+// What a screen keeps behind its blocks must be out of reach, on arrival, of a hero who pushes nothing.
+void Explorer::notePushFree(const Maps& screen, const Survey& survey) {
+    for (const std::string& name : screen.layout.pushed) {
+        const auto object = std::ranges::find(screen.objects(), name, [](const auto& each) { return each->name; });
+        if (object == screen.objects().end()) {
+            problem(screen.layout.map,
+                    fmt::format("{} is said to lie behind a block, but there is no such object", name));
+            continue;
+        }
+        const auto approach = survey.usable.find((*object)->cell);
+        if (approach != survey.usable.end() && survey.pushesToReach.at(approach->second.from).empty())
+            problem(screen.layout.map, fmt::format("{} can be got at without pushing a block", name));
+    }
 }
 
 void Explorer::noteFlaws(int map, const Survey& survey) {

@@ -53,6 +53,7 @@ private:
     void playRound();
     void findStranded();
     void visit(World::Spot entry);
+    void notePushFree(const Maps& screen, const Survey& survey);
     std::set<Setting> settingsOnEntry(World::Spot entry);
     Maps& build(int map, const Stance& stance);
     bool arrivesSoundly(World::Spot entry, Maps& screen);
