@@ -27,5 +27,25 @@ const Leg kVillage{90, "village", [](Journey& trip) {
                        trip.tour({69});
                    }};
 
+// The old road west of the green, grown shut by a young tree that the axe fells, into the swamp's edge; above it the
+// forest floor, from the Great Beech west to the Humming Stump, whose great trees are hollow and lived in.
+const Leg kWoodsFloor{100, "woods floor", [](Journey& trip) {
+                          trip.pass({68, 66, 85});
+                          trip.walker.explore();
+                          trip.tour({80, 180});
+                          trip.pass({80});
+                          trip.tour({79, 182});
+                          trip.pass({79});
+                          trip.tour({78, 77, 178});
+                          trip.pass({77});
+                      }};
+
+// After the tree tops, back down to the swamp and west along its edge to the lily reach, whose pads bear only a hero
+// in leafy boots. Its foes are a match for a party that has been through the canopy, not for one that has not.
+const Leg kSwamp{120, "swamp", {"map 70", "map 72", "map 73", "map 74", "map 75"}, [](Journey& trip) {
+                     trip.pass({85});
+                     trip.tour({84, 83, 82});
+                 }};
+
 }  // namespace
 }  // namespace vm::dev
