@@ -153,6 +153,8 @@ void init(int background) {
 }
 
 void begin(const Formation& formation, int background) {
+    // A battle left standing, as when a run is stopped inside one, must lend the next neither its foes nor its choices.
+    if (stage) teardown();
     Catching::bossDefeated = false;
     summonFlag = false;
     Game::foes = &formation;
