@@ -51,7 +51,8 @@ bool givesWay(const Ref<MapObject>& object) {
     if (!object->active()) return false;
     // A block that has taken its key stands in the way until it has sunk.
     if (const Ref<KeyBlock> block = object.as<KeyBlock>())
-        return block->key && (block->key->quantity > 0 || screen().grid.at(object->cell) == Tile::KEY_BLOCK);
+        return block->key && screen().grid.at(object->cell) == Tile::KEY_BLOCK &&
+               (block->key->quantity > 0 || block->opened());
     const Ref<Obstacle> obstacle = object.as<Obstacle>();
     return obstacle ? !obstacle->cleared() && obstacle->tool().quantity > 0
                     : screen().grid.at(object->cell) == Tile::FOE;
