@@ -170,21 +170,22 @@ void BattleMenu::forceTurnSkip() {
 // neighbour's face it would read as his.
 Point BattleMenu::bubbleSpot(const Foe& foe) const {
     constexpr double kBeside = 26, kDrop = 12, kReach = 12;
-    const auto covered = [&](Point spot) {
-        int hits = 0;
-        for (const double dx : {-kReach, 0.0, kReach}) {
-            for (const double dy : {-kReach, 0.0, kReach}) {
-                const Point point = stageMatrix().apply(spot + Point{dx, dy});
-                hits += static_cast<int>(std::ranges::count_if(Battle::foes, [&](const Foe* other) {
-                    return other != &foe && !other->dead && other->graphic && other->graphic->activeMC &&
-                           other->graphic->activeMC->hitTest(point);
-                }));
-            }
-        }
-        return hits;
-    };
     const Point head = overhead(foe), right = head + Point{kBeside, kDrop}, left = head + Point{-kBeside, kDrop};
-    return covered(left) < covered(right) ? left : right;
+    // Nine points around each side; each other foe is asked about all of them at once, so it is drawn only once.
+    std::vector<Point> points;
+    for (const Point spot : {left, right}) {
+        for (const double dx : {-kReach, 0.0, kReach}) {
+            for (const double dy : {-kReach, 0.0, kReach}) points.push_back(stageMatrix().apply(spot + Point{dx, dy}));
+        }
+    }
+    int coveredLeft = 0, coveredRight = 0;
+    for (const Foe* other : Battle::foes) {
+        if (other == &foe || other->dead || !other->graphic || !other->graphic->activeMC) continue;
+        const std::vector<bool> hits = other->graphic->activeMC->hitTest(points);
+        coveredLeft += static_cast<int>(std::count(hits.begin(), hits.begin() + 9, true));
+        coveredRight += static_cast<int>(std::count(hits.begin() + 9, hits.end(), true));
+    }
+    return coveredLeft < coveredRight ? left : right;
 }
 
 void BattleMenu::showInfoBubbles() {

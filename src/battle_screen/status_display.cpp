@@ -262,8 +262,7 @@ void StatusDisplay::update(const Target& fighter) {
         } else if (inFront && isShown(*row)) {
             row->settle(behind);
         }
-        const std::vector<Rect> theirs = row->iconBoxes();
-        behind.insert(behind.end(), theirs.begin(), theirs.end());
+        row->addIconBoxes(behind);
     }
     if (!inFront) settle(behind);
     // What is behind the front row is every row's icons, as they stand now.
@@ -305,19 +304,21 @@ void StatusDisplay::settle(const std::vector<Rect>& rowsBehind) {
 
 std::vector<Rect> StatusDisplay::iconBoxes(bool shownOrNot) const {
     std::vector<Rect> boxes;
-    if (!shownOrNot && !isShown(*this)) return boxes;
+    boxes.reserve(children().size());
+    addIconBoxes(boxes, shownOrNot);
+    return boxes;
+}
+
+void StatusDisplay::addIconBoxes(std::vector<Rect>& boxes, bool shownOrNot) const {
+    if (children().empty() || (!shownOrNot && !isShown(*this))) return;
     const Matrix toStage = stageMatrix();
     // Nothing but icons is ever added to a row.
     for (const Ref<Clip>& each : children()) boxes.push_back(toStage.apply(static_cast<StatusIcon&>(*each).box()));
-    return boxes;
 }
 
 std::vector<Rect> statusIconBoxes() {
     std::vector<Rect> boxes;
-    for (const Ref<StatusDisplay>& row : rowsFromTheBack()) {
-        const std::vector<Rect> shown = row->iconBoxes();
-        boxes.insert(boxes.end(), shown.begin(), shown.end());
-    }
+    for (const Ref<StatusDisplay>& row : rowsFromTheBack()) row->addIconBoxes(boxes);
     return boxes;
 }
 

@@ -52,6 +52,8 @@ public:
 
     // Where its icons lie on the stage; none while the row is out of sight, unless asked for all the same.
     std::vector<Rect> iconBoxes(bool shownOrNot = false) const;
+    // The same, added to the end of `boxes`.
+    void addIconBoxes(std::vector<Rect>& boxes, bool shownOrNot = false) const;
 
 private:
     void display(std::string_view key, const std::string& pictureName, std::string_view list, int row, int value,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "art/effect.h"
 #include "overworld/hub/map_menu.h"
 #include "overworld/map_player.h"
 #include "overworld/maps.h"
@@ -106,6 +107,9 @@ void Swisher::runFrame(int frame) {
     if (frame == section.release) --maps_.busy;
     if (frame == section.last) finish();
     if (frame == kGiveUp) maps_.hub.teardown();
+    // The battle's effects are read from disk when the first one is wanted: read them while the shutters close
+    // rather than in the frame that draws the battle.
+    if (section.look == Section::SHUTTERS && frame == section.first) allEffects();
     if (frame == kStartBattle) {
         Game::startBattle();
         stop();

@@ -3,7 +3,10 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 #include "render/cairo_pen.h"
 #include "runtime/numbers.h"
@@ -79,6 +82,27 @@ private:
     Rect bounds_;
 };
 
+// The picture of a text that was measured without being shaped: it is shaped when it is first painted, which a text
+// that is only measured, or drawn on no screen, never is.
+class UnshapedTextPicture : public Picture {
+public:
+    UnshapedTextPicture(TextBlock block, const Rect& bounds, std::function<PicturePtr(const TextBlock&)> shape)
+        : block_(std::move(block)), bounds_(bounds), shape_(std::move(shape)) {}
+
+    Rect bounds() const override { return bounds_; }
+
+    void paint(Pen& pen) const override {
+        if (!shaped_) shaped_ = shape_(block_);
+        shaped_->paint(pen);
+    }
+
+private:
+    TextBlock block_;
+    Rect bounds_;
+    std::function<PicturePtr(const TextBlock&)> shape_;
+    mutable PicturePtr shaped_;
+};
+
 Color colorAt(const TextBlock& block, int character) {
     for (const TextSpan& span : block.spans) {
         if (character >= span.begin && character < span.end) return span.color;
@@ -129,6 +153,11 @@ public:
     }
 
     TextLayout layOut(const TextBlock& block) override {
+        if (std::optional<TextLayout> figures = layOutFigures(block)) return std::move(*figures);
+        return layOutByShaping(block);
+    }
+
+    TextLayout layOutByShaping(const TextBlock& block) {
         const TextStyle& style = block.style;
         const double scale = std::max(style.size, 1.0) / kShapingSize;
         shape(block.text, style.font, style.bold, block.wrapWidth / scale);
@@ -153,9 +182,7 @@ public:
             gatherGlyphs(block, *line(index), (corner + Point{0, style.size * kBaseline}) * (1 / scale), runs);
             result.end = corner + Point{widths[index], 0};
         }
-        const Rect used{(room - result.width) * share, 0, result.width, result.height};
-        const double overhang = style.outline + style.size * (style.italic ? 0.3 : 0.15);
-        result.picture = std::make_shared<TextPicture>(std::move(runs), style, used.grown(overhang));
+        result.picture = std::make_shared<TextPicture>(std::move(runs), style, pictureBounds(result, room, style));
         return result;
     }
 
@@ -173,6 +200,75 @@ public:
     }
 
 private:
+    static Rect pictureBounds(const TextLayout& layout, double room, const TextStyle& style) {
+        const double share = static_cast<int>(style.align) / 2.0;
+        const Rect used{(room - layout.width) * share, 0, layout.width, layout.height};
+        return used.grown(style.outline + style.size * (style.italic ? 0.3 : 0.15));
+    }
+
+    // A line of digits, as the amounts that float over a battle are, is as wide as the advances of its digits with
+    // what each pair of neighbours adds or takes away (the tightening of a bold round 4 falls on its sides that have a
+    // neighbour): that is laid out from digits and pairs shaped once, and shaped itself only when it is painted.
+    std::optional<TextLayout> layOutFigures(const TextBlock& block) {
+        const TextStyle& style = block.style;
+        if (block.text.empty() || block.text.size() > kLongestFigures || !block.spans.empty() ||
+            block.shownCharacters >= 0 || !std::ranges::all_of(block.text, [](char c) { return c >= '0' && c <= '9'; }))
+            return std::nullopt;
+        Figures& figures = figuresOf(style.font == Font::Default ? defaultFont() : style.font, style.bold);
+        long long units = 0;
+        for (std::size_t at = 0; at < block.text.size(); ++at) {
+            const int digit = block.text[at] - '0';
+            units += advanceOf(figures, digit, style);
+            if (at > 0) units += pairingOf(figures, block.text[at - 1] - '0', digit, style);
+        }
+        const double scale = std::max(style.size, 1.0) / kShapingSize;
+        if (block.wrapWidth > 0 && units >= toInt(block.wrapWidth / scale * PANGO_SCALE)) return std::nullopt;
+
+        TextLayout result{.lines = 1};
+        result.width = pango_units_to_double(static_cast<int>(units)) * scale;
+        const double pitch = style.size * kLineHeight * style.lineSpacing;
+        result.height = (result.lines - 1) * pitch + style.size * kLineHeight;
+        const double room = block.wrapWidth > 0 ? block.wrapWidth : result.width;
+        const double share = static_cast<int>(style.align) / 2.0;
+        result.end = Point{(room - result.width) * share, 0} + Point{result.width, 0};
+        // In the face of the language of now, whatever the language when it is painted.
+        TextBlock kept = block;
+        if (kept.style.font == Font::Default) kept.style.font = defaultFont();
+        result.picture = std::make_shared<UnshapedTextPicture>(
+            std::move(kept), pictureBounds(result, room, style),
+            [this](const TextBlock& shaped) { return layOutByShaping(shaped).picture; });
+        return result;
+    }
+
+    // What the digits of one face and weight measure, in the font library's units, found as they are first needed.
+    struct Figures {
+        std::array<std::optional<int>, 10> advances;
+        std::array<std::array<std::optional<int>, 10>, 10> pairings;
+    };
+    static constexpr std::size_t kLongestFigures = 24;
+
+    Figures& figuresOf(Font font, bool bold) { return figures_[static_cast<int>(font)][bold ? 1 : 0]; }
+
+    int unitsOf(std::string_view text, const TextStyle& style) {
+        shape(text, style.font, style.bold, 0);
+        PangoRectangle extents;
+        pango_layout_line_get_extents(line(0), nullptr, &extents);
+        return extents.width;
+    }
+    int advanceOf(Figures& figures, int digit, const TextStyle& style) {
+        std::optional<int>& known = figures.advances[digit];
+        if (!known) known = unitsOf(std::string(1, static_cast<char>('0' + digit)), style);
+        return *known;
+    }
+    int pairingOf(Figures& figures, int left, int right, const TextStyle& style) {
+        std::optional<int>& known = figures.pairings[left][right];
+        if (!known) {
+            const std::string pair{static_cast<char>('0' + left), static_cast<char>('0' + right)};
+            known = unitsOf(pair, style) - advanceOf(figures, left, style) - advanceOf(figures, right, style);
+        }
+        return *known;
+    }
+
     void shape(std::string_view text, Font font, bool bold, double wrapWidth) {
         const Face& face = kFaces[static_cast<int>(font == Font::Default ? defaultFont() : font)];
         pango_context_set_language(context_, pango_language_from_string(face.language));
@@ -217,6 +313,7 @@ private:
 
     PangoContext* context_;
     PangoLayout* layout_;
+    std::array<std::array<Figures, 2>, std::size(kFaces)> figures_;
 };
 
 }  // namespace
@@ -225,6 +322,10 @@ TextEngine& textShaper() {
     // Never destroyed: the font libraries may have shut down by then.
     static TextEngine* const shaper = new TextShaper;
     return *shaper;
+}
+
+TextLayout shapedLayout(const TextBlock& block) {
+    return static_cast<TextShaper&>(textShaper()).layOutByShaping(block);
 }
 
 }  // namespace vm

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -187,6 +188,8 @@ public:
 
     // Whether a stage point lies on the clip, whatever covers it.
     bool hitTest(Point global) const;
+    // The same for each of many points, with the clip drawn at most once.
+    std::vector<bool> hitTest(std::span<const Point> globals) const;
 
 protected:
     // Runs the script of a frame.

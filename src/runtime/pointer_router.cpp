@@ -63,13 +63,27 @@ bool Clip::listens() const {
 }
 
 bool Clip::hitTest(Point global) const {
-    const Point local = globalToLocal(global);
-    if (clipBox && !clipBox->contains(local)) return false;
-    if (hitArea) return hitArea->contains(local);
-    DrawList list;
-    renderContent(list, {});
-    return std::any_of(list.items.begin(), list.items.end(),
-                       [&](const DrawItem& item) { return item.bounds().contains(local); });
+    return hitTest(std::span(&global, 1)).front();
+}
+
+std::vector<bool> Clip::hitTest(std::span<const Point> globals) const {
+    const Matrix toLocal = stageMatrix().inverted();
+    std::optional<DrawList> drawn;
+    std::vector<bool> hits;
+    hits.reserve(globals.size());
+    for (const Point global : globals) {
+        const Point local = toLocal.apply(global);
+        if (clipBox && !clipBox->contains(local)) {
+            hits.push_back(false);
+        } else if (hitArea) {
+            hits.push_back(hitArea->contains(local));
+        } else {
+            if (!drawn) renderContent(drawn.emplace(), {});
+            hits.push_back(
+                std::ranges::any_of(drawn->items, [&](const DrawItem& item) { return item.bounds().contains(local); }));
+        }
+    }
+    return hits;
 }
 
 Clip& PointerRouter::listenerAt(Point position) const {

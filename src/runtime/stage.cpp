@@ -111,7 +111,8 @@ void Stage::run(const std::function<void()>& action) {
 }
 
 void Stage::settle() {
-    if (running_ > 0) return;
+    // Most scripts start no clip and defer nothing.
+    if (running_ > 0 || (unstarted_.empty() && deferred_.empty())) return;
     ++running_;
     while (!unstarted_.empty() || !deferred_.empty()) {
         for (const Ref<Clip>& clip : std::exchange(unstarted_, {})) {

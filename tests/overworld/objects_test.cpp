@@ -317,7 +317,8 @@ TEST_F(Objects, APalmThinsOverWhoeverStandsBehindIt) {
 }
 
 TEST_F(Objects, TheHeroThinsOverWhatHeStandsInFrontOf) {
-    sketch(kHome, {"", "#....", "#....", "#...."}, "chest0 2,1; npc0 4,1", [] {
+    // The cell behind him at (1, 1) holds a scene's step, which draws nothing.
+    sketch(kHome, {"", "#....", "#....", "#...."}, "chest0 2,1; npc0 4,1; scene0 1,1", [] {
         initChest(0, {Items::wood});
         initNPC(0, NPCs::indy);
     });
@@ -325,7 +326,8 @@ TEST_F(Objects, TheHeroThinsOverWhatHeStandsInFrontOf) {
                                      {Cell{4, 2}, true},
                                      {Cell{3, 1}, false},
                                      {Cell{3, 2}, false},
-                                     {Cell{2, 3}, false}}) {
+                                     {Cell{2, 3}, false},
+                                     {Cell{1, 2}, false}}) {
         enter(cell);
         EXPECT_EQ(screen().player->alpha < 1, thin) << cell.x << ',' << cell.y;
     }

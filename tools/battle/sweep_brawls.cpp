@@ -1,7 +1,10 @@
 // Whole battles of random parties, outfits, foes, weather and options, played by random commands.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <bit>
 #include <chrono>
+#include <cstdint>
 
 #include "battle/battle.h"
 #include "battle/foe.h"
@@ -104,6 +107,33 @@ const Step kBrawls{"sweep", "brawls", [](Run& run) {
                        }
                    }};
 
+// A digest of where everything on the stage stands and how large it is drawn, in the order of the tree: two runs
+// that lay the battle out the same give the same digest, to the bit.
+class LayoutDigest {
+public:
+    void add(const Clip& clip) {
+        mix(clip.name);
+        for (const double value : {clip.x, clip.y, clip.scaleX, clip.scaleY, clip.rotation, clip.shear}) {
+            mix(std::bit_cast<std::uint64_t>(value));
+        }
+        mix(clip.visible ? 1 : 0);
+        mix(static_cast<std::uint64_t>(clip.numChildren()));
+        for (const Ref<Clip>& child : clip.children()) add(*child);
+    }
+    void mix(std::uint64_t value) {
+        for (int byte = 0; byte < 8; ++byte) mixByte(static_cast<unsigned char>(value >> (8 * byte)));
+    }
+    void mix(std::string_view text) {
+        for (const char each : text) mixByte(static_cast<unsigned char>(each));
+        mixByte(0);
+    }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    void mixByte(unsigned char byte) { hash_ = (hash_ ^ byte) * 0x100000001b3ULL; }
+    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
 // Three heroes against five foes who are healed before every turn, so that the row stays full on both sides.
 const Step kBench{"bench", "battle", [](Run& run) {
                       constexpr long long kTicks = 50'000;
@@ -119,6 +149,9 @@ const Step kBench{"bench", "battle", [](Run& run) {
                       }
                       for (Player* hero : Battle::players) hero->HP *= 1000;
 
+                      // `bench --part battle digest` also digests the stage after every command (and is not timed).
+                      const bool digesting = std::ranges::find(run.args.words, "digest") != run.args.words.end();
+                      LayoutDigest layout;
                       const auto started = std::chrono::steady_clock::now();
                       const long long firstTick = stage().ticks();
                       while (stage().ticks() - firstTick < kTicks && battle.awaitTurn()) {
@@ -127,6 +160,14 @@ const Step kBench{"bench", "battle", [](Run& run) {
                           }
                           for (Player* hero : Battle::players) hero->setHPMP();
                           battle.commandAnything();
+                          if (digesting) {
+                              layout.mix(static_cast<std::uint64_t>(stage().ticks()));
+                              layout.add(stage().root());
+                          }
+                      }
+                      if (digesting) {
+                          run.say(fmt::format("the layout of the stage after every command: {:016x}", layout.value()));
+                          return;
                       }
                       const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
                       run.figureAtLeast("a battle of three against five, not drawn",

@@ -1,24 +1,38 @@
 #include "overworld/painter/patterns.h"
 
+#include <vector>
+
 namespace vm {
 
 namespace {
 
 const Color kSheen{0xffffff, 0.07};
 
+// Fills a set of rectangles as one shape: a wall's courses are thousands of blocks, and under the wall's curved outline
+// each fill of its own costs as much as a large one.
+void fillAll(Pen& pen, const std::vector<Rect>& boxes, Color color) {
+    if (boxes.empty()) return;
+    for (const Rect& box : boxes) pen.rect(box);
+    pen.fill(color);
+}
+
 // Rows of blocks, each row shifted by `stagger` of a block, some of them a little lighter or darker.
 void paintCourses(Pen& pen, const Rect& area, Point block, double stagger, Color line, Random& random) {
+    std::vector<Rect> lit, dark, joints;
     int row = 0;
     for (double y = area.y; y < area.bottom(); y += block.y, ++row) {
         const double shift = std::fmod(row * stagger, 1) * block.x;
         for (double x = area.x - shift; x < area.right(); x += block.x) {
             const double tone = random.real();
-            if (tone < 0.5)
-                pen.rect({x, y, block.x, block.y}).fill(tone < 0.25 ? kSheen : line.withAlpha(line.a * 0.22));
-            pen.rect({x - 0.6, y, 1.2, block.y}).fill(line);
+            if (tone < 0.5) (tone < 0.25 ? lit : dark).push_back({x, y, block.x, block.y});
+            joints.push_back({x - 0.6, y, 1.2, block.y});
         }
-        pen.rect({area.x, y - 0.6, area.width, 1.2}).fill(line);
+        joints.push_back({area.x, y - 0.6, area.width, 1.2});
     }
+    // The joints lie over the blocks, as mortar does.
+    fillAll(pen, lit, kSheen);
+    fillAll(pen, dark, line.withAlpha(line.a * 0.22));
+    fillAll(pen, joints, line);
 }
 
 void paintChecks(Pen& pen, const Rect& area, Color line) {
