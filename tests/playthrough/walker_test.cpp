@@ -65,6 +65,21 @@ TEST_F(Walker, RidesTheGroundAndThrowsTheSwitchThatTheWayNeeds) {
          },
          {1, 1},
          "switches"},
+        {"a tree across the way, and the axe",
+         {"", "#..................."},
+         "tree0 3,1",
+         [] { Items::axe.quantity = 1; },
+         {1, 1},
+         "screens"},
+        {"a key block across the way, and its key",
+         {"", "#..................."},
+         "key0 3,1",
+         [] {
+             Items::copperkey.quantity = 1;
+             initKey(0, Items::copperkey);
+         },
+         {1, 1},
+         "screens"},
     };
     for (const auto& sketched : screens) {
         SCOPED_TRACE(sketched.what);

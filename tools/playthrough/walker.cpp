@@ -45,9 +45,14 @@ std::optional<Point> spotOn(Cell cell) {
     return &stage().listenerAt(at) == &screen() ? std::optional(at) : std::nullopt;
 }
 
-// Whether using the object takes it out of the way.
+// Whether using the object takes it out of the way: a foe, or an obstacle or a key block that the party has the tool
+// or the key for.
 bool givesWay(const Ref<MapObject>& object) {
     if (!object->active()) return false;
+    // A block that has taken its key stands in the way until it has sunk.
+    if (const Ref<KeyBlock> block = object.as<KeyBlock>())
+        return block->key && screen().grid.at(object->cell) == Tile::KEY_BLOCK &&
+               (block->key->quantity > 0 || block->opened());
     const Ref<Obstacle> obstacle = object.as<Obstacle>();
     return obstacle ? !obstacle->cleared() && obstacle->tool().quantity > 0
                     : screen().grid.at(object->cell) == Tile::FOE;
