@@ -140,6 +140,18 @@ void shop(Pilot& pilot, const std::vector<std::pair<Item*, int>>& wanted, int go
     pilot.press("shopMenu/leave");
 }
 
+// The piece of the shop that would most improve on what a hero wears in a slot, if the gold allows; null if none would.
+Equip* bestBuy(Player& hero, int slot, int goldToKeep) {
+    Equip* best = nullptr;
+    const Equip& worn = *slotOf(hero, slot);
+    for (Equip* piece : *Game::mapMenu->shop.equips) {
+        const bool fits = piece && piece->type == worn.type && !piece->owned;
+        if (fits && piece->cost <= SaveData::money - goldToKeep && worth(*piece) > worth(best ? *best : worn))
+            best = piece;
+    }
+    return best;
+}
+
 }  // namespace
 
 void startNewGame(Pilot& pilot) {
@@ -220,6 +232,24 @@ void improveParty(Pilot& pilot) {
 
 void stockUp(Pilot& pilot, const std::vector<std::pair<Item*, int>>& wanted) {
     shop(pilot, wanted, 0);
+}
+
+void buyGear(Pilot& pilot, int goldToKeep) {
+    pilot.press("shopMenu/buy");
+    pilot.glance(fmt::format("shop{}", MapData::mapNo));
+    // Weapons first, where the gain is greatest, then hats, armour and flairs.
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        for (Player* hero : Game::party) {
+            Equip* piece = bestBuy(*hero, slot, goldToKeep);
+            if (!piece) continue;
+            pilot.press("shopMenu/" + piece->key);
+            pilot.press("shopMenu/confirm");
+            if (!piece->owned) throw Fault(piece->key + " was not bought");
+            pilot.note("purchases");
+        }
+    }
+    pilot.press("shopMenu/backb");
+    pilot.press("shopMenu/leave");
 }
 
 void buyMaterials(Pilot& pilot, int goldToKeep) {
