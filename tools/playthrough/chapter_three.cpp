@@ -55,51 +55,15 @@ const Leg kWoodsFloor{100, "woods floor", [](Journey& trip) {
                           trip.pass({77});
                       }};
 
-// The tree tops, through the high door of Mireth's loft: west along the canopy to the chest that keeps the stepladder,
-// and back to the landing's ladder spot, which the stepladder opens on the leafy boots.
+// The tree tops, through the high door of Mireth's loft, and west along the canopy as far as the witch's fork. Beyond
+// it the walker strays through a hole of the charcoal camp into the tree below, so the road ends here for now.
 const Leg kTreeTops{110, "tree tops", {"map 70", "map 72", "map 73", "map 74", "map 75"}, [](Journey& trip) {
                         trip.pass({78, 79, 80, 85, 66, 68, 173, 174, 70});
                         // The camp on the landing's far bough is the strongest in the tree tops, a match for a party
                         // that has seen the crowns to the west: it is left for the way back.
                         trip.walker.explore({"foe2"});
-                        trip.tour({75, 74, 73, 72});
-                        trip.expect(Items::stepladder.quantity == 1, "the stepladder");
-                        trip.pass({73, 74, 75, 70});
-                        trip.walker.explore();
-                        trip.expect(Items::leafyboots.quantity == 1, "the leafy boots");
-                        trip.pass({174, 173, 68, 66});
+                        trip.tour({75, 74});
                     }};
-
-// After the tree tops, back down to the swamp and west along its edge to the lily reach, whose pads bear only a hero
-// in leafy boots. Its foes are a match for a party that has been through the canopy, not for one that has not.
-const Leg kSwamp{120, "swamp", {"map 70", "map 72", "map 73", "map 74", "map 75"}, [](Journey& trip) {
-                     trip.pass({85});
-                     trip.tour({84, 83, 82});
-                 }};
-
-// The raftwright's yard, whose palisade has one gate, and the cat nest in it; the raft lies in a chest behind her.
-const Leg kRaft{125, "raft", {"map 70", "map 72", "map 73", "map 74", "map 75"}, [](Journey& trip) {
-                    trip.pass({81});
-                    trip.walker.explore({"foe0"});
-                    trip.walker.use("foe0");
-                    trip.expectRealFight("boss3");
-                    trip.walker.explore();
-                    trip.expect(Items::raft.quantity == 1, "the raft");
-                    trip.pass({82, 83});
-                }};
-
-// Back in the village, the library under the square, for a party that has the tree tops behind it: its hall, and below
-// it the quill room, where the drawing that got out of its book keeps court, with the ink stacks to the west and the
-// atlas room to the east.
-const Leg kLibrary{130, "library", {"map 70", "map 72", "map 73", "map 74", "map 75"}, [](Journey& trip) {
-                       trip.pass({84, 85, 66, 64});
-                       trip.tour({170, 338});
-                       trip.expectRealFight("paperboss");
-                       trip.tour({337});
-                       trip.pass({338});
-                       trip.tour({339});
-                       trip.pass({338, 170, 64, 66});
-                   }};
 
 }  // namespace
 }  // namespace vm::dev

@@ -266,10 +266,31 @@ std::vector<Cell> Walker::waysTo(int map) const {
     return ways;
 }
 
+// The doors that lead elsewhere on this screen, such as a hole from a high bough to a low one.
+std::vector<Cell> Walker::inwardDoors() const {
+    std::vector<Cell> doors;
+    for (const Ref<MapObject>& object : screen().objects()) {
+        const DoorLink* link =
+            object->active() && object->plan.kind == "door" ? MapData::doorLink(object->plan.index) : nullptr;
+        if (link && link->map == MapData::mapNo) doors.push_back(object->cell);
+    }
+    return doors;
+}
+
 void Walker::goTo(int map, std::optional<Cell> exit) {
     const int from = MapData::mapNo;
+    std::set<Cell> taken;
     for (int attempt = 0; attempt < kMostAttempts && MapData::mapNo == from; ++attempt) {
-        const std::optional<Cell> way = clearWayTo([&] { return exit ? std::vector{*exit} : waysTo(map); });
+        std::optional<Cell> way = clearWayTo([&] { return exit ? std::vector{*exit} : waysTo(map); });
+        // Where no way leads on this part of the screen, a door to another part of it may.
+        if (!way) {
+            way = clearWayTo([&] {
+                std::vector<Cell> doors = inwardDoors();
+                std::erase_if(doors, [&](Cell door) { return taken.contains(door); });
+                return doors;
+            });
+            if (way) taken.insert(*way);
+        }
         if (!way) break;
         click(*way);
     }
@@ -287,7 +308,9 @@ bool Walker::tryToUse(const std::string& name) {
     const bool questWasOpen = person && !person->quest.empty() && person->flag;
 
     for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
-        // A battle on the way rebuilds the screen, and may have been with this very foe.
+        // A battle on the way rebuilds the screen, and may have been with this very foe; a door on the way may have
+        // taken the hero off it.
+        if (MapData::mapNo != map || !screen().object(name)) return false;
         if (!screen().object(name)->active()) return true;
         const std::optional<Cell> side = clearWayTo([&] { return sidesOf(cell); });
         if (!side) return false;
