@@ -29,8 +29,11 @@ void checkMaps(Run& run) {
     }
     MapFindings findings;
     checkScreens(findings);
+    // Under the sanitizers every gate's search of the world costs minutes: a quick run proves one, by the seed.
+    constexpr std::size_t kGatesInSample = 1;
     checkWorld(findings,
-               {World::mapAt({Constants::MAP_X, Constants::MAP_Y}), {Constants::PLAYER_X, Constants::PLAYER_Y}}, whole);
+               {World::mapAt({Constants::MAP_X, Constants::MAP_Y}), {Constants::PLAYER_X, Constants::PLAYER_Y}}, whole,
+               run.args.quick ? std::optional<GateSample>({kGatesInSample, run.args.seed}) : std::nullopt);
     for (const std::string& problem : findings.problems) run.problem(problem);
     run.count("map screens", findings.screens);
     run.count("map objects reached", findings.objects);

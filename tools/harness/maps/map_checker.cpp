@@ -11,6 +11,7 @@
 #include "harness/headless.h"
 #include "harness/maps/explorer.h"
 #include "harness/maps/story.h"
+#include "harness/sample.h"
 #include "items/items.h"
 #include "overworld/hub/story_scenes.h"
 #include "overworld/maps.h"
@@ -221,12 +222,28 @@ void checkReach(MapFindings& findings, World::Spot start, bool whole) {
     findings.puzzles = static_cast<int>(explorer.puzzlesSolved.size());
 }
 
-void checkGates(MapFindings& findings, World::Spot start) {
-    std::map<std::string, std::vector<const Layout*>> guarded;
+// Each claim is a search of the whole world without one thing: a quick run makes a sample of them.
+std::set<std::string> claimsToProve(const std::vector<std::string>& claims, std::optional<GateSample> sample) {
+    if (!sample) return {claims.begin(), claims.end()};
+    std::set<std::string> chosen;
+    for (const std::size_t position : strideSample(claims.size(), sample->count, sample->seed))
+        chosen.insert(claims[position]);
+    return chosen;
+}
+
+void checkGates(MapFindings& findings, World::Spot start, std::optional<GateSample> sample) {
+    std::map<std::string, std::vector<const Layout*>> guarded, open;
+    std::vector<std::string> claims;
     for (const auto& [map, layout] : layouts()) {
         for (const std::string& gate : layout.behind) guarded[gate].push_back(&layout);
+        for (const std::string& item : layout.without) open[item].push_back(&layout);
     }
+    for (const auto& [gate, screens] : guarded) claims.push_back("behind " + gate);
+    for (const auto& [item, screens] : open) claims.push_back("without " + item);
+    const std::set<std::string> proving = claimsToProve(claims, sample);
+
     for (const auto& [gate, screens] : guarded) {
+        if (!proving.contains("behind " + gate)) continue;
         Explorer explorer(start, gate);
         explorer.explore();
         for (const Layout* layout : screens) {
@@ -240,11 +257,8 @@ void checkGates(MapFindings& findings, World::Spot start) {
         }
         ++findings.gates;
     }
-    std::map<std::string, std::vector<const Layout*>> open;
-    for (const auto& [map, layout] : layouts()) {
-        for (const std::string& item : layout.without) open[item].push_back(&layout);
-    }
     for (const auto& [item, screens] : open) {
+        if (!proving.contains("without " + item)) continue;
         Explorer explorer(start, item);
         explorer.explore();
         for (const Layout* layout : screens) {
@@ -275,9 +289,9 @@ void checkScreens(MapFindings& findings) {
     findings.screens = static_cast<int>(layouts().size());
 }
 
-void checkWorld(MapFindings& findings, World::Spot start, bool whole) {
+void checkWorld(MapFindings& findings, World::Spot start, bool whole, std::optional<GateSample> gates) {
     checkReach(findings, start, whole);
-    checkGates(findings, start);
+    checkGates(findings, start, gates);
     for (const std::string& fault : takeFaults()) findings.problems.insert(fault);
 }
 
