@@ -55,14 +55,19 @@ const Leg kWoodsFloor{100, "woods floor", [](Journey& trip) {
                           trip.pass({77});
                       }};
 
-// The tree tops, through the high door of Mireth's loft, and west along the canopy as far as the witch's fork. Beyond
-// it the walker strays through a hole of the charcoal camp into the tree below, so the road ends here for now.
+// The tree tops, through the high door of Mireth's loft: west along the canopy to the chest that keeps the stepladder,
+// and back to the landing's ladder spot, which the stepladder opens on the leafy boots.
 const Leg kTreeTops{110, "tree tops", {"map 70", "map 72", "map 73", "map 74", "map 75"}, [](Journey& trip) {
                         trip.pass({78, 79, 80, 85, 66, 68, 173, 174, 70});
                         // The camp on the landing's far bough is the strongest in the tree tops, a match for a party
                         // that has seen the crowns to the west: it is left for the way back.
                         trip.walker.explore({"foe2"});
-                        trip.tour({75, 74});
+                        trip.tour({75, 74, 73, 72});
+                        trip.expect(Items::stepladder.quantity == 1, "the stepladder");
+                        trip.pass({73, 74, 75, 70});
+                        trip.walker.explore();
+                        trip.expect(Items::leafyboots.quantity == 1, "the leafy boots");
+                        trip.pass({174, 173, 68, 66});
                     }};
 
 }  // namespace
