@@ -19,7 +19,7 @@ const Leg kRiverLanding{80, "river landing", [](Journey& trip) {
                                                             &razorleaf,      &piercingshot, &arrowrain,  &renew,
                                                             &doubleshot,     &flameshot,    &plasma,     &medipack};
                             // Each round asks for one more level of each, up its chain, as the AP comes in.
-                            for (int level = 0; level < 4; ++level)
+                            for (int level = 0; level < 8; ++level)
                                 trip.syllabus.insert(trip.syllabus.end(), round.begin(), round.end());
                             trip.pass({49});
                             trip.tour({50, 60});
@@ -69,6 +69,55 @@ const Leg kTreeTops{110, "tree tops", {"map 70", "map 72", "map 73", "map 74", "
                         trip.expect(Items::leafyboots.quantity == 1, "the leafy boots");
                         trip.pass({174, 173, 68, 66});
                     }};
+
+// After the tree tops, back down to the swamp and west along its edge to the lily reach, whose pads bear only a hero
+// in leafy boots. Its foes are a match for a party that has been through the canopy, not for one that has not.
+const Leg kSwamp{120, "swamp", {"map 70", "map 72", "map 73", "map 74", "map 75"}, [](Journey& trip) {
+                     // The stall on the library square sells the foods that make a hero stronger for good, each
+                     // dearer than the last of its kind. The gold of the woods goes on them, a few of each, before
+                     // the nest.
+                     constexpr int kEach = 3;
+                     trip.pass({64});
+                     trip.walker.use("shop0");
+                     std::vector<std::pair<Item*, int>> foods;
+                     for (Item* food : Items::STAT_LIST) foods.emplace_back(food, food->quantity + kEach);
+                     stockUp(trip.pilot, foods);
+                     trip.pass({66, 85});
+                     trip.tour({84, 83});
+                     // The camp on the reach's east bank has been growing for a long time, and is stronger than
+                     // anything on the way to the yard: it is left for the way back.
+                     trip.pass({82});
+                     trip.walker.explore({"foe0"});
+                 }};
+
+// The raftwright's yard, whose palisade has one gate, and the cat nest in it; the raft lies in a chest behind her.
+const Leg kRaft{125, "raft", {"map 70", "map 72", "map 73", "map 74", "map 75"}, [](Journey& trip) {
+                    trip.pass({81});
+                    // The two chests west of the gate lie behind her.
+                    trip.walker.explore({"foe0", "chest2", "chest3"});
+                    trip.walker.use("foe0");
+                    trip.expectRealFight("boss3");
+                    trip.walker.explore();
+                    trip.expect(Items::raft.quantity == 1, "the raft");
+                    trip.pass({82, 83});
+                }};
+
+// Back in the village, the library under the square, for a party that has the tree tops behind it: its hall, and below
+// it the quill room, where the drawing that got out of its book keeps court, with the ink stacks to the west and the
+// atlas room to the east.
+const Leg kLibrary{130, "library", {"map 70", "map 72", "map 73", "map 74", "map 75"}, [](Journey& trip) {
+                       trip.pass({84, 85, 66, 64});
+                       trip.tour({170});
+                       trip.pass({338});
+                       trip.walker.explore({"foe2"});
+                       trip.walker.use("foe2");
+                       trip.expectRealFight("paperboss");
+                       trip.walker.explore();
+                       trip.tour({337});
+                       trip.pass({338});
+                       trip.tour({339});
+                       trip.pass({338, 170, 64, 66});
+                   }};
 
 }  // namespace
 }  // namespace vm::dev

@@ -122,14 +122,19 @@ void forge(Pilot& pilot, Player& hero, int slot) {
 }
 
 void buy(Pilot& pilot, const Item& item, int wanted, int goldToKeep) {
-    const int count = std::min(wanted - item.quantity, toInt((SaveData::money - goldToKeep) / priceOf(item)));
-    if (count <= 0 || std::ranges::count(Game::mapMenu->shop.items, &item) == 0) return;
-    const int expected = item.quantity + count;
-    pilot.press("shopMenu/" + item.key);
-    for (int more = 1; more < count; ++more) pilot.press("shopMenu/more1");
-    pilot.press("shopMenu/confirm");
-    if (item.quantity != expected) throw Fault(item.key + " was not bought");
-    pilot.note("purchases");
+    if (std::ranges::count(Game::mapMenu->shop.items, &item) == 0) return;
+    // A stall that sells one at a time has no buttons for the number, and asks more for each than for the last.
+    for (;;) {
+        const int count = std::min(wanted - item.quantity, toInt((SaveData::money - goldToKeep) / priceOf(item)));
+        if (count <= 0) return;
+        pilot.press("shopMenu/" + item.key);
+        const bool inBulk = pilot.canPress("shopMenu/more1");
+        const int expected = item.quantity + (inBulk ? count : 1);
+        for (int more = 1; inBulk && more < count; ++more) pilot.press("shopMenu/more1");
+        pilot.press("shopMenu/confirm");
+        if (item.quantity != expected) throw Fault(item.key + " was not bought");
+        pilot.note("purchases");
+    }
 }
 
 void shop(Pilot& pilot, const std::vector<std::pair<Item*, int>>& wanted, int goldToKeep) {
