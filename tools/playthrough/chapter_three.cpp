@@ -70,18 +70,21 @@ const Leg kTreeTops{110, "tree tops", {"map 70", "map 72", "map 73", "map 74", "
                         trip.pass({174, 173, 68, 66});
                     }};
 
+// At the stall on the library square: a few more of each of the foods that make a hero stronger for good, each dearer
+// than the last of its kind, as far as the gold goes.
+void buyStrength(Journey& trip, int each) {
+    trip.walker.use("shop0");
+    std::vector<std::pair<Item*, int>> foods;
+    for (Item* food : Items::STAT_LIST) foods.emplace_back(food, food->quantity + each);
+    stockUp(trip.pilot, foods);
+}
+
 // After the tree tops, back down to the swamp and west along its edge to the lily reach, whose pads bear only a hero
 // in leafy boots. Its foes are a match for a party that has been through the canopy, not for one that has not.
 const Leg kSwamp{120, "swamp", {"map 70", "map 72", "map 73", "map 74", "map 75"}, [](Journey& trip) {
-                     // The stall on the library square sells the foods that make a hero stronger for good, each
-                     // dearer than the last of its kind. The gold of the woods goes on them, a few of each, before
-                     // the nest.
-                     constexpr int kEach = 3;
+                     // The gold of the woods goes on the stall's foods before the nest.
                      trip.pass({64});
-                     trip.walker.use("shop0");
-                     std::vector<std::pair<Item*, int>> foods;
-                     for (Item* food : Items::STAT_LIST) foods.emplace_back(food, food->quantity + kEach);
-                     stockUp(trip.pilot, foods);
+                     buyStrength(trip, 3);
                      trip.pass({66, 85});
                      trip.tour({84, 83});
                      // The camp on the reach's east bank has been growing for a long time, and is stronger than
@@ -107,6 +110,8 @@ const Leg kRaft{125, "raft", {"map 70", "map 72", "map 73", "map 74", "map 75"},
 // atlas room to the east.
 const Leg kLibrary{130, "library", {"map 70", "map 72", "map 73", "map 74", "map 75"}, [](Journey& trip) {
                        trip.pass({84, 85, 66, 64});
+                       // What the nest and the swamp paid goes on the stall's foods again.
+                       buyStrength(trip, 1);
                        trip.tour({170});
                        trip.pass({338});
                        trip.walker.explore({"foe2"});
