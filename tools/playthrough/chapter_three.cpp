@@ -88,7 +88,7 @@ const Leg kSwamp{120, "swamp", {"map 70", "map 72", "map 73", "map 74", "map 75"
                      trip.pass({66, 85});
                      trip.tour({84, 83});
                      // The camp on the reach's east bank has been growing for a long time, and is stronger than
-                     // anything on the way to the yard: it is left for the way back.
+                     // anything on the way to the yard: it stands off the path, and is left be.
                      trip.pass({82});
                      trip.walker.explore({"foe0"});
                  }};
