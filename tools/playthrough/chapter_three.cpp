@@ -1,7 +1,12 @@
 // From the Iron Fortress to the raft: the river landing, the village of Elmstead where Mireth grew up, and the Mystic
 // Woods, whose floor the axe opens and whose swamp the leafy boots cross, to the raftwright's yard and its cat nest.
+#include <algorithm>
+
+#include "battle/player.h"
 #include "items/items.h"
 #include "playthrough/route.h"
+#include "progress/save_data.h"
+#include "shell/game.h"
 #include "skills/spells.h"
 
 namespace vm::dev {
@@ -105,13 +110,44 @@ const Leg kRaft{125, "raft", {"map 70", "map 72", "map 73", "map 74", "map 75"},
                     trip.pass({82, 83});
                 }};
 
+// The skills that each hero carries and that strike or mend, and are not on the syllabus yet.
+std::vector<Spell*> untaught(const Journey& trip) {
+    std::vector<Spell*> skills;
+    for (const Player* hero : Game::party) {
+        for (Spell* skill : hero->skillsMain) {
+            const bool useful = skill && (!skill->damage.empty() || skill == &Spells::heal) && !skill->statusOnly;
+            if (useful && std::ranges::count(trip.syllabus, skill) == 0) skills.push_back(skill);
+        }
+    }
+    return skills;
+}
+
+// Back from the raft with the paper bosses ahead, the party spends what it has carried through the woods: the AP on
+// every other skill it fights with, the gold on the smithy's best, coffee and the stores' materials for the forge, and
+// what is left on the stall's foods, a round of each at a time.
+void getReadyForTheLibrary(Journey& trip) {
+    const std::vector<Spell*> round = untaught(trip);
+    for (int level = 0; level < 8; ++level) trip.syllabus.insert(trip.syllabus.end(), round.begin(), round.end());
+    trip.pass({84, 85, 66, 67, 177});
+    trip.walker.use("shop1");
+    stockUp(trip.pilot, {{&Items::coffee, 30}});
+    trip.walker.use("shop0");
+    buyMaterials(trip.pilot, 20'000);
+    trip.pass({67, 66, 64, 65, 169});
+    trip.walker.use("shop0");
+    buyGear(trip.pilot, 10'000);
+    trip.pass({65, 64});
+    for (int before = -1; before != SaveData::money;) {
+        before = SaveData::money;
+        buyStrength(trip, 1);
+    }
+}
+
 // Back in the village, the library under the square, for a party that has the tree tops behind it: its hall, and below
 // it the quill room, where the drawing that got out of its book keeps court, with the ink stacks to the west and the
 // atlas room to the east.
 const Leg kLibrary{130, "library", {"map 70", "map 72", "map 73", "map 74", "map 75"}, [](Journey& trip) {
-                       trip.pass({84, 85, 66, 64});
-                       // What the nest and the swamp paid goes on the stall's foods again.
-                       buyStrength(trip, 1);
+                       getReadyForTheLibrary(trip);
                        trip.tour({170});
                        trip.pass({338});
                        trip.walker.explore({"foe2"});

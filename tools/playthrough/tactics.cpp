@@ -80,6 +80,47 @@ std::optional<Order> revive() {
     return Order{"item", Items::coffee, *fallen};
 }
 
+bool isCure(Spell* skill) {
+    return std::ranges::count(std::array{&Spells::heal, &Spells::renew, &Spells::remedy, &Spells::medipack},
+                              skill->getBase()) > 0;
+}
+
+bool canCure(const Player& hero) {
+    return std::ranges::any_of(hero.skillsMain,
+                               [](Spell* skill) { return skill && skill->level != 0 && isCure(skill); });
+}
+
+// With no coffee left, one who is well is called in from the bench, which costs no turn, in the place of one who has
+// fallen.
+std::optional<Order> relieve() {
+    const auto fallen = std::ranges::find_if(Battle::players, [](const Player* ally) {
+        return ally->dead && !ally->turnTaken && !ally->has(Status::FREEZE);
+    });
+    if (fallen == Battle::players.end()) return std::nullopt;
+    for (const int place : {0, 1}) {
+        const Ptr<Player> benched = Battle::standbyPlayers.at(place);
+        if (benched && !benched->dead)
+            return Order{"tactics", place == 0 ? Spells::standby1 : Spells::standby2, *fallen};
+    }
+    return std::nullopt;
+}
+
+// Coffee reaches only the row, so a hero who fell and was carried to the bench is brought back into it, in the place
+// of one who is well, has yet to act and is no healer, and woken there.
+std::optional<Order> recall(const Player& hero) {
+    if (Items::coffee.quantity == 0 || !worthItems()) return std::nullopt;
+    for (const int place : {0, 1}) {
+        const Ptr<Player> benched = Battle::standbyPlayers.at(place);
+        if (!benched || !benched->dead) continue;
+        for (const Player* ally : Battle::players) {
+            const bool spare =
+                ally != &hero && !ally->dead && !ally->turnTaken && !ally->has(Status::FREEZE) && !canCure(*ally);
+            if (spare) return Order{"tactics", place == 0 ? Spells::standby1 : Spells::standby2, ally};
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<Order> heal(const Player& hero) {
     const double worrying = facingBoss() ? 55 : 38;
     std::vector<Player*> hurt = Battle::players;
@@ -87,10 +128,6 @@ std::optional<Order> heal(const Player& hero) {
     if (hurt.empty()) return std::nullopt;
     const Player& worst = *std::ranges::min(hurt, {}, &Player::getHpPercent);
 
-    const auto isCure = [](Spell* skill) {
-        return std::ranges::count(std::array{&Spells::heal, &Spells::renew, &Spells::remedy, &Spells::medipack},
-                                  skill->getBase()) > 0;
-    };
     for (Spell* skill : readySkills(hero)) {
         // Mireth's and Tovrek's cures mend one ally, the worst hurt.
         const bool single = skill->getBase() != &Spells::heal && skill->target == ONE_ALLY;
@@ -212,7 +249,9 @@ Order attack(const Player& hero) {
 
 Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = revive()) return *order;
+    if (const auto order = relieve()) return *order;
     if (const auto order = heal(hero)) return *order;
+    if (const auto order = recall(hero)) return *order;
     if (const auto order = collecting ? capture() : std::nullopt) return *order;
     return attack(hero);
 }
