@@ -6,7 +6,8 @@ namespace vm::MapData {
 
 namespace {
 
-using namespace Backgrounds;
+// The town's own battle backgrounds: its lanes, and its graveyard.
+constexpr int kLanes = Backgrounds::REDPINE_TOWN, kGraves = Backgrounds::GRAVEYARD;
 
 // The pond where the valley road comes in. The water orb rests on its post, and nobody here has dared to move it.
 const MapScript kPinePond{115, [] {
@@ -17,6 +18,31 @@ const MapScript kPinePond{115, [] {
     initSign(0, "sign8");
     initChest(0, {Items::mushroom});
     initScene("nearRedpine", 0);
+}};
+
+
+// Fusewell's yard. His house stands, goes up, or is cleared and raised again, as his and the pilgrim's errands go;
+// exactly one of the two men is at the gate to say so.
+const MapScript kPowderRow{116, [] {
+    setArea(REDPINE_TOWN);
+    initNPC(0, NPCs::roku);
+    initNPC(1, NPCs::albrecht);
+    initNPC(2, NPCs::rokuB);
+    battleDefaults = {.background = kLanes};
+    battles[0] = {.formation = "redpine4", .icon = "SlimeChocolate", .altIcon = "CatSkeleton", .respawn = true, .altWeather = &Weather::WINDY};
+    battles[1] = {.formation = "redpine5", .icon = "SlimeBigChocolate", .altIcon = "BearBlack", .respawn = true, .altWeather = &Weather::WINDY};
+    const int bombed = Flags::HOUSE_BOMBED.quantity;
+    if (bombed == 1 || bombed == 2) {
+        special(0).showFrame(bombed + 1);
+    } else {
+        showSpecial(1, false);
+    }
+    initSign(0, "grave16");
+    initChest(0, {{Items::turd, 3}, Items::rune, {Items::turd, 2}});
+    initChest(1, {Items::keycard, Items::gold});
+    initChest(3, {Items::sapphire, {Items::wood, 6}});
+    initChest(2, {Items::chili, {Items::dragonfruit, 2}, Items::cloudberries});
+    initScene("redpine2", 0);
 }};
 
 }  // namespace
