@@ -45,6 +45,34 @@ const MapScript kPowderRow{116, [] {
     initScene("redpine2", 0);
 }};
 
+// The graveyard at the crossing. Once the party has been into the Stonefall, obsidian boulders come down into it and
+// the sculptor comes to collect the passes that they swallow.
+const MapScript kGraveyard{113, [] {
+    constexpr int kCatStoneWarp = 6;
+    setArea(REDPINE_TOWN);
+    initNPC(0, NPCs::canela);
+    Maps::warpData[kCatStoneWarp] = true;
+    if (!isSet(Flags::RAPTURE_REACHED)) withhold({"foe2", "foe3", "foe4"});
+    battleDefaults = {.background = kGraves};
+    battles[0] = {.formation = "redpine11", .icon = "HandZombie", .altIcon = "HandMagma", .weather = &Weather::UNDEAD, .altWeather = &Weather::ASH};
+    battles[1] = {.formation = "redpine12", .icon = "HandSkeleton", .altIcon = "HydraZombie", .respawn = true, .weather = &Weather::UNDEAD, .altWeather = &Weather::ASH};
+    for (auto [marker, formation] : {std::pair{2, "boulders1"}, {3, "boulders2"}, {4, "boulders3"}}) {
+        battles[marker] = {.formation = formation, .icon = "BoulderObsidian", .music = BGM::TERTIARY_BATTLE, .event = Flags::KILL_MONSTERS_QUEST, .weather = &Weather::UNDEAD, .altWeather = &Weather::LAVAFLOW};
+    }
+    skinBlocks({{0, 24}});
+    hideChest(1);
+    onSuccess([] { dropChest(1); });
+    constexpr std::string_view kHeadstones[] = {"grave1", "grave2", "grave3", "grave4", "grave5",
+                                                "grave6", "grave7", "grave8", "grave9", "grave10"};
+    for (int grave = 0; grave < 10; ++grave) initSign(grave, kHeadstones[grave]);
+    initChest(0, {{Items::silver, 2}, {Items::silver, 2}, {Items::silver, 2}});
+    initChest(1, {Items::topazkey});
+    initChest(2, {Items::rune, {Items::satin, 2}, Items::ruby});
+    initChest(3, {Items::mushroom});
+    initChest(4, {{Items::amber, 2}});
+    initScenes({0, 1, 2, 3, 4, 5}, "graveyard1", 0);
+}};
+
 }  // namespace
 
 }  // namespace vm::MapData
