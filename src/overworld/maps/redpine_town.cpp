@@ -73,6 +73,23 @@ const MapScript kGraveyard{113, [] {
     initScenes({0, 1, 2, 3, 4, 5}, "graveyard1", 0);
 }};
 
+// The east end, on the road to the Stonefall. Ravel's pump waters three rose beds; once she has mended it, the roses
+// that the party picked grow back.
+const MapScript kWindPump{114, [] {
+    constexpr int kFirstRoseBed = 180;
+    setArea(REDPINE_TOWN);
+    battleDefaults = {.background = kLanes};
+    battles[0] = {.formation = "redpine8", .icon = "HandZombie", .altIcon = "BossTankGiga", .altWeather = &Weather::ASH};
+    battles[1] = {.formation = "redpine9", .icon = "BearBrown", .altIcon = "IdolMetal", .altWeather = &Weather::ASH};
+    initNPC(0, NPCs::maka);
+    for (int bed = 0; bed < 3; ++bed) initPed(bed, kFirstRoseBed + bed, Items::flower, false);
+    initChest(0, {Items::gamechild, Items::gold});
+    initChest(1, {Items::nut, {Items::pineapple, 8}, {Items::cupcake, 2}});
+    initChest(2, {{Items::wood, 9}, {Items::root, 2}});
+    initChest(3, {{Items::steel, 8}, {Items::spring, 3}, {Items::gear, 2}});
+    initScene("redpine5", 0);
+}};
+
 }  // namespace
 
 }  // namespace vm::MapData
