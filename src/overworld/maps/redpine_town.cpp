@@ -90,6 +90,37 @@ const MapScript kWindPump{114, [] {
     initScene("redpine5", 0);
 }};
 
+// The glitch door in the pines opens only for a party that has found all four of the misprinted places.
+void keepGlitchDoorShut() {
+    const bool allFound = isSet(Flags::GLITCH_1_REACHED) && isSet(Flags::GLITCH_2_REACHED) &&
+                          isSet(Flags::GLITCH_3_REACHED) && isSet(Flags::GLITCH_4_REACHED);
+    if (allFound) return;
+    showSpecial(0, false);
+    setFloor({{17, 2}});
+    withhold({"door1"});
+}
+
+// Market Street, with the outfitter's. Once the thing behind the misprints has fallen, the town stops flickering.
+const MapScript kMarketStreet{112, [] {
+    setArea(REDPINE_TOWN);
+    keepGlitchDoorShut();
+    if (isSet(Flags::GLITCH_DEFEATED)) {
+        for (Flag* glitchiness : {&Flags::GLITCHINESS, &Flags::GLITCHINESS_2, &Flags::GLITCHINESS_3}) glitchiness->quantity = 0;
+    }
+    initNPC(0, NPCs::maskerF);
+    battles[0] = {.formation = "redpine1", .icon = "DollDravik", .background = kLanes, .altWeather = &Weather::ASH};
+    initSign2(0, "taller");
+    initSign2(1, "taller");
+    initSign(2, "catStatue2");
+    initChest(0, {{Items::wood, 4}, Items::opal, {Items::wood, 2}});
+    initChest(1, {Items::diamond, {Items::leather, 3}});
+    initChest(2, {Items::turnip, Items::turd});
+    initChest(3, {{Items::pumpkin, 61}});
+    initChest(4, {Items::satin, {Items::silk, 5}, {Items::wool, 8}});
+    doorLinks = {{0, {168, {8, 9}, 1, "door"}}, {1, {147, {9, 7}, 1, "glitch"}}};
+    initScene("redpine1", 0);
+}};
+
 }  // namespace
 
 }  // namespace vm::MapData
