@@ -121,6 +121,23 @@ const MapScript kMarketStreet{112, [] {
     initScene("redpine1", 0);
 }};
 
+// The north square: the pub, the well, the baker's table and the Friends' house. Its two bushes are not bushes.
+const MapScript kWellSquare{109, [] {
+    constexpr int kBakersTable = 65;
+    setArea(REDPINE_TOWN);
+    battleDefaults = {.background = kLanes};
+    battles[0] = {.formation = "redpine2", .icon = "BushRed", .ambush = "jump"};
+    battles[1] = {.formation = "redpine3", .icon = "BushRed", .altIcon = "SlimeLava", .ambush = "jump"};
+    initPed(0, kBakersTable, Items::donut, true);
+    initSign2(0, "well");
+    initSign2(1, "well");
+    initChest(0, {Items::pizza, Items::espresso});
+    initChest(1, {Items::lollipop, {Items::cupcake, 2}, {Items::crisps, 3}});
+    initChest(2, {{Items::steel, 7}, {Items::iron, 5}});
+    doorLinks = {{0, {184, {9, 9}, 1, "door"}}, {1, {185, {9, 9}, 1, "door"}}};
+    initScene("redpineHistory", 0);
+}};
+
 }  // namespace
 
 }  // namespace vm::MapData
