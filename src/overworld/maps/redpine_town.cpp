@@ -138,6 +138,44 @@ const MapScript kWellSquare{109, [] {
     initScene("redpineHistory", 0);
 }};
 
+// The tomb stays sealed, its mouth walled and its doorway dead, until the stone is set back on its plinth.
+void keepTombSealed() {
+    if (isSet(Flags::TOMB_OPEN)) {
+        special(0).showFrame(2);
+        return;
+    }
+    withhold({"door0", "door1", "door2", "door3"});
+    blockTheseOff({{12, 5}, {13, 5}, {12, 6}, {13, 6}});
+    onSuccess([] {
+        special(0).crumble(30);
+        release({"door0", "door1", "door2", "door3"});
+        setFloor({{12, 5}, {13, 5}, {12, 6}, {13, 6}});
+        Flags::TOMB_OPEN.quantity = 1;
+    });
+}
+
+// Tomb Hill, above the graveyard. The jewel from under the tomb earns the party a medal here.
+const MapScript kTombHill{110, [] {
+    setArea(REDPINE_TOWN);
+    BGM::play(BGM::REDPINE_THEME);
+    initNPC(0, NPCs::ossley);
+    battleDefaults = {.background = kGraves};
+    battles[0] = {.formation = "redpine13", .icon = "DollTovrek", .altIcon = "BatBone", .respawn = true, .weather = &Weather::UNDEAD, .altWeather = &Weather::ASH};
+    battles[1] = {.formation = "redpine14", .icon = "HandZombie", .weather = &Weather::UNDEAD, .altWeather = &Weather::ASH};
+    keepTombSealed();
+    skinBlocks({{0, 24}});
+    if (isSet(Items::greenjewel)) Medals::unlock(Medals::dimDepths);
+    constexpr std::string_view kHeadstones[] = {"grave11", "grave12", "grave13", "grave14", "grave15", "grave20"};
+    for (int grave = 0; grave < 6; ++grave) initSign(grave, kHeadstones[grave]);
+    initChest(0, {{Items::silver, 2}, {Items::silver, 2}, {Items::silver, 2}});
+    initChest(1, {{Items::spike, 3}, {Items::rune2, 2}, {Items::amber, 8}});
+    initChest(2, {{Items::root, 16}});
+    doorLinks = {{0, {187, {9, 10}, 1, "stone"}}, {1, {187, {9, 10}, 1, "stone"}},
+                 {2, {187, {10, 10}, 1, "stone"}}, {3, {187, {10, 10}, 1, "stone"}}};
+    initScene("graveyard2", 0);
+    initScene("basement10", 1, Items::greenjewel, 1);
+}};
+
 }  // namespace
 
 }  // namespace vm::MapData
