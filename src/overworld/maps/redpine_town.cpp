@@ -176,6 +176,25 @@ const MapScript kTombHill{110, [] {
     initScene("basement10", 1, Items::greenjewel, 1);
 }};
 
+// The glowing clearing by the general store. Tread every lit cell once and the ground gives something back.
+const MapScript kGlowingField{111, [] {
+    setArea(REDPINE_TOWN);
+    battleDefaults = {.background = kLanes};
+    battles[0] = {.formation = "redpine6", .icon = "BushDark", .ambush = "jump"};
+    battles[1] = {.formation = "redpine7", .icon = "BushDark", .ambush = "jump"};
+    onSuccess([] { dropChest(5); });
+    hideChest(5);
+    initChest(0, {Items::sapphire, Items::topaz});
+    initChest(1, {Items::woodenkey, {Items::wood, 13}});
+    initChest(2, {Items::mint, {Items::herb, 3}});
+    initChest(3, {{Items::turd, 2}, {Items::herb, 3}});
+    initChest(4, {Items::chili});
+    initChest(5, {Items::ruby, Items::emerald});
+    initChest(6, {{Items::bomb, 3}, {Items::powder, 7}});
+    doorLinks = {{0, {183, {9, 9}, 1, "stone"}}, {1, {186, {6, 9}, 1, "door"}}, {2, {183, {9, 4}, 1, "stone"}}};
+    initScene("redpine4", 0);
+}};
+
 }  // namespace
 
 }  // namespace vm::MapData
