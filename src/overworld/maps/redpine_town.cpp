@@ -30,7 +30,7 @@ const MapScript kPowderRow{116, [] {
     initNPC(2, NPCs::rokuB);
     battleDefaults = {.background = kLanes};
     battles[0] = {.formation = "redpine4", .icon = "SlimeChocolate", .altIcon = "CatSkeleton", .respawn = true, .altWeather = &Weather::WINDY};
-    battles[1] = {.formation = "redpine5", .icon = "SlimeBigChocolate", .altIcon = "BearBlack", .respawn = true, .altWeather = &Weather::WINDY};
+    battles[1] = {.formation = "redpine5", .icon = "GolemTopaz", .altIcon = "SquidPurple", .respawn = true, .altWeather = &Weather::WINDY};
     const int bombed = Flags::HOUSE_BOMBED.quantity;
     if (bombed == 1 || bombed == 2) {
         special(0).showFrame(bombed + 1);
@@ -55,7 +55,7 @@ const MapScript kGraveyard{113, [] {
     if (!isSet(Flags::RAPTURE_REACHED)) withhold({"foe2", "foe3", "foe4"});
     battleDefaults = {.background = kGraves};
     battles[0] = {.formation = "redpine11", .icon = "HandZombie", .altIcon = "HandMagma", .weather = &Weather::UNDEAD, .altWeather = &Weather::ASH};
-    battles[1] = {.formation = "redpine12", .icon = "HandSkeleton", .altIcon = "HydraZombie", .respawn = true, .weather = &Weather::UNDEAD, .altWeather = &Weather::ASH};
+    battles[1] = {.formation = "redpine12", .icon = "MirrorHaunted", .altIcon = "HydraZombie", .respawn = true, .weather = &Weather::UNDEAD, .altWeather = &Weather::ASH};
     for (auto [marker, formation] : {std::pair{2, "boulders1"}, {3, "boulders2"}, {4, "boulders3"}}) {
         battles[marker] = {.formation = formation, .icon = "BoulderObsidian", .music = BGM::TERTIARY_BATTLE, .event = Flags::KILL_MONSTERS_QUEST, .weather = &Weather::UNDEAD, .altWeather = &Weather::LAVAFLOW};
     }
@@ -193,6 +193,27 @@ const MapScript kGlowingField{111, [] {
     initChest(6, {{Items::bomb, 3}, {Items::powder, 7}});
     doorLinks = {{0, {183, {9, 9}, 1, "stone"}}, {1, {186, {6, 9}, 1, "door"}}, {2, {183, {9, 4}, 1, "stone"}}};
     initScene("redpine4", 0);
+}};
+
+// The cliff caves at the south-east corner. Something from the arcade waits by the crack in the cliff, for a party
+// with the big hammer that has not yet beaten it; it is not there for one that has just come back out of the crack.
+const MapScript kCliffCaves{117, [] {
+    constexpr int kRowFromArcade = 10;
+    setArea(REDPINE_TOWN);
+    BGM::play(BGM::REDPINE_THEME);
+    initNPC(1, NPCs::sunnyB);
+    battles[0] = {.formation = "redpine10", .icon = "BoulderDirt", .altIcon = "MirrorWise", .background = kLanes, .respawn = true, .altWeather = &Weather::WINDY};
+    battles[1] = {.formation = "rapture45", .icon = "FlybotBlue", .altIcon = "ChomperSeaweed", .background = Backgrounds::RAPTURE, .altWeather = &Weather::WINDY};
+    hideChest(0);
+    onSuccess([] { dropChest(0); });
+    showSpecial(0, !isSet(Flags::SNEK_DEFEATED) && isSet(Items::bighammer) && heroCell().y != kRowFromArcade);
+    initChest(0, {{Items::kevlar, 2}});
+    initChest(1, {{Items::tape, 9}, Items::plutonium, {Items::spring, 13}});
+    initChest(2, {{Items::spike, 4}, {Items::claw, 9}, {Items::ice, 11}});
+    initChest(3, {{Items::turd, 5}, Items::titanium, {Items::turd, 3}});
+    initChest(4, {{Items::root, 7}, {Items::wood, 3}, {Items::herb, 5}});
+    initChest(5, {{Items::butterflywing, 6}, {Items::plastic, 7}});
+    doorLinks = {{0, {216, {8, 10}, 1, "cave"}}, {1, {216, {9, 10}, 1, "cave"}}, {2, {321, {10, 7}, 1, "growl"}}};
 }};
 
 }  // namespace
