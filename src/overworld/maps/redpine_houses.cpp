@@ -26,6 +26,39 @@ const MapScript kLanternPub{184, [] {
     initScene("redpinePub", 0);
 }};
 
+// The Friends' house. The pill on its table has a pedestal of its own: it used to share one with the yoghurt in Hope
+// Harbor's restaurant, so that taking either emptied both for good.
+const MapScript kFriendsHouse{185, [] {
+    constexpr int kFriendsPill = 142;
+    setArea(REDPINE_TOWN, false);
+    markMinimap(3, 7);
+    initPed(0, kFriendsPill, Items::pill, false);
+    initNPC(0, NPCs::hobo);
+    initNPC(1, NPCs::shione);
+    initNPC(2, NPCs::jessica);
+    initNPC(3, NPCs::thiefC);
+    initNPC(4, NPCs::helmutD);
+    initNPC(5, NPCs::george);
+    skinBlocks({{0, 26}, {1, 26}});
+    hideChest(0);
+    // The crates were on the candles' cue: set them right and the candles light.
+    onSuccess([] {
+        dropChest(0);
+        special(0).setMoving(true);
+    });
+    initShop(0, RARE_FOOD_SHOP, Items::RARE_FOOD_SHOP);
+    initSign2(0, "illuminati");
+    initSign2(1, "koolaid");
+    initSign2(2, "N642");
+    initSign(3, "book3");
+    initSign(4, "book4");
+    initSign(5, "book5");
+    initChest(0, {Items::sushi, Items::pizza, Items::orangejuice});
+    initChest(1, {Items::milk});
+    doorLinks = {{0, {109, {12, 6}, 2, "door"}}};
+    initScene("redpineCult1", 0);
+}};
+
 }  // namespace
 
 }  // namespace vm::MapData
