@@ -79,8 +79,8 @@ const MapScript kWindPump{114, [] {
     constexpr int kFirstRoseBed = 180;
     setArea(REDPINE_TOWN);
     battleDefaults = {.background = kLanes};
-    battles[0] = {.formation = "redpine8", .icon = "HandZombie", .altIcon = "BossTankGiga", .altWeather = &Weather::ASH};
-    battles[1] = {.formation = "redpine9", .icon = "BearBrown", .altIcon = "IdolMetal", .altWeather = &Weather::ASH};
+    battles[0] = {.formation = "redpine8", .icon = "HandZombie", .altIcon = "IdolMetal", .altWeather = &Weather::ASH};
+    battles[1] = {.formation = "redpine9", .icon = "FishJet", .altIcon = "BombShockwave", .altWeather = &Weather::ASH};
     initNPC(0, NPCs::maka);
     for (int bed = 0; bed < 3; ++bed) initPed(bed, kFirstRoseBed + bed, Items::flower, false);
     initChest(0, {Items::gamechild, Items::gold});
@@ -126,8 +126,8 @@ const MapScript kWellSquare{109, [] {
     constexpr int kBakersTable = 65;
     setArea(REDPINE_TOWN);
     battleDefaults = {.background = kLanes};
-    battles[0] = {.formation = "redpine2", .icon = "BushRed", .ambush = "jump"};
-    battles[1] = {.formation = "redpine3", .icon = "BushRed", .altIcon = "SlimeLava", .ambush = "jump"};
+    battles[0] = {.formation = "redpine2", .icon = "BushRed", .altIcon = "PixelBush", .ambush = "jump"};
+    battles[1] = {.formation = "redpine3", .icon = "SlimeChocolate", .altIcon = "SlimeLava", .ambush = "jump"};
     initPed(0, kBakersTable, Items::donut, true);
     initSign2(0, "well");
     initSign2(1, "well");
@@ -160,8 +160,8 @@ const MapScript kTombHill{110, [] {
     BGM::play(BGM::REDPINE_THEME);
     initNPC(0, NPCs::ossley);
     battleDefaults = {.background = kGraves};
-    battles[0] = {.formation = "redpine13", .icon = "DollTovrek", .altIcon = "BatBone", .respawn = true, .weather = &Weather::UNDEAD, .altWeather = &Weather::ASH};
-    battles[1] = {.formation = "redpine14", .icon = "HandZombie", .weather = &Weather::UNDEAD, .altWeather = &Weather::ASH};
+    battles[0] = {.formation = "redpine13", .icon = "DollTovrek", .altIcon = "PixelBat", .respawn = true, .weather = &Weather::UNDEAD, .altWeather = &Weather::ASH};
+    battles[1] = {.formation = "redpine14", .icon = "CatSniper", .weather = &Weather::UNDEAD, .altWeather = &Weather::ASH};
     keepTombSealed();
     skinBlocks({{0, 24}});
     if (isSet(Items::greenjewel)) Medals::unlock(Medals::dimDepths);
@@ -180,8 +180,8 @@ const MapScript kTombHill{110, [] {
 const MapScript kGlowingField{111, [] {
     setArea(REDPINE_TOWN);
     battleDefaults = {.background = kLanes};
-    battles[0] = {.formation = "redpine6", .icon = "BushDark", .ambush = "jump"};
-    battles[1] = {.formation = "redpine7", .icon = "BushDark", .ambush = "jump"};
+    battles[0] = {.formation = "redpine6", .icon = "HandZombie", .altIcon = "HandMagma", .ambush = "jump"};
+    battles[1] = {.formation = "redpine7", .icon = "DogTanuki", .ambush = "jump"};
     onSuccess([] { dropChest(5); });
     hideChest(5);
     initChest(0, {Items::sapphire, Items::topaz});
@@ -202,8 +202,8 @@ const MapScript kCliffCaves{117, [] {
     setArea(REDPINE_TOWN);
     BGM::play(BGM::REDPINE_THEME);
     initNPC(1, NPCs::sunnyB);
-    battles[0] = {.formation = "redpine10", .icon = "BoulderDirt", .altIcon = "MirrorWise", .background = kLanes, .respawn = true, .altWeather = &Weather::WINDY};
-    battles[1] = {.formation = "rapture45", .icon = "FlybotBlue", .altIcon = "ChomperSeaweed", .background = Backgrounds::RAPTURE, .altWeather = &Weather::WINDY};
+    battles[0] = {.formation = "redpine10", .icon = "BearBrown", .altIcon = "BearBlack", .background = kLanes, .respawn = true, .altWeather = &Weather::WINDY};
+    battles[1] = {.formation = "rapture45", .icon = "CatWizard", .altIcon = "IdolMetal", .background = Backgrounds::RAPTURE, .altWeather = &Weather::WINDY};
     hideChest(0);
     onSuccess([] { dropChest(0); });
     showSpecial(0, !isSet(Flags::SNEK_DEFEATED) && isSet(Items::bighammer) && heroCell().y != kRowFromArcade);
