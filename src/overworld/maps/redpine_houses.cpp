@@ -59,6 +59,30 @@ const MapScript kFriendsHouse{185, [] {
     initScene("redpineCult1", 0);
 }};
 
+// The outfitter's. Its two lockers open to the topaz key, and the grail on the prize stand may be taken and put back.
+const MapScript kOutfitter{168, [] {
+    constexpr int kPrizeGrail = 40, kSpareSpring = 108, kSparePipe = 109;
+    setArea(REDPINE_TOWN, false);
+    markMinimap(3, 8);
+    initNPC(0, NPCs::anton);
+    initNPC(1, NPCs::rick);
+    initKey(0, Items::topazkey);
+    initKey(1, Items::topazkey);
+    initPed(0, kPrizeGrail, Items::grail, true);
+    initPed(1, kSpareSpring, Items::spring, false);
+    initPed(2, kSparePipe, Items::pipe, false);
+    initSign2(1, "guns");
+    initSign2(2, "guns");
+    initShop(0, Equips::EQUIP_SHOP_3);
+    initSign2(0, "ultima");
+    initChest(0, {Items::brick});
+    initChest(1, {Items::spring});
+    initChest(2, {Equips::supersnipe, Items::pill, Items::espresso});
+    initChest(3, {Items::headband, {Items::silk, 4}, Items::yoghurt});
+    doorLinks = {{0, {112, {5, 6}, 2, "door"}}};
+    initScene("redpineGuns", 0);
+}};
+
 }  // namespace
 
 }  // namespace vm::MapData
