@@ -83,6 +83,24 @@ const MapScript kOutfitter{168, [] {
     initScene("redpineGuns", 0);
 }};
 
+// The general store, with its loft up the outside stair, where the late owner still minds the stock.
+const MapScript kGeneralStore{183, [] {
+    constexpr int kLoftPotato = 114;
+    setArea(REDPINE_TOWN, false);
+    markMinimap(5, 7);
+    initPed(0, kLoftPotato, Items::potato, false);
+    initNPC(0, NPCs::emo);
+    initNPC(1, NPCs::ghost);
+    initNPC(2, NPCs::vivy);
+    initSign2(0, "crapTV");
+    initShop(0, ITEM_SHOP, Items::ITEM_SHOP_3);
+    initChest(0, {Items::cookie, Items::pretzel});
+    initChest(1, {{Items::floppy, 6}, {Items::floppy, 4}, {Items::floppy, 11}});
+    initChest(2, {{Items::beer, 3}, Items::bread});
+    doorLinks = {{0, {111, {4, 8}, 2, "stone"}}, {1, {111, {4, 2}, 2, "stone"}}};
+    initScene("redpineShop", 0);
+}};
+
 }  // namespace
 
 }  // namespace vm::MapData
