@@ -101,6 +101,30 @@ const MapScript kGeneralStore{183, [] {
     initScene("redpineShop", 0);
 }};
 
+// Kipper's secret farm. Walk every lit cell once and his beds come up overnight, and stay up.
+void growTheBeds() {
+    for (int bed = 0; bed <= 4; ++bed) special(bed).showFrame(2);
+}
+
+const MapScript kSecretFarm{186, [] {
+    setArea(REDPINE_TOWN, false);
+    markMinimap(5, 7);
+    initNPC(0, NPCs::smokey);
+    initKey(0, Items::topazkey);
+    if (glowTilesSolved()) growTheBeds();
+    hideChest(0);
+    onSuccess([] {
+        Medals::unlock(Medals::secretFarm);
+        dropChest(0);
+        if (special(0).shownFrame() == 2) return;
+        for (int bed = 0; bed <= 4; ++bed) special(bed).crumble(20);
+    });
+    initChest(0, {Equips::peacebadge, {Items::herb, 4}, {Items::herb, 20}});
+    initChest(1, {Items::valentine, {Items::dragonfruit, 2}, {Items::silk, 3}});
+    initChest(2, {Items::milkbottle, Items::riceball, Items::chicken});
+    doorLinks = {{0, {111, {10, 5}, 2, "door"}}};
+}};
+
 }  // namespace
 
 }  // namespace vm::MapData
