@@ -125,6 +125,65 @@ const MapScript kSecretFarm{186, [] {
     doorLinks = {{0, {111, {10, 5}, 2, "door"}}};
 }};
 
+// The battles under the hill reward by the party's level, and look like the dark down there.
+void tombDefaults() {
+    Flags::expStyle = Flags::SCALE_TO_LEVEL;
+}
+
+void lowerCryptSpikes(bool lowered) {
+    setSpikes(lowered, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+}
+
+// The tomb. Its two torches lower the spikes across the crypt, now and on every visit after.
+const MapScript kOldTomb{187, [] {
+    setArea(REDPINE_TOWN, false);
+    BGM::play(BGM::WALKING_BONES);
+    markMinimap(4, 7);
+    tombDefaults();
+    battleDefaults = {.background = Backgrounds::DARK_BASEMENT_3A, .music = BGM::TERTIARY_BATTLE};
+    for (auto [marker, formation] : {std::pair{0, "tomb1"}, {1, "tomb2"}}) {
+        battles[marker] = {.formation = formation, .icon = "FallenDrowned", .weather = &Weather::CURSED, .altWeather = &Weather::GLITCH};
+    }
+    battles[2] = {.formation = "tomb3", .icon = "mimic", .event = Flags::MIMIC, .weather = &Weather::CURSED, .altWeather = &Weather::GLITCH};
+    // With the other foes, the mimic is an old watcher from the arcade, with its own tune and no weather.
+    if (Options::altFoes) {
+        battles[2].background = Backgrounds::QTX1_BEHOLDER;
+        battles[2].music = BGM::YOULL_NEVER_GUESS;
+        battles[2].weather = nullptr;
+        battles[2].altWeather = nullptr;
+    }
+    skinBlocks({{0, 27}, {1, 27}, {2, 28}, {3, 28}});
+    setDarkLevel(2);
+    onSuccess([] {
+        lowerCryptSpikes(true);
+        special(0).setMoving(true);
+    });
+    lowerCryptSpikes(glowTilesSolved());
+    initChest(1, {Items::waterbottle, Items::poptart});
+    initChest(2, {Equips::alchemyset, {Items::glass, 12}, Items::cake});
+    initChest(3, {Items::darkmatter, {Items::powder, 6}});
+    doorLinks = {{0, {110, {12, 8}, 2, "stone"}}, {1, {110, {13, 8}, 2, "stone"}}, {2, {188, {2, 3}, 1, "ladder"}}};
+    initScene("basement7", 0);
+    initScenes({0, 1}, "basement8", 1);
+}};
+
+// The Friends' chapel under the tomb, round the green jewel.
+const MapScript kTombBasement{188, [] {
+    setArea(REDPINE_TOWN, false);
+    BGM::play(BGM::EVIL_AMBIENCE);
+    markMinimap(-1, -1);
+    initNPC(0, NPCs::cultist7);
+    initNPC(1, NPCs::cultist8);
+    tombDefaults();
+    battleDefaults = {.background = Backgrounds::DARK_BASEMENT_3B};
+    battles[0] = {.formation = "basement5", .icon = "WraithLeaf", .altIcon = "HandSkeleton", .weather = &Weather::WINDY, .altWeather = &Weather::FOG};
+    battles[1] = {.formation = "basement6", .icon = "DragonSky", .altIcon = "HydraZombie", .weather = &Weather::WINDY, .altWeather = &Weather::FOG};
+    initChest(0, {Items::emerald, Items::greenjewel, Items::emerald});
+    initChest(1, {Items::mythril, {Items::silver, 2}, {Items::silk, 5}});
+    doorLinks = {{0, {187, {8, 4}, 1, "ladder"}}};
+    initScenes({0}, "basement9", 0);
+}};
+
 }  // namespace
 
 }  // namespace vm::MapData
