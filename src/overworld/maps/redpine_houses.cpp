@@ -141,9 +141,8 @@ const MapScript kOldTomb{187, [] {
     markMinimap(4, 7);
     tombDefaults();
     battleDefaults = {.background = Backgrounds::DARK_BASEMENT_3A, .music = BGM::TERTIARY_BATTLE};
-    for (auto [marker, formation] : {std::pair{0, "tomb1"}, {1, "tomb2"}}) {
-        battles[marker] = {.formation = formation, .icon = "FallenDrowned", .weather = &Weather::CURSED, .altWeather = &Weather::GLITCH};
-    }
+    battles[0] = {.formation = "tomb1", .icon = "WraithLeaf", .weather = &Weather::CURSED, .altWeather = &Weather::GLITCH};
+    battles[1] = {.formation = "tomb2", .icon = "FallenDrowned", .weather = &Weather::CURSED, .altWeather = &Weather::GLITCH};
     battles[2] = {.formation = "tomb3", .icon = "mimic", .event = Flags::MIMIC, .weather = &Weather::CURSED, .altWeather = &Weather::GLITCH};
     // With the other foes, the mimic is an old watcher from the arcade, with its own tune and no weather.
     if (Options::altFoes) {
