@@ -67,6 +67,18 @@ TEST_F(Walker, RidesTheGroundAndThrowsTheSwitchThatTheWayNeeds) {
          {1, 1},
          "chests",
          "chest0"},
+        // The open side of the chest is water, and nothing is used from the raft: he fells the tree on the bank.
+        {"a chest on the bank, with the raft",
+         {"", "#.H~~~~#", "#.####.#", "#......#"},
+         "chest0 6,2; tree0 3,3",
+         [] {
+             initChest(0, {Items::wood});
+             Items::raft.quantity = 1;
+             Items::axe.quantity = 1;
+         },
+         {1, 1},
+         "chests",
+         "chest0"},
         {"a switch that opens the gate",
          {"", "#...................", "#.."},
          "switch0 2,2; gate0 6,1",

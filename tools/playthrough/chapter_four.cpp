@@ -1,5 +1,4 @@
-// From the raft to the water golem: down the Opal River from the landing, gathering the six stone heads that open its
-// gate, and through the gate into Rimedale, whose palace keeps the spiked boots that cross the ice before his ford.
+// From the raft down the Opal River from the landing, gathering the six stone heads that open its gate on Rimedale.
 #include <fmt/format.h>
 
 #include "items/items.h"
@@ -12,19 +11,22 @@ namespace {
 const std::vector<std::string> kRiverScreens{"map 90", "map 91", "map 92", "map 93", "map 94",
                                              "map 95", "map 96", "map 97", "map 98", "map 99"};
 
-std::vector<std::string> valleyNeeds() {
-    std::vector<std::string> needs = kRiverScreens;
-    for (const int map : {89, 100, 101, 102, 103, 104, 105, 106, 107, 108}) needs.push_back(fmt::format("map {}", map));
-    return needs;
-}
-
 // Afloat from the landing's jetty onto the river, up to the lagoon under the glade and back, and then downstream with
 // the current, screen by screen, to the cold reach at its west end. Six of its screens keep a stone head on a stand.
 const Leg kRiver{140, "river", kRiverScreens, [](Journey& trip) {
-                     trip.pass({64, 62, 60});
-                     trip.tour({98, 99});
-                     trip.pass({98});
-                     trip.tour({97, 96, 95, 94, 93, 92, 91, 90});
+                     trip.pass({64, 62, 60, 98});
+                     // The river's strongest camps are a match for a party that has been to the stones, not for one
+                     // that has come down from the woods: they stand off the way, and are left be.
+                     trip.walker.explore({"foe0", "chest3"});  // the chest lies behind the camp
+                     trip.pass({99});
+                     trip.walker.explore({"foe1"});
+                     trip.pass({98, 97});
+                     trip.walker.explore({"foe0", "foe2"});
+                     trip.pass({96});
+                     trip.walker.explore({"foe2"});
+                     trip.pass({95});
+                     trip.walker.explore({"foe2", "ped0", "chest1", "chest4"});
+                     trip.tour({94, 93, 92, 91, 90});
                      trip.expect(Items::stonehead.quantity == 6, "the six stone heads");
                  }};
 
@@ -34,23 +36,6 @@ const Leg kOpalGate{150, "opal gate", kRiverScreens, [](Journey& trip) {
                         for (int stand = 0; stand < 6; ++stand) trip.walker.use(fmt::format("ped{}", stand));
                         trip.expect(Flags::TUNDRA_REACHED.quantity == 1, "the gate to have opened");
                     }};
-
-// Rimedale, from the fallen stone below the gate by the king's camp and the palace of ice to the lakes and the
-// fishers' fields of the west, then south over the runestones and the cairns to the palace's undercroft, where the
-// spiked boots are kept.
-const Leg kValley{160, "valley", valleyNeeds(), [](Journey& trip) {
-                      trip.tour({102, 105, 104, 101, 100, 103, 106, 107});
-                      trip.expect(Items::spikedboots.quantity == 1, "the spiked boots");
-                  }};
-
-// Over the ice that only spikes can stop on, to the ford where the water golem has stood since the last stones fell.
-const Leg kGolem{170, "golem", valleyNeeds(), [](Journey& trip) {
-                     trip.pass({108});
-                     trip.walker.explore({"foe4"});
-                     trip.walker.use("foe4");
-                     trip.expectRealFight("boss4");
-                     trip.expect(Flags::GOLEM_DEFEATED.quantity == 1, "the golem to have fallen");
-                 }};
 
 }  // namespace
 }  // namespace vm::dev

@@ -69,7 +69,9 @@ std::vector<Cell> sidesOf(Cell object) {
     if (Tile::usedFromBelow(screen().grid.at(object))) return {object + Dir::DOWN};
     std::vector<Cell> sides;
     for (const Dir dir : kDirections) {
-        if (!carriesOff(object + dir)) sides.push_back(object + dir);
+        // Nothing is used from the raft: the hero goes ashore for it.
+        const Cell side = object + dir;
+        if (!carriesOff(side) && !(side.onGrid() && screen().grid.at(side) == Tile::WATER)) sides.push_back(side);
     }
     return sides;
 }
