@@ -1,4 +1,5 @@
-// From the raft down the Opal River from the landing, gathering the six stone heads that open its gate on Rimedale.
+// From the raft down the Opal River from the landing, gathering the six stone heads that open its gate, and through
+// the gate into Rimedale, whose palace keeps the spiked boots that cross the ice before the water golem's ford.
 #include <fmt/format.h>
 
 #include "items/items.h"
@@ -10,6 +11,12 @@ namespace {
 
 const std::vector<std::string> kRiverScreens{"map 90", "map 91", "map 92", "map 93", "map 94",
                                              "map 95", "map 96", "map 97", "map 98", "map 99"};
+
+std::vector<std::string> valleyNeeds() {
+    std::vector<std::string> needs = kRiverScreens;
+    for (const int map : {89, 100, 101, 102, 103, 104, 105, 106, 107, 108}) needs.push_back(fmt::format("map {}", map));
+    return needs;
+}
 
 // Afloat from the landing's jetty onto the river, up to the lagoon under the glade and back, and then downstream with
 // the current, screen by screen, to the cold reach at its west end. Six of its screens keep a stone head on a stand.
@@ -36,6 +43,26 @@ const Leg kOpalGate{150, "opal gate", kRiverScreens, [](Journey& trip) {
                         for (int stand = 0; stand < 6; ++stand) trip.walker.use(fmt::format("ped{}", stand));
                         trip.expect(Flags::TUNDRA_REACHED.quantity == 1, "the gate to have opened");
                     }};
+
+// Rimedale, from the fallen stone below the gate by the king's camp and the palace of ice to the lakes and the
+// fishers' fields of the west, then south over the runestones and the cairns to the palace's undercroft, where the
+// spiked boots are kept.
+const Leg kValley{160, "valley", valleyNeeds(), [](Journey& trip) {
+                      trip.tour({102});
+                      // The camp by the king's fire comes back, and is stronger than anything else below the gate.
+                      trip.pass({105});
+                      trip.walker.explore({"foe0"});
+                      trip.tour({104});
+                      // The bowl on the lake's far shore is left for now: the walker finds no stride over the ice to
+                      // its side.
+                      trip.pass({101});
+                      trip.walker.explore({"ped0"});
+                      trip.tour({100, 103, 106});
+                      // The guards of the undercroft's way east are a match for a party that has been to the stones.
+                      trip.pass({107});
+                      trip.walker.explore({"foe3"});
+                      trip.expect(Items::spikedboots.quantity == 1, "the spiked boots");
+                  }};
 
 }  // namespace
 }  // namespace vm::dev

@@ -130,7 +130,7 @@ void getReadyForTheLibrary(Journey& trip) {
     for (int level = 0; level < 8; ++level) trip.syllabus.insert(trip.syllabus.end(), round.begin(), round.end());
     trip.pass({84, 85, 66, 67, 177});
     trip.walker.use("shop1");
-    stockUp(trip.pilot, {{&Items::coffee, 30}});
+    stockUp(trip.pilot, {{&Items::coffee, 60}});
     trip.walker.use("shop0");
     buyMaterials(trip.pilot, 20'000);
     trip.pass({67, 66, 64, 65, 169});
