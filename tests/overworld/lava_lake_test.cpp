@@ -75,6 +75,19 @@ TEST(LavaLake, TheHelmsTwoPlatesWorkItsSevenSpikes) {
     Maps::switchData[kLeftPlate] = Maps::switchData[kRightPlate] = false;
 }
 
+// The four flames stand round the fire orb while it is on its pedestal, and are out on every visit once it is taken.
+TEST(LavaLake, TheFlamesOfTheIsleBurnOnlyWhileTheFireOrbIsThere) {
+    constexpr int kFireOrb = 59;
+    dev::GameSession session;
+    for (const bool there : {true, false}) {
+        Maps::switchData[kFireOrb] = there;
+        dev::showScreen(session, kFireOrbIsle, Cell{1, 4});
+        for (int pillar = 0; pillar < 4; ++pillar)
+            EXPECT_EQ(MapData::special(pillar).shownFrame(), there ? 1 : 2) << "pillar " << pillar;
+    }
+    Maps::switchData[kFireOrb] = true;
+}
+
 // The organ's valve changes the tune of the two shore screens only; the rest of the mere keeps its own.
 TEST(LavaLake, TheSteamOrganIsHeardOnTheShoreScreensAlone) {
     constexpr int kOrganValve = 209;

@@ -65,6 +65,8 @@ const MapScript kFireOrbIsle{122, [] {
     onSwitch([] {
         for (int pillar = 0; pillar < 4; ++pillar) special(pillar).showFrame(switchOn(kFireOrb) ? 1 : 2);
     });
+    // The screen has no switch to run it as it is built.
+    map->checkSwitches();
     // The Temple of Trials lets in only those who have beaten every great foe of the world.
     setDoors(isSet(Flags::SUPER_BOSSES_DEFEATED), {0});
     hideChest(1);
