@@ -206,9 +206,10 @@ void deleteTheWorld(Foe& boss) {
 }
 
 // Its parts fall with it, each in its own death.
-void killHelpers(Foe&) {
+void killHelpers(Foe& boss) {
     for (const int slot : {0, 1, 3, 4}) {
-        if (const Ptr<Foe> part = Battle::foe(slot); part && !part->dead) part->quickKill2();
+        const Ptr<Foe> part = Battle::foe(slot);
+        if (part && part.get() != &boss && !part->dead) part->quickKill2();
     }
 }
 
