@@ -358,7 +358,7 @@ const PortraitArt kPortrait{190, [](const Emoticon& sitter) {
     const FoeCostume costume = foeCostume("Devourer", {.skin = std::max(sitter.skin, 1)});
     const Ref<Figure> figure = make<Figure>(costume.rig, costume.look);
     figure->hold("portrait");
-    figure->setScale(0.3).setPosition(40, 160);
+    figure->setScale(0.32).setPosition(40, 58);
     return Ref<Clip>(figure);
 }};
 
