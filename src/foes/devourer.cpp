@@ -283,18 +283,6 @@ const Step kLookStep = ownerMove("skinDamage");
 // Dying, its mouth splits one step further than its wounds had taken it.
 void splitFurther(TargetMC& clip) { clip.setSkinEverywhere(clip.skin + 1); }
 
-// Its arms and eyes grow out of it and stand in front of it, those that came before it in the wave too.
-void sinkBehindItsParts(TargetMC& clip) {
-    if (clip.isSummon || !clip.parent()) return;
-    int lowest = clip.depth();
-    for (const Foe* part : Battle::foes) {
-        if (part != clip.self.get() && part->clip() && part->clip()->parent() == clip.parent()) {
-            lowest = std::min(lowest, part->clip()->depth());
-        }
-    }
-    clip.setDepth(lowest);
-}
-
 const Step kFinalBattleTheme = [] { BGM::play(BGM::FINAL_BATTLE); };
 
 // clang-format off
@@ -314,7 +302,8 @@ const ClipFamily kDevourerClips{"Devourer", {
     {"hit3", at(1, kLookStep), at(2, part("head", "hit")), at(12, say("devourer", 22)), at(26, kLookLines),
              at(28, kHealthLines), at(34, k())},
     // It opens out of the dark; summoned, it makes room for itself first and brings its own theme from the top.
-    {"intro", at(1, sinkBehindItsParts), at(2, summonOnly(hidePlayers(), [](TargetMC& clip) {
+    // Its arms and eyes grow out of it and stand before it, those that came before it in the wave too.
+    {"intro", at(1, behindTheWave()), at(2, summonOnly(hidePlayers(), [](TargetMC& clip) {
                   clip.x -= 80;
                   clip.y += 90;
               })),
