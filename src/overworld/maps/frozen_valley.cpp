@@ -89,8 +89,7 @@ const MapScript kIcePalace{104, [] {
     hideChest(3);
     onSuccess([] { dropChest(3); });
     initSwitch(0, kOrgan);
-    // It runs for the popcorn stand too, and asks for the same tune again then, from the top: kept so, as the
-    // palace has always done it.
+    // The popcorn stand runs it too, so that taking the popcorn starts the organ's tune again from the top.
     onSwitch([] {
         const bool playing = switchOn(kOrgan);
         if (playing) {
