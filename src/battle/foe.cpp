@@ -107,12 +107,16 @@ void Foe::setUp(int givenLevel, int x, int y, int scale) {
     keepUpWithThePlayer(BossScaling::AFTER_INIT);
 }
 
+// A sample is only looked at, by the menus and the records: whatever its class draws while it is made is given back,
+// so that a new foe in the catalogue never shifts the numbers of the game being played.
 std::unique_ptr<Foe> Foe::sample(const FoeRecord& record) {
+    const Random rules = rulesRandom();
     auto foe = std::make_unique<Foe>(record);
     record.beforeInit(*foe);
     foe->keepUpWithThePlayer(BossScaling::BEFORE_INIT);
     record.afterInit(*foe);
     foe->keepUpWithThePlayer(BossScaling::AFTER_INIT);
+    rulesRandom() = rules;
     return foe;
 }
 

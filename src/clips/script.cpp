@@ -181,6 +181,18 @@ Step putOnTop(bool top) {
 Step summonOnTop(bool top) {
     return [=](TargetMC& clip) { clip.summonOnTop(top); };
 }
+Step behindTheWave() {
+    return {[](TargetMC& clip) {
+                if (clip.isSummon || !clip.parent()) return;
+                int lowest = clip.depth();
+                for (const Foe* foe : Battle::foes) {
+                    const Ref<TargetMC> other = foe != clip.self.get() ? foe->clip() : nullptr;
+                    if (other && other->parent() == clip.parent()) lowest = std::min(lowest, other->depth());
+                }
+                clip.setDepth(lowest);
+            },
+            Names::NOTHING, "behindTheWave"};
+}
 
 // Blows.
 

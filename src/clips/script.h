@@ -110,6 +110,9 @@ Step swapLayer(bool inFront = false);
 Step resetLayer();
 Step putOnTop(bool top = true);
 Step summonOnTop(bool top = true);
+// Sends the figure behind every foe on the stage: a great foe whose parts grow out of it and stand before it. Tools
+// that lay out a wave know it by its name.
+Step behindTheWave();
 
 // Blows.
 

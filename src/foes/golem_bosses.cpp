@@ -195,6 +195,13 @@ Move shaking(Move blow) {
     };
 }
 
+// With an idle option off, the battle shows a hit as a flash instead of the "hit1" or "hit2" clip, and those clips
+// are what take the golem's damage steps; so a flashed hit takes them here. A step already taken is not taken again.
+void takeFlashedDamage(Foe& foe) {
+    if (Options::idlePlayers && Options::idleFoes) return;
+    foe.perform("skinDamage");
+}
+
 // ---- Records
 
 const FoeRecord kGolemBoss{
@@ -207,6 +214,7 @@ const FoeRecord kGolemBoss{
     .rewards = {.AP = 60, .SP = 60, .gold = 500},
     .beforeInit = [](Foe& foe) { foe.textCount = 1; },
     .takeTurn = golemTurn,
+    .onHit = takeFlashedDamage,
 };
 
 const FoeFamily kGolemBosses{kGolemBoss, {

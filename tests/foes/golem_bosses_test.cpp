@@ -1,5 +1,5 @@
-// The two great golems: their bands of moves, the crack that brings the limit break on the hard difficulties, their
-// volleys and their falls.
+// The two great golems: their bands of moves, the crack that brings the limit break on the hard difficulties (also
+// from a hit shown as a flash), their volleys and their falls.
 #include <gtest/gtest.h>
 
 #include "foes/foe_watching.h"
@@ -84,6 +84,26 @@ TEST(GolemBosses, BreakTheirLimitOnceOnHardAfterTheLastCrack) {
             }
             // Spent or never due, the limit no longer steers the roll.
             EXPECT_GT(turnsOf(bout, golem, {}, 0.38).size(), 1u) << wave.at(1).foe << (hard ? " on hard" : "");
+        }
+    }
+}
+
+// With an idle option off a hit shows as a flash, without the hit clip that takes the damage steps; the golem
+// still cracks, and so its limit can still come.
+TEST(GolemBosses, CrackFromAFlashedHitToo) {
+    const struct {
+        const Wave& wave;
+        int lastSkin;
+    } cases[] = {{kRiver, 6}, {kMountain, 3}};
+    for (const auto& [wave, lastSkin] : cases) {
+        for (bool* idle : {&Options::idlePlayers, &Options::idleFoes}) {
+            FoeBout bout;
+            bout.fight(wave);
+            *idle = false;
+            Foe& golem = bout.foe(1);
+            bout.strike(golem, 0.62);
+            *idle = true;
+            EXPECT_EQ(golem.skin, lastSkin) << wave.at(1).foe;
         }
     }
 }

@@ -1,6 +1,6 @@
 // The bench of the bosses' busiest battles: the hover tank of the ambush with Tovrek and a turret under the air
-// strikes, the giga tank with its bombs and harpoon turret, and the two golems with their rock bits. Every frame is
-// stepped and drawn, and the opening of each battle is saved as a picture where the sheets go.
+// strikes, the giga tank with its bombs and harpoon turret, the two golems with their rock bits, and the last battle.
+// Every frame is stepped and drawn, and the opening of each battle is saved as a picture where the sheets go.
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -48,6 +48,12 @@ const std::array kGolemBattles{
                {1, 5, 2, 4, 3},
                &Weather::NONE,
                Backgrounds::LAVA_CRYSTALS},
+};
+
+// The last battle: the gigalith alone, and the Devourer with its four parts.
+const std::array kLastBattles{
+    BossBattle{"gigalith", "finalboss", Flags::FINAL_BOSS, {1, 5, 2, 4, 3}, &Weather::NONE, Backgrounds::FINAL_BOSS},
+    BossBattle{"devourer", "finalboss2", Flags::FINAL_BOSS, {1, 5, 2, 4, 3}, &Weather::NONE, Backgrounds::FINAL_BOSS},
 };
 
 void measure(Run& run, const BossBattle& battle) {
@@ -100,6 +106,9 @@ const Step kTankBench{"bench", "tank frames", [](Run& run) {
 const Step kGolemBench{"bench", "golem frames", [](Run& run) {
                            for (const BossBattle& battle : kGolemBattles) measure(run, battle);
                        }};
+const Step kLastBattleBench{"bench", "final frames", [](Run& run) {
+                                for (const BossBattle& battle : kLastBattles) measure(run, battle);
+                            }};
 
 }  // namespace
 }  // namespace vm::dev

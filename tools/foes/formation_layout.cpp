@@ -6,6 +6,7 @@
 #include <set>
 
 #include "battle/foe_record.h"
+#include "clips/clip_script.h"
 #include "foes/foe_look.h"
 #include "formations/catalogue.h"
 #include "formations/endless_patterns.h"
@@ -82,10 +83,24 @@ bool isGlitched(const Wave& wave) {
     return std::ranges::any_of(wave, odd);
 }
 
+// A foe whose entrance sends it behind the others, whatever its slot.
+bool standsBehind(const FormationEntry& entry) {
+    const Ptr<const FoeRecord> foe = findFoeRecord(entry.foe);
+    const ClipScript* intro = foe ? findClipScript(std::string(foe->graphicType) + "intro") : nullptr;
+    bool behind = false;
+    if (intro) intro->forEachStep([&](int, const script::StepData& step) { behind |= step.name == "behindTheWave"; });
+    return behind;
+}
+
 void checkLayout(Run& run, const std::string& title, const Wave& wave, Silhouettes& silhouettes) {
     const Rect stageArea{0, 0, kStageWidth / kGrain, kStageHeight / kGrain};
+    // Back to front: in slot order, but those that stand behind the wave first.
+    std::vector<const FormationEntry*> drawn;
+    for (const FormationEntry& entry : wave) drawn.push_back(&entry);
+    std::ranges::stable_partition(drawn, standsBehind, [](const FormationEntry* entry) { return *entry; });
     std::set<Square> inFront;
-    for (auto entry = wave.rbegin(); entry != wave.rend(); ++entry) {
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+        const FormationEntry* entry = *it;
         if (!findFoeRecord(entry->foe)) continue;
         const std::vector<Square> squares = silhouettes.of(*entry);
         double uncovered = 0, onStage = 0;

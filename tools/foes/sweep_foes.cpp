@@ -193,6 +193,13 @@ const Occasion kThreeHeroRush{"the three-hero rush", Flags::THREE_PLAYER_RUSH, "
 const Occasion kSandCave{"the sand cave", Flags::NONE, "sandcave2"};
 const Occasion kGolemRiver{"the water golem's river", Flags::NONE, "boss4"};
 const Occasion kFireGolem{"the fire golem's battle", Flags::FIRE_GOLEM_BATTLE, "superboss4"};
+// The last battle: the gigalith and then the Devourer; without the gigalith once it has been caught; and a worm in
+// their place once both have.
+const Occasion kLastBattle{"the last battle", Flags::FINAL_BOSS, "finalboss"};
+const Occasion kLastBattleWithoutGigalith{"the last battle after the gigalith's capture", Flags::FINAL_BOSS,
+                                          "finalboss2"};
+const Occasion kLastBattleAfterBoth{"the last battle after both captures", Flags::FINAL_BOSS, "finalboss3"};
+const Occasion kErratum{"the Erratum's battle", Flags::GLITCH, "glitch"};
 
 std::vector<Occasion> occasionsOf(const FoeRecord& foe) {
     const std::string_view name = foe.name;
@@ -211,6 +218,11 @@ std::vector<Occasion> occasionsOf(const FoeRecord& foe) {
     if (name == "ChibiKnightSuper") return {kRiver, kValley, kMiniBossRush, kArena2};
     if (name == "ChibiKnightUltra") return {kWormhole, kMiniBossRush};
     if (name.starts_with("ClassicClay")) return {kClayBattle, kThreeHeroRush, kSandCave};
+    if (name == "BossGigalith") return {kLastBattle};
+    if (name.starts_with("BossDevourer")) return {kLastBattle, kLastBattleWithoutGigalith};
+    if (name == "WormPutrid") return {kLastBattleAfterBoth};
+    if (name == "Glitch1") return {kErratum};
+    if (name == "Glitch2") return {kErratum, kLastBattle, kLastBattleWithoutGigalith};
     return {};
 }
 

@@ -53,6 +53,9 @@ constexpr Actor kCast[]{
     {22, DRAVIK, {310, 456}, 1.05, Facing::Left}, {22, WHISKETT, {452, 372}, 0.8},
     {22, TOVREK, {640, 446}, 1.0, Facing::Left},  {22, LIRIEN, {760, 452}, 1.0, Facing::Left},
     {22, MIRETH, {905, 452}, 1.0, Facing::Left},
+    // The Gullet: the five small on the torn rock, looking out at the mouth.
+    {32, WHISKETT, {58, 344}, 0.3}, {32, DRAVIK, {108, 337}, 0.36}, {32, LIRIEN, {162, 332}, 0.35},
+    {32, MIRETH, {214, 330}, 0.35}, {32, TOVREK, {350, 335}, 0.36},
 };
 // clang-format on
 

@@ -50,6 +50,8 @@ const std::map<std::string_view, void (*)()> kVictories{
     {"boss3", [] { Flags::NEST_DEFEATED.quantity = 1; }},
     // The library: the drawings by the quill.
     {"paperboss", [] { Flags::PAPER_DEFEATED.quantity = 1; }},
+    // Rimedale: the water golem on the ford.
+    {"boss4", [] { Flags::GOLEM_DEFEATED.quantity = 1; }},
 };
 
 }  // namespace

@@ -1,0 +1,217 @@
+// Cinder Mere: the lava lake east of the Stonefall, from the keepers' dark ridge to the fire orb's island and the
+// shore camp where the roads meet.
+#include "overworld/maps/script.h"
+
+namespace vm::MapData {
+
+namespace {
+
+using namespace Backgrounds;
+using BGM::SECONDARY_BATTLE;
+
+// Pedestals and switches of the mere, kept in the save by these numbers.
+constexpr int kFireOrb = 59;
+constexpr int kBottleOnTheIsle = 145, kBottleOnTheShore = 146, kBottleByTheArch = 147, kBottleUnderTheFall = 148,
+              kBottleByTheHelm = 149;
+constexpr int kHelmLeft = 96, kHelmRight = 97;
+constexpr int kSteamOrgan = 209;
+
+// One slag skin for the keepers' store blocks.
+constexpr int kSlag = 25;
+
+// Someone tuned the steam vent on the shore: while its valve is open the two shore screens hear it.
+void playOrganIfOpen() {
+    if (switchOn(kSteamOrgan)) BGM::play(BGM::BINARY_EMISIONS);
+}
+
+void offerLavaBottle(int pedestal, int id) {
+    initPed(pedestal, id, Items::lavabottle, false);
+}
+
+const MapScript kKeepersRise{121, [] {
+    setArea(LAVA_LAKE);
+    BGM::play(BGM::RAPTURE_THEME);
+    battleDefaults = {.music = SECONDARY_BATTLE};
+    battles[0] = {.formation = "rapture24", .icon = "HandZombie", .background = RAPTURE_BONES, .weather = &Weather::ERUPTION, .altWeather = &Weather::SANDSTORM};
+    battles[1] = {.formation = "rapture27", .icon = "DogTanuki", .altIcon = "CatSkeleton", .background = RAPTURE_FIRE, .respawn = true, .weather = &Weather::ERUPTION, .altWeather = &Weather::SANDSTORM};
+    battles[2] = {.formation = "rapture25", .icon = "MammothWar", .altIcon = "MammothCamel", .background = RAPTURE_BONES, .weather = &Weather::ERUPTION, .altWeather = &Weather::ELECTRIC};
+    battles[3] = {.formation = "rapture26", .icon = "HandSkeleton", .altIcon = "HydraZombie", .background = RAPTURE_FIRE, .respawn = true, .weather = &Weather::ERUPTION, .altWeather = &Weather::ELECTRIC};
+    // What the keepers left at their statue's feet comes down once all four braziers burn again.
+    hideChest(0);
+    setDarkLevel(4);
+    onSuccess([] { dropChest(0); });
+    initChest(0, {Items::chicken, {Items::coffee, 3}});
+    initChest(1, {Items::beef, {Items::chips, 3}, Items::burger});
+    initChest(2, {Items::nut, {Items::rune, 2}});
+    initChest(3, {{Items::silver, 2}, {Items::moonpearl, 2}});
+    initChest(4, {Items::titanium, {Items::gems, 6}});
+    initChest(5, {Items::silver, Items::candle, Items::silver});
+    initChest(6, {{Items::spike, 4}, {Items::claw, 3}, {Items::turd, 16}});
+    initChest(7, {Items::chicken, {Items::turd, 2}});
+}};
+
+const MapScript kFireOrbIsle{122, [] {
+    setArea(LAVA_LAKE);
+    BGM::play(BGM::RAPTURE_THEME);
+    battleDefaults = {.background = RAPTURE_FIRE, .music = SECONDARY_BATTLE};
+    // The blaze hydra coils on the island whenever the party comes back.
+    battles[0] = {.formation = "rapture66", .icon = "HydraMagma", .music = BGM::BLADE_AND_SWITCH, .event = Flags::BLAZE_HYDRA, .respawn = true, .weather = &Weather::ERUPTION, .altWeather = &Weather::SANDSTORM};
+    battles[1] = {.formation = "rapture65", .icon = "FallenBeheaded", .altIcon = "FlybotRed", .respawn = true, .weather = &Weather::EARTHQUAKE, .altWeather = &Weather::ELECTRIC};
+    battles[2] = {.formation = "rapture64", .icon = "ChomperMagma", .altIcon = "Defender3", .weather = &Weather::LAVAFLOW, .altWeather = &Weather::SANDSTORM};
+    initPed(0, kFireOrb, Items::fireorb, false);
+    offerLavaBottle(1, kBottleOnTheIsle);
+    skinBlocks({{0, kSlag}, {1, kSlag}});
+    // The four flames burn on the orb; once it is taken they go out.
+    onSwitch([] {
+        for (int pillar = 0; pillar < 4; ++pillar) special(pillar).showFrame(switchOn(kFireOrb) ? 1 : 2);
+    });
+    // The screen has no switch to run it as it is built.
+    map->checkSwitches();
+    // The Temple of Trials lets in only those who have beaten every great foe of the world.
+    setDoors(isSet(Flags::SUPER_BOSSES_DEFEATED), {0});
+    hideChest(1);
+    setDarkLevel(2);
+    onSuccess([] { dropChest(1); });
+    initChest(0, {Items::cake, Items::lollipop, Items::chips});
+    initChest(1, {Items::turnip, Items::mint});
+    initChest(2, {Items::egg, {Items::burger, 2}, Items::pizza});
+    initChest(3, {Items::topazkey, Items::diamond});
+    initChest(4, {{Items::powder, 3}, Items::thermalboots, {Items::powder, 3}});
+    initChest(5, {{Items::amber, 6}, {Items::spike, 2}});
+    initChest(6, {{Items::magma, 4}, {Items::powder, 2}});
+    doorLinks = {{0, {197, {9, 10}, 1, "stone"}}};
+    initScene("darkTemple", 0);
+}};
+
+// Grommet's workshop and generator stand on the shore once his keycards are in; until then the shore is bare.
+void pitchTheCamp() {
+    if (isSet(Flags::CAMP_BUILT)) {
+        blockTheseOff({{14, 3}, {15, 3}, {16, 3}, {17, 4}, {16, 4}, {13, 7}, {14, 7}, {15, 8}, {16, 8}, {14, 8}});
+        return;
+    }
+    showSpecial(0, false);
+    showSpecial(1, false);
+    withhold({"chest7", "chest8"});
+}
+
+void voiceTheOrgan(bool open) {
+    special(2).showFrame(open ? 2 : 1);
+    special(2).setMoving(open);
+}
+
+const MapScript kGrommetsShore{126, [] {
+    setArea(LAVA_LAKE);
+    playOrganIfOpen();
+    pitchTheCamp();
+    battleDefaults = {.background = RAPTURE_FIRE, .music = SECONDARY_BATTLE};
+    battles[0] = {.formation = "rapture16", .icon = "BitFire", .respawn = true, .weather = &Weather::EARTHQUAKE, .altWeather = &Weather::SANDSTORM};
+    battles[1] = {.formation = "rapture18", .icon = "ChomperMagma", .weather = &Weather::EARTHQUAKE, .altWeather = &Weather::SANDSTORM};
+    battles[2] = {.formation = "rapture17", .icon = "SlimeLava", .respawn = true, .weather = &Weather::LAVAFLOW, .altWeather = &Weather::SANDSTORM};
+    battles[3] = {.formation = "rapture19", .icon = "mimic", .music = BGM::NYMPHIS_FAE, .event = Flags::MIMIC, .weather = &Weather::LAVAFLOW, .altWeather = &Weather::ENERGY};
+    if (Options::altFoes) {
+        battles[3].background = QTX2_SANDWORM;
+        battles[3].music = BGM::HEROES_MARCH;
+        battles[3].weather = battles[3].altWeather = nullptr;
+    }
+    offerLavaBottle(0, kBottleOnTheShore);
+    initNPC(0, NPCs::sam);
+    initNPC(1, NPCs::sparky);
+    initNPC(2, NPCs::sparkyB);
+    // The nine hot stones of the pen give up the keycard when each has been stepped on once.
+    hideChest(1);
+    onSuccess([] { dropChest(1); });
+    initSwitch(0, kSteamOrgan);
+    voiceTheOrgan(switchOn(kSteamOrgan));
+    onSwitch([] {
+        const bool open = switchOn(kSteamOrgan);
+        if (open) {
+            BGM::play(BGM::BINARY_EMISIONS, true, true);
+        } else {
+            BGM::play(BGM::RAPTURE_THEME, false, true);
+        }
+        voiceTheOrgan(open);
+    });
+    initSign2(0, "spears");
+    initChest(0, {{Items::gold, 2}, {Items::silver, 4}});
+    initChest(1, {Items::keycard});
+    initChest(2, {Items::espresso, Items::orangejuice});
+    initChest(3, {{Items::magma, 8}, Items::scales, Items::riceball});
+    initChest(4, {Items::mushroom, Items::potato});
+    initChest(5, {{Items::magma, 8}, {Items::powder, 2}});
+    initChest(6, {Items::mushroom, {Items::turd, 4}});
+    initChest(7, {Items::darkmatter, Items::gold, Items::topaz});
+    initChest(8, {Items::mythril, {Items::silver, 2}, Items::rune});
+    initScene("teamReflects", 0);
+}};
+
+const MapScript kBlackArch{127, [] {
+    setArea(LAVA_LAKE);
+    playOrganIfOpen();
+    initNPC(0, NPCs::kira);
+    initNPC(1, NPCs::teru);
+    battleDefaults = {.background = Backgrounds::LAVA_LAKE, .music = SECONDARY_BATTLE};
+    battles[0] = {.formation = "rapture61", .icon = "BoulderObsidian", .altIcon = "BoulderDirt", .weather = &Weather::ERUPTION, .altWeather = &Weather::ELECTRIC};
+    battles[1] = {.formation = "rapture62", .icon = "SlimeLava", .altIcon = "SlimeBigLava", .weather = &Weather::ERUPTION, .altWeather = &Weather::ELECTRIC};
+    battles[2] = {.formation = "rapture60", .icon = "SlimeBigLava", .altIcon = "DollTovrek", .weather = &Weather::ERUPTION, .altWeather = &Weather::ELECTRIC};
+    battles[3] = {.formation = "rapture63", .icon = "HandMagma", .altIcon = "WraithMaster", .background = RAPTURE_FIRE, .respawn = true, .weather = &Weather::LAVAFLOW, .altWeather = &Weather::ELECTRIC};
+    offerLavaBottle(0, kBottleByTheArch);
+    // Both slag blocks on their plates let the bombs down.
+    hideChest(0);
+    onSuccess([] { dropChest(0); });
+    initChest(0, {{Items::bomb, 22}});
+    initChest(1, {{Items::magma, 13}, {Items::powder, 17}, {Items::magma, 2}});
+    initChest(2, {{Items::magma, 8}, Items::scales, {Items::cloudberries, 3}});
+    initChest(3, {Items::milk, {Items::coffee, 7}});
+    initChest(4, {Items::plutonium, {Items::spring, 4}});
+    initChest(5, {Equips::balancebadge, Items::rune, {Items::rune2, 2}});
+    initScene("lavaLake", 0);
+}};
+
+const MapScript kLavaFall{131, [] {
+    setArea(LAVA_LAKE);
+    BGM::play(BGM::RAPTURE_THEME);
+    battleDefaults = {.background = Backgrounds::LAVA_LAKE, .music = SECONDARY_BATTLE};
+    battles[0] = {.formation = "rapture34", .icon = "HandMagma", .background = RAPTURE_FIRE, .weather = &Weather::LAVAFLOW, .altWeather = &Weather::SANDSTORM};
+    battles[1] = {.formation = "rapture35", .icon = "MirrorDemon", .altIcon = "MirrorAngel", .weather = &Weather::ERUPTION, .altWeather = &Weather::SANDSTORM};
+    battles[2] = {.formation = "rapture36", .icon = "FallenBurned", .altIcon = "FishGold", .weather = &Weather::ERUPTION, .altWeather = &Weather::SANDSTORM};
+    offerLavaBottle(0, kBottleUnderTheFall);
+    // The eight hot stones of the pen, each stepped on once, let the fire badge down.
+    hideChest(0);
+    onSuccess([] { dropChest(0); });
+    initChest(0, {{Items::magma, 3}, Equips::firebadge, {Items::magma, 3}});
+    initChest(1, {Items::bread, Items::egg, {Items::coffee, 2}});
+    initChest(2, {Items::gold, {Items::silver, 2}, Items::gold});
+    initChest(3, {Items::gold, {Items::silver, 2}, Items::gold});
+    initChest(4, {{Items::magma, 16}, {Items::iron, 18}});
+}};
+
+const MapScript kSunkenHelm{132, [] {
+    setArea(LAVA_LAKE);
+    BGM::play(BGM::RAPTURE_THEME);
+    battleDefaults = {.background = Backgrounds::LAVA_LAKE, .music = SECONDARY_BATTLE};
+    battles[0] = {.formation = "rapture37", .icon = "HydraMagma", .music = BGM::BLADE_AND_SWITCH, .weather = &Weather::ASH, .altWeather = &Weather::ELECTRIC};
+    battles[2] = {.formation = "rapture39", .icon = "FallenBurned", .altIcon = "MirrorAngel", .respawn = true, .weather = &Weather::ASH, .altWeather = &Weather::SANDSTORM};
+    battles[3] = {.formation = "rapture39", .icon = "FallenBeheaded", .altIcon = "FallenCrucified", .respawn = true, .weather = &Weather::ASH, .altWeather = &Weather::SANDSTORM};
+    offerLavaBottle(0, kBottleByTheHelm);
+    initSwitch(0, kHelmLeft);
+    initSwitch(1, kHelmRight);
+    // The helm's two plates work its seven spikes; the order of the rules is the order the spikes were forged in.
+    onSwitch([] {
+        const bool left = switchOn(kHelmLeft), right = switchOn(kHelmRight);
+        setSpikes(!left, {1});
+        setSpikes(!right, {4});
+        setSpikes(left, {3});
+        setSpikes(right, {2});
+        setSpikes(left && right, {0, 5, 6});
+    });
+    initChest(1, {Items::poptart, Items::pizza, Items::chili});
+    initChest(2, {{Items::iron, 3}, Items::diamond, {Items::iron, 3}});
+    initChest(3, {{Items::magma, 2}, Items::starfragment, {Items::magma, 2}});
+    initChest(4, {Items::donut, Items::yoghurt, Items::espresso});
+    initChest(5, {Items::rune});
+    initChest(6, {Items::rune});
+}};
+
+}  // namespace
+
+}  // namespace vm::MapData

@@ -1,0 +1,78 @@
+// The Gullet: the way through to where the stones come from, on rock the Devourer tore out of the world, and the
+// mouth at its end where the last fight waits.
+#include "capture/foes.h"
+#include "overworld/maps/script.h"
+
+namespace vm::MapData {
+
+namespace {
+
+using namespace Backgrounds;
+
+// The world comes apart a little for the next two screens the party walks.
+constexpr int kGlitchScreens = 2;
+
+const MapScript kTornShore{140, [] {
+    setArea(WORMHOLE);
+    Flags::EVIL_REACHED.quantity = 1;
+    markMinimap(-1, -1);
+    battleDefaults = {.background = RAPTURE_SPACE};
+    battles[0] = {.formation = "space1", .icon = "MonolithCosmic", .music = BGM::MECHANICAL_CONDAMNATION, .respawn = true, .weather = &Weather::FALLINGSTARS, .altWeather = &Weather::CURSED};
+    battles[1] = {.formation = "space2", .icon = "ChomperMutant", .music = BGM::SECONDARY_BATTLE, .weather = &Weather::FALLINGSTARS, .altWeather = &Weather::CURSED};
+    battles[2] = {.formation = "space3", .icon = "MammothWar", .altIcon = "DragonOmega", .music = BGM::BLOSSOM, .weather = &Weather::HIGH_GRAVITY, .altWeather = &Weather::CURSED};
+    // The rift home stays open behind them, whatever happens out here.
+    setDoors(true, {0});
+    initChest(0, {{Items::powder, 4}, Items::plutonium, {Items::powder, 2}});
+    initChest(1, {{Items::powder, 3}, Items::powder, Items::titanium});
+    initChest(2, {Items::mythril, {Items::powder, 2}, {Items::powder, 6}});
+    initChest(3, {Items::rune});
+    initChest(4, {Items::rune});
+    initChest(5, {Items::rune});
+    initChest(6, {Items::rune});
+    initChest(7, {Items::diamond, Items::powder});
+    Flags::GLITCHINESS.quantity = kGlitchScreens;
+    doorLinks = {{0, {125, {10, 5}, 1, "none"}}};
+    initScene("space0", 0);
+    initScenes({0, 1, 2, 3, 4, 5}, "space1", 1);
+}};
+
+const MapScript kDriftingRoad{141, [] {
+    setArea(WORMHOLE);
+    markMinimap(-1, -1);
+    battleDefaults = {.background = RAPTURE_SPACE};
+    battles[1] = {.formation = "space4", .icon = "MonolithCosmic", .music = BGM::MECHANICAL_CONDAMNATION, .respawn = true, .weather = &Weather::ENERGY, .altWeather = &Weather::CURSED};
+    battles[2] = {.formation = "space5", .icon = "FallenBeheaded", .music = BGM::MECHANICAL_CONDAMNATION, .weather = &Weather::FALLINGSTARS, .altWeather = &Weather::CURSED};
+    // Three heads on the one zombie hydra across the road: whichever the party walks into, it is the whole beast.
+    for (int head : {3, 4, 5}) {
+        battles[head] = {.formation = "space6", .icon = "HydraZombie", .music = BGM::BLADE_AND_SWITCH, .event = Flags::ZOMBIE_HYDRA, .weather = &Weather::FALLINGSTARS, .altWeather = &Weather::RADIATION};
+    }
+    initChest(0, {{Items::satin, 2}, Items::titanium, {Items::satin, 2}});
+    initChest(1, {{Items::coffee, 30}, {Items::chips, 10}});
+    initChest(2, {Items::lego, Items::gamechild, Items::lego});
+    initChest(3, {Items::scales, Items::grail, Items::scales});
+    initChest(4, {Items::darkmatter});
+    initScene("space2", 0);
+    initScenes({0, 1}, "space3", 1);
+    initScenes({2, 3}, "space4", 2);
+}};
+
+// What the party has caught decides what is left to fight: the Devourer in a box leaves only its worm, and the
+// gigalith in a box leaves the Devourer alone.
+std::string_view finalFormation() {
+    if (Foes::isCaught2("BossDevourer")) return "finalboss3";
+    if (Foes::isCaught2("BossGigalith")) return "finalboss2";
+    return "finalboss";
+}
+
+const MapScript kTheMouth{142, [] {
+    setArea(WORMHOLE);
+    BGM::play(BGM::SPACE_AMBIENCE);
+    markMinimap(-1, -1);
+    battles[0] = {.formation = finalFormation(), .icon = "final", .background = FINAL_BOSS, .music = BGM::FINAL_BATTLE,
+                  .event = Flags::FINAL_BOSS, .altWeather = &Weather::ENERGY, .altFormation = {}};
+    initScene("space6", 0);
+}};
+
+}  // namespace
+
+}  // namespace vm::MapData
