@@ -248,9 +248,9 @@ Order attack(const Player& hero) {
 }  // namespace
 
 Order chooseOrder(const Player& hero, bool collecting) {
+    if (const auto order = heal(hero)) return *order;
     if (const auto order = revive()) return *order;
     if (const auto order = relieve()) return *order;
-    if (const auto order = heal(hero)) return *order;
     if (const auto order = recall(hero)) return *order;
     if (const auto order = collecting ? capture() : std::nullopt) return *order;
     return attack(hero);
