@@ -56,6 +56,11 @@ constexpr Actor kCast[]{
     // The Gullet: the five small on the torn rock, looking out at the mouth.
     {32, WHISKETT, {58, 344}, 0.3}, {32, DRAVIK, {108, 337}, 0.36}, {32, LIRIEN, {162, 332}, 0.35},
     {32, MIRETH, {214, 330}, 0.35}, {32, TOVREK, {350, 335}, 0.36},
+    // The Opal River.
+    {23, WHISKETT, {684, 376}, 0.8}, {23, TOVREK, {590, 400}, 0.95}, {23, LIRIEN, {480, 400}, 0.95},
+    {23, MIRETH, {770, 400}, 0.9},   {23, DRAVIK, {372, 402}, 1.0},
+    {24, MIRETH, {700, 384}, 0.9},   {24, TOVREK, {610, 390}, 0.9},  {24, LIRIEN, {520, 395}, 0.9},
+    {24, WHISKETT, {430, 400}, 0.75, Facing::Left}, {24, DRAVIK, {310, 408}, 0.95},
 };
 // clang-format on
 

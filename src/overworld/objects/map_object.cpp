@@ -63,6 +63,11 @@ void MapObject::enter() {
     visible = active_ = settle();
 }
 
+void MapObject::leave() {
+    withheld = true;
+    visible = active_ = false;
+}
+
 MapPlayer& MapObject::hero() const {
     return *maps_.player;
 }
