@@ -53,6 +53,13 @@ constexpr Actor kCast[]{
     {22, DRAVIK, {310, 456}, 1.05, Facing::Left}, {22, WHISKETT, {452, 372}, 0.8},
     {22, TOVREK, {640, 446}, 1.0, Facing::Left},  {22, LIRIEN, {760, 452}, 1.0, Facing::Left},
     {22, MIRETH, {905, 452}, 1.0, Facing::Left},
+    // The Stonefall.
+    {29, MIRETH, {40, 432}, 0.55},    {29, TOVREK, {105, 426}, 0.58}, {29, DRAVIK, {170, 430}, 0.58},
+    {29, LIRIEN, {235, 424}, 0.58},   {29, WHISKETT, {295, 430}, 0.48},
+    {30, MIRETH, {190, 446}, 0.62},   {30, WHISKETT, {255, 460}, 0.5}, {30, DRAVIK, {430, 456}, 0.64},
+    {30, LIRIEN, {650, 452}, 0.62, Facing::Left}, {30, TOVREK, {730, 450}, 0.64, Facing::Left},
+    {31, LIRIEN, {50, 456}, 0.68},    {31, TOVREK, {118, 462}, 0.7},  {31, MIRETH, {185, 456}, 0.68},
+    {31, DRAVIK, {250, 466}, 0.7},    {31, WHISKETT, {308, 468}, 0.58},
 };
 // clang-format on
 
