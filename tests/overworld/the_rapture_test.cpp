@@ -12,6 +12,7 @@
 #include "overworld/maps.h"
 #include "overworld/objects/map_object.h"
 #include "overworld/objects/scenery.h"
+#include "shell/flags.h"
 
 namespace vm {
 namespace {
@@ -101,8 +102,9 @@ TEST(TheRapture, TheCampGateWaitsForAStandToChange) {
     dev::GameSession session;
     for (int stand = 0; stand < 4; ++stand) Maps::switchData[kFirstCampPedestal + stand] = true;
     Maps& camp = dev::showScreen(session, kLastCamp, Cell{10, 5});
-    const Cell gate{10, 4};
+    const Cell gate{10, 4}, fromTheGullet{10, 5};
     EXPECT_EQ(camp.grid.at(gate), Tile::WALL);
+    EXPECT_EQ(camp.grid.at(fromTheGullet), Tile::FLOOR) << "whoever comes back waits by the stands, not in the gate";
     for (int beam = 0; beam < 8; ++beam) EXPECT_EQ(MapData::special(beam).shownFrame(), 1) << "beam " << beam;
 
     camp.switchEvent();
@@ -115,6 +117,21 @@ TEST(TheRapture, TheCampGateWaitsForAStandToChange) {
     EXPECT_EQ(camp.grid.at(gate), Tile::WALL);
     EXPECT_EQ(MapData::special(4).shownFrame(), 2) << "the fire orb's beam";
     for (int stand = 0; stand < 4; ++stand) Maps::switchData[kFirstCampPedestal + stand] = false;
+}
+
+// The shipwright's palisade closes both wings of the landing and leaves the road from the west as it was.
+TEST(TheRapture, ThePalisadeLeavesTheRoadFromTheWestOpen) {
+    dev::GameSession session;
+    constexpr Cell kWings[] = {{1, 2}, {1, 3}, {1, 4}, {2, 2}, {2, 3}, {2, 8}, {2, 9}, {2, 10}, {3, 8}, {3, 9}};
+    constexpr Cell kRoad[] = {{0, 5}, {0, 6}, {0, 7}, {1, 5}, {1, 6}, {1, 7}, {2, 6}};
+    for (const bool built : {false, true}) {
+        Flags::PALISADE_BUILT.quantity = built;
+        const Maps& landing = dev::showScreen(session, 123, Cell{0, 6});
+        for (Cell cell : kWings) EXPECT_EQ(landing.grid.at(cell) == Tile::WALL, built) << cell.x << "," << cell.y;
+        for (Cell cell : kRoad) EXPECT_EQ(landing.grid.at(cell), Tile::FLOOR) << cell.x << "," << cell.y;
+        EXPECT_EQ(MapData::special(0).visible, built);
+    }
+    Flags::PALISADE_BUILT.quantity = 0;
 }
 
 // The weather scholar waits at the camp until the big hammer is found.
