@@ -123,10 +123,10 @@ TEST(TheRapture, TheCampGateWaitsForAStandToChange) {
 TEST(TheRapture, ThePalisadeLeavesTheRoadFromTheWestOpen) {
     dev::GameSession session;
     constexpr Cell kWings[] = {{1, 2}, {1, 3}, {1, 4}, {2, 2}, {2, 3}, {2, 8}, {2, 9}, {2, 10}, {3, 8}, {3, 9}};
-    constexpr Cell kRoad[] = {{0, 5}, {0, 6}, {0, 7}, {1, 5}, {1, 6}, {1, 7}, {2, 6}};
+    constexpr Cell kRoad[] = {{0, 5}, {1, 5}, {1, 6}, {1, 7}, {2, 5}, {2, 6}, {3, 6}};
     for (const bool built : {false, true}) {
         Flags::PALISADE_BUILT.quantity = built;
-        const Maps& landing = dev::showScreen(session, 123, Cell{0, 6});
+        const Maps& landing = dev::showScreen(session, 123, Cell{0, 5});
         for (Cell cell : kWings) EXPECT_EQ(landing.grid.at(cell) == Tile::WALL, built) << cell.x << "," << cell.y;
         for (Cell cell : kRoad) EXPECT_EQ(landing.grid.at(cell), Tile::FLOOR) << cell.x << "," << cell.y;
         EXPECT_EQ(MapData::special(0).visible, built);
