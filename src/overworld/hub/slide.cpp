@@ -61,6 +61,13 @@ constexpr Actor kCast[]{
     {23, MIRETH, {770, 400}, 0.9},   {23, DRAVIK, {372, 402}, 1.0},
     {24, MIRETH, {700, 384}, 0.9},   {24, TOVREK, {610, 390}, 0.9},  {24, LIRIEN, {520, 395}, 0.9},
     {24, WHISKETT, {430, 400}, 0.75, Facing::Left}, {24, DRAVIK, {310, 408}, 0.95},
+    // The Stonefall.
+    {29, MIRETH, {40, 432}, 0.55},    {29, TOVREK, {105, 426}, 0.58}, {29, DRAVIK, {170, 430}, 0.58},
+    {29, LIRIEN, {235, 424}, 0.58},   {29, WHISKETT, {295, 430}, 0.48},
+    {30, MIRETH, {190, 446}, 0.62},   {30, WHISKETT, {255, 460}, 0.5}, {30, DRAVIK, {430, 456}, 0.64},
+    {30, LIRIEN, {650, 452}, 0.62, Facing::Left}, {30, TOVREK, {730, 450}, 0.64, Facing::Left},
+    {31, LIRIEN, {50, 456}, 0.68},    {31, TOVREK, {118, 462}, 0.7},  {31, MIRETH, {185, 456}, 0.68},
+    {31, DRAVIK, {250, 466}, 0.7},    {31, WHISKETT, {308, 468}, 0.58},
 };
 // clang-format on
 
