@@ -53,6 +53,17 @@ constexpr Actor kCast[]{
     {22, DRAVIK, {310, 456}, 1.05, Facing::Left}, {22, WHISKETT, {452, 372}, 0.8},
     {22, TOVREK, {640, 446}, 1.0, Facing::Left},  {22, LIRIEN, {760, 452}, 1.0, Facing::Left},
     {22, MIRETH, {905, 452}, 1.0, Facing::Left},
+    // The ending: home, the six friendships, and the curtain call.
+    {44, MIRETH, {135, 446}, 1.15},  {44, WHISKETT, {230, 456}, 0.95}, {44, DRAVIK, {370, 458}, 1.25},
+    {44, LIRIEN, {590, 452}, 1.15, Facing::Left}, {44, TOVREK, {720, 458}, 1.15, Facing::Left},
+    {38, DRAVIK, {330, 386}, 1.1},   {38, LIRIEN, {470, 386}, 1.1, Facing::Left},
+    {39, TOVREK, {230, 388}, 1.2},   {39, LIRIEN, {720, 388}, 1.2, Facing::Left},
+    {40, MIRETH, {380, 444}, 1.15},  {40, LIRIEN, {600, 444}, 1.15},
+    {41, DRAVIK, {270, 416}, 1.0},   {41, MIRETH, {480, 416}, 1.0, Facing::Left},
+    {42, DRAVIK, {300, 456}, 1.25},  {42, TOVREK, {560, 456}, 1.25, Facing::Left},
+    {43, TOVREK, {330, 450}, 1.2},   {43, MIRETH, {600, 446}, 1.2, Facing::Left},
+    {37, WHISKETT, {210, 402}, 0.95}, {37, LIRIEN, {310, 404}, 1.05}, {37, DRAVIK, {420, 406}, 1.1},
+    {37, TOVREK, {530, 404}, 1.05, Facing::Left}, {37, MIRETH, {640, 402}, 1.05, Facing::Left},
 };
 // clang-format on
 
