@@ -21,6 +21,7 @@
 #include "shell/debug.h"
 #include "shell/flags.h"
 #include "shell/game.h"
+#include "shell/links.h"
 #include "shell/main.h"
 #include "text/set_strings.h"
 
@@ -87,6 +88,28 @@ TEST(Ending, WithNoFriendshipItRunsTwentyNinePagesIntoTheNextOpening) {
     EXPECT_EQ(ending.slides, expected);
     EXPECT_EQ(ending.pages.back().text, SetStrings::getCutscene("gameIntro").back().text);
     for (const Page& page : ending.pages) EXPECT_NE(page.text, "Missing text.");
+}
+
+// The closing pages offer only the links that lead somewhere, and no panel at all when none does.
+TEST(Ending, TheClosingPagesOfferOnlyTheLinksThatLeadSomewhere) {
+    dev::MenuSession game;
+    game.enterMap(22, 7, 8);
+    for (const bool withMusic : {false, true}) {
+        SCOPED_TRACE(withMusic);
+        Links::music = withMusic ? "https://music.invalid/" : "";
+        Cutscene closing = storyScene("stopShilling");
+        closing.slides.assign(closing.pages.size(), kClosingSlide);
+        stage().run([&closing] { Game::mapMenu->dialogue().playScene(closing); });
+        game.step(4);
+        ASSERT_TRUE(Game::mapMenu->textbox);
+        const Ref<Clip> panel = Game::mapMenu->textbox->child("ad");
+        ASSERT_EQ(panel != nullptr, withMusic);
+        if (panel) {
+            EXPECT_TRUE(panel->child("musicLink") && !panel->child("discordLink"));
+        }
+        stage().run([] { Game::mapMenu->closeDialogue(); });
+        game.step(4);
+    }
 }
 
 // The last battle ends as its closing clip leaves it; the heroes wake at home, the ending plays through, and the next
