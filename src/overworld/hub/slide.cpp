@@ -62,8 +62,8 @@ constexpr Actor kCast[]{
     {41, DRAVIK, {270, 416}, 1.0},   {41, MIRETH, {480, 416}, 1.0, Facing::Left},
     {42, DRAVIK, {300, 456}, 1.25},  {42, TOVREK, {560, 456}, 1.25, Facing::Left},
     {43, TOVREK, {330, 450}, 1.2},   {43, MIRETH, {600, 446}, 1.2, Facing::Left},
-    {37, WHISKETT, {210, 402}, 0.95}, {37, LIRIEN, {310, 404}, 1.05}, {37, DRAVIK, {420, 406}, 1.1},
-    {37, TOVREK, {530, 404}, 1.05, Facing::Left}, {37, MIRETH, {640, 402}, 1.05, Facing::Left},
+    {37, WHISKETT, {190, 402}, 0.95}, {37, LIRIEN, {315, 404}, 1.05}, {37, DRAVIK, {445, 406}, 1.1},
+    {37, TOVREK, {575, 404}, 1.05, Facing::Left}, {37, MIRETH, {695, 402}, 1.05, Facing::Left},
 };
 // clang-format on
 
