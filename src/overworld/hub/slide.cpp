@@ -68,6 +68,17 @@ constexpr Actor kCast[]{
     {30, LIRIEN, {650, 452}, 0.62, Facing::Left}, {30, TOVREK, {730, 450}, 0.64, Facing::Left},
     {31, LIRIEN, {50, 456}, 0.68},    {31, TOVREK, {118, 462}, 0.7},  {31, MIRETH, {185, 456}, 0.68},
     {31, DRAVIK, {250, 466}, 0.7},    {31, WHISKETT, {308, 468}, 0.58},
+    // The ending: home, the six friendships, and the curtain call.
+    {44, MIRETH, {135, 446}, 1.15},  {44, WHISKETT, {230, 456}, 0.95}, {44, DRAVIK, {370, 458}, 1.25},
+    {44, LIRIEN, {590, 452}, 1.15, Facing::Left}, {44, TOVREK, {720, 458}, 1.15, Facing::Left},
+    {38, DRAVIK, {330, 386}, 1.1},   {38, LIRIEN, {470, 386}, 1.1, Facing::Left},
+    {39, TOVREK, {230, 388}, 1.2},   {39, LIRIEN, {720, 388}, 1.2, Facing::Left},
+    {40, MIRETH, {380, 444}, 1.15},  {40, LIRIEN, {600, 444}, 1.15},
+    {41, DRAVIK, {270, 416}, 1.0},   {41, MIRETH, {480, 416}, 1.0, Facing::Left},
+    {42, DRAVIK, {300, 456}, 1.25},  {42, TOVREK, {560, 456}, 1.25, Facing::Left},
+    {43, TOVREK, {330, 450}, 1.2},   {43, MIRETH, {600, 446}, 1.2, Facing::Left},
+    {37, WHISKETT, {190, 402}, 0.95}, {37, LIRIEN, {315, 404}, 1.05}, {37, DRAVIK, {445, 406}, 1.1},
+    {37, TOVREK, {575, 404}, 1.05, Facing::Left}, {37, MIRETH, {695, 402}, 1.05, Facing::Left},
 };
 // clang-format on
 
