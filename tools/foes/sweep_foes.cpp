@@ -190,6 +190,8 @@ const Occasion kPaper{"the paper battle", Flags::PAPER_BATTLE, "paperboss"};
 // other catalogue in two battles of the overworld.
 const Occasion kClayBattle{"the third old game's clay battle", Flags::QTX3B, "qtx3b", MapData::DATA_BUNKER};
 const Occasion kThreeHeroRush{"the three-hero rush", Flags::THREE_PLAYER_RUSH, "classicRushB", MapData::DATA_BUNKER};
+// Jack and his slingers hold the third old game's first battle, and the first half of the three-hero rush.
+const Occasion kJackBattle{"the third old game's jack battle", Flags::QTX3A, "qtx3a", MapData::DATA_BUNKER};
 const Occasion kSandCave{"the sand cave", Flags::NONE, "sandcave2"};
 const Occasion kGolemRiver{"the water golem's river", Flags::NONE, "boss4"};
 const Occasion kFireGolem{"the fire golem's battle", Flags::FIRE_GOLEM_BATTLE, "superboss4"};
@@ -211,6 +213,7 @@ std::vector<Occasion> occasionsOf(const FoeRecord& foe) {
     if (name == "ChibiKnightSuper") return {kRiver, kValley, kMiniBossRush, kArena2};
     if (name == "ChibiKnightUltra") return {kWormhole, kMiniBossRush};
     if (name.starts_with("ClassicClay")) return {kClayBattle, kThreeHeroRush, kSandCave};
+    if (name == "ClassicJack" || name.starts_with("ClassicSlinger")) return {kJackBattle, kThreeHeroRush};
     return {};
 }
 
