@@ -192,6 +192,10 @@ const Occasion kClayBattle{"the third old game's clay battle", Flags::QTX3B, "qt
 const Occasion kThreeHeroRush{"the three-hero rush", Flags::THREE_PLAYER_RUSH, "classicRushB", MapData::DATA_BUNKER};
 // Jack and his slingers hold the third old game's first battle, and the first half of the three-hero rush.
 const Occasion kJackBattle{"the third old game's jack battle", Flags::QTX3A, "qtx3a", MapData::DATA_BUNKER};
+// The rafflesia and its flower bed hold the fourth old game's first battle; in the other catalogue the flowers also
+// grow in the bamboo grove.
+const Occasion kRafflesiaBattle{"the fourth old game's rafflesia battle", Flags::QTX4A, "qtx4a", MapData::DATA_BUNKER};
+const Occasion kBambooGrove{"the bamboo grove", Flags::NONE, "bamboo3"};
 const Occasion kSandCave{"the sand cave", Flags::NONE, "sandcave2"};
 const Occasion kGolemRiver{"the water golem's river", Flags::NONE, "boss4"};
 const Occasion kFireGolem{"the fire golem's battle", Flags::FIRE_GOLEM_BATTLE, "superboss4"};
@@ -214,6 +218,8 @@ std::vector<Occasion> occasionsOf(const FoeRecord& foe) {
     if (name == "ChibiKnightUltra") return {kWormhole, kMiniBossRush};
     if (name.starts_with("ClassicClay")) return {kClayBattle, kThreeHeroRush, kSandCave};
     if (name == "ClassicJack" || name.starts_with("ClassicSlinger")) return {kJackBattle, kThreeHeroRush};
+    if (name == "ClassicRafflesia") return {kRafflesiaBattle, kThreeHeroRush};
+    if (name.starts_with("ClassicFlower")) return {kRafflesiaBattle, kThreeHeroRush, kBambooGrove};
     return {};
 }
 
