@@ -218,6 +218,7 @@ std::vector<Occasion> occasionsOf(const FoeRecord& foe) {
     if (name == "ChibiKnightUltra") return {kWormhole, kMiniBossRush};
     if (name.starts_with("ClassicClay")) return {kClayBattle, kThreeHeroRush, kSandCave};
     if (name == "ClassicJack" || name.starts_with("ClassicSlinger")) return {kJackBattle, kThreeHeroRush};
+    if (name == "ClassicProtector") return {kClayBattle, kThreeHeroRush};
     if (name == "ClassicRafflesia") return {kRafflesiaBattle, kThreeHeroRush};
     if (name.starts_with("ClassicFlower")) return {kRafflesiaBattle, kThreeHeroRush, kBambooGrove};
     return {};
