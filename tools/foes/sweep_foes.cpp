@@ -196,6 +196,7 @@ const Occasion kJackBattle{"the third old game's jack battle", Flags::QTX3A, "qt
 // grow in the bamboo grove.
 const Occasion kRafflesiaBattle{"the fourth old game's rafflesia battle", Flags::QTX4A, "qtx4a", MapData::DATA_BUNKER};
 const Occasion kBambooGrove{"the bamboo grove", Flags::NONE, "bamboo3"};
+const Occasion kCrystalBattle{"the fourth old game's praetorian battle", Flags::QTX4B, "qtx4b", MapData::DATA_BUNKER};
 const Occasion kSandCave{"the sand cave", Flags::NONE, "sandcave2"};
 const Occasion kGolemRiver{"the water golem's river", Flags::NONE, "boss4"};
 const Occasion kFireGolem{"the fire golem's battle", Flags::FIRE_GOLEM_BATTLE, "superboss4"};
@@ -219,6 +220,7 @@ std::vector<Occasion> occasionsOf(const FoeRecord& foe) {
     if (name.starts_with("ClassicClay")) return {kClayBattle, kThreeHeroRush, kSandCave};
     if (name == "ClassicJack" || name.starts_with("ClassicSlinger")) return {kJackBattle, kThreeHeroRush};
     if (name == "ClassicProtector") return {kClayBattle, kThreeHeroRush};
+    if (name.starts_with("ClassicCrystal")) return {kCrystalBattle, kThreeHeroRush};
     if (name == "ClassicRafflesia") return {kRafflesiaBattle, kThreeHeroRush};
     if (name.starts_with("ClassicFlower")) return {kRafflesiaBattle, kThreeHeroRush, kBambooGrove};
     return {};
