@@ -220,7 +220,7 @@ std::vector<Occasion> occasionsOf(const FoeRecord& foe) {
     if (name.starts_with("ClassicClay")) return {kClayBattle, kThreeHeroRush, kSandCave};
     if (name == "ClassicJack" || name.starts_with("ClassicSlinger")) return {kJackBattle, kThreeHeroRush};
     if (name == "ClassicProtector") return {kClayBattle, kThreeHeroRush};
-    if (name.starts_with("ClassicCrystal")) return {kCrystalBattle, kThreeHeroRush};
+    if (name.starts_with("ClassicCrystal") || name == "ClassicPraetorian") return {kCrystalBattle, kThreeHeroRush};
     if (name == "ClassicRafflesia") return {kRafflesiaBattle, kThreeHeroRush};
     if (name.starts_with("ClassicFlower")) return {kRafflesiaBattle, kThreeHeroRush, kBambooGrove};
     return {};
