@@ -190,6 +190,13 @@ const Occasion kPaper{"the paper battle", Flags::PAPER_BATTLE, "paperboss"};
 // other catalogue in two battles of the overworld.
 const Occasion kClayBattle{"the third old game's clay battle", Flags::QTX3B, "qtx3b", MapData::DATA_BUNKER};
 const Occasion kThreeHeroRush{"the three-hero rush", Flags::THREE_PLAYER_RUSH, "classicRushB", MapData::DATA_BUNKER};
+// Jack and his slingers hold the third old game's first battle, and the first half of the three-hero rush.
+const Occasion kJackBattle{"the third old game's jack battle", Flags::QTX3A, "qtx3a", MapData::DATA_BUNKER};
+// The rafflesia and its flower bed hold the fourth old game's first battle; in the other catalogue the flowers also
+// grow in the bamboo grove.
+const Occasion kRafflesiaBattle{"the fourth old game's rafflesia battle", Flags::QTX4A, "qtx4a", MapData::DATA_BUNKER};
+const Occasion kBambooGrove{"the bamboo grove", Flags::NONE, "bamboo3"};
+const Occasion kCrystalBattle{"the fourth old game's praetorian battle", Flags::QTX4B, "qtx4b", MapData::DATA_BUNKER};
 const Occasion kSandCave{"the sand cave", Flags::NONE, "sandcave2"};
 // The first two old games: each set battle, and the two-hero rush that runs through all four of their bosses.
 const Occasion kSlimeKingBattle{"the first old game's slime battle", Flags::QTX1A, "qtx1a", MapData::DATA_BUNKER};
@@ -235,6 +242,11 @@ std::vector<Occasion> occasionsOf(const FoeRecord& foe) {
     }
     if (name == "ClassicGigaGolem" || name.starts_with("ClassicEater")) return {kGolemBattle, kTwoHeroRush};
     if (name.starts_with("ClassicSandworm") || name.starts_with("ClassicWasp")) return {kSandwormBattle, kTwoHeroRush};
+    if (name == "ClassicJack" || name.starts_with("ClassicSlinger")) return {kJackBattle, kThreeHeroRush};
+    if (name == "ClassicProtector") return {kClayBattle, kThreeHeroRush};
+    if (name.starts_with("ClassicCrystal") || name == "ClassicPraetorian") return {kCrystalBattle, kThreeHeroRush};
+    if (name == "ClassicRafflesia") return {kRafflesiaBattle, kThreeHeroRush};
+    if (name.starts_with("ClassicFlower")) return {kRafflesiaBattle, kThreeHeroRush, kBambooGrove};
     return {};
 }
 
