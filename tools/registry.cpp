@@ -33,7 +33,9 @@ std::vector<const Step*> steps() {
     return sorted;
 }
 
+// Parts that build the same screens or fight the same foes meet the same mistake: it is told once.
 void Run::problem(const std::string& what) {
+    if (!told_.insert(what).second) return;
     if (++problems_ <= kMostProblemsShown) say("PROBLEM " + what);
 }
 

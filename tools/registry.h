@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,7 @@ public:
 private:
     std::vector<std::pair<std::string, long long>> counts_;
     int problems_ = 0;
+    std::set<std::string> told_;
 };
 
 struct Step {

@@ -152,5 +152,17 @@ TEST_F(Checker, CatchesNamesAndRecordsThatDoNotMatch) {
                                            "map22: nothing is drawn on the wall at 4,2"}));
 }
 
+TEST_F(Checker, RefusesAFoeMarkerWithoutItsBattleAndAnUnboundTownsman) {
+    sketch(kHome, {"", "#....", "#...."}, "foe0 1,1; foe1 3,1; npc0 2,2; npc1 4,2", [] {
+        battles[0] = {.formation = "lirien", .icon = "lirz"};
+        initNPC(1, NPCs::jeff);
+    });
+    const Problems found = check();
+    EXPECT_TRUE(found.contains("map22:15: foe1 lacks a battle"));
+    EXPECT_TRUE(found.contains("map22:16: npc0 lacks a record"));
+    EXPECT_FALSE(found.contains("map22:14: foe0 lacks a battle"));
+    EXPECT_FALSE(found.contains("map22:17: npc1 lacks a record"));
+}
+
 }  // namespace
 }  // namespace vm

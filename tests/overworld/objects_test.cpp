@@ -242,6 +242,15 @@ TEST_F(Objects, AFoeStartsItsBattleAndIsGoneOnceBeaten) {
     expectToLast([] { EXPECT_EQ(at({3, 2}), Tile::FLOOR); });
 }
 
+TEST_F(Objects, AMarkerOrSlotLeftWithoutItsRecordIsNotThere) {
+    sketch(kHome, {"", "#....", "#...."}, "foe1 2,1; npc0 3,1");
+    enter({1, 1});
+    EXPECT_EQ(std::pair(at({2, 1}), at({3, 1})), std::pair(Tile::FLOOR, Tile::FLOOR));
+    go({4, 1});
+    EXPECT_EQ(hero(), (Cell{4, 1})) << "the hero walks through both cells";
+    EXPECT_EQ(Game::mode, Game::MAP);
+}
+
 TEST_F(Objects, OnlyAFoeWithAWayToItShowsTheHand) {
     sketch(kHome, {"", "#...#...", "#...#..."}, "foe0 3,2; foe1 6,2", [] {
         battles[0] = {.formation = "pier1", .icon = "IdolStone"};

@@ -56,6 +56,17 @@ TEST_F(Walker, RidesTheGroundAndThrowsTheSwitchThatTheWayNeeds) {
          {1, 2},
          "chests",
          "chest0"},
+        // The nearest side of the chest is a hatch, which would drop him into the next screen.
+        {"a chest beside a hatch",
+         {"", "#....", "#...."},
+         "chest0 3,1; door0 2,1",
+         [] {
+             initChest(0, {Items::wood});
+             doorLinks = {{0, {kEast, {1, 1}, 1, "ladder"}}};
+         },
+         {1, 1},
+         "chests",
+         "chest0"},
         {"a switch that opens the gate",
          {"", "#...................", "#.."},
          "switch0 2,2; gate0 6,1",
@@ -86,6 +97,8 @@ TEST_F(Walker, RidesTheGroundAndThrowsTheSwitchThatTheWayNeeds) {
         sketch(kHome, sketched.rows, sketched.objects, sketched.script);
         sketch(kEast, {"", "....", "...."});
         Maps::switchData.clear();
+        Maps::chestData.clear();
+        Items::wood.quantity = 0;
         pilot.game.enterMap(kHome, sketched.start.x, sketched.start.y);
         walker.settle();
         const int before = pilot.timesDone(sketched.deed);

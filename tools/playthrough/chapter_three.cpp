@@ -1,13 +1,26 @@
-// From the Iron Fortress into the Mystic Woods: the river landing, the village of Elmstead where Mireth grew up, and
-// the woods floor that the axe opens, with the hollow trees that people live in.
+// From the Iron Fortress to the raft: the river landing, the village of Elmstead where Mireth grew up, and the Mystic
+// Woods, whose floor the axe opens and whose swamp the leafy boots cross, to the raftwright's yard and its cat nest.
 #include "items/items.h"
 #include "playthrough/route.h"
+#include "skills/spells.h"
 
 namespace vm::dev {
 namespace {
 
 // Out past the last camp to the river landing, whose lane runs north into the village.
 const Leg kRiverLanding{80, "river landing", [](Journey& trip) {
+                            // The fortress paid well in AP: each hero now raises the skills he fights with, and the
+                            // sweeping ones that the woods' crowded camps call for.
+                            using namespace Spells;
+                            const std::vector<Spell*> round{&fire,           &thunder,      &ice,        &heal,
+                                                            &slicingcyclone, &slash,        &geysergush, &firespire,
+                                                            &frostfragment,  &earthedge,    &windslash,  &waterslash,
+                                                            &lightningslash, &swiftslash,   &rapidslash, &gust,
+                                                            &razorleaf,      &piercingshot, &arrowrain,  &renew,
+                                                            &doubleshot,     &flameshot,    &plasma,     &medipack};
+                            // Each round asks for one more level of each, up its chain, as the AP comes in.
+                            for (int level = 0; level < 8; ++level)
+                                trip.syllabus.insert(trip.syllabus.end(), round.begin(), round.end());
                             trip.pass({49});
                             trip.tour({50, 60});
                         }};
@@ -17,6 +30,9 @@ const Leg kVillage{90, "village", [](Journey& trip) {
                        trip.tour({62, 63, 175, 176});
                        trip.pass({175, 63, 62});
                        trip.tour({64, 65, 169});
+                       // The smithy's racks hold better than what the party has worn since the harbour.
+                       trip.walker.use("shop0");
+                       buyGear(trip.pilot, 5000);
                        trip.pass({65, 64});
                        trip.tour({66, 67, 177});
                        trip.pass({67, 66});
@@ -38,6 +54,75 @@ const Leg kWoodsFloor{100, "woods floor", [](Journey& trip) {
                           trip.tour({78, 77, 178});
                           trip.pass({77});
                       }};
+
+// The tree tops, through the high door of Mireth's loft: west along the canopy to the chest that keeps the stepladder,
+// and back to the landing's ladder spot, which the stepladder opens on the leafy boots.
+const Leg kTreeTops{110, "tree tops", {"map 70", "map 72", "map 73", "map 74", "map 75"}, [](Journey& trip) {
+                        trip.pass({78, 79, 80, 85, 66, 68, 173, 174, 70});
+                        // The camp on the landing's far bough is the strongest in the tree tops, a match for a party
+                        // that has seen the crowns to the west: it is left for the way back.
+                        trip.walker.explore({"foe2"});
+                        trip.tour({75, 74, 73, 72});
+                        trip.expect(Items::stepladder.quantity == 1, "the stepladder");
+                        trip.pass({73, 74, 75, 70});
+                        trip.walker.explore();
+                        trip.expect(Items::leafyboots.quantity == 1, "the leafy boots");
+                        trip.pass({174, 173, 68, 66});
+                    }};
+
+// At the stall on the library square: a few more of each of the foods that make a hero stronger for good, each dearer
+// than the last of its kind, as far as the gold goes.
+void buyStrength(Journey& trip, int each) {
+    trip.walker.use("shop0");
+    std::vector<std::pair<Item*, int>> foods;
+    for (Item* food : Items::STAT_LIST) foods.emplace_back(food, food->quantity + each);
+    stockUp(trip.pilot, foods);
+}
+
+// After the tree tops, back down to the swamp and west along its edge to the lily reach, whose pads bear only a hero
+// in leafy boots. Its foes are a match for a party that has been through the canopy, not for one that has not.
+const Leg kSwamp{120, "swamp", {"map 70", "map 72", "map 73", "map 74", "map 75"}, [](Journey& trip) {
+                     // The gold of the woods goes on the stall's foods before the nest.
+                     trip.pass({64});
+                     buyStrength(trip, 3);
+                     trip.pass({66, 85});
+                     trip.tour({84, 83});
+                     // The camp on the reach's east bank has been growing for a long time, and is stronger than
+                     // anything on the way to the yard: it stands off the path, and is left be.
+                     trip.pass({82});
+                     trip.walker.explore({"foe0"});
+                 }};
+
+// The raftwright's yard, whose palisade has one gate, and the cat nest in it; the raft lies in a chest behind her.
+const Leg kRaft{125, "raft", {"map 70", "map 72", "map 73", "map 74", "map 75"}, [](Journey& trip) {
+                    trip.pass({81});
+                    // The two chests west of the gate lie behind her.
+                    trip.walker.explore({"foe0", "chest2", "chest3"});
+                    trip.walker.use("foe0");
+                    trip.expectRealFight("boss3");
+                    trip.walker.explore();
+                    trip.expect(Items::raft.quantity == 1, "the raft");
+                    trip.pass({82, 83});
+                }};
+
+// Back in the village, the library under the square, for a party that has the tree tops behind it: its hall, and below
+// it the quill room, where the drawing that got out of its book keeps court, with the ink stacks to the west and the
+// atlas room to the east.
+const Leg kLibrary{130, "library", {"map 70", "map 72", "map 73", "map 74", "map 75"}, [](Journey& trip) {
+                       trip.pass({84, 85, 66, 64});
+                       // What the nest and the swamp paid goes on the stall's foods again.
+                       buyStrength(trip, 1);
+                       trip.tour({170});
+                       trip.pass({338});
+                       trip.walker.explore({"foe2"});
+                       trip.walker.use("foe2");
+                       trip.expectRealFight("paperboss");
+                       trip.walker.explore();
+                       trip.tour({337});
+                       trip.pass({338});
+                       trip.tour({339});
+                       trip.pass({338, 170, 64, 66});
+                   }};
 
 }  // namespace
 }  // namespace vm::dev

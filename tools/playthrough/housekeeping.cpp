@@ -122,14 +122,19 @@ void forge(Pilot& pilot, Player& hero, int slot) {
 }
 
 void buy(Pilot& pilot, const Item& item, int wanted, int goldToKeep) {
-    const int count = std::min(wanted - item.quantity, toInt((SaveData::money - goldToKeep) / priceOf(item)));
-    if (count <= 0 || std::ranges::count(Game::mapMenu->shop.items, &item) == 0) return;
-    const int expected = item.quantity + count;
-    pilot.press("shopMenu/" + item.key);
-    for (int more = 1; more < count; ++more) pilot.press("shopMenu/more1");
-    pilot.press("shopMenu/confirm");
-    if (item.quantity != expected) throw Fault(item.key + " was not bought");
-    pilot.note("purchases");
+    if (std::ranges::count(Game::mapMenu->shop.items, &item) == 0) return;
+    // A stall that sells one at a time has no buttons for the number, and asks more for each than for the last.
+    for (;;) {
+        const int count = std::min(wanted - item.quantity, toInt((SaveData::money - goldToKeep) / priceOf(item)));
+        if (count <= 0) return;
+        pilot.press("shopMenu/" + item.key);
+        const bool inBulk = pilot.canPress("shopMenu/more1");
+        const int expected = item.quantity + (inBulk ? count : 1);
+        for (int more = 1; inBulk && more < count; ++more) pilot.press("shopMenu/more1");
+        pilot.press("shopMenu/confirm");
+        if (item.quantity != expected) throw Fault(item.key + " was not bought");
+        pilot.note("purchases");
+    }
 }
 
 void shop(Pilot& pilot, const std::vector<std::pair<Item*, int>>& wanted, int goldToKeep) {
@@ -138,6 +143,18 @@ void shop(Pilot& pilot, const std::vector<std::pair<Item*, int>>& wanted, int go
     for (const auto& [item, count] : wanted) buy(pilot, *item, count, goldToKeep);
     pilot.press("shopMenu/backb");
     pilot.press("shopMenu/leave");
+}
+
+// The piece of the shop that would most improve on what a hero wears in a slot, if the gold allows; null if none would.
+Equip* bestBuy(Player& hero, int slot, int goldToKeep) {
+    Equip* best = nullptr;
+    const Equip& worn = *slotOf(hero, slot);
+    for (Equip* piece : *Game::mapMenu->shop.equips) {
+        const bool fits = piece && piece->type == worn.type && !piece->owned;
+        if (fits && piece->cost <= SaveData::money - goldToKeep && worth(*piece) > worth(best ? *best : worn))
+            best = piece;
+    }
+    return best;
 }
 
 }  // namespace
@@ -220,6 +237,24 @@ void improveParty(Pilot& pilot) {
 
 void stockUp(Pilot& pilot, const std::vector<std::pair<Item*, int>>& wanted) {
     shop(pilot, wanted, 0);
+}
+
+void buyGear(Pilot& pilot, int goldToKeep) {
+    pilot.press("shopMenu/buy");
+    pilot.glance(fmt::format("shop{}", MapData::mapNo));
+    // Weapons first, where the gain is greatest, then hats, armour and flairs.
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        for (Player* hero : Game::party) {
+            Equip* piece = bestBuy(*hero, slot, goldToKeep);
+            if (!piece) continue;
+            pilot.press("shopMenu/" + piece->key);
+            pilot.press("shopMenu/confirm");
+            if (!piece->owned) throw Fault(piece->key + " was not bought");
+            pilot.note("purchases");
+        }
+    }
+    pilot.press("shopMenu/backb");
+    pilot.press("shopMenu/leave");
 }
 
 void buyMaterials(Pilot& pilot, int goldToKeep) {

@@ -33,7 +33,11 @@ void improveParty(Pilot& pilot);
 // At an open shop counter: buys until the party has so many or the gold runs short, and leaves.
 void stockUp(Pilot& pilot, const std::vector<std::pair<Item*, int>>& wanted);
 
-// The same for the materials that the next level of the worn equipment lacks, keeping some gold back.
+// At an open equipment counter: buys for each hero, slot by slot, the piece that most improves on what is worn, as
+// far as the gold goes, keeping some back, and leaves. The pieces are put on before the next battle.
+void buyGear(Pilot& pilot, int goldToKeep);
+
+// At an open shop counter: buys the materials that the next level of the worn equipment lacks, keeping some gold back.
 void buyMaterials(Pilot& pilot, int goldToKeep);
 
 }  // namespace vm::dev

@@ -7,10 +7,13 @@
 
 #include <fmt/format.h>
 
+#include "battle/player.h"
 #include "battle/players.h"
+#include "items/equip.h"
 #include "progress/save_data.h"
 #include "shell/game.h"
 #include "shell/pending.h"
+#include "skills/spell.h"
 
 namespace vm::dev {
 namespace {
@@ -40,6 +43,28 @@ std::string describe(const FightReport& fight) {
                        fight.heals, fight.lowestPercent, fight.falls, fight.lost ? "; lost" : "");
 }
 
+// Each hero's level, main stats and gear, to set beside the foes that the next leg brings.
+void describeParty(Run& run) {
+    for (const Player* hero : Game::party) {
+        std::string gear;
+        for (const Equip* piece : hero->equips()) {
+            if (piece && !piece->key.empty()) gear += fmt::format(" {}+{}", piece->key, piece->level);
+        }
+        std::string skills;
+        for (const auto& list : {hero->skillsMain, hero->skillsLimit}) {
+            for (Spell* skill : list) {
+                if (skill)
+                    skills += fmt::format(" {}:{}", skill->key, Spell::getUpgrades(skill)->getDisplayableLevel());
+            }
+        }
+        run.say(fmt::format(
+            "  {} level {}: HP {}, attack {:.0f}, magic {:.0f}, defence {:.0f}, magic defence {:.0f}, "
+            "AP {};{};{}",
+            hero->name, hero->level, hero->maxHP, hero->getStat(Stats::ATTACK), hero->getStat(Stats::MAGIC_ATTACK),
+            hero->getStat(Stats::DEFENCE), hero->getStat(Stats::MAGIC_DEFENCE), hero->AP, gear, skills));
+    }
+}
+
 void playStory(Run& run) {
     Journey journey(run);
     const bool verbose = std::ranges::count(run.args.words, "battles") > 0;
@@ -55,6 +80,7 @@ void playStory(Run& run) {
         if (run.reportFaults(leg.name)) return journey.pilot.shoot("stopped");
         run.say(fmt::format("{}: minute {}, {} battles, level {}, {} gold", leg.name, toInt(stage().now() / 60'000),
                             journey.walker.fights.size(), Players::getAverageLevel(), SaveData::money));
+        if (verbose) describeParty(run);
         if (run.args.only == leg.name) return;
     }
     if (!run.args.only.empty()) run.problem("there is no leg " + run.args.only);

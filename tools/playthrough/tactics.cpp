@@ -42,10 +42,14 @@ bool spared(const Foe& foe) {
     return canPlead() && Battle::foe(2).get() == &foe && battered(2);
 }
 
-// The hover tank sends a fresh escort three turns after one falls: felling them only buys a short respite.
+// The hover tank sends a fresh escort three turns after one falls, and a nest calls its brood into every empty slot
+// each round: felling them only buys a short respite.
 bool refilled(const Foe& foe) {
     const Ptr<Foe> tank = Battle::foe(0);
-    return tank && !tank->dead && tank->is("BossTankHover") && Battle::foe(1).get() == &foe;
+    if (tank && !tank->dead && tank->is("BossTankHover") && Battle::foe(1).get() == &foe) return true;
+    return std::ranges::any_of(Battle::foes, [&](const Foe* nest) {
+        return nest != &foe && !nest->dead && (nest->is("BossNestCat") || nest->is("BossNestNinja"));
+    });
 }
 
 bool facingBoss() {

@@ -58,11 +58,19 @@ bool givesWay(const Ref<MapObject>& object) {
                     : screen().grid.at(object->cell) == Tile::FOE;
 }
 
-// The cells from which an object is used.
+// Whether stepping on the cell takes the hero elsewhere, as a door, a hatch or a pad does.
+bool carriesOff(Cell cell) {
+    const Tile::Code code = screen().grid.at(cell);
+    return code == Tile::DOOR || code == Tile::TELEPORTER || code == Tile::SUPER_TELEPORTER || code == Tile::HIDDEN_FOE;
+}
+
+// The cells from which an object is used, leaving out those that would take the hero away before he turns to it.
 std::vector<Cell> sidesOf(Cell object) {
     if (Tile::usedFromBelow(screen().grid.at(object))) return {object + Dir::DOWN};
     std::vector<Cell> sides;
-    for (const Dir dir : kDirections) sides.push_back(object + dir);
+    for (const Dir dir : kDirections) {
+        if (!carriesOff(object + dir)) sides.push_back(object + dir);
+    }
     return sides;
 }
 
@@ -266,12 +274,39 @@ std::vector<Cell> Walker::waysTo(int map) const {
     return ways;
 }
 
+// The doors that lead elsewhere on this screen, such as a hole from a high bough to a low one, and where each one
+// sets the hero down.
+std::map<Cell, Cell> Walker::inwardDoors() const {
+    std::map<Cell, Cell> doors;
+    for (const Ref<MapObject>& object : screen().objects()) {
+        const DoorLink* link =
+            object->active() && object->plan.kind == "door" ? MapData::doorLink(object->plan.index) : nullptr;
+        if (link && link->map == MapData::mapNo) doors.emplace(object->cell, link->cell);
+    }
+    return doors;
+}
+
 void Walker::goTo(int map, std::optional<Cell> exit) {
     const int from = MapData::mapNo;
+    std::set<Cell> taken;
     for (int attempt = 0; attempt < kMostAttempts && MapData::mapNo == from; ++attempt) {
-        const std::optional<Cell> way = clearWayTo([&] { return exit ? std::vector{*exit} : waysTo(map); });
+        std::optional<Cell> way = clearWayTo([&] { return exit ? std::vector{*exit} : waysTo(map); });
+        // Where no way leads on this part of the screen, a door to another part of it may.
+        std::optional<Cell> landing;
+        if (!way) {
+            way = clearWayTo([&] {
+                std::vector<Cell> doors;
+                for (const auto& [door, arrival] : inwardDoors()) {
+                    if (!taken.contains(door)) doors.push_back(door);
+                }
+                return doors;
+            });
+            if (way) landing = inwardDoors().at(*way);
+        }
         if (!way) break;
         click(*way);
+        // A foe that jumps out on the way stops the hero short of the door, which is then still to be taken.
+        if (landing && screen().heroCell() == *landing) taken.insert(*way);
     }
     if (MapData::mapNo != map) throw Fault(fmt::format("there is no way from map {} to map {}", from, map));
     pilot_.note("screens");
@@ -287,16 +322,19 @@ bool Walker::tryToUse(const std::string& name) {
     const bool questWasOpen = person && !person->quest.empty() && person->flag;
 
     for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
-        // A battle on the way rebuilds the screen, and may have been with this very foe.
+        // A battle on the way rebuilds the screen, and may have been with this very foe; a door on the way may have
+        // taken the hero off it.
+        if (MapData::mapNo != map || !screen().object(name)) return false;
         if (!screen().object(name)->active()) return true;
         const std::optional<Cell> side = clearWayTo([&] { return sidesOf(cell); });
         if (!side) return false;
-        // On ground that carries him, the hero walks up to the side that was planned before he turns to it.
+        // On ground that carries him, the hero walks up to the side that was planned before he turns to it; so he
+        // does where the nearest side is a hatch or a pad, which a click on the object would have him step on.
         const std::optional<Errand> errand = planErrand(screen().grid, screen().heroCell(), cell, Footwear::held());
-        if (errand && !walksPlainly(screen().grid, Footwear::held(), screen().heroCell(), errand->path) &&
-            hasRides(screen().grid, Footwear::held(), modelOf(screen()).teleports)) {
-            walkTo(*side);
-        }
+        const bool ridden = errand &&
+                            !walksPlainly(screen().grid, Footwear::held(), screen().heroCell(), errand->path) &&
+                            hasRides(screen().grid, Footwear::held(), modelOf(screen()).teleports);
+        if (ridden || (errand && !errand->path.empty() && carriesOff(errand->path.front()))) walkTo(*side);
         const std::size_t fought = fights.size();
         approach(cell);
         const Cell hero = screen().heroCell();

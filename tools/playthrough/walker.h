@@ -64,6 +64,7 @@ private:
     std::optional<Cell> clearWayTo(const std::function<std::vector<Cell>()>& goals);
     bool throwSwitch(std::set<std::string>& thrown);
     std::vector<Cell> waysTo(int map) const;
+    std::map<Cell, Cell> inwardDoors() const;
     bool invites(const MapObject& object) const;
     bool tryToUse(const std::string& name);
     void approach(Cell cell);

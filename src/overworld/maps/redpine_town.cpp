@@ -1,0 +1,221 @@
+// Russet Pines, the last town before the stones: nine screens of log houses, lanes and graves in the red pines, three
+// rows of three between Rimedale and the Stonefall. Its shops and cellars are in redpine_houses.cpp.
+#include "overworld/maps/script.h"
+
+namespace vm::MapData {
+
+namespace {
+
+// The town's own battle backgrounds: its lanes, and its graveyard.
+constexpr int kLanes = Backgrounds::REDPINE_TOWN, kGraves = Backgrounds::GRAVEYARD;
+
+// The pond where the valley road comes in. The water orb rests on its post, and nobody here has dared to move it.
+const MapScript kPinePond{115, [] {
+    constexpr int kWaterOrb = 57;
+    setArea(REDPINE_TOWN);
+    Flags::TOWN_3_REACHED.quantity = 1;
+    initPed(0, kWaterOrb, Items::waterorb, false);
+    initSign(0, "sign8");
+    initChest(0, {Items::mushroom});
+    initScene("nearRedpine", 0);
+}};
+
+
+// Fusewell's yard. His house stands, goes up, or is cleared and raised again, as his and the pilgrim's errands go;
+// exactly one of the two men is at the gate to say so.
+const MapScript kPowderRow{116, [] {
+    setArea(REDPINE_TOWN);
+    initNPC(0, NPCs::roku);
+    initNPC(1, NPCs::albrecht);
+    initNPC(2, NPCs::rokuB);
+    battleDefaults = {.background = kLanes};
+    battles[0] = {.formation = "redpine4", .icon = "SlimeChocolate", .altIcon = "CatSkeleton", .respawn = true, .altWeather = &Weather::WINDY};
+    battles[1] = {.formation = "redpine5", .icon = "GolemTopaz", .altIcon = "SquidPurple", .respawn = true, .altWeather = &Weather::WINDY};
+    const int bombed = Flags::HOUSE_BOMBED.quantity;
+    if (bombed == 1 || bombed == 2) {
+        special(0).showFrame(bombed + 1);
+    } else {
+        showSpecial(1, false);
+    }
+    initSign(0, "grave16");
+    initChest(0, {{Items::turd, 3}, Items::rune, {Items::turd, 2}});
+    initChest(1, {Items::keycard, Items::gold});
+    initChest(3, {Items::sapphire, {Items::wood, 6}});
+    initChest(2, {Items::chili, {Items::dragonfruit, 2}, Items::cloudberries});
+    initScene("redpine2", 0);
+}};
+
+// The graveyard at the crossing. Once the party has been into the Stonefall, obsidian boulders come down into it and
+// the sculptor comes to collect the passes that they swallow.
+const MapScript kGraveyard{113, [] {
+    constexpr int kCatStoneWarp = 6;
+    setArea(REDPINE_TOWN);
+    initNPC(0, NPCs::canela);
+    Maps::warpData[kCatStoneWarp] = true;
+    if (!isSet(Flags::RAPTURE_REACHED)) withhold({"foe2", "foe3", "foe4"});
+    battleDefaults = {.background = kGraves};
+    battles[0] = {.formation = "redpine11", .icon = "HandZombie", .altIcon = "HandMagma", .weather = &Weather::UNDEAD, .altWeather = &Weather::ASH};
+    battles[1] = {.formation = "redpine12", .icon = "MirrorHaunted", .altIcon = "HydraZombie", .respawn = true, .weather = &Weather::UNDEAD, .altWeather = &Weather::ASH};
+    for (auto [marker, formation] : {std::pair{2, "boulders1"}, {3, "boulders2"}, {4, "boulders3"}}) {
+        battles[marker] = {.formation = formation, .icon = "BoulderObsidian", .music = BGM::TERTIARY_BATTLE, .event = Flags::KILL_MONSTERS_QUEST, .weather = &Weather::UNDEAD, .altWeather = &Weather::LAVAFLOW};
+    }
+    skinBlocks({{0, 24}});
+    hideChest(1);
+    onSuccess([] { dropChest(1); });
+    constexpr std::string_view kHeadstones[] = {"grave1", "grave2", "grave3", "grave4", "grave5",
+                                                "grave6", "grave7", "grave8", "grave9", "grave10"};
+    for (int grave = 0; grave < 10; ++grave) initSign(grave, kHeadstones[grave]);
+    initChest(0, {{Items::silver, 2}, {Items::silver, 2}, {Items::silver, 2}});
+    initChest(1, {Items::topazkey});
+    initChest(2, {Items::rune, {Items::satin, 2}, Items::ruby});
+    initChest(3, {Items::mushroom});
+    initChest(4, {{Items::amber, 2}});
+    initScenes({0, 1, 2, 3, 4, 5}, "graveyard1", 0);
+}};
+
+// The east end, on the road to the Stonefall. Ravel's pump waters three rose beds; once she has mended it, the roses
+// that the party picked grow back.
+const MapScript kWindPump{114, [] {
+    constexpr int kFirstRoseBed = 180;
+    setArea(REDPINE_TOWN);
+    battleDefaults = {.background = kLanes};
+    battles[0] = {.formation = "redpine8", .icon = "HandZombie", .altIcon = "IdolMetal", .altWeather = &Weather::ASH};
+    battles[1] = {.formation = "redpine9", .icon = "FishJet", .altIcon = "BombShockwave", .altWeather = &Weather::ASH};
+    initNPC(0, NPCs::maka);
+    for (int bed = 0; bed < 3; ++bed) initPed(bed, kFirstRoseBed + bed, Items::flower, false);
+    initChest(0, {Items::gamechild, Items::gold});
+    initChest(1, {Items::nut, {Items::pineapple, 8}, {Items::cupcake, 2}});
+    initChest(2, {{Items::wood, 9}, {Items::root, 2}});
+    initChest(3, {{Items::steel, 8}, {Items::spring, 3}, {Items::gear, 2}});
+    initScene("redpine5", 0);
+}};
+
+// The glitch door in the pines opens only for a party that has found all four of the misprinted places.
+void keepGlitchDoorShut() {
+    const bool allFound = isSet(Flags::GLITCH_1_REACHED) && isSet(Flags::GLITCH_2_REACHED) &&
+                          isSet(Flags::GLITCH_3_REACHED) && isSet(Flags::GLITCH_4_REACHED);
+    if (allFound) return;
+    showSpecial(0, false);
+    setFloor({{17, 2}});
+    withhold({"door1"});
+}
+
+// Market Street, with the outfitter's. Once the thing behind the misprints has fallen, the town stops flickering.
+const MapScript kMarketStreet{112, [] {
+    setArea(REDPINE_TOWN);
+    keepGlitchDoorShut();
+    if (isSet(Flags::GLITCH_DEFEATED)) {
+        for (Flag* glitchiness : {&Flags::GLITCHINESS, &Flags::GLITCHINESS_2, &Flags::GLITCHINESS_3}) glitchiness->quantity = 0;
+    }
+    initNPC(0, NPCs::maskerF);
+    battles[0] = {.formation = "redpine1", .icon = "DollDravik", .background = kLanes, .altWeather = &Weather::ASH};
+    initSign2(0, "taller");
+    initSign2(1, "taller");
+    initSign(2, "catStatue2");
+    initChest(0, {{Items::wood, 4}, Items::opal, {Items::wood, 2}});
+    initChest(1, {Items::diamond, {Items::leather, 3}});
+    initChest(2, {Items::turnip, Items::turd});
+    initChest(3, {{Items::pumpkin, 61}});
+    initChest(4, {Items::satin, {Items::silk, 5}, {Items::wool, 8}});
+    doorLinks = {{0, {168, {8, 9}, 1, "door"}}, {1, {147, {9, 7}, 1, "glitch"}}};
+    initScene("redpine1", 0);
+}};
+
+// The north square: the pub, the well, the baker's table and the Friends' house. Its two bushes are not bushes.
+const MapScript kWellSquare{109, [] {
+    constexpr int kBakersTable = 65;
+    setArea(REDPINE_TOWN);
+    battleDefaults = {.background = kLanes};
+    battles[0] = {.formation = "redpine2", .icon = "BushRed", .altIcon = "PixelBush", .ambush = "jump"};
+    battles[1] = {.formation = "redpine3", .icon = "SlimeChocolate", .altIcon = "SlimeLava", .ambush = "jump"};
+    initPed(0, kBakersTable, Items::donut, true);
+    initSign2(0, "well");
+    initSign2(1, "well");
+    initChest(0, {Items::pizza, Items::espresso});
+    initChest(1, {Items::lollipop, {Items::cupcake, 2}, {Items::crisps, 3}});
+    initChest(2, {{Items::steel, 7}, {Items::iron, 5}});
+    doorLinks = {{0, {184, {9, 9}, 1, "door"}}, {1, {185, {9, 9}, 1, "door"}}};
+    initScene("redpineHistory", 0);
+}};
+
+// The tomb stays sealed, its mouth walled and its doorway dead, until the stone is set back on its plinth.
+void keepTombSealed() {
+    if (isSet(Flags::TOMB_OPEN)) {
+        special(0).showFrame(2);
+        return;
+    }
+    withhold({"door0", "door1", "door2", "door3"});
+    blockTheseOff({{12, 5}, {13, 5}, {12, 6}, {13, 6}});
+    onSuccess([] {
+        special(0).crumble(30);
+        release({"door0", "door1", "door2", "door3"});
+        setFloor({{12, 5}, {13, 5}, {12, 6}, {13, 6}});
+        Flags::TOMB_OPEN.quantity = 1;
+    });
+}
+
+// Tomb Hill, above the graveyard. The jewel from under the tomb earns the party a medal here.
+const MapScript kTombHill{110, [] {
+    setArea(REDPINE_TOWN);
+    BGM::play(BGM::REDPINE_THEME);
+    initNPC(0, NPCs::ossley);
+    battleDefaults = {.background = kGraves};
+    battles[0] = {.formation = "redpine13", .icon = "DollTovrek", .altIcon = "PixelBat", .respawn = true, .weather = &Weather::UNDEAD, .altWeather = &Weather::ASH};
+    battles[1] = {.formation = "redpine14", .icon = "CatSniper", .weather = &Weather::UNDEAD, .altWeather = &Weather::ASH};
+    keepTombSealed();
+    skinBlocks({{0, 24}});
+    if (isSet(Items::greenjewel)) Medals::unlock(Medals::dimDepths);
+    constexpr std::string_view kHeadstones[] = {"grave11", "grave12", "grave13", "grave14", "grave15", "grave20"};
+    for (int grave = 0; grave < 6; ++grave) initSign(grave, kHeadstones[grave]);
+    initChest(0, {{Items::silver, 2}, {Items::silver, 2}, {Items::silver, 2}});
+    initChest(1, {{Items::spike, 3}, {Items::rune2, 2}, {Items::amber, 8}});
+    initChest(2, {{Items::root, 16}});
+    doorLinks = {{0, {187, {9, 10}, 1, "stone"}}, {1, {187, {9, 10}, 1, "stone"}},
+                 {2, {187, {10, 10}, 1, "stone"}}, {3, {187, {10, 10}, 1, "stone"}}};
+    initScene("graveyard2", 0);
+    initScene("basement10", 1, Items::greenjewel, 1);
+}};
+
+// The glowing clearing by the general store. Tread every lit cell once and the ground gives something back.
+const MapScript kGlowingField{111, [] {
+    setArea(REDPINE_TOWN);
+    battleDefaults = {.background = kLanes};
+    battles[0] = {.formation = "redpine6", .icon = "HandZombie", .altIcon = "HandMagma", .ambush = "jump"};
+    battles[1] = {.formation = "redpine7", .icon = "DogTanuki", .ambush = "jump"};
+    onSuccess([] { dropChest(5); });
+    hideChest(5);
+    initChest(0, {Items::sapphire, Items::topaz});
+    initChest(1, {Items::woodenkey, {Items::wood, 13}});
+    initChest(2, {Items::mint, {Items::herb, 3}});
+    initChest(3, {{Items::turd, 2}, {Items::herb, 3}});
+    initChest(4, {Items::chili});
+    initChest(5, {Items::ruby, Items::emerald});
+    initChest(6, {{Items::bomb, 3}, {Items::powder, 7}});
+    doorLinks = {{0, {183, {9, 9}, 1, "stone"}}, {1, {186, {6, 9}, 1, "door"}}, {2, {183, {9, 4}, 1, "stone"}}};
+    initScene("redpine4", 0);
+}};
+
+// The cliff caves at the south-east corner. Something from the arcade waits by the crack in the cliff, for a party
+// with the big hammer that has not yet beaten it; it is not there for one that has just come back out of the crack.
+const MapScript kCliffCaves{117, [] {
+    constexpr int kRowFromArcade = 10;
+    setArea(REDPINE_TOWN);
+    BGM::play(BGM::REDPINE_THEME);
+    initNPC(1, NPCs::sunnyB);
+    battles[0] = {.formation = "redpine10", .icon = "BearBrown", .altIcon = "BearBlack", .background = kLanes, .respawn = true, .altWeather = &Weather::WINDY};
+    battles[1] = {.formation = "rapture45", .icon = "CatWizard", .altIcon = "IdolMetal", .background = Backgrounds::RAPTURE, .altWeather = &Weather::WINDY};
+    hideChest(0);
+    onSuccess([] { dropChest(0); });
+    showSpecial(0, !isSet(Flags::SNEK_DEFEATED) && isSet(Items::bighammer) && heroCell().y != kRowFromArcade);
+    initChest(0, {{Items::kevlar, 2}});
+    initChest(1, {{Items::tape, 9}, Items::plutonium, {Items::spring, 13}});
+    initChest(2, {{Items::spike, 4}, {Items::claw, 9}, {Items::ice, 11}});
+    initChest(3, {{Items::turd, 5}, Items::titanium, {Items::turd, 3}});
+    initChest(4, {{Items::root, 7}, {Items::wood, 3}, {Items::herb, 5}});
+    initChest(5, {{Items::butterflywing, 6}, {Items::plastic, 7}});
+    doorLinks = {{0, {216, {8, 10}, 1, "cave"}}, {1, {216, {9, 10}, 1, "cave"}}, {2, {321, {10, 7}, 1, "growl"}}};
+}};
+
+}  // namespace
+
+}  // namespace vm::MapData
