@@ -79,9 +79,8 @@ TEST(Jack, AnswersOnceForEachMarkOfTwentyPassed) {
         bout.passRound();
     }
     const std::vector<std::string> actions = bout.actionsOf("ClassicJack");
-    const auto answers = std::ranges::count_if(actions, [](const std::string& action) {
-        return action == "special1" || action == "special2";
-    });
+    const auto answers = std::ranges::count_if(
+        actions, [](const std::string& action) { return action == "special1" || action == "special2"; });
     // 90 % of his health is gone: the marks 80, 60, 40 and 20 were passed, one answer each.
     EXPECT_EQ(answers, 4);
     Options::counterAttacks = false;
