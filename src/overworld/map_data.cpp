@@ -251,7 +251,7 @@ void dropChestAfterRest(int chest) {
 }
 
 void withhold(std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names) named(name).withheld = true;
+    for (std::string_view name : names) named(name).leave();
 }
 
 void release(std::initializer_list<std::string_view> names) {

@@ -14,6 +14,7 @@
 #include "overworld/map_player.h"
 #include "overworld/objects/map_object.h"
 #include "overworld/objects/map_sprite.h"
+#include "overworld/objects/markers.h"
 #include "overworld/objects/scenery.h"
 #include "overworld/painter/terrain_painter.h"
 #include "overworld/swisher.h"
@@ -361,20 +362,40 @@ void Maps::sortRows() {
 }
 
 void Maps::walkIn() {
-    if (!walkingIn_ || busy > 0 || player->busy) return;
-    walkingIn_ = false;
+    if (!walkingIn_ || busy > 0 || player->busy || (readingOnTheWayIn_ && hub.textbox)) return;
+    walkingIn_ = readingOnTheWayIn_ = false;
     const bool idle = path.empty() && interact == Dir::NONE && moveMap == Dir::NONE;
     if (!idle || hub.textbox || hub.treasurebox || hub.gallery) return;
-    // He comes in on plain ground only, and stops short of anything that the first steps would set off.
-    const auto plain = [this](Cell cell) {
-        return grid.at(cell) == Tile::FLOOR && std::ranges::none_of(objects_, [&](const Ref<MapObject>& each) {
-                   return each->active() && each->cell == cell;
+    // He comes in on plain ground only, and stops short of anything that the first steps would set off. A cut-scene
+    // by the way in is there to meet him as he arrives: he walks on over one already seen, and stops on one to come
+    // until it has been read.
+    const auto onlyScenes = [this](Cell cell, bool seen) {
+        return grid.at(cell) == Tile::SCENE && std::ranges::all_of(objects_, [&](const Ref<MapObject>& each) {
+                   if (!each->active() || each->cell != cell) return true;
+                   const auto* trigger = dynamic_cast<const SceneTrigger*>(each.get());
+                   return trigger && std::ranges::all_of(trigger->scenes, [&](const auto& scene) {
+                              return sceneData[layout.map][scene.first] == seen;
+                          });
                });
     };
+    const auto plain = [this, &onlyScenes](Cell cell) {
+        return (grid.at(cell) == Tile::FLOOR &&
+                std::ranges::none_of(
+                    objects_, [&](const Ref<MapObject>& each) { return each->active() && each->cell == cell; })) ||
+               onlyScenes(cell, true);
+    };
     const Footwear feet = Footwear::held();
-    for (Cell at = heroCell(); at.y < kFirstWholeRow && grid.allowsStep(at, Dir::DOWN, feet) && plain(at + Dir::DOWN);
-         at = at + Dir::DOWN) {
-        path.insert(path.begin(), at + Dir::DOWN);
+    for (Cell at = heroCell(); at.y < kFirstWholeRow && grid.allowsStep(at, Dir::DOWN, feet); at = at + Dir::DOWN) {
+        const Cell next = at + Dir::DOWN;
+        if (plain(next)) {
+            path.insert(path.begin(), next);
+        } else {
+            if (onlyScenes(next, false)) {
+                path.insert(path.begin(), next);
+                walkingIn_ = readingOnTheWayIn_ = true;
+            }
+            break;
+        }
     }
     if (!path.empty()) player->move();
 }

@@ -210,7 +210,8 @@ private:
     int secondTimer_ = 0;
     int margin_ = -1;  // the columns painted beyond each side edge
     bool settingUp_ = true;
-    bool walkingIn_ = false;  // the hero is still to walk down from the top row, where his head is out of sight
+    bool walkingIn_ = false;          // the hero is still to walk down from the top row, where his head is out of sight
+    bool readingOnTheWayIn_ = false;  // and a scene met on his first steps is read to its end before he goes on
     bool hideCursor_ = true;
 };
 

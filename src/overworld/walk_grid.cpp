@@ -120,7 +120,8 @@ bool WalkGrid::allowsStep(Cell from, Dir dir, const Footwear& feet) const {
 
 bool WalkGrid::isEdge(Cell cell, Dir dir, const Footwear& feet) const {
     const Code code = at(cell);
-    if (code == FLOOR || code == WATER) return true;
+    // A scene's marker is floor that tells a story when trodden on, and may stand where a way leaves the screen.
+    if (code == FLOOR || code == WATER || code == SCENE) return true;
     if (kNeedsBoots.has(code)) return feet.suits(code);
     return walledSide(code) != Dir::NONE && isSideways(walledSide(code)) != isSideways(dir);
 }

@@ -5,13 +5,13 @@ namespace {
 
 using namespace MapData;
 
-constexpr int kCommandersRooms = 52, kStrongRoom = 53, kLab = 56, kHall = 57;
+constexpr int kCommandersRooms = 52, kStrongRoom = 53, kBoosterHall = 54, kLab = 56, kHall = 57;
 constexpr int kCellLock = 6;
 
 class IronFortress : public Walking {
 protected:
     IronFortress() {
-        useRealScreens({kCommandersRooms, kStrongRoom, kLab, kHall});
+        useRealScreens({kCommandersRooms, kStrongRoom, kBoosterHall, kLab, kHall});
         // Lirien is held in the fortress, and the warden has joined.
         Game::party = {Players::player1, Players::player5, Players::player4};
     }
@@ -84,6 +84,20 @@ TEST_F(IronFortress, TheTankWaitsInTheGateOnlyForAPartyOfExactlyFour) {
         const bool waiting = at({9, 9}) == Tile::FOE && at({10, 9}) == Tile::FOE;
         EXPECT_EQ(waiting, heroes == 4);
         EXPECT_EQ(battle(3)->formation, "boss2");
+    }
+}
+
+// The booster hall's way west into the strong room starts on the two markers of its welcome.
+TEST_F(IronFortress, TheBoosterHallsWestWayLeadsIntoTheStrongRoomOverItsSceneMarkers) {
+    for (const int row : {8, 9}) {
+        SCOPED_TRACE(row);
+        arrive({3, row}, kBoosterHall);
+        go({0, row});
+        while (hub().textbox) readAll();
+        rest();
+        if (mapNo == kBoosterHall) go({0, row});
+        EXPECT_EQ(mapNo, kStrongRoom);
+        EXPECT_EQ(hero(), (Cell{19, row}));
     }
 }
 

@@ -64,6 +64,7 @@ TEST_F(Objects, AKeyBlockIsOpenFromTheMomentItsKeyIsSpent) {
     enter({1, 1});
     go({2, 1});
     EXPECT_EQ(at({2, 1}), Tile::KEY_BLOCK);
+    EXPECT_TRUE(heard("locked"));
     Items::coralkey.quantity = 2;
     useAndRun({2, 1});
     expectToLast([] {

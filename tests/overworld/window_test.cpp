@@ -189,23 +189,40 @@ TEST_F(Window, AHeroWhoComesDownOverTheUpperEdgeWalksOnUntilHeShowsWhole) {
         std::string_view row1, row2, objects;
         int stopsAt;
         int windowWidth = 1280;
+        bool sceneSeen = false;
     } ways[] = {
         {"open ground", "#.", "#.", "", 2},
         {"open ground, in a long window", "#.", "#.", "", 2, 2560},
         {"a rock on the second row", "#.", "#.", "rock0 1,2", 1},
         {"a wall on the second row", "#.", "##", "", 1},
         {"ice right below", "#/", "#.", "", 0},
+        {"a scene already seen on the second row", "#.", "#.", "scene0 1,1", 2, 1280, true},
+        {"a scene still to come on the second row", "#.", "#.", "scene0 1,1", 2},
+        {"a scene still to come on the third row", "#.", "#.", "scene0 1,2", 2},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.what);
         session.window.setSize(way.windowWidth, 720);
         sketch(kAbove, {"", "", "", "", "", "", "", "", "", "", "#.", "#."});
-        sketch(kHome, {"#.", way.row1, way.row2, "#."}, way.objects);
+        const bool scene = way.objects.starts_with("scene");
+        sketch(kHome, {"#.", way.row1, way.row2, "#."}, way.objects,
+               scene ? std::function<void()>([] { initScenes({0}, "hiddenRoom", 0); }) : nullptr);
+        session.setParty({2, 1});
+        Maps::sceneData[kHome][0] = way.sceneSeen;
         enter({1, 10}, kAbove);
         go({1, 11});
         ASSERT_EQ(mapNo, kHome);
+        if (scene && !way.sceneSeen) {
+            ASSERT_TRUE(hub().textbox) << "the scene meets him on his way in";
+            EXPECT_FALSE(readAll().empty());
+            rest();
+        }
         EXPECT_EQ(hero(), (Cell{1, way.stopsAt}));
-        EXPECT_EQ(screen().busy, 0);
+        if (scene) {
+            EXPECT_TRUE(Maps::sceneData[kHome][0]) << "the scene has its turn";
+        } else {
+            EXPECT_EQ(screen().busy, 0);
+        }
         if (way.stopsAt == 2) {
             EXPECT_GE(screen().player->stageBounds().y, 0) << "his head is in the window";
         }

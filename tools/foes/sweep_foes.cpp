@@ -190,7 +190,20 @@ const Occasion kPaper{"the paper battle", Flags::PAPER_BATTLE, "paperboss"};
 // other catalogue in two battles of the overworld.
 const Occasion kClayBattle{"the third old game's clay battle", Flags::QTX3B, "qtx3b", MapData::DATA_BUNKER};
 const Occasion kThreeHeroRush{"the three-hero rush", Flags::THREE_PLAYER_RUSH, "classicRushB", MapData::DATA_BUNKER};
+// Jack and his slingers hold the third old game's first battle, and the first half of the three-hero rush.
+const Occasion kJackBattle{"the third old game's jack battle", Flags::QTX3A, "qtx3a", MapData::DATA_BUNKER};
+// The rafflesia and its flower bed hold the fourth old game's first battle; in the other catalogue the flowers also
+// grow in the bamboo grove.
+const Occasion kRafflesiaBattle{"the fourth old game's rafflesia battle", Flags::QTX4A, "qtx4a", MapData::DATA_BUNKER};
+const Occasion kBambooGrove{"the bamboo grove", Flags::NONE, "bamboo3"};
+const Occasion kCrystalBattle{"the fourth old game's praetorian battle", Flags::QTX4B, "qtx4b", MapData::DATA_BUNKER};
 const Occasion kSandCave{"the sand cave", Flags::NONE, "sandcave2"};
+// The first two old games: each set battle, and the two-hero rush that runs through all four of their bosses.
+const Occasion kSlimeKingBattle{"the first old game's slime battle", Flags::QTX1A, "qtx1a", MapData::DATA_BUNKER};
+const Occasion kBeholderBattle{"the first old game's beholder battle", Flags::QTX1B, "qtx1b", MapData::DATA_BUNKER};
+const Occasion kGolemBattle{"the second old game's golem battle", Flags::QTX2A, "qtx2a", MapData::DATA_BUNKER};
+const Occasion kSandwormBattle{"the second old game's sandworm battle", Flags::QTX2B, "qtx2b", MapData::DATA_BUNKER};
+const Occasion kTwoHeroRush{"the two-hero rush", Flags::TWO_PLAYER_RUSH, "classicRushA", MapData::DATA_BUNKER};
 const Occasion kGolemRiver{"the water golem's river", Flags::NONE, "boss4"};
 const Occasion kFireGolem{"the fire golem's battle", Flags::FIRE_GOLEM_BATTLE, "superboss4"};
 // The last battle: the gigalith and then the Devourer; without the gigalith once it has been caught; and a worm in
@@ -223,6 +236,17 @@ std::vector<Occasion> occasionsOf(const FoeRecord& foe) {
     if (name == "WormPutrid") return {kLastBattleAfterBoth};
     if (name == "Glitch1") return {kErratum};
     if (name == "Glitch2") return {kErratum, kLastBattle, kLastBattleWithoutGigalith};
+    if (name == "ClassicSlime" || name == "ClassicSlimeKing") return {kSlimeKingBattle, kTwoHeroRush};
+    if (name == "ClassicBeholder" || name == "ClassicEyeball" || name == "ClassicTree") {
+        return {kBeholderBattle, kTwoHeroRush};
+    }
+    if (name == "ClassicGigaGolem" || name.starts_with("ClassicEater")) return {kGolemBattle, kTwoHeroRush};
+    if (name.starts_with("ClassicSandworm") || name.starts_with("ClassicWasp")) return {kSandwormBattle, kTwoHeroRush};
+    if (name == "ClassicJack" || name.starts_with("ClassicSlinger")) return {kJackBattle, kThreeHeroRush};
+    if (name == "ClassicProtector") return {kClayBattle, kThreeHeroRush};
+    if (name.starts_with("ClassicCrystal") || name == "ClassicPraetorian") return {kCrystalBattle, kThreeHeroRush};
+    if (name == "ClassicRafflesia") return {kRafflesiaBattle, kThreeHeroRush};
+    if (name.starts_with("ClassicFlower")) return {kRafflesiaBattle, kThreeHeroRush, kBambooGrove};
     return {};
 }
 

@@ -194,13 +194,16 @@ void MapText::showLinks() {
         {"moreGamesFull", Links::moreGames}, {"discordLink", Links::discord}, {"harrowinLink", Links::mysite},
         {"youtubeLink", Links::youtube},     {"musicLink", Links::music},
     };
-    if (child("ad")) return;
-    Panel& panel = add<Panel>(Rect{740, -330, 240, 276});
+    // As on the title, a link with nowhere to go is left out rather than shown dead, and with none there is no panel.
+    const auto given = std::ranges::count_if(links, [](const auto& link) { return !link.second.empty(); });
+    if (given == 0 || child("ad")) return;
+    Panel& panel = add<Panel>(Rect{740, -330, 240, 26 + 50.0 * static_cast<double>(given)});
     panel.name = "ad";
     double top = 16;
     for (const auto& [key, address] : links) {
+        if (address.empty()) continue;
         Button& button = addButton(panel, key, {16, top, 208, 44}, key, [link = address] { Links::openLink(link); });
-        button.setEnabled(!address.empty()).actsOnPress = true;
+        button.actsOnPress = true;
         top += 50;
     }
 }

@@ -56,6 +56,29 @@ constexpr Actor kCast[]{
     // The Gullet: the five small on the torn rock, looking out at the mouth.
     {32, WHISKETT, {58, 344}, 0.3}, {32, DRAVIK, {108, 337}, 0.36}, {32, LIRIEN, {162, 332}, 0.35},
     {32, MIRETH, {214, 330}, 0.35}, {32, TOVREK, {350, 335}, 0.36},
+    // The Opal River.
+    {23, WHISKETT, {684, 376}, 0.8}, {23, TOVREK, {590, 400}, 0.95}, {23, LIRIEN, {480, 400}, 0.95},
+    {23, MIRETH, {770, 400}, 0.9},   {23, DRAVIK, {372, 402}, 1.0},
+    {24, MIRETH, {700, 384}, 0.9},   {24, TOVREK, {610, 390}, 0.9},  {24, LIRIEN, {520, 395}, 0.9},
+    {24, WHISKETT, {430, 400}, 0.75, Facing::Left}, {24, DRAVIK, {310, 408}, 0.95},
+    // The Stonefall.
+    {29, MIRETH, {40, 432}, 0.55},    {29, TOVREK, {105, 426}, 0.58}, {29, DRAVIK, {170, 430}, 0.58},
+    {29, LIRIEN, {235, 424}, 0.58},   {29, WHISKETT, {295, 430}, 0.48},
+    {30, MIRETH, {190, 446}, 0.62},   {30, WHISKETT, {255, 460}, 0.5}, {30, DRAVIK, {430, 456}, 0.64},
+    {30, LIRIEN, {650, 452}, 0.62, Facing::Left}, {30, TOVREK, {730, 450}, 0.64, Facing::Left},
+    {31, LIRIEN, {50, 456}, 0.68},    {31, TOVREK, {118, 462}, 0.7},  {31, MIRETH, {185, 456}, 0.68},
+    {31, DRAVIK, {250, 466}, 0.7},    {31, WHISKETT, {308, 468}, 0.58},
+    // The ending: home, the six friendships, and the curtain call.
+    {44, MIRETH, {135, 446}, 1.15},  {44, WHISKETT, {230, 456}, 0.95}, {44, DRAVIK, {370, 458}, 1.25},
+    {44, LIRIEN, {590, 452}, 1.15, Facing::Left}, {44, TOVREK, {720, 458}, 1.15, Facing::Left},
+    {38, DRAVIK, {330, 386}, 1.1},   {38, LIRIEN, {470, 386}, 1.1, Facing::Left},
+    {39, TOVREK, {230, 388}, 1.2},   {39, LIRIEN, {720, 388}, 1.2, Facing::Left},
+    {40, MIRETH, {380, 444}, 1.15},  {40, LIRIEN, {600, 444}, 1.15},
+    {41, DRAVIK, {270, 416}, 1.0},   {41, MIRETH, {480, 416}, 1.0, Facing::Left},
+    {42, DRAVIK, {300, 456}, 1.25},  {42, TOVREK, {560, 456}, 1.25, Facing::Left},
+    {43, TOVREK, {330, 450}, 1.2},   {43, MIRETH, {600, 446}, 1.2, Facing::Left},
+    {37, WHISKETT, {190, 402}, 0.95}, {37, LIRIEN, {315, 404}, 1.05}, {37, DRAVIK, {445, 406}, 1.1},
+    {37, TOVREK, {575, 404}, 1.05, Facing::Left}, {37, MIRETH, {695, 402}, 1.05, Facing::Left},
 };
 // clang-format on
 

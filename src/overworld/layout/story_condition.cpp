@@ -45,6 +45,7 @@ const std::map<std::string_view, const int*> kFlags{
     {"TANK_DEFEATED", &Flags::TANK_DEFEATED.quantity},
     {"TOTEM_BUILT", &Flags::TOTEM_BUILT.quantity},
     {"TREES_GROWN", &Flags::TREES_GROWN.quantity},
+    {"TUNDRA_REACHED", &Flags::TUNDRA_REACHED.quantity},
     {"TURBINES_FIXED", &Flags::TURBINES_FIXED.quantity},
     {"UNDERLEGS_DEFEATED", &Flags::UNDERLEGS_DEFEATED.quantity},
     {"deleting", &Flags::deleting},

@@ -63,6 +63,11 @@ void MapObject::enter() {
     visible = active_ = settle();
 }
 
+void MapObject::leave() {
+    withheld = true;
+    visible = active_ = false;
+}
+
 MapPlayer& MapObject::hero() const {
     return *maps_.player;
 }
@@ -103,7 +108,9 @@ void MapObject::holdScreen(int ticks, std::function<void()> then) {
 }
 
 void MapObject::hintAt(const Item& needed) {
-    constexpr int kShownTicks = 25;
+    // Long enough to read the icon once the hero has turned to it, and heard, so a click is never met with silence.
+    constexpr int kShownTicks = 50;
+    Maps::playSound("locked");
     if (hint_) hint_->remove();
     Clip& bubble = popBubble(maps_.skyLayer(), nullptr, std::max(y - 34, 44.0));
     bubble.x = x;

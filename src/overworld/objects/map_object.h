@@ -27,6 +27,9 @@ public:
     // Takes its cell, unless it is withheld or has done so.
     void enter();
 
+    // Goes out of sight and stops listening, until it enters again; its cell is left for the script to write.
+    void leave();
+
     // What its script should have given it and has not, for the checker.
     virtual std::string_view lacks() const { return {}; }
 

@@ -1,0 +1,249 @@
+// The Opal River, from where the landing's water joins it down to the gate of the stone heads and the cold reach under
+// the valley. Until the fortress's tank has fallen the river counts as the wastelands.
+#include "overworld/maps/script.h"
+
+namespace vm::MapData {
+
+namespace {
+
+using namespace Backgrounds;
+using BGM::NYMPHIS_FAE;
+using BGM::SECONDARY_BATTLE;
+
+constexpr int kHeadChest = 7;
+
+// The gate's stands keep their heads under these switch ids, stand n under the first plus n.
+constexpr int kFirstGateStand = 50, kGateStands = 6;
+
+// Under the fortress's guns the wall battles are fought in an air raid, until the tank has fallen.
+Weather* wallWeather() {
+    return isSet(Flags::TANK_DEFEATED) ? &Weather::SUNNY : &Weather::AIRSTRIKES;
+}
+
+// Each stone head's stand has a secret chest near it, marked by a rainbow in the spray. The chest is there only while
+// the head is home and the chest unopened; otherwise its cell is rock.
+void keepHeadChest(int stand, int special, Cell cell) {
+    const auto showChest = [stand, special, cell] {
+        const bool there = switchOn(stand) && Maps::entry(Maps::chestData, mapNo, kHeadChest) != Maps::kDone;
+        showSpecial(special, there);
+        if (there) return release({"chest7"});
+        withhold({"chest7"});
+        blockTheseOff({cell});
+    };
+    onSwitch(showChest);
+    showChest();
+}
+
+void initHeadStand(int stand) {
+    initPed(0, stand, Items::stonehead, true);
+}
+
+// Six heads on the gate's stands open it and let the party into the valley; three on alternate stands are an old
+// riddle of the gate's makers, and drop their reward.
+void answerGateStands() {
+    int home = 0;
+    bool evens = true, odds = true;
+    for (int stand = 0; stand < kGateStands; ++stand) {
+        const bool full = switchOn(kFirstGateStand + stand);
+        home += full;
+        const bool even = stand % 2 == 0;
+        evens = evens && full == even;
+        odds = odds && full != even;
+    }
+    if (evens || odds) {
+        dropChest(4);
+        Medals::unlock(Medals::codeBreaker);
+    }
+    setDoors(home == kGateStands, {0});
+    if (home == kGateStands) Flags::TUNDRA_REACHED.quantity = 1;
+    for (int clip : {0, 1}) special(clip).alpha = home / 15.0;
+}
+
+int headsAtGate() {
+    int home = 0;
+    for (int stand = 0; stand < kGateStands; ++stand) home += Maps::entry(Maps::switchData, kFirstGateStand + stand);
+    return home;
+}
+
+const MapScript kColdReach{90, [] {
+    setArea(RAINBOW_RIVER);
+    battleDefaults = {.background = ICE_PIER, .music = NYMPHIS_FAE};
+    battles[0] = {.formation = "river1", .icon = "BatSnow", .altIcon = "BitIce", .respawn = true, .weather = &Weather::HAIL, .altWeather = &Weather::ACID, .ambush = "fly"};
+    battles[1] = {.formation = "river2", .icon = "SquidPink", .altIcon = "SquidPurple", .weather = &Weather::HAIL, .altWeather = &Weather::ACID};
+    battles[2] = {.formation = "river3", .icon = "BatSnow", .weather = &Weather::HAIL, .altWeather = &Weather::ACID};
+    keepHeadChest(44, 0, {6, 10});
+    initHeadStand(44);
+    initChest(0, {Items::sushi, {Items::ice, 3}, {Items::water, 2}});
+    initChest(1, {{Items::fur, 6}, {Items::buckle, 2}});
+    initChest(2, {Items::coralkey, {Items::seashell, 11}});
+    initChest(7, {{Items::gems, 3}, {Items::topaz, 2}});
+    // The path west into the valley stays heaped with ice until the gate has let the party through.
+    if (!isSet(Flags::TUNDRA_REACHED)) blockTheseOff({{0, 8}, {0, 9}, {0, 10}});
+    initScene("swimming", 0);
+}};
+
+const MapScript kOpalGate{91, [] {
+    setArea(RAINBOW_RIVER);
+    initNPC(0, NPCs::infernus);
+    battleDefaults = {.background = ICE_PIER, .music = NYMPHIS_FAE};
+    battles[0] = {.formation = "river4", .icon = "CreepHermit", .altIcon = "CreepThorny", .weather = &Weather::HAIL, .altWeather = &Weather::ACID};
+    battles[1] = {.formation = "river5", .icon = "FishSteam", .altIcon = "FishGold", .weather = &Weather::HAIL, .altWeather = &Weather::ACID};
+    battles[2] = {.formation = "river6", .icon = "FallenDrowned", .respawn = true, .weather = &Weather::HAIL, .altWeather = &Weather::ACID};
+    hideChest(4);
+    onSwitch(answerGateStands);
+    answerGateStands();
+    for (int stand = 0; stand < kGateStands; ++stand) initPed(stand, kFirstGateStand + stand, Items::stonehead, true);
+    initChest(0, {Items::donut, {Items::pretzel, 2}, {Items::cupcake, 3}});
+    initChest(1, {{Items::coffee, 3}, {Items::garlic, 2}, {Items::banana, 4}});
+    initChest(2, {{Items::magma, 5}, Items::rune2});
+    initChest(3, {Equips::captainscoat, {Items::leather, 8}, {Items::buckle, 5}});
+    initChest(4, {Items::geode, Equips::thorshammer, Items::geode});
+    initChest(5, {Items::snowball, {Items::sapphire, 2}, Items::snowball});
+    initScene("tovrekIsSorry", 0, Gate::fixed(headsAtGate() + Items::stonehead.quantity), kGateStands);
+}};
+
+const MapScript kMaltLanding{92, [] {
+    setArea(RAINBOW_RIVER);
+    initNPC(0, NPCs::kirsan);
+    battleDefaults = {.background = PINE_PIER, .music = NYMPHIS_FAE};
+    battles[0] = {.formation = "river7", .icon = "CreepBlue", .altWeather = &Weather::ACID};
+    battles[1] = {.formation = "river8", .icon = "GloopCrystal", .respawn = true, .altWeather = &Weather::HAIL};
+    keepHeadChest(45, 1, {13, 9});
+    initHeadStand(45);
+    initChest(0, {Items::lollipop, {Items::cloudberries, 2}, {Items::watermelon, 3}});
+    initChest(1, {Items::turnip, {Items::rune2, 2}, {Items::gems, 2}});
+    initChest(2, {{Items::crisps, 2}, {Items::chips, 2}});
+    initChest(3, {{Items::water, 3}, {Items::glass, 4}});
+    initChest(7, {Equips::turtleshell, {Items::gems, 4}, {Items::seashell, 8}});
+    if (isSet(Items::raft)) Medals::unlock(Medals::riverRapids);
+    initScene("raftGet", 0, Items::raft, 1);
+}};
+
+const MapScript kReedIsles{93, [] {
+    setArea(RAINBOW_RIVER);
+    battleDefaults = {.background = PINE_PIER, .music = NYMPHIS_FAE};
+    battles[0] = {.formation = "river9", .icon = "SlimeWater", .altIcon = "SlimeSand", .altWeather = &Weather::HAIL};
+    battles[1] = {.formation = "river10", .icon = "SlimeWater", .altIcon = "CreepThorny", .altWeather = &Weather::HAIL};
+    battles[2] = {.formation = "river11", .icon = "BoulderCoral", .altIcon = "BoulderMarble", .altWeather = &Weather::HAIL};
+    hideChest(3);
+    onSuccess([] { dropChest(3); });
+    keepHeadChest(46, 0, {18, 11});
+    initHeadStand(46);
+    initChest(0, {Items::chicken, {Items::magma, 4}, {Items::feather, 6}});
+    initChest(1, {Items::mint, Items::lego, {Items::plastic, 5}});
+    initChest(3, {{Items::brick, 7}, {Items::brick, 2}, {Items::brick, 5}});
+    initChest(7, {Items::emerald, Items::sapphire, Items::ruby});
+    initScene("redpine3", 0, Flags::TOWN_3_REACHED, 1);
+}};
+
+const MapScript kMonolithWater{94, [] {
+    setArea(RAINBOW_RIVER);
+    initNPC(0, NPCs::shaggy);
+    initNPC(1, NPCs::hippy);
+    battleDefaults = {.background = PINE_PIER, .music = NYMPHIS_FAE};
+    battles[0] = {.formation = "river12", .icon = "BitIce", .respawn = true, .weather = &Weather::SUNNY, .altWeather = &Weather::HAIL};
+    battles[1] = {.formation = "river13", .icon = "HandZombie", .altIcon = "CreepIcicle", .weather = &Weather::SUNNY, .altWeather = &Weather::ACID};
+    battles[2] = {.formation = "walls5", .icon = "CreepHermit", .background = FORTRESS_WALL, .music = SECONDARY_BATTLE, .respawn = true, .weather = wallWeather(), .altWeather = &Weather::ACID};
+    initChest(0, {Items::pill, {Items::silver, 2}, Items::satin});
+    initChest(1, {Items::moonpearl, {Items::ice, 5}, {Items::blueberries, 2}});
+    initChest(2, {Items::flute, {Items::flower, 7}});
+    initChest(3, {Equips::thundercore, {Items::spring, 11}, {Items::gear, 8}});
+    initChest(4, {{Items::beer, 2}, {Items::herb, 12}});
+    initChest(5, {{Items::root, 4}, {Items::flower, 6}, Items::rune2});
+    initScene("waterMonolith", 0, Items::raft, 1);
+}};
+
+const MapScript kShellStrand{95, [] {
+    setArea(RAINBOW_RIVER);
+    initPed(0, 71, Items::stick, false);
+    battleDefaults = {.background = FORTRESS_WALL, .music = SECONDARY_BATTLE};
+    battles[0] = {.formation = "walls6", .icon = "FlybotBlue", .altIcon = "FishJet", .respawn = true, .weather = wallWeather(), .altWeather = &Weather::ACID};
+    battles[1] = {.formation = "walls7", .icon = "CatBomber", .altIcon = "CatSkeleton", .weather = wallWeather(), .altWeather = &Weather::ACID};
+    battles[2] = {.formation = "rapture50", .icon = "SlimeWater", .background = PINE_PIER, .weather = &Weather::SUNNY, .altWeather = &Weather::ACID};
+    skinBlocks({{0, 29}});
+    hideChest(0);
+    onSuccess([] { dropChest(0); });
+    initChest(0, {Equips::aquamarine, Items::ice});
+    initChest(1, {Items::scales, {Items::ruby, 2}, {Items::powder, 11}});
+    initChest(2, {Items::water, Items::ice, {Items::glass, 2}});
+    initChest(3, {Items::nut, {Items::banana, 2}, Items::crisps});
+    initChest(4, {{Items::bomb, 4}, Items::bru});
+    initChest(5, {{Items::wood, 3}, {Items::herb, 2}, Items::brick});
+}};
+
+const MapScript kJaggedRocks{96, [] {
+    setArea(RAINBOW_RIVER);
+    initNPC(0, NPCs::aniki);
+    battleDefaults = {.background = PINE_PIER, .music = SECONDARY_BATTLE};
+    battles[0] = {.formation = "walls8", .icon = "CreepBlue", .altIcon = "CreepThorny", .background = FORTRESS_WALL, .weather = wallWeather(), .altWeather = &Weather::HAIL};
+    battles[1] = {.formation = "river14", .icon = "BatThunder", .altIcon = "BatBone", .music = NYMPHIS_FAE, .weather = &Weather::SUNNY, .altWeather = &Weather::HAIL};
+    battles[2] = {.formation = "rapture51", .icon = "BatBone", .altIcon = "PixelBat", .weather = &Weather::SUNNY, .altWeather = &Weather::ACID};
+    keepHeadChest(47, 0, {18, 11});
+    hideChest(2);
+    onSuccess([] { dropChest(2); });
+    initHeadStand(47);
+    initPed(1, 70, Items::stick, false);
+    initChest(0, {{Items::magma, 2}, Items::amber});
+    initChest(1, {Items::riceball, Items::espresso});
+    initChest(2, {Items::lego, {Items::plastic, 8}, {Items::spring, 3}});
+    initChest(3, {{Items::blueberries, 3}, {Items::cola, 2}});
+    initChest(7, {Items::starfragment, {Items::gems, 4}});
+    initScene("jaggedRocks", 0, Items::raft, 1);
+}};
+
+const MapScript kFishersBend{97, [] {
+    setArea(RAINBOW_RIVER);
+    initNPC(0, NPCs::kai);
+    battleDefaults = {.background = PINE_PIER, .music = SECONDARY_BATTLE};
+    battles[0] = {.formation = "rapture52", .icon = "CreepHermit", .altIcon = "CreepIcicle", .weather = &Weather::SUNNY, .altWeather = &Weather::ACID};
+    battles[1] = {.formation = "river15", .icon = "BushRed", .altIcon = "FallenLost", .music = NYMPHIS_FAE, .weather = &Weather::SUNNY, .altWeather = &Weather::ACID};
+    battles[2] = {.formation = "rapture33", .icon = "DragonSea", .altIcon = "CreepIcicle", .weather = &Weather::SUNNY, .altWeather = &Weather::ACID};
+    keepHeadChest(48, 0, {2, 11});
+    initHeadStand(48);
+    initChest(0, {Items::woodenkey, Items::opal});
+    initChest(2, {Items::sapphire, {Items::water, 4}});
+    initChest(3, {Items::bread, {Items::bru, 24}, Items::cpu});
+    initChest(4, {{Items::feather, 3}, {Items::seashell, 2}, {Items::geode, 4}});
+    initChest(7, {Items::diamondkey, Items::diamond});
+    initScene("fishing", 0, Items::raft, 1);
+}};
+
+const MapScript kBlossomReach{98, [] {
+    setArea(RAINBOW_RIVER);
+    initNPC(0, NPCs::maya);
+    Flags::expStyle = Flags::SCALE_TO_LEVEL;
+    battleDefaults = {.background = PINK_ISLAND, .music = NYMPHIS_FAE};
+    battles[0] = {.formation = "rapture32", .icon = "WraithMaster", .altIcon = "DollWhiskett", .background = RAPTURE_BONES, .music = SECONDARY_BATTLE, .weather = &Weather::SUNNY};
+    battles[1] = {.formation = "pink3", .icon = "SquidPink", .altIcon = "SquidLime", .weather = &Weather::BLOSSOM, .altWeather = &Weather::SACRED};
+    battles[2] = {.formation = "pink2", .icon = "SlimeWater", .altIcon = "SlimeChocolate", .weather = &Weather::BLOSSOM, .altWeather = &Weather::SACRED};
+    hideChest(1);
+    onSuccess([] { dropChest(1); });
+    initChest(0, {Items::lollipop, Items::moonpearl, Items::yoghurt});
+    initChest(1, {{Items::flower, 7}, {Items::satin, 2}});
+    initChest(2, {{Items::blueberries, 3}, {Items::watermelon, 2}, Items::crisps});
+    initChest(3, {Items::bacon, {Items::pretzel, 2}});
+    initChest(4, {{Items::spike, 2}, Items::turd});
+    initChest(5, {Items::dragonfruit, {Items::raspberries, 3}});
+}};
+
+const MapScript kCoralLagoon{99, [] {
+    setArea(RAINBOW_RIVER);
+    initNPC(0, NPCs::finn);
+    Flags::expStyle = Flags::SCALE_TO_LEVEL;
+    battleDefaults = {.background = PINK_ISLAND, .music = NYMPHIS_FAE};
+    battles[0] = {.formation = "pink7", .icon = "BoulderMarble", .altIcon = "GloopFab", .weather = &Weather::BLOSSOM, .altWeather = &Weather::SACRED};
+    battles[1] = {.formation = "pink8", .icon = "SlimeBunny", .weather = &Weather::BLOSSOM, .altWeather = &Weather::SACRED};
+    for (int block : {0, 1}) initKey(block, Items::coralkey);
+    keepHeadChest(49, 0, {12, 7});
+    initHeadStand(49);
+    initChest(0, {Items::cookie, {Items::cupcake, 2}});
+    initChest(1, {Items::turnip, {Items::root, 12}});
+    initChest(2, {Items::rune, {Items::turd, 2}});
+    initChest(3, {Items::titanium, {Items::sapphire, 5}, {Items::ice, 5}});
+    initChest(4, {{Items::rune2, 2}, Items::starfragment, {Items::rune2, 2}});
+    initChest(7, {Items::diamond, Items::keycard});
+}};
+
+}  // namespace
+
+}  // namespace vm::MapData

@@ -1,0 +1,337 @@
+// The Stonefall: the broken country east of Russet Pines where the stones come down thickest, the blood cave under it,
+// and the last camp, where the four orbs open the way up.
+#include "overworld/maps/script.h"
+
+namespace vm::MapData {
+
+namespace {
+
+using namespace Backgrounds;
+using BGM::SECONDARY_BATTLE;
+
+// The orbs' own pedestals, full at a new game; an empty one means the orb has been taken.
+constexpr int kWaterOrbStand = 57, kWindOrbStand = 58, kFireOrbStand = 59, kEarthOrbStand = 60;
+// The camp's four receiving pedestals, in the order wind, earth, fire, water.
+constexpr int kCampPedestals = 91;
+constexpr int kGraveGate = 90, kPadsLever = 95, kCaveLever = 98, kShoreLever = 99;
+// The five levers of the spear field on 130.
+constexpr int kSpearLevers = 100;
+constexpr int kCampWarp = 9;
+
+bool orbTaken(int stand) {
+    return !switchOn(stand);
+}
+
+const MapScript kStonefallLanding{123, [] {
+    setArea(THE_RAPTURE);
+    Flags::RAPTURE_REACHED.quantity = 1;
+    initNPC(0, NPCs::wakizashi);
+    initNPC(1, NPCs::peppi);
+    // The shipwright's palisade closes the two wings of the landing and leaves the road from the west open.
+    if (isSet(Flags::PALISADE_BUILT)) {
+        blockTheseOff({{1, 2}, {1, 3}, {1, 4}, {2, 2}, {2, 3}, {2, 8}, {2, 9}, {2, 10}, {3, 8}, {3, 9}});
+    } else {
+        showSpecial(0, false);
+        showSpecial(1, false);
+    }
+    battleDefaults = {.background = RAPTURE, .music = SECONDARY_BATTLE};
+    battles[0] = {.formation = "rapture3", .icon = "DogFriend", .altIcon = "DogTanuki", .background = Backgrounds::REDPINE_TOWN};
+    battles[1] = {.formation = "rapture2", .icon = "CatNinja", .altIcon = "CatSkeleton", .respawn = true};
+    battles[2] = {.formation = "rapture4", .icon = "ChomperMutant", .altIcon = "ChomperMagma"};
+    battles[3] = {.formation = "rapture1", .icon = "MonolithCosmic", .music = BGM::MECHANICAL_CONDAMNATION,
+                  .weather = &Weather::ENERGY, .altWeather = &Weather::FALLINGSTARS};
+    Medals::unlock(Medals::alienLandscape);
+    initChest(0, {{Items::spike, 6}, {Items::silver, 2}, Items::rune});
+    initChest(1, {Items::cake, {Items::dragonfruit, 9}});
+    initChest(3, {Items::ruby});
+    initScene("rapture1", 0);
+}};
+
+const MapScript kDriftPlain{124, [] {
+    setArea(THE_RAPTURE);
+    battleDefaults = {.background = RAPTURE, .music = SECONDARY_BATTLE};
+    battles[0] = {.formation = "rapture6", .icon = "BitFire", .altIcon = "BitThunder", .weather = &Weather::LOW_GRAVITY,
+                  .altWeather = &Weather::FALLINGSTARS};
+    battles[1] = {.formation = "rapture7", .icon = "BoulderObsidian", .altIcon = "Defender3",
+                  .weather = &Weather::LOW_GRAVITY, .altWeather = &Weather::FALLINGSTARS};
+    battles[2] = {.formation = "rapture5", .icon = "FlybotRed", .respawn = true, .weather = &Weather::LOW_GRAVITY,
+                  .altWeather = &Weather::FALLINGSTARS};
+    initChest(0, {Equips::hyperdrill, {Items::steel, 20}});
+    initChest(1, {Items::halloweencandy, {Items::cupcake, 2}});
+    initChest(2, {Items::bread, Items::gamechild, Items::pizza});
+    initChest(3, {{Items::coffee, 12}, Items::espresso});
+    initChest(4, {Items::titanium, {Items::iron, 12}});
+    initChest(5, {{Items::rune, 2}});
+    initScene("teamReflects2", 0);
+}};
+
+const MapScript kShallows{128, [] {
+    battleDefaults = {.background = RAPTURE_WATER, .music = SECONDARY_BATTLE};
+    battles[1] = {.formation = "rapture44", .icon = "SquidPurple", .altIcon = "SquidPink", .respawn = true,
+                  .weather = &Weather::LOW_GRAVITY, .altWeather = &Weather::FOG};
+    battles[2] = {.formation = "rapture42", .icon = "MonolithViking", .altIcon = "MonolithCosmic",
+                  .music = BGM::MECHANICAL_CONDAMNATION, .weather = &Weather::LOW_GRAVITY, .altWeather = &Weather::FOG};
+    battles[3] = {.formation = "rapture41", .icon = "BoulderCoral", .altIcon = "GolemBone", .weather = &Weather::GEYSERS,
+                  .altWeather = &Weather::FOG};
+    initNPC(0, NPCs::lulu);
+    setArea(THE_RAPTURE);
+    initSwitch(0, kShoreLever);
+    hideChest(3);
+    onSwitch([] {
+        if (switchOn(kShoreLever)) dropChest(3);
+    });
+    initChest(2, {Items::bacon, Items::scales});
+    initChest(3, {Items::goldkey, Items::opal});
+    initChest(4, {Items::coralkey, Items::moonpearl});
+    initChest(5, {Items::lego});
+    initChest(6, {Items::lego});
+}};
+
+const MapScript kTwinPools{129, [] {
+    setArea(THE_RAPTURE);
+    initNPC(0, NPCs::randalfB);
+    initNPC(1, NPCs::tandalfB);
+    battleDefaults = {.background = RAPTURE_WATER, .music = SECONDARY_BATTLE};
+    battles[1] = {.formation = "rapture29", .icon = "SquidPurple", .altIcon = "SquidLime", .weather = &Weather::GEYSERS,
+                  .altWeather = &Weather::ACID};
+    battles[2] = {.formation = "rapture30", .icon = "CreepRed", .altIcon = "CreepIcicle", .weather = &Weather::GEYSERS,
+                  .altWeather = &Weather::ACID};
+    battles[4] = {.formation = "rapture28", .icon = "SquidLime", .altIcon = "SquidPink", .respawn = true};
+    initChest(0, {{Items::beer, 24}, {Items::coffee, 32}, {Items::cloudberries, 15}});
+    initChest(1, {Items::donut, {Items::butterflywing, 12}, {Items::claw, 4}});
+    initChest(2, {Items::plutonium, {Items::floppy, 7}});
+    initChest(3, {Items::grapes, Items::moonpearl, {Items::water, 3}});
+    initChest(4, {Items::keycard, Items::moonpearl, {Items::satin, 3}});
+    initChest(5, {{Items::satin, 2}, {Items::silk, 4}});
+    initChest(6, {{Items::seashell, 35}, {Items::butterflywing, 5}});
+}};
+
+// The spear field: nine pairs of spears, each pair answering its own sum of the five levers.
+void setSpears() {
+    const auto lever = [](int n) { return switchOn(kSpearLevers + n); };
+    const bool s100 = lever(0), s101 = lever(1), s102 = lever(2), s103 = lever(3), s104 = lever(4);
+    setSpikes(s104, {0, 1});
+    setSpikes(s100, {8, 9});
+    setSpikes((s102 != s101) && s103, {2, 3});
+    setSpikes((s102 != s101) && (!s104 || !s101), {16, 17});
+    setSpikes(s103 != s101, {12, 13});
+    setSpikes((s101 != s102) && !s100, {4, 5});
+    setSpikes(s101, {14, 15});
+    setSpikes(s103 && !s104, {10, 11});
+    setSpikes(s103 && s104, {6, 7});
+}
+
+const MapScript kSpearField{130, [] {
+    setArea(THE_RAPTURE);
+    initNPC(0, NPCs::hawk);
+    battleDefaults = {.background = RAPTURE_WATER, .music = SECONDARY_BATTLE};
+    battles[0] = {.formation = "rapture14", .icon = "CreepBlue", .altIcon = "CreepIcicle", .respawn = true,
+                  .weather = &Weather::AIRSTRIKES, .altWeather = &Weather::ENERGY};
+    battles[1] = {.formation = "rapture13", .icon = "SquidLime", .altIcon = "SquidPurple",
+                  .weather = &Weather::AIRSTRIKES, .altWeather = &Weather::ENERGY};
+    battles[2] = {.formation = "rapture15", .icon = "mimic", .music = BGM::NYMPHIS_FAE, .event = Flags::MIMIC,
+                  .weather = &Weather::AIRSTRIKES, .altWeather = &Weather::ENERGY};
+    // With the other foes the mimic fights on the golem's ground, to the march, and under a clear sky.
+    if (Options::altFoes) {
+        battles[2].background = QTX2_GOLEM;
+        battles[2].music = BGM::HEROES_MARCH;
+        battles[2].weather = nullptr;
+        battles[2].altWeather = nullptr;
+    }
+    for (int lever = 0; lever < 5; ++lever) initSwitch(lever, kSpearLevers + lever);
+    onSwitch(setSpears);
+    initSign2(0, "spears");
+    initChest(0, {Cards::card35, {Items::ice, 11}, {Items::water, 8}});
+    initChest(1, {{Items::banana, 15}, {Items::garlic, 20}, {Items::apple, 10}});
+    initChest(3, {Items::poptart, {Items::coffee, 10}, {Items::cola, 10}});
+    initChest(4, {Items::turnip, Items::sushi, Items::orangejuice});
+    initChest(5, {{Items::plastic, 3}, {Items::virus, 4}});
+}};
+
+const MapScript kHammerYard{118, [] {
+    setArea(THE_RAPTURE);
+    battleDefaults = {.background = RAPTURE, .music = SECONDARY_BATTLE};
+    battles[0] = {.formation = "rapture47", .icon = "BatBone", .altIcon = "BoulderObsidian",
+                  .altWeather = &Weather::FALLINGSTARS, .ambush = "fly"};
+    battles[1] = {.formation = "rapture46", .icon = "WraithSteel", .altIcon = "Defender3", .respawn = true,
+                  .altWeather = &Weather::FALLINGSTARS};
+    battles[3] = {.formation = "rapture49", .icon = "DragonOmega", .altWeather = &Weather::FALLINGSTARS};
+    skinBlocks({{0, 1}, {1, 17}, {2, 16}, {3, 17}, {4, 13}, {5, 1}, {6, 11}, {7, 1}});
+    initChest(0, {Items::gamechild, {Items::cpu, 2}, {Items::plastic, 6}});
+    initChest(1, {{Items::butterflywing, 13}, Items::cpu, {Items::bomb, 12}});
+    initChest(2, {Items::lollipop, Items::egg, Items::milk});
+    initChest(3, {Items::cupcake, {Items::coffee, 99}, Items::cookie});
+    initChest(4, {{Items::spike, 2}, {Items::bomb, 3}});
+    initChest(5, {Items::powder, Items::bighammer, Items::powder});
+    initScenes({0, 1, 2, 3}, "rapturePuzzle", 0);
+}};
+
+const MapScript kPadsOfTheWind{119, [] {
+    setArea(THE_RAPTURE);
+    battleDefaults = {.background = RAPTURE_SPACE, .music = SECONDARY_BATTLE};
+    battles[0] = {.formation = "rapture54", .icon = "BatBlood", .altIcon = "FlybotRed", .weather = &Weather::HIGH_GRAVITY,
+                  .altWeather = &Weather::FOG, .ambush = "fly"};
+    battles[1] = {.formation = "rapture55", .icon = "FallenBeheaded", .altIcon = "FallenDrowned",
+                  .weather = &Weather::HIGH_GRAVITY, .altWeather = &Weather::FOG};
+    initPed(0, kWindOrbStand, Items::windorb, false);
+    initSwitch(0, kPadsLever);
+    // The four wind socks stream while the orb is in its cradle and hang slack once it is taken.
+    onSwitch([] {
+        setSpikes(switchOn(kPadsLever), {0, 1});
+        for (int sock = 0; sock < 4; ++sock) special(sock).showFrame(orbTaken(kWindOrbStand) ? 2 : 1);
+        setFloor({{6, 6}});
+    });
+    initChest(0, {Items::riceball, {Items::spike, 4}});
+    initChest(1, {Items::kevlar, Items::potato, Items::topaz});
+    initChest(2, {Equips::darkgown, Items::darkmatter});
+    initChest(3, {{Items::coffee, 5}, {Items::bomb, 20}});
+    initChest(4, {Items::chicken, Items::pizza});
+    initScenes({0}, "teleporters", 0);
+}};
+
+const MapScript kBoneField{120, [] {
+    setArea(THE_RAPTURE);
+    BGM::play(BGM::RAPTURE_THEME);
+    initNPC(0, NPCs::dampe);
+    battleDefaults = {.background = RAPTURE_BONES, .music = SECONDARY_BATTLE};
+    battles[0] = {.formation = "rapture20", .icon = "WraithMaster", .altIcon = "MirrorHaunted", .respawn = true};
+    battles[1] = {.formation = "rapture23", .icon = "DollDravik", .altIcon = "SlimeBigChocolate"};
+    battles[2] = {.formation = "rapture21", .icon = "HandZombie", .respawn = true, .weather = &Weather::UNDEAD,
+                  .altWeather = &Weather::WINDY};
+    battles[3] = {.formation = "rapture22", .icon = "DollWhiskett", .altIcon = "WraithSteel",
+                  .weather = &Weather::UNDEAD, .altWeather = &Weather::WINDY};
+    if (switchOn(kGraveGate)) setDoors(true, {0});
+    // Both braziers lit open the barrow, and it stays open.
+    setDarkLevel(2);
+    onSuccess([] {
+        setDoors(true, {0});
+        Maps::switchData[kGraveGate] = true;
+    });
+    initSign(0, "grave17");
+    initSign(1, "grave18");
+    initSign(2, "grave19");
+    initChest(0, {Items::nut, Items::scales, {Items::magma, 2}});
+    initChest(1, {Items::keycard, Items::kevlar});
+    initChest(2, {Items::yoghurt, {Items::claw, 11}, Items::opal});
+    initChest(4, {{Items::claw, 9}, {Items::spike, 3}});
+    initChest(5, {Items::rune, {Items::turd, 2}});
+    doorLinks = {{0, {189, {11, 10}, 1, "stone"}}};
+}};
+
+// The cave forgets its light if the earth orb is lifted by someone standing out by the west wall.
+void darkenTheCave() {
+    constexpr int kWestWall = 5;
+    if (!orbTaken(kEarthOrbStand) || heroCell().x >= kWestWall) return;
+    douseTorches();
+    Maps::puzzleData.erase(189);
+    setSpikes(false, {2, 3, 4});
+}
+
+const MapScript kBloodCave{189, [] {
+    battleDefaults = {.background = RAPTURE_CAVE};
+    battles[0] = {.formation = "rapture59", .icon = "HydraZombie", .altIcon = "HydraIce",
+                  .music = BGM::BLADE_AND_SWITCH, .altWeather = &Weather::STALACTITES};
+    battles[1] = {.formation = "rapture59", .icon = "HydraZombie", .music = BGM::BLADE_AND_SWITCH,
+                  .altWeather = &Weather::STALACTITES};
+    battles[2] = {.formation = "rapture56", .icon = "HandSkeleton", .altIcon = "WormPutrid",
+                  .altWeather = &Weather::UNDEAD};
+    battles[3] = {.formation = "rapture57", .icon = "ChomperMutant", .altIcon = "BearGrolar",
+                  .altWeather = &Weather::UNDEAD};
+    battles[4] = {.formation = "rapture58", .icon = "BatBlood", .altIcon = "CreepIcicle",
+                  .altWeather = &Weather::STALACTITES};
+    setArea(THE_RAPTURE, false);
+    initPed(0, kEarthOrbStand, Items::earthorb, false);
+    initSwitch(0, kCaveLever);
+    hideChest(5);
+    BGM::play(BGM::WALKING_BONES);
+    markMinimap(8, 7);
+    setDarkLevel(1);
+    onSwitch([] {
+        setSpikes(switchOn(kCaveLever), {0, 1});
+        if (orbTaken(kEarthOrbStand)) setSpikes(true, {2, 3, 4});
+        darkenTheCave();
+    });
+    onSuccess([] {
+        setSpikes(true, {2, 3, 4});
+        if (orbTaken(kEarthOrbStand)) dropChest(5);
+    });
+    // The blood runs in the channels only once the orb has gone, or the maw beneath is dead.
+    const bool stirring = orbTaken(kEarthOrbStand) || isSet(Flags::MAW_DEFEATED);
+    for (int channel = 0; channel <= 6; ++channel) {
+        showSpecial(channel, stirring);
+        special(channel).setMoving(stirring);
+    }
+    initChest(0, {Items::mythril, {Items::steel, 11}, {Items::spike, 3}});
+    initChest(1, {Items::beef, {Items::spike, 4}, {Items::leather, 12}});
+    initChest(2, {Items::bacon, Items::pizza, Items::espresso});
+    initChest(3, {{Items::spike, 4}});
+    initChest(4, {Items::ruby, {Items::amber, 2}});
+    initChest(5, {Items::topazkey});
+    doorLinks = {{0, {120, {5, 7}, 1, "stone"}}, {1, {326, {16, 8}, 1, "ladder"}}};
+    initScene("bloodCave1", 0);
+}};
+
+// The camp's door answers the pedestals only when one of them changes: arriving never moves it.
+bool campSetUp = false;
+
+void campSwitches() {
+    if (!campSetUp) {
+        const bool allFour = switchOn(kCampPedestals) && switchOn(kCampPedestals + 1) &&
+                             switchOn(kCampPedestals + 2) && switchOn(kCampPedestals + 3);
+        setDoors(allFour, {0});
+    }
+    for (int orb = 0; orb < 4; ++orb) {
+        const bool placed = switchOn(kCampPedestals + orb);
+        for (int beam : {2 * orb, 2 * orb + 1}) {
+            special(beam).showFrame(placed ? 1 : 2);
+            special(beam).setMoving(placed);
+        }
+    }
+}
+
+const MapScript kLastCamp{125, [] {
+    setArea(THE_RAPTURE);
+    BGM::play(BGM::RAPTURE_THEME);
+    initNPC(0, NPCs::zephyr);
+    initNPC(1, NPCs::wohehivC);
+    initNPC(2, NPCs::samB);
+    initNPC(3, NPCs::shioneB);
+    initNPC(4, NPCs::rebelB);
+    initNPC(5, NPCs::mollyB);
+    initNPC(6, NPCs::mungusC);
+    initNPC(7, NPCs::anikiB);
+    Maps::warpData[kCampWarp] = true;
+    battleDefaults = {.background = RAPTURE, .music = SECONDARY_BATTLE};
+    battles[0] = {.formation = "rapture9", .icon = "BushDark", .altIcon = "MammothWar", .respawn = true,
+                  .weather = &Weather::LOW_GRAVITY, .altWeather = &Weather::FALLINGSTARS};
+    battles[1] = {.formation = "rapture10", .icon = "MirrorHaunted", .altIcon = "MirrorDemon", .respawn = true,
+                  .weather = &Weather::LOW_GRAVITY, .altWeather = &Weather::FALLINGSTARS};
+    battles[2] = {.formation = "rapture11", .icon = "MonolithCosmic", .music = BGM::MECHANICAL_CONDAMNATION,
+                  .respawn = true, .weather = &Weather::LOW_GRAVITY, .altWeather = &Weather::FALLINGSTARS};
+    onSwitch(campSwitches);
+    initPed(0, kCampPedestals, Items::windorb, true);
+    initPed(1, kCampPedestals + 1, Items::earthorb, true);
+    initPed(2, kCampPedestals + 2, Items::fireorb, true);
+    initPed(3, kCampPedestals + 3, Items::waterorb, true);
+    campSetUp = true;
+    campSwitches();
+    campSetUp = false;
+    initChest(0, {{Items::satin, 4}, Items::cake, {Items::silk, 15}});
+    initChest(1, {{Items::rune, 3}, Items::pill});
+    initChest(2, {Items::sushi, Items::scales, {Items::dragonfruit, 4}});
+    initChest(3, {Items::mint, Items::diamond});
+    initChest(4, {Items::ruby, Items::sapphire});
+    initChest(5, {{Items::powder, 7}});
+    doorLinks = {{0, {140, {10, 6}, 1, "none"}}};
+    // Only the scene for the number of orbs gathered when the party walks in.
+    const int orbsTaken = static_cast<int>(std::ranges::count_if(
+        std::initializer_list<int>{kWaterOrbStand, kWindOrbStand, kFireOrbStand, kEarthOrbStand}, orbTaken));
+    if (orbsTaken == 2) initScene("rapture3", 1);
+    if (orbsTaken == 3) initScene("rapture4", 2);
+    if (orbsTaken == 4) initScene("rapture5", 3);
+    initScene("rapture2", 0);
+}};
+
+}  // namespace
+
+}  // namespace vm::MapData
