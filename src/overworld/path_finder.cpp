@@ -15,14 +15,26 @@ int costOfEntering(Tile::Code code, bool avoidIce) {
     return code == Tile::WATER ? 2 : 1;
 }
 
-// Picks the side from which to use an object: the fewest steps, and of equals below, left, right, above.
+// Whether a hero who stops on the cell is taken off it at once, as a hatch or a pad takes him.
+bool carriesOff(Tile::Code code) {
+    return code == Tile::DOOR || code == Tile::TELEPORTER || code == Tile::SUPER_TELEPORTER;
+}
+
+// Picks the side from which to use an object: one where the hero can stand still, the fewest steps, and of equals
+// below, left, right, above. A hatch or a pad beside the object is stood on only when there is no other side.
 void chooseSide(const WalkGrid& grid, const PathFinder& routes, Cell object, Errand& errand) {
+    bool carried = false;
     for (Dir facing : {Dir::UP, Dir::RIGHT, Dir::LEFT, Dir::DOWN}) {
         const Cell stand = object + opposite(facing);
         const std::optional<Path> path = grid.at(stand) == Tile::WATER ? std::nullopt : routes.pathTo(stand);
-        if (path && (errand.interact == Dir::NONE || path->size() < errand.path.size())) {
+        if (!path) continue;
+        const bool off = carriesOff(grid.at(stand));
+        const bool better =
+            errand.interact == Dir::NONE || (carried && !off) || (carried == off && path->size() < errand.path.size());
+        if (better) {
             errand.path = *path;
             errand.interact = facing;
+            carried = off;
         }
     }
 }

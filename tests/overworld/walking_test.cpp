@@ -73,6 +73,39 @@ TEST(PathFinder, AClickOnAKeeperBehindTheCounterGoesToTheCounter) {
     for (const Cell face : {Cell{9, 2}, Cell{9, 3}}) EXPECT_EQ(planErrand(grid, {9, 8}, face, {})->interact, Dir::UP);
 }
 
+TEST(PathFinder, AClickOnAThingBesideAHatchOrAPadUsesItFromASideThatKeepsTheHeroHere) {
+    // A chest on a bough: a hatch just below it, where the hero comes from, and plain bark on its far sides.
+    const Cell chest{9, 4}, hero{9, 8};
+    const struct {
+        const char* what;
+        Tile::Code below;
+        Dir facing;
+        std::size_t steps;
+    } clicks[] = {
+        {"plain ground below", Tile::FLOOR, Dir::UP, 3},
+        {"a hatch below", Tile::DOOR, Dir::RIGHT, 5},
+        {"a pad below", Tile::TELEPORTER, Dir::RIGHT, 5},
+        {"a warp gate below", Tile::SUPER_TELEPORTER, Dir::RIGHT, 5},
+    };
+    for (const auto& click : clicks) {
+        WalkGrid grid;
+        grid.put(chest, Tile::CHEST);
+        grid.put(chest + Dir::DOWN, click.below);
+        const std::optional<Errand> errand = planErrand(grid, hero, chest, {});
+        ASSERT_TRUE(errand) << click.what;
+        EXPECT_EQ(errand->interact, click.facing) << click.what;
+        EXPECT_EQ(errand->path.size(), click.steps) << click.what;
+        if (click.below == Tile::FLOOR) continue;
+        for (const Cell step : errand->path) EXPECT_NE(step, chest + Dir::DOWN) << click.what;
+    }
+    // Where the hatch is the only way up to it, the click still leads there.
+    WalkGrid shut;
+    shut.put(chest, Tile::CHEST);
+    for (const Dir side : {Dir::LEFT, Dir::RIGHT, Dir::UP}) shut.put(chest + side, Tile::WALL);
+    shut.put(chest + Dir::DOWN, Tile::DOOR);
+    EXPECT_EQ(planErrand(shut, hero, chest, {})->interact, Dir::UP);
+}
+
 TEST(PathFinder, AClickAnywhereOnAnOpenGatewayWalksThroughIt) {
     // The fortress's front: a door at the back of a gateway, under the wall that carries the arch.
     WalkGrid grid;
