@@ -129,9 +129,9 @@ private:
         for (const Wave& wave : formation->waves) {
             for (const FormationEntry& entry : wave) {
                 if (!findFoeRecord(entry.foe) && named.insert(entry.foe).second)
-                    problem(marker.plan, fmt::format("{} fights \"{}\"{}, whose {} is not built", marker.name,
-                                                     formation->name, formation->alternative ? " (alternative)" : "",
-                                                     entry.foe));
+                    problem(marker.plan,
+                            fmt::format("{} fights \"{}\"{}, whose {} is not built", marker.name, formation->name,
+                                        formation->alternative ? " (alternative)" : "", entry.foe));
             }
         }
     }
