@@ -145,13 +145,23 @@ void getReadyForTheLibrary(Journey& trip) {
 
 // Back in the village, the library under the square, for a party that has the tree tops behind it: its hall, and below
 // it the quill room, where the drawing that got out of its book keeps court, with the ink stacks to the west and the
-// atlas room to the east.
+// atlas room to the east. The four drawings, one after another, are a match for any party that the woods bring: the
+// game is saved before them, and if they win, it is loaded again and the road goes on without the library's rooms.
 const Leg kLibrary{130, "library", {"map 70", "map 72", "map 73", "map 74", "map 75"}, [](Journey& trip) {
                        getReadyForTheLibrary(trip);
                        trip.tour({170});
                        trip.pass({338});
                        trip.walker.explore({"foe2"});
+                       saveAndReload(trip.pilot, 3);
+                       trip.walker.settle();
+                       trip.walker.savedIn = 3;
                        trip.walker.use("foe2");
+                       trip.walker.savedIn.reset();
+                       if (trip.walker.fights.back().reloaded) {
+                           trip.expectFought("paperboss");
+                           trip.pass({170, 64, 66});
+                           return;
+                       }
                        trip.expectRealFight("paperboss");
                        trip.walker.explore();
                        trip.tour({337});

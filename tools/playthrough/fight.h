@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace vm::dev {
@@ -13,10 +14,12 @@ struct FightReport {
     int heals = 0;            // turns spent on healing or reviving
     int falls = 0;            // times that a hero went down
     int lowestPercent = 100;  // of any hero's HP
-    bool lost = false;        // a battle that the story lets the party lose
+    bool lost = false;        // a battle that the story lets the party lose, or one fought on a save
+    bool reloaded = false;    // lost, and the game loaded again from the save made before it
 };
 
-// Plays the running battle through to the map. Losing it is a `Fault`, unless the story goes on from a defeat.
-FightReport fight(Pilot& pilot);
+// Plays the running battle through to the map. Losing it is a `Fault`, unless the story goes on from a defeat, or the
+// game was saved before it in the slot given: then the game is loaded from that save.
+FightReport fight(Pilot& pilot, std::optional<int> savedIn = {});
 
 }  // namespace vm::dev

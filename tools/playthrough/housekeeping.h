@@ -20,6 +20,9 @@ void startNewGame(Pilot& pilot);
 // Saves into a slot, quits to the title and loads it. A game that comes back different is a `Fault`.
 void saveAndReload(Pilot& pilot, int slot);
 
+// From the title, once it comes: loads the game saved in a slot, and waits for its map.
+void loadGame(Pilot& pilot, int slot);
+
 // Wakes the fallen with coffee, and stands about until everyone is well.
 void recover(Pilot& pilot);
 

@@ -31,6 +31,9 @@ public:
 
     std::vector<FightReport> fights;
 
+    // A slot saved in just before a battle that may be lost: the game is then loaded from it, and goes on.
+    std::optional<int> savedIn;
+
     // Reads, fights and waits until the hero stands still and takes orders.
     void settle();
 
