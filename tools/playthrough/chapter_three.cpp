@@ -154,9 +154,9 @@ const Leg kLibrary{130, "library", {"map 70", "map 72", "map 73", "map 74", "map
                        trip.walker.explore({"foe2"});
                        saveAndReload(trip.pilot, 3);
                        trip.walker.settle();
-                       trip.walker.savedIn = 3;
+                       trip.walker.wayBack = [&trip] { loadGame(trip.pilot, 3); };
                        trip.walker.use("foe2");
-                       trip.walker.savedIn.reset();
+                       trip.walker.wayBack = nullptr;
                        if (trip.walker.fights.back().reloaded) {
                            trip.expectFought("paperboss");
                            trip.pass({170, 64, 66});

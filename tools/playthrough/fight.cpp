@@ -17,7 +17,6 @@
 #include "formations/formation.h"
 #include "harness/battle_by_hand.h"
 #include "items/item.h"
-#include "playthrough/housekeeping.h"
 #include "playthrough/pilot.h"
 #include "playthrough/tactics.h"
 #include "shell/game.h"
@@ -30,7 +29,7 @@ constexpr std::size_t kSummonsWanted = 5;
 
 class Fight {
 public:
-    Fight(Pilot& pilot, std::optional<int> savedIn) : pilot_(pilot), hand_(pilot.game), savedIn_(savedIn) {}
+    Fight(Pilot& pilot, const std::function<void()>& wayBack) : pilot_(pilot), hand_(pilot.game), wayBack_(wayBack) {}
 
     FightReport play() {
         report_.formation = Battle::foeWaves->name;
@@ -44,7 +43,7 @@ public:
             give(chooseOrder(*Battle::currentPlayer, Summons::OWNED_SUMMONS.size() < kSummonsWanted));
         }
         if (Battle::playersDead() && Battle::defeatIsHarmless()) return lose();
-        if (Battle::playersDead() && savedIn_) return loseToSave();
+        if (Battle::playersDead() && wayBack_) return loseToSave();
         if (Battle::playersDead())
             throw Fault(fmt::format("the party fell in {} after {} turns", report_.formation, report_.turns));
         for (std::size_t count = caughtBefore; count < Summons::OWNED_SUMMONS.size(); ++count) pilot_.note("captures");
@@ -70,7 +69,7 @@ private:
     FightReport loseToSave() {
         report_.lost = report_.reloaded = true;
         pilot_.shoot("defeat-" + report_.formation);
-        loadGame(pilot_, *savedIn_);
+        wayBack_();
         pilot_.note("battles lost");
         return report_;
     }
@@ -142,13 +141,13 @@ private:
     BattleByHand hand_;
     FightReport report_;
     std::map<const Player*, bool> down_;
-    std::optional<int> savedIn_;
+    const std::function<void()>& wayBack_;
 };
 
 }  // namespace
 
-FightReport fight(Pilot& pilot, std::optional<int> savedIn) {
-    return Fight(pilot, savedIn).play();
+FightReport fight(Pilot& pilot, const std::function<void()>& wayBack) {
+    return Fight(pilot, wayBack).play();
 }
 
 }  // namespace vm::dev

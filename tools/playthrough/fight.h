@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <functional>
 #include <string>
 
 namespace vm::dev {
@@ -18,8 +18,8 @@ struct FightReport {
     bool reloaded = false;    // lost, and the game loaded again from the save made before it
 };
 
-// Plays the running battle through to the map. Losing it is a `Fault`, unless the story goes on from a defeat, or the
-// game was saved before it in the slot given: then the game is loaded from that save.
-FightReport fight(Pilot& pilot, std::optional<int> savedIn = {});
+// Plays the running battle through to the map. Losing it is a `Fault`, unless the story goes on from a defeat, or a way
+// back is given: once the game is over, that brings it back, from a save made before the battle.
+FightReport fight(Pilot& pilot, const std::function<void()>& wayBack = {});
 
 }  // namespace vm::dev

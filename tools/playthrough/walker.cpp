@@ -94,7 +94,7 @@ void Walker::settle() {
     pilot_.await(
         "the hero to take orders",
         [&] {
-            if (Battle::running() && Battle::menu) fights.push_back(fight(pilot_, savedIn));
+            if (Battle::running() && Battle::menu) fights.push_back(fight(pilot_, wayBack));
             const bool reading = onMap() && (screen().hub.textbox || screen().hub.treasurebox);
             if (reading) readOn();
             // For a moment after the dialogue box closes, a click goes nowhere.

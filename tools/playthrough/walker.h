@@ -31,8 +31,9 @@ public:
 
     std::vector<FightReport> fights;
 
-    // A slot saved in just before a battle that may be lost: the game is then loaded from it, and goes on.
-    std::optional<int> savedIn;
+    // Brings the game back from a save once the party has fallen in a battle that may be lost; while it is empty, a
+    // fall ends the run.
+    std::function<void()> wayBack;
 
     // Reads, fights and waits until the hero stands still and takes orders.
     void settle();
