@@ -124,13 +124,14 @@ std::vector<Spell*> untaught(const Journey& trip) {
 
 // Back from the raft with the paper bosses ahead, the party spends what it has carried through the woods: the AP on
 // every other skill it fights with, the gold on the smithy's best, coffee and the stores' materials for the forge, and
-// what is left on the stall's foods, a round of each at a time.
+// what is left on the stall's foods, a round of each at a time. A long fight with the drawings takes sixty coffees, and
+// the river wants some of its own.
 void getReadyForTheLibrary(Journey& trip) {
     const std::vector<Spell*> round = untaught(trip);
     for (int level = 0; level < 8; ++level) trip.syllabus.insert(trip.syllabus.end(), round.begin(), round.end());
     trip.pass({84, 85, 66, 67, 177});
     trip.walker.use("shop1");
-    stockUp(trip.pilot, {{&Items::coffee, 60}});
+    stockUp(trip.pilot, {{&Items::coffee, 80}});
     trip.walker.use("shop0");
     buyMaterials(trip.pilot, 20'000);
     trip.pass({67, 66, 64, 65, 169});
