@@ -77,12 +77,15 @@ const Leg kTreeTops{110, "tree tops", {"map 70", "map 72", "map 73", "map 74", "
 
 // At the stall on the library square: a few more of each of the foods that make a hero stronger for good, each dearer
 // than the last of its kind, as far as the gold goes.
-void buyStrength(Journey& trip, int each) {
+void buyStrength(Journey& trip, int each, int goldToKeep = 0) {
     trip.walker.use("shop0");
     std::vector<std::pair<Item*, int>> foods;
     for (Item* food : Items::STAT_LIST) foods.emplace_back(food, food->quantity + each);
-    stockUp(trip.pilot, foods);
+    stockUp(trip.pilot, foods, goldToKeep);
 }
+
+// The coffee that the party sets out down the river with, whatever the library took; and the gold kept back for it.
+constexpr int kCoffeeForTheRiver = 40, kGoldForTheRiver = 20'000;
 
 // After the tree tops, back down to the swamp and west along its edge to the lily reach, whose pads bear only a hero
 // in leafy boots. Its foes are a match for a party that has been through the canopy, not for one that has not.
@@ -124,8 +127,8 @@ std::vector<Spell*> untaught(const Journey& trip) {
 
 // Back from the raft with the paper bosses ahead, the party spends what it has carried through the woods: the AP on
 // every other skill it fights with, the gold on the smithy's best, coffee and the stores' materials for the forge, and
-// what is left on the stall's foods, a round of each at a time. A long fight with the drawings takes sixty coffees, and
-// the river wants some of its own.
+// what is left on the stall's foods, a round of each at a time, keeping back enough to fill up on coffee again for the
+// river. A long fight with the drawings takes sixty coffees.
 void getReadyForTheLibrary(Journey& trip) {
     const std::vector<Spell*> round = untaught(trip);
     for (int level = 0; level < 8; ++level) trip.syllabus.insert(trip.syllabus.end(), round.begin(), round.end());
@@ -140,7 +143,7 @@ void getReadyForTheLibrary(Journey& trip) {
     trip.pass({65, 64});
     for (int before = -1; before != SaveData::money;) {
         before = SaveData::money;
-        buyStrength(trip, 1);
+        buyStrength(trip, 1, kGoldForTheRiver);
     }
 }
 
@@ -160,15 +163,18 @@ const Leg kLibrary{130, "library", {"map 70", "map 72", "map 73", "map 74", "map
                        trip.walker.wayBack = nullptr;
                        if (trip.walker.fights.back().reloaded) {
                            trip.expectFought("paperboss");
-                           trip.pass({170, 64, 66});
-                           return;
+                       } else {
+                           trip.expectRealFight("paperboss");
+                           trip.walker.explore();
+                           trip.tour({337});
+                           trip.pass({338});
+                           trip.tour({339});
+                           trip.pass({338});
                        }
-                       trip.expectRealFight("paperboss");
-                       trip.walker.explore();
-                       trip.tour({337});
-                       trip.pass({338});
-                       trip.tour({339});
-                       trip.pass({338, 170, 64, 66});
+                       trip.pass({170, 64, 66, 67, 177});
+                       trip.walker.use("shop1");
+                       stockUp(trip.pilot, {{&Items::coffee, kCoffeeForTheRiver}});
+                       trip.pass({67, 66});
                    }};
 
 }  // namespace

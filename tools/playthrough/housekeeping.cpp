@@ -240,8 +240,8 @@ void improveParty(Pilot& pilot) {
     }
 }
 
-void stockUp(Pilot& pilot, const std::vector<std::pair<Item*, int>>& wanted) {
-    shop(pilot, wanted, 0);
+void stockUp(Pilot& pilot, const std::vector<std::pair<Item*, int>>& wanted, int goldToKeep) {
+    shop(pilot, wanted, goldToKeep);
 }
 
 void buyGear(Pilot& pilot, int goldToKeep) {
