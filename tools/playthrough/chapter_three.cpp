@@ -87,6 +87,14 @@ void buyStrength(Journey& trip, int each, int goldToKeep = 0) {
 // The coffee that the party sets out down the river with, whatever the library took; and the gold kept back for it.
 constexpr int kCoffeeForTheRiver = 40, kGoldForTheRiver = 20'000;
 
+// A round of each of the stall's foods at a time, until the gold that may be spent runs out.
+void buyAllTheStrength(Journey& trip, int goldToKeep = 0) {
+    for (int before = -1; before != SaveData::money;) {
+        before = SaveData::money;
+        buyStrength(trip, 1, goldToKeep);
+    }
+}
+
 // After the tree tops, back down to the swamp and west along its edge to the lily reach, whose pads bear only a hero
 // in leafy boots. Its foes are a match for a party that has been through the canopy, not for one that has not.
 const Leg kSwamp{120, "swamp", {"map 70", "map 72", "map 73", "map 74", "map 75"}, [](Journey& trip) {
@@ -127,8 +135,8 @@ std::vector<Spell*> untaught(const Journey& trip) {
 
 // Back from the raft with the paper bosses ahead, the party spends what it has carried through the woods: the AP on
 // every other skill it fights with, the gold on the smithy's best, coffee and the stores' materials for the forge, and
-// what is left on the stall's foods, a round of each at a time, keeping back enough to fill up on coffee again for the
-// river. A long fight with the drawings takes sixty coffees.
+// what is left on the stall's foods, keeping back enough to fill up on coffee again for the river, on the way out; what
+// the coffee leaves goes on the foods then. A long fight with the drawings takes sixty coffees.
 void getReadyForTheLibrary(Journey& trip) {
     const std::vector<Spell*> round = untaught(trip);
     for (int level = 0; level < 8; ++level) trip.syllabus.insert(trip.syllabus.end(), round.begin(), round.end());
@@ -141,10 +149,7 @@ void getReadyForTheLibrary(Journey& trip) {
     trip.walker.use("shop0");
     buyGear(trip.pilot, 10'000);
     trip.pass({65, 64});
-    for (int before = -1; before != SaveData::money;) {
-        before = SaveData::money;
-        buyStrength(trip, 1, kGoldForTheRiver);
-    }
+    buyAllTheStrength(trip, kGoldForTheRiver);
 }
 
 // Back in the village, the library under the square, for a party that has the tree tops behind it: its hall, and below
@@ -174,7 +179,9 @@ const Leg kLibrary{130, "library", {"map 70", "map 72", "map 73", "map 74", "map
                        trip.pass({170, 64, 66, 67, 177});
                        trip.walker.use("shop1");
                        stockUp(trip.pilot, {{&Items::coffee, kCoffeeForTheRiver}});
-                       trip.pass({67, 66});
+                       trip.pass({67, 66, 64});
+                       buyAllTheStrength(trip);
+                       trip.pass({66});
                    }};
 
 }  // namespace
