@@ -10,18 +10,18 @@
 namespace vm::dev {
 namespace {
 
-// Behind the cyclops: a frozen stream, a frozen lake and the far cave, crossed by sliding. The far cave's camps stand
-// off the way out, and are left for when Mireth has joined.
+// Behind the cyclops: a frozen stream, a frozen lake and the far cave, crossed by sliding. The camps of the lake and
+// the cave stand off the slides' way, and are left for when Mireth has joined.
 const Leg kIceCave{50, "ice cave", {"map 18", "map 19", "map 20"}, [](Journey& trip) {
-                       trip.tour({18, 19});
-                       trip.pass({20});
+                       trip.tour({18});
+                       trip.pass({19, 20});
                        trip.expect(trip.pilot.timesDone("rides") > 0, "the ice to have been ridden");
                    }};
 
 // Tovrek's hover tank waits in the gap of 46 and takes Lirien, whether the party wins or not; Mireth waits in the gap
 // of 48, and joins once she is beaten. The party hurries after the tank to her gap, and comes back with her to see
-// the wastelands and the far cave: her level is the walls' own, so she is a match only for the two who come straight
-// from the frozen lake.
+// the wastelands, the far cave and the lake: her level is the walls' own, so she is a match only for the two who come
+// straight from the cyclops.
 const Leg kWastelands{60,
                       "wastelands",
                       {"map 44", "map 45", "map 46", "map 47", "map 48", "map 49", "foe BossTankHover",
@@ -40,8 +40,8 @@ const Leg kWastelands{60,
                           using namespace Spells;
                           trip.syllabus.insert(trip.syllabus.end(), {&piercingshot, &renew, &razorleaf, &gust});
                           trip.walker.explore();
-                          trip.tour({47, 46, 45, 44, 20});  // with three, and what the tank's crossing left
-                          trip.pass({44, 45, 46, 47, 48});
+                          trip.tour({47, 46, 45, 44, 20, 19});  // with three, and what the tank's crossing left
+                          trip.pass({20, 44, 45, 46, 47, 48});
                           trip.tour({49});
                       }};
 
