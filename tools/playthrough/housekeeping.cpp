@@ -178,16 +178,21 @@ void saveAndReload(Pilot& pilot, int slot) {
     pilot.glance("save");
     pilot.press("saveMenu/quit");
     pilot.press("dialog/yes");
-    awaitTitle(pilot);
-    pilot.press("continue");
-    pilot.await("the saved games", [&] { return pilot.canPress("loadMenu/" + card); });
-    pilot.game.step(kTicksPerSecond);
-    pilot.shoot("load");
-    pilot.press("loadMenu/" + card);
-    awaitMap(pilot);
-    pilot.game.step(kTicksPerSecond);
+    loadGame(pilot, slot);
     if (progress() != before) throw Fault("the loaded game differs from the saved one");
     pilot.note("reloads");
+}
+
+void loadGame(Pilot& pilot, int slot) {
+    const std::string card = fmt::format("loadMenu/slot{}", slot);
+    awaitTitle(pilot);
+    pilot.press("continue");
+    pilot.await("the saved games", [&] { return pilot.canPress(card); });
+    pilot.game.step(kTicksPerSecond);
+    pilot.shoot("load");
+    pilot.press(card);
+    awaitMap(pilot);
+    pilot.game.step(kTicksPerSecond);
 }
 
 void recover(Pilot& pilot) {
@@ -235,8 +240,8 @@ void improveParty(Pilot& pilot) {
     }
 }
 
-void stockUp(Pilot& pilot, const std::vector<std::pair<Item*, int>>& wanted) {
-    shop(pilot, wanted, 0);
+void stockUp(Pilot& pilot, const std::vector<std::pair<Item*, int>>& wanted, int goldToKeep) {
+    shop(pilot, wanted, goldToKeep);
 }
 
 void buyGear(Pilot& pilot, int goldToKeep) {

@@ -152,6 +152,13 @@ std::optional<Order> heal(const Player& hero) {
     return Order{"item", best, best->target == ALL_ALLY ? nullptr : &worst};
 }
 
+// A foe that has gathered a charge lets it go at the whole row on its next turn, and the row braces for it.
+std::optional<Order> brace() {
+    const bool charged = std::ranges::any_of(openFoes(), [](const Foe* foe) { return foe->has(Status::CHARGE); });
+    if (!charged) return std::nullopt;
+    return Order{"tactics", Spells::defend};
+}
+
 // ---- Fighting
 
 std::optional<Order> capture() {
@@ -252,6 +259,7 @@ Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = revive()) return *order;
     if (const auto order = relieve()) return *order;
     if (const auto order = recall(hero)) return *order;
+    if (const auto order = brace()) return *order;
     if (const auto order = collecting ? capture() : std::nullopt) return *order;
     return attack(hero);
 }
