@@ -25,6 +25,7 @@
 
 #include <array>
 #include <charconv>
+#include <set>
 #include <vector>
 
 namespace vm::dev {
@@ -55,10 +56,11 @@ std::vector<int> startingScreens(Run& run) {
 
 class Monkey {
 public:
-    Monkey(Run& run, std::uint64_t seed, const std::vector<int>& screens)
+    Monkey(Run& run, std::uint64_t seed, const std::vector<int>& screens, std::set<int>& visited)
         : run_(run),
           seed_(seed),
           screens_(screens),
+          visited_(visited),
           game_({.seed = seed, .width = seed % 4 ? 1280 : 1680}),
           dice_(seed) {}
 
@@ -76,7 +78,10 @@ public:
                 run_.count("quests begun");
                 lastBattle_ = false;
             }
-            if (Game::maps && std::exchange(map_, Game::maps->layout.map) != map_) run_.count("screens");
+            if (Game::maps && std::exchange(map_, Game::maps->layout.map) != map_) {
+                run_.count("screens");
+                visited_.insert(map_);
+            }
             run_.count("frames");
         };
         for (int action = 1; stage().ticks() < end && !game_.window.quitRequested; ++action) {
@@ -212,6 +217,7 @@ private:
     Run& run_;
     std::uint64_t seed_;
     const std::vector<int>& screens_;
+    std::set<int>& visited_;
     GameSession game_;
     Random dice_;
     int map_ = 0;
@@ -225,8 +231,12 @@ const Step kGameMonkey("monkey", "game", [](Run& run) {
     const std::vector<int> screens = startingScreens(run);
     if (screens.empty()) return;
     std::uint64_t seed = run.args.seed;
+    std::set<int> visited;
     for (long long left = frames; left > 0; left -= kFramesPerStart)
-        Monkey(run, seed++, screens).play(std::min(left, kFramesPerStart));
+        Monkey(run, seed++, screens, visited).play(std::min(left, kFramesPerStart));
+    std::string named;
+    for (const int map : visited) named += fmt::format(" {}", map);
+    run.say(fmt::format("{} different screens were shown:{}", visited.size(), named));
 });
 
 }  // namespace
