@@ -83,12 +83,17 @@ void measure(Run& run, const BossBattle& battle) {
     if (!formation) return run.problem(fmt::format("there is no formation {} to fight", battle.formation));
     if (battle.wave >= int(formation->waves.size()))
         return run.problem(fmt::format("the formation {} has no wave {}", battle.formation, battle.wave));
-    Formation alone = *formation;
-    if (battle.wave > 0) alone.waves = {formation->waves.at(battle.wave)};
+    // Formations are told apart by address: a wave fought alone is a formation of its own.
+    Formation alone;
+    if (battle.wave > 0) {
+        alone = *formation;
+        alone.waves = {formation->waves.at(battle.wave)};
+        formation = &alone;
+    }
     Flags::battleEvent = battle.event;
     Weather::currentWeather = battle.weather;
     stage().run([&] {
-        Battle::begin(alone, battle.background);
+        Battle::begin(*formation, battle.background);
         Game::frame = &Game::root->add<Frame>();
     });
     BattleByHand hand(game);
@@ -113,7 +118,11 @@ void measure(Run& run, const BossBattle& battle) {
             for (Player* hero : Battle::players) hero->realHP = hero->maxHP;
             Battle::updateFoeBars();
             Battle::updatePlayerBars();
-            BattleMenu::shown()->selectSkill(repertoire.at(turn % repertoire.size()));
+            // Against a lone foe a skill for all foes is cast in its other, single form, in the pose of the hero whose
+            // skill that is: another hero has no such pose, and would wait in his for ever.
+            Spell* skill = repertoire.at(turn % repertoire.size());
+            if (Battle::foeCount() == 1 && skill->alternative) skill = repertoire.at((turn + 1) % repertoire.size());
+            BattleMenu::shown()->selectSkill(skill);
         });
         hand.press(game.find("ring") ? "ring" : "crosshair");
         if (!hand.waitForTurn()) break;
