@@ -1,0 +1,64 @@
+// From the golem's ford into Russet Pines, the last town before the stones, where the gold of the valley is spent at
+// last; then out into the Stonefall for its four orbs, over Cinder Mere for the fire orb, and down the Gullet to the
+// last battle.
+#include <fmt/format.h>
+
+#include "items/items.h"
+#include "playthrough/route.h"
+#include "progress/save_data.h"
+#include "shell/flags.h"
+
+namespace vm::dev {
+namespace {
+
+std::vector<std::string> screens(std::initializer_list<int> maps) {
+    std::vector<std::string> needs;
+    for (const int map : maps) needs.push_back(fmt::format("map {}", map));
+    return needs;
+}
+
+const std::vector<std::string> kTown = screens({109, 110, 111, 112, 113, 114, 115, 116, 117, 168, 183, 184, 185, 186});
+
+// A round of each of the foods that make a hero stronger for good, each dearer than the last of its kind, until the
+// gold runs short.
+void buyStrength(Journey& trip) {
+    for (int before = -1; before != SaveData::money;) {
+        before = SaveData::money;
+        trip.walker.use("shop0");
+        std::vector<std::pair<Item*, int>> foods;
+        for (Item* food : Items::STAT_LIST) foods.emplace_back(food, food->quantity + 1);
+        stockUp(trip.pilot, foods);
+    }
+}
+
+// Out of the snow by the pond where the water orb rests, and up the lanes of the town: the outfitter on the market
+// street, the square with the pub and the Friends' house, the tomb hill, the glowing field and its store, and down by
+// the wind pump and the graveyard to the powder row and the cliffs.
+const Leg kRussetPines{180, "russet pines", kTown, [](Journey& trip) {
+                           trip.tour({115});
+                           trip.expect(Items::waterorb.quantity == 1, "the water orb");
+                           trip.tour({112});
+                           trip.tour({168});
+                           trip.walker.use("shop0");
+                           buyGear(trip.pilot, 100'000);
+                           trip.pass({112});
+                           trip.tour({109, 184});
+                           trip.walker.use("shop0");
+                           stockUp(trip.pilot, {{&Items::coffee, 60}, {&Items::espresso, 20}});
+                           trip.pass({109});
+                           trip.tour({185});
+                           buyStrength(trip);
+                           trip.pass({109});
+                           // The store's loft has its own stair from the field; the shop is through the front door.
+                           trip.tour({110, 111, 183});
+                           trip.pass({111});
+                           trip.walker.goTo(183, Cell{4, 7});
+                           trip.walker.explore();
+                           trip.walker.use("shop0");
+                           buyMaterials(trip.pilot, 0);
+                           trip.pass({111});
+                           trip.tour({114, 113, 116, 117});
+                       }};
+
+}  // namespace
+}  // namespace vm::dev
