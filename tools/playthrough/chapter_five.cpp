@@ -60,5 +60,21 @@ const Leg kRussetPines{180, "russet pines", kTown, [](Journey& trip) {
                            trip.tour({114, 113, 116, 117});
                        }};
 
+const std::vector<std::string> kStonefallScreens = screens({118, 119, 120, 123, 124, 125, 128, 129, 130, 189});
+
+// Out past the wind pump onto the broken rock of the Stonefall's landing, and north to the yard of jammed blocks where
+// the big hammer lies, which breaks the crystal grown across the ways on.
+const Leg kStonefall{190, "stonefall", kStonefallScreens, [](Journey& trip) {
+                         trip.tour({114, 123});
+                         trip.expect(Flags::RAPTURE_REACHED.quantity != 0, "to have reached the Stonefall");
+                         trip.tour({118});
+                         trip.expect(Items::bighammer.quantity == 1, "the big hammer");
+                         trip.tour({123, 124, 119});
+                         // The orb's island is reached by the pads alone, and the lever on the west island lowers the
+                         // spears before the pad that leads on.
+                         trip.walker.use("ped0");
+                         trip.expect(Items::windorb.quantity == 1, "the wind orb");
+                     }};
+
 }  // namespace
 }  // namespace vm::dev
