@@ -76,5 +76,34 @@ const Leg kStonefall{190, "stonefall", kStonefallScreens, [](Journey& trip) {
                          trip.expect(Items::windorb.quantity == 1, "the wind orb");
                      }};
 
+void light(Journey& trip, int torches) {
+    for (int torch = 0; torch < torches; ++torch) trip.walker.use(fmt::format("torch{}", torch));
+}
+
+// By the last camp, east of the drift plain, north over the old burying ground to the keepers' ridge above Cinder Mere,
+// whose candle lights its four braziers, and on to the north shore, where the cinder boots cross the lava to the fire
+// orb. Back on the burying ground the candle lights the barrow's braziers, and under it the hydras keep the earth orb.
+const Leg kCinderMere{200, "cinder mere", kStonefallScreens, [](Journey& trip) {
+                          trip.walker.explore();
+                          trip.pass({124});
+                          trip.tour({125, 120, 121});
+                          trip.expect(Items::candle.quantity == 1, "the candle");
+                          light(trip, 4);
+                          trip.walker.explore();
+                          trip.tour({122});
+                          trip.expect(Items::thermalboots.quantity == 1, "the cinder boots");
+                          trip.walker.explore();
+                          trip.expect(Items::fireorb.quantity == 1, "the fire orb");
+                          trip.pass({121, 120});
+                          light(trip, 2);
+                          // The cave's lever lowers the spears between its lower room and the hall of the orb.
+                          trip.pass({189});
+                          trip.walker.use("ped0");
+                          // The camp in the lower room's corner ends with three monoliths that fell the whole row in a
+                          // round or two: it stands off the way, and is left be.
+                          trip.walker.explore({"foe4"});
+                          trip.expect(Items::earthorb.quantity == 1, "the earth orb");
+                      }};
+
 }  // namespace
 }  // namespace vm::dev

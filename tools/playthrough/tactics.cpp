@@ -12,6 +12,7 @@
 #include "items/equip.h"
 #include "items/items.h"
 #include "shell/flags.h"
+#include "shell/global.h"
 #include "skills/spells.h"
 
 namespace vm::dev {
@@ -195,6 +196,18 @@ std::optional<Order> shield(const Player& hero) {
 
 // ---- Fighting
 
+// A hydra's heads grow back unless they fall together, so they are worn down evenly: the healthiest counts most, and
+// one that is well ahead of the rest in falling counts little.
+std::optional<double> evenly(const Foe& foe) {
+    const auto isHead = [](const Foe* each) { return each->className().starts_with("Hydra"); };
+    if (Global::hydras < 2 || !isHead(&foe)) return std::nullopt;
+    double healthiest = 1;
+    for (const Foe* other : openFoes()) {
+        if (isHead(other)) healthiest = std::max(healthiest, other->getHpPercent());
+    }
+    return 0.2 + foe.getHpPercent() / healthiest;
+}
+
 std::optional<Order> capture() {
     for (const Foe* foe : openFoes()) {
         const bool wanted = Summons::find(foe->className()) && !Summons::info.contains(foe->className());
@@ -237,6 +250,7 @@ private:
         for (const Foe* foe : foes) {
             // One that is nearly down counts for more, and one that is leaving anyway for little.
             const double urgency = spared(*foe)                  ? -1
+                                   : evenly(*foe)                ? *evenly(*foe)
                                    : mender(*foe)                ? 1.5
                                    : foe->has(Status::SURRENDER) ? 0.2
                                    : refilled(*foe)              ? 0.3
