@@ -105,5 +105,36 @@ const Leg kCinderMere{200, "cinder mere", kStonefallScreens, [](Journey& trip) {
                           trip.expect(Items::earthorb.quantity == 1, "the earth orb");
                       }};
 
+const std::vector<std::string> kGulletScreens =
+    screens({118, 119, 120, 123, 124, 125, 128, 129, 130, 189, 121, 122, 126, 127, 131, 132, 140, 141, 142});
+
+// Back to the last camp, where the four orbs on their stands open the rift, and into the Gullet: the torn shore, and
+// the road of paving from a dozen towns across which a zombie hydra lies.
+const Leg kGullet{210, "gullet", kGulletScreens, [](Journey& trip) {
+                      trip.pass({120, 125});
+                      trip.walker.explore();
+                      // First the rest of the mere, east of the camp, and the Stonefall's south, below it.
+                      trip.tour({126, 127, 132, 131});
+                      trip.pass({126, 125});
+                      trip.tour({130});
+                      trip.pass({125, 124});
+                      trip.tour({129, 128});
+                      trip.pass({129, 124, 125});
+                      for (int stand = 0; stand < 4; ++stand) trip.walker.use(fmt::format("ped{}", stand));
+                      // The camps of the shore and the road, the cosmic monoliths above all, fell a party fresh from
+                      // the Stonefall in a few rounds, and their chests lie among them: the party keeps to the road.
+                      trip.pass({140});
+                      trip.expect(Flags::EVIL_REACHED.quantity != 0, "to have reached the Gullet");
+                      trip.pass({141});
+                  }};
+
+// At the road's end the gigalith rises out of the dust in front of the mouth, and behind it waits the devourer.
+const Leg kLastBattle{220, "last battle", kGulletScreens, [](Journey& trip) {
+                          trip.pass({142});
+                          trip.walker.use("foe0");
+                          trip.expectRealFight("finalboss");
+                          trip.expect(Flags::FINAL_BOSS_DEFEATED.quantity != 0, "the last battle to have been won");
+                      }};
+
 }  // namespace
 }  // namespace vm::dev
