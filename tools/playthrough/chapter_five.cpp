@@ -129,6 +129,11 @@ const Leg kGullet{210, "gullet", kGulletScreens, [](Journey& trip) {
                       trip.pass({125, 124});
                       trip.tour({129, 128});
                       trip.pass({129, 124, 125});
+                      // The Stonefall and the mere paid more than the town's foods cost the first time: it goes on
+                      // them before the Gullet.
+                      trip.pass({124, 123, 114, 113, 112, 109, 185});
+                      buyStrength(trip);
+                      trip.pass({109, 112, 113, 114, 123, 124, 125});
                       for (int stand = 0; stand < 4; ++stand) trip.walker.use(fmt::format("ped{}", stand));
                       // The camps of the shore and the road, the cosmic monoliths above all, fell a party fresh from
                       // the Stonefall in a few rounds, and their chests lie among them: the party keeps to the road.
