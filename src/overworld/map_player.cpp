@@ -159,12 +159,16 @@ void MapPlayer::updatePosition() {
 }
 
 void MapPlayer::place(Point foot) {
-    // He stands in front of what he uses from below, a chest, a lever or a person, and would hide it.
-    constexpr double kSeeThrough = 0.55;
     setPosition(foot.x, foot.y);
-    alpha = maps_.hidesWhatIsBehind(cell) ? kSeeThrough : 1;
+    seeThrough();
     maps_.centerDarkness(foot - Point{0, 28});
     maps_.thinCrowns(foot);
+}
+
+void MapPlayer::seeThrough() {
+    // He stands in front of what he uses from below, a chest, a lever or a person, and would hide it.
+    constexpr double kSeeThrough = 0.55;
+    alpha = maps_.hidesWhatIsBehind(cell) ? kSeeThrough : 1;
 }
 
 void MapPlayer::setWatered(bool afloat) {

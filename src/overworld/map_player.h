@@ -41,6 +41,9 @@ public:
     // Reaches out to the object in front, which ends the errand.
     void reachOut();
 
+    // Lets what he stands in front of show through him, or stands solid once it no longer matters.
+    void seeThrough();
+
     // Feeds and revives the whole party at the healing bunny.
     void getHeal();
 

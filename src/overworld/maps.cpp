@@ -353,7 +353,8 @@ void Maps::thinCrowns(Point heroFoot) {
 bool Maps::hidesWhatIsBehind(Cell hero) const {
     return std::ranges::any_of(objects_, [behind = hero + Dir::UP](const Ref<MapObject>& each) {
         // A step that only waits to be trodden on draws nothing to hide.
-        return each->cell == behind && each->active() && each->visible && !each->isFlat() && !each->bounds().empty();
+        return each->cell == behind && each->active() && each->visible && !each->isFlat() && each->worthSeeing() &&
+               !each->bounds().empty();
     });
 }
 

@@ -349,5 +349,20 @@ TEST_F(Objects, TheHeroThinsOverWhatHeStandsInFrontOf) {
     EXPECT_EQ(screen().player->alpha, 1);
 }
 
+TEST_F(Objects, AStandEmptiedForGoodNoLongerShowsThroughTheHero) {
+    sketch(kHome, {"", "#....", "#....", "#...."}, "ped0 1,1; ped1 3,1", [] {
+        initPed(0, 36, Items::coffee, false);
+        initPed(1, 37, Items::milk, true);
+    });
+    enter({1, 2});
+    EXPECT_LT(screen().player->alpha, 1) << "the coffee shows through him";
+    go({1, 1});
+    EXPECT_EQ(std::tuple(hero(), Items::coffee.quantity), std::tuple(Cell{1, 2}, 1));
+    EXPECT_EQ(screen().player->alpha, 1) << "where he stands, the bare stand behind him is a wall";
+    go({3, 1});
+    EXPECT_EQ(Items::milk.quantity, 1);
+    EXPECT_LT(screen().player->alpha, 1) << "the milk may go back on its stand";
+}
+
 }  // namespace
 }  // namespace vm

@@ -37,6 +37,9 @@ public:
     virtual bool isFlat() const { return false; }
     virtual bool isFigure() const { return false; }
 
+    // Whether the hero, standing in front of it, lets it show through him. What is spent for good need not.
+    virtual bool worthSeeing() const { return true; }
+
     virtual bool covers(Cell other) const { return other == cell; }
 
     // The hero has been sent to it and faces it, from beside it or (signs and paintings) from below.

@@ -49,6 +49,7 @@ public:
     bool full() const;
 
     std::string_view lacks() const override { return item ? "" : "an item"; }
+    bool worthSeeing() const override { return full() || reusable; }
     void use() override;
 
 protected:
