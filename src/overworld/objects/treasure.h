@@ -18,6 +18,7 @@ public:
     // Keeps it in the sky until `drop`, unless it has fallen on an earlier visit.
     void hide() { waiting_ = !recorded(); }
     void drop();
+    bool waiting() const { return waiting_; }
 
     // Keeps it off the screen; the treasure finder still knows of it.
     void conceal();

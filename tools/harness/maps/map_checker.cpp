@@ -18,6 +18,7 @@
 #include "overworld/npcs/npc.h"
 #include "overworld/objects/creatures.h"
 #include "overworld/objects/markers.h"
+#include "overworld/objects/treasure.h"
 #include "shell/pending.h"
 
 namespace vm::dev {
@@ -48,6 +49,7 @@ public:
                 problem(fmt::format("door link {} plays \"{}\", which has no recipe", door, link.sound));
         }
         checkHiddenWalls();
+        checkFallingChests(screen);
         checkHeads();
         checkGlowFloorEdges(screen);
         checkLoadedOffTheGrid(session);
@@ -162,6 +164,76 @@ private:
         const auto canLeave = [&](Dir dir) { return screen.grid.allowsStep(cell, dir, feet); };
         if (!screen.grid.canStand(cell, feet) || std::ranges::none_of(kDirections, canLeave))
             problem(fmt::format("a hero loaded off the grid is put on {},{}, where he cannot walk", cell.x, cell.y));
+    }
+
+    // A chest that falls when a puzzle is solved or a fight won takes a cell of the ground for good: it must not cut
+    // the ground that led to it in two, each with its own way off the screen or thing to use, or the hero may be left
+    // on one side with the rest to do on the other. A nook that leads to nothing of its own may be closed. Ground that
+    // boots found later will cross, such as lava, is not a cut.
+    void checkFallingChests(const Maps& screen) {
+        Footwear feet = Footwear::held();
+        feet.leafy = feet.thermal = feet.rubber = feet.spiked = feet.magnetic = true;
+        for (const Ref<MapObject>& object : screen.objects()) {
+            const auto* chest = dynamic_cast<const Chest*>(object.get());
+            if (!chest || !chest->waiting()) continue;
+            const Cell cell = chest->plan.cell;
+            WalkGrid fallen = screen.grid;
+            fallen.put(cell, Tile::CHEST);
+            std::vector<Cell> beside;
+            for (Dir dir : kDirections) {
+                if (screen.grid.canStand(cell + dir, feet)) beside.push_back(cell + dir);
+            }
+            if (beside.empty()) continue;
+            const std::set<int> joined = reachable(screen.grid, beside.front(), feet);
+            std::erase_if(beside, [&](Cell near) { return !joined.contains(near.index()); });
+            // The parts that the chest leaves of the ground around it, and what each of them alone leads to.
+            std::vector<std::set<std::string>> parts;
+            std::set<int> placed;
+            for (const Cell from : beside) {
+                if (placed.contains(from.index())) continue;
+                const std::set<int> part = reachable(fallen, from, feet);
+                placed.insert(part.begin(), part.end());
+                parts.push_back(reached(screen, fallen, part, cell, feet));
+            }
+            const auto holdsItsOwn = [&](const std::set<std::string>& part) {
+                return std::ranges::any_of(part, [&](const std::string& thing) {
+                    return std::ranges::count_if(parts, [&](const auto& other) { return other.contains(thing); }) == 1;
+                });
+            };
+            if (std::ranges::count_if(parts, holdsItsOwn) > 1)
+                problem(chest->plan, fmt::format("{} parts the ground that leads to what is left to do", chest->name));
+        }
+    }
+
+    static std::set<int> reachable(const WalkGrid& grid, Cell start, const Footwear& feet) {
+        std::set<int> seen{start.index()};
+        std::vector<Cell> open{start};
+        while (!open.empty()) {
+            const Cell cell = open.back();
+            open.pop_back();
+            for (Dir dir : kDirections) {
+                if (grid.allowsStep(cell, dir, feet) && seen.insert((cell + dir).index()).second)
+                    open.push_back(cell + dir);
+            }
+        }
+        return seen;
+    }
+
+    // The ways off the screen and the things to use beside some ground, other than the chest that closed it.
+    static std::set<std::string> reached(const Maps& screen, const WalkGrid& grid, const std::set<int>& ground,
+                                         Cell chest, const Footwear& feet) {
+        std::set<std::string> things;
+        for (int index : ground) {
+            const Cell cell = Cell::ofIndex(index);
+            if (const Dir side = grid.exitAt(cell, feet); side != Dir::NONE)
+                things.insert(fmt::format("edge {}", static_cast<int>(side)));
+            for (const Ref<MapObject>& object : screen.objects()) {
+                const Cell at = object->plan.cell;
+                const bool near = std::abs(at.x - cell.x) + std::abs(at.y - cell.y) == 1;
+                if (near && at != chest && object->visible && !object->withheld) things.insert(object->name);
+            }
+        }
+        return things;
     }
 
     // A glow floor that has failed starts again only once the hero has stood on plain floor. A trigger, a door or a pad
