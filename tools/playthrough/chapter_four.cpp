@@ -22,6 +22,17 @@ std::vector<std::string> valleyNeeds() {
     return needs;
 }
 
+// A camp off the way that may be too much for the party: the game is saved before it, and if the party falls, the
+// save is loaded and the road goes on without it. Says whether the camp was beaten.
+bool riskyFight(Journey& trip, const std::string& foe) {
+    saveAndReload(trip.pilot, 3);
+    trip.walker.settle();
+    trip.walker.wayBack = [&trip] { loadGame(trip.pilot, 3); };
+    trip.walker.use(foe);
+    trip.walker.wayBack = nullptr;
+    return !trip.walker.fights.back().reloaded;
+}
+
 // Afloat from the landing's jetty onto the river, up to the lagoon under the glade and back, and then downstream with
 // the current, screen by screen, to the cold reach at its west end. Six of its screens keep a stone head on a stand.
 const Leg kRiver{140, "river", kRiverScreens, [](Journey& trip) {
@@ -32,7 +43,10 @@ const Leg kRiver{140, "river", kRiverScreens, [](Journey& trip) {
                      trip.pass({99});
                      trip.walker.explore({"foe1"});
                      trip.pass({98, 97});
-                     trip.walker.explore({"foe0", "foe2"});
+                     // The longship's crew is strong for a party fresh from the woods, and the chest by the far
+                     // camp lies behind it.
+                     trip.walker.explore({"foe0", "foe1", "foe2", "chest2"});
+                     if (riskyFight(trip, "foe1")) trip.walker.explore({"foe0", "foe2"});
                      trip.pass({96});
                      trip.walker.explore({"foe2"});
                      trip.pass({95});
@@ -61,7 +75,11 @@ const Leg kValley{160, "valley", valleyNeeds(), [](Journey& trip) {
                       // its side.
                       trip.pass({101});
                       trip.walker.explore({"ped0"});
-                      trip.tour({100, 103, 106});
+                      // The field's pearl golem and its knight are the strongest camp of the lakes.
+                      trip.pass({100});
+                      trip.walker.explore({"foe5"});
+                      riskyFight(trip, "foe5");
+                      trip.tour({103, 106});
                       // The guards of the undercroft's way east are a match for a party that has been to the stones.
                       trip.pass({107});
                       trip.walker.explore({"foe3"});
