@@ -82,7 +82,9 @@ const Leg kValley{160, "valley", valleyNeeds(), [](Journey& trip) {
                       trip.tour({103, 106});
                       // The guards of the undercroft's way east are a match for a party that has been to the stones.
                       trip.pass({107});
-                      trip.walker.explore({"foe3"});
+                      // The fallen who haunt the hall come back, and are as strong as the guards.
+                      trip.walker.explore({"foe0", "foe3"});
+                      riskyFight(trip, "foe0");
                       trip.expect(Items::spikedboots.quantity == 1, "the spiked boots");
                   }};
 
