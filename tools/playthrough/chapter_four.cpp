@@ -103,9 +103,10 @@ const Leg kGolem{170, "golem", valleyNeeds(), [](Journey& trip) {
                      trip.walker.explore({"foe4"});
                      // The golem is the first foe worth all that the party has kept.
                      spendTheHoard = true;
-                     // He fears ice, which Lirien's storms and Dravik's glaive bring, and his spells fall on the whole
-                     // row, which Tovrek's packs mend at once.
-                     field(trip.pilot, {member("Dravik"), member("Lirien"), member("Tovrek")});
+                     // He fears ice, which Lirien's storms, Dravik's glaive and Mireth's frost arrows all bring: a row
+                     // that strikes at his weakness with every hand ends the fight before his spells on the whole row
+                     // wear it down, while the hoard's burgers and pizzas mend it.
+                     field(trip.pilot, {member("Dravik"), member("Lirien"), member("Mireth")});
                      trip.walker.use("foe4");
                      trip.expectRealFight("boss4");
                      trip.expect(Flags::GOLEM_DEFEATED.quantity != 0, "the golem to have been beaten");
