@@ -177,6 +177,10 @@ private:
             }
         }
         ++piece.level;
+        // A worn piece's new level counts at once, in its wearer's health as in the rest.
+        for (Player* hero : Players::PLAYERS) {
+            if (std::ranges::count(hero->equips(), &piece) != 0) hero->capHPMP();
+        }
         SetStrings::setEquipStrings(piece);
         if (piece.level == Equip::MAX_LEVEL) Medals::unlock(Medals::upgradeComplete);
         Maps::playSound(piece.upgradable() ? "upgrade1" : "upgrade2");

@@ -2,6 +2,7 @@
 #include "capture/summons.h"
 #include "menus/menu_fixture.h"
 #include "menus/prices.h"
+#include "menus/wardrobe.h"
 
 namespace vm {
 namespace {
@@ -120,6 +121,23 @@ TEST_P(Forge, TakesTheMaterialsOfOneLevelAtEachPress) {
     EXPECT_FALSE(game.find("upgrade"));
     EXPECT_TRUE(Medals::upgradeComplete.unlocked);
     EXPECT_EQ(SaveData::money, money);
+}
+
+TEST_P(Forge, RaisesTheWearersHealthAtOnce) {
+    game.ownEverything();
+    for (Item* item : Items::CRAFT_LIST) item->quantity = 99;
+    const auto grows = [](const Equip* piece) {
+        return piece->isFlair() && piece->upgradable() && piece->getHP(true) > piece->getHP();
+    };
+    const auto found = std::ranges::find_if(Equips::ALL_EQUIPS, grows);
+    ASSERT_NE(found, Equips::ALL_EQUIPS.end());
+    Equip& flair = **found;
+    slotOf(dravik, 3) = &flair;
+    dravik.capHPMP();
+    const int before = dravik.maxHP;
+    game.open("equips", {"hero1", "equipsMenu/forge4", "upgrade"});
+    EXPECT_GT(dravik.maxHP, before);
+    EXPECT_EQ(dravik.maxHP, std::max(toInt(dravik.getStat(Stats::HP)), 1));
 }
 
 TEST_P(Forge, KeepsTooltipsOffTheMaterials) {

@@ -22,6 +22,17 @@ std::vector<std::string> valleyNeeds() {
     return needs;
 }
 
+// A camp off the way that may be too much for the party: the game is saved before it, and if the party falls, the
+// save is loaded and the road goes on without it. Says whether the camp was beaten.
+bool riskyFight(Journey& trip, const std::string& foe) {
+    saveAndReload(trip.pilot, 3);
+    trip.walker.settle();
+    trip.walker.wayBack = [&trip] { loadGame(trip.pilot, 3); };
+    trip.walker.use(foe);
+    trip.walker.wayBack = nullptr;
+    return !trip.walker.fights.back().reloaded;
+}
+
 // Afloat from the landing's jetty onto the river, up to the lagoon under the glade and back, and then downstream with
 // the current, screen by screen, to the cold reach at its west end. Six of its screens keep a stone head on a stand.
 const Leg kRiver{140, "river", kRiverScreens, [](Journey& trip) {
@@ -32,7 +43,10 @@ const Leg kRiver{140, "river", kRiverScreens, [](Journey& trip) {
                      trip.pass({99});
                      trip.walker.explore({"foe1"});
                      trip.pass({98, 97});
-                     trip.walker.explore({"foe0", "foe2"});
+                     // The longship's crew is strong for a party fresh from the woods, and the chest by the far
+                     // camp lies behind it.
+                     trip.walker.explore({"foe0", "foe1", "foe2", "chest2"});
+                     if (riskyFight(trip, "foe1")) trip.walker.explore({"foe0", "foe2"});
                      trip.pass({96});
                      trip.walker.explore({"foe2"});
                      trip.pass({95});
@@ -61,10 +75,16 @@ const Leg kValley{160, "valley", valleyNeeds(), [](Journey& trip) {
                       // its side.
                       trip.pass({101});
                       trip.walker.explore({"ped0"});
-                      trip.tour({100, 103, 106});
+                      // The field's pearl golem and its knight are the strongest camp of the lakes.
+                      trip.pass({100});
+                      trip.walker.explore({"foe5"});
+                      riskyFight(trip, "foe5");
+                      trip.tour({103, 106});
                       // The guards of the undercroft's way east are a match for a party that has been to the stones.
                       trip.pass({107});
-                      trip.walker.explore({"foe3"});
+                      // The fallen who haunt the hall come back, and are as strong as the guards.
+                      trip.walker.explore({"foe0", "foe3"});
+                      riskyFight(trip, "foe0");
                       trip.expect(Items::spikedboots.quantity == 1, "the spiked boots");
                   }};
 
@@ -83,9 +103,10 @@ const Leg kGolem{170, "golem", valleyNeeds(), [](Journey& trip) {
                      trip.walker.explore({"foe4"});
                      // The golem is the first foe worth all that the party has kept.
                      spendTheHoard = true;
-                     // He fears ice, which Lirien's storms and Dravik's glaive bring, and his spells fall on the whole
-                     // row, which Tovrek's packs mend at once.
-                     field(trip.pilot, {member("Dravik"), member("Lirien"), member("Tovrek")});
+                     // He fears ice, which Lirien's storms, Dravik's glaive and Mireth's frost arrows all bring: a row
+                     // that strikes at his weakness with every hand ends the fight before his spells on the whole row
+                     // wear it down, while the hoard's burgers and pizzas mend it.
+                     field(trip.pilot, {member("Dravik"), member("Lirien"), member("Mireth")});
                      trip.walker.use("foe4");
                      trip.expectRealFight("boss4");
                      trip.expect(Flags::GOLEM_DEFEATED.quantity != 0, "the golem to have been beaten");
