@@ -7,6 +7,9 @@
 
 #include <fmt/format.h>
 
+#include "art/pictures.h"
+#include "battle/map_link.h"
+#include "battle_screen/backgrounds.h"
 #include "overworld/hub/map_menu.h"
 #include "overworld/hub/map_text.h"
 #include "overworld/hub/splash_alert.h"
@@ -271,6 +274,14 @@ void Maps::prepareNextMap() {
     // Its trees and the like stand at the same scale, and show a frame or two after the ground.
     for (const PlantedProp& planted : plantProps(*next, margin))
         rasterCache().prepare(planted.picture, *ground_.picture);
+}
+
+void Maps::prepareBattle(int marker) {
+    const std::optional<Encounter> battle = MapLink::map ? MapLink::map->encounter(marker) : std::nullopt;
+    if (!ground_.picture || !battle || battle->background == 0) return;
+    // The backdrop fills the stage as the ground does, and so is painted at the ground's scale.
+    if (const PicturePtr backdrop = findPicture(Backgrounds::pictureName(battle->background)))
+        rasterCache().prepare(backdrop, *ground_.picture);
 }
 
 void Maps::layTerrain() {

@@ -162,6 +162,10 @@ public:
     // Starts painting the ground of that screen while this one fades out, so that its first frame need not.
     void prepareNextMap();
 
+    // Starts painting the backdrop of the battle that is about to begin while the shutters close, so that the
+    // battle's first frame need not.
+    void prepareBattle(int marker);
+
     void showGrid(bool shown);
 
     // Paints as many columns beyond each side edge as the window shows, with the props that stand in them.

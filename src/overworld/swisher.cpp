@@ -109,7 +109,10 @@ void Swisher::runFrame(int frame) {
     if (frame == kGiveUp) maps_.hub.teardown();
     // The battle's effects are read from disk when the first one is wanted: read them while the shutters close
     // rather than in the frame that draws the battle.
-    if (section.look == Section::SHUTTERS && frame == section.first) allEffects();
+    if (section.look == Section::SHUTTERS && frame == section.first) {
+        allEffects();
+        maps_.prepareBattle(Game::battleNo);
+    }
     if (frame == kStartBattle) {
         Game::startBattle();
         stop();

@@ -1,3 +1,5 @@
+#include "art/pictures.h"
+#include "battle_screen/backgrounds.h"
 #include "fixture_world.h"
 #include "front_end/save/save_slots.h"
 #include "overworld/path_finder.h"
@@ -263,6 +265,30 @@ TEST_F(Walking, TheNextScreensGroundIsPaintedWhileTheLastFadesOut) {
         rest();
         session.draw();
     }
+}
+
+TEST_F(Walking, TheBattlesBackdropIsPaintedWhileTheShuttersClose) {
+    sketch(kHome, {"", "#......."});
+    constexpr int kMarker = 9;
+    enter({1, 1});
+    rest();
+    MapData::battles[kMarker] = {.formation = "pier1", .background = Backgrounds::ICE_TEMPLE};
+    session.draw();
+    const Matrix m = fitView(stage().visibleArea(), 1280, 720) * screen().floorLayer().stageMatrix();
+    const PicturePtr backdrop = picture(Backgrounds::pictureName(Backgrounds::ICE_TEMPLE));
+    const auto backdropReady = [&] { return rasterCache().exactly(*backdrop, {m.a, m.d}, false) != nullptr; };
+    ASSERT_FALSE(backdropReady()) << "painted before the battle was asked for";
+    bool begun = false;
+    stage().run([&] { begun = screen().startBattle(kMarker); });
+    ASSERT_TRUE(begun);
+    for (int frame = 0; Game::mode != Game::BATTLE; ++frame) {
+        ASSERT_LT(frame, 300) << "the battle does not begin";
+        session.draw();
+        session.step();
+    }
+    EXPECT_TRUE(backdropReady()) << "the battle's first frame would paint it";
+    stage().run(Game::endBattle);
+    rest();
 }
 
 TEST_F(Walking, ADoorInMidPathIsTakenAndOneWithoutALinkIsFloor) {
