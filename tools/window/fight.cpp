@@ -16,6 +16,7 @@
 #include "runtime/content.h"
 #include "runtime/random.h"
 #include "runtime/services.h"
+#include "shell/aspect_ratios.h"
 #include "shell/debug.h"
 #include "shell/game.h"
 #include "shell/global.h"
@@ -37,8 +38,10 @@ struct Choices {
     bool multiHits = false;
     bool still = false;  // foes without their idle moves
     bool automatic = false;
+    int byHand = 0;  // with `automatic`, the heroes' turns left to the player before they choose for themselves
     bool fast = false;
-    bool skilled = false;  // every skill at its top level, and SP without end
+    std::vector<int> size;  // of the window, when given: width and height
+    bool skilled = false;   // every skill at its top level, and SP without end
 };
 
 // A line of banter stays this long, in frames, before it is read on.
@@ -46,9 +49,12 @@ constexpr int kReadingTime = 75;
 // And the battle's end this long.
 constexpr int kClosingTime = 120;
 
-// The hero whose turn it is strikes with a skill at random, once nothing is moving or speaking.
-void chooseForTheHero() {
+// The hero whose turn it is strikes with a skill at random, once nothing is moving or speaking. The first `byHand`
+// turns are the player's.
+void chooseForTheHero(int byHand) {
     static int reading = 0;  // the handler may be copied, so what it counts is kept here
+    static int turnsTaken = 0;
+    static bool inTurn = false, playerTurn = false;
     const Ref<BattleMenu> menu = BattleMenu::shown();
     if (!menu || Battle::end) return;
     if (menu->speechOpen() && menu->speechBox) {
@@ -59,7 +65,15 @@ void chooseForTheHero() {
         return;
     }
     reading = 0;
-    if (!menu->turnStarted || Battle::stage->checkBusy() != 0) return;
+    if (!menu->turnStarted) {
+        inTurn = false;
+        return;
+    }
+    if (!inTurn) {
+        inTurn = true;
+        playerTurn = turnsTaken++ < byHand;
+    }
+    if (playerTurn || Battle::stage->checkBusy() != 0) return;
     if (menu->naming && menu->naming->busy()) return menu->naming->close();
     Player& hero = *Battle::currentPlayer;
     std::vector<Spell*> offered{hero.skillsLimit.at(0)};
@@ -76,6 +90,10 @@ void chooseForTheHero() {
 
 void startFight(const Choices& choices) {
     startGame();
+    if (choices.size.size() == 2) {
+        platform().window->setSize(choices.size[0], choices.size[1]);
+        AspectRatios::measureWindow();
+    }
     Game::root->gotoAndStop("game");
     Game::root->initMore();
     Options::altFoes = choices.alternative;
@@ -107,9 +125,9 @@ void startFight(const Choices& choices) {
 
     // Once the battle has ended, its last moments are shown and the run ends with what became of it.
     Clip& watcher = Game::root->add<Clip>();
-    watcher.onEnterFrame([automatic = choices.automatic] {
+    watcher.onEnterFrame([automatic = choices.automatic, byHand = choices.byHand] {
         static int afterTheEnd = 0;
-        if (automatic && Battle::stage && !Battle::end) chooseForTheHero();
+        if (automatic && Battle::stage && !Battle::end) chooseForTheHero(byHand);
         if (afterTheEnd == 0 && Battle::stage && !Battle::end) return;
         if (afterTheEnd++ == 0) fmt::print("{} in wave {}\n", Battle::foes.empty() ? "won" : "lost", Battle::wave);
         if (afterTheEnd == kClosingTime) platform().window->quit();
@@ -133,7 +151,13 @@ int main(int argc, char** argv) {
     app.add_flag("--multi-hits", choices.multiHits, "Blows land as several hits");
     app.add_flag("--still", choices.still, "Foes without their idle animations");
     app.add_flag("--auto", choices.automatic, "The heroes choose for themselves");
+    app.add_option("--by-hand", choices.byHand, "With --auto, the first turns that are left to you")
+        ->check(CLI::NonNegativeNumber);
     app.add_flag("--skilled", choices.skilled, "Every skill at its top level, and SP without end");
+    app.add_option("--size", choices.size, "The window's width and height, such as 2560,1080")
+        ->delimiter(',')
+        ->expected(2)
+        ->check(CLI::Range(320, 7680));
     app.add_flag("--fast", choices.fast, "120 frames a second");
     CLI11_PARSE(app, argc, argv);
     try {
