@@ -46,6 +46,7 @@ struct Choices {
     int byHand = 0;       // with `automatic`, the heroes' turns left to the player before they choose for themselves
     bool fast = false;
     std::vector<int> size;  // of the window, when given: width and height
+    bool feeble = false;    // the foes at three quarters of their HP, and the heroes' gear half as strong again
     bool skilled = false;   // every skill at its top level, and SP without end
 };
 
@@ -120,6 +121,7 @@ void startFight(const Choices& choices) {
     Options::multihits = choices.multiHits;
     Options::idleFoes = !choices.still;
     Options::difficulty = static_cast<Options::Difficulty>(choices.difficulty);
+    Options::feebleFoes = Options::unlimited = choices.feeble;
     if (choices.fast) Debug::toggleSpeed();
     Global::battleMode = false;
     Main::newGame();
@@ -174,6 +176,7 @@ int main(int argc, char** argv) {
     app.add_flag("--fierce", choices.fierce, "With --auto, the heroes only pick skills that strike foes");
     app.add_option("--by-hand", choices.byHand, "With --auto, the first turns that are left to you")
         ->check(CLI::NonNegativeNumber);
+    app.add_flag("--feeble", choices.feeble, "The foes at three quarters of their HP, the heroes' gear stronger");
     app.add_flag("--skilled", choices.skilled, "Every skill at its top level, and SP without end");
     app.add_option("--size", choices.size, "The window's width and height, such as 2560,1080")
         ->delimiter(',')
