@@ -133,6 +133,26 @@ TEST_F(Checker, CatchesAHeadThatCoversAnObject) {
     EXPECT_TRUE(check().contains("map22:15: animal0 stands in front of chest0"));
 }
 
+TEST_F(Checker, WantsPlainFloorWhereAFailedGlowFloorIsLeft) {
+    // A trigger beside the tiles is where the player steps off to start again; one cell away, or corner to corner, he
+    // has stood on plain floor on the way back.
+    sketch(kHome, {"", "#.....", "#.**..", "#.**.."}, "scene0 4,2; scene1 5,3; scene2 4,1; chest0 1,1", [] {
+        initScenes({0, 1, 2}, "dravikPC", 0);
+        chestForThePuzzle();
+    });
+    dev::MapFindings findings;
+    dev::checkScreens(findings);
+    const auto beside = [&](std::string_view marker) {
+        return std::ranges::any_of(findings.problems, [&](const std::string& problem) {
+            return problem.find(std::string(marker) + " stands beside the glow tiles") != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(findings.problems.contains(
+        "map22:14: scene0 stands beside the glow tiles, and a failed floor starts again only from plain floor"));
+    EXPECT_FALSE(beside("scene1"));
+    EXPECT_FALSE(beside("scene2")) << "corner to corner is not beside";
+}
+
 TEST_F(Checker, CatchesBadArrivalsAndRunawaySlides) {
     sketch(kHome, {"", "#...", "/.##"}, "door0 3,1", [] { doorLinks = {{0, {kHome, {5, 5}}}}; });
     const Problems found = check();
