@@ -2,11 +2,14 @@
 // The heroes can be left to choose for themselves, so that a foe's clips, banter and summons can be watched to the end.
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include <CLI/CLI.hpp>
 
 #include "battle/battle.h"
 #include "battle/battle_stage.h"
 #include "battle/players.h"
+#include "battle/target_kind.h"
 #include "battle_screen/battle_menu.h"
 #include "battle_screen/battle_text.h"
 #include "battle_screen/foe_naming.h"
@@ -16,12 +19,14 @@
 #include "runtime/content.h"
 #include "runtime/random.h"
 #include "runtime/services.h"
+#include "shell/aspect_ratios.h"
 #include "shell/debug.h"
 #include "shell/game.h"
 #include "shell/global.h"
 #include "shell/main.h"
 #include "shell/options.h"
 #include "shell/startup.h"
+#include "skills/spell.h"
 #include "skills/spells.h"
 
 namespace vm {
@@ -37,8 +42,12 @@ struct Choices {
     bool multiHits = false;
     bool still = false;  // foes without their idle moves
     bool automatic = false;
+    bool fierce = false;  // with `automatic`, the heroes only pick skills that strike foes
+    int byHand = 0;       // with `automatic`, the heroes' turns left to the player before they choose for themselves
     bool fast = false;
-    bool skilled = false;  // every skill at its top level, and SP without end
+    std::vector<int> size;  // of the window, when given: width and height
+    bool feeble = false;    // the foes at three quarters of their HP, and the heroes' gear half as strong again
+    bool skilled = false;   // every skill at its top level, and SP without end
 };
 
 // A line of banter stays this long, in frames, before it is read on.
@@ -46,9 +55,20 @@ constexpr int kReadingTime = 75;
 // And the battle's end this long.
 constexpr int kClosingTime = 120;
 
-// The hero whose turn it is strikes with a skill at random, once nothing is moving or speaking.
-void chooseForTheHero() {
+// Whether a skill deals damage to foes, rather than only mending, guarding or afflicting.
+bool strikesFoes(const Spell& skill) {
+    using enum TargetKind;
+    const bool atFoes = skill.target == ONE_ENEMY || skill.target == CENTER_ENEMY || skill.target == ALL_ENEMY ||
+                        skill.target == RANDOM_ENEMY;
+    return atFoes && !skill.statusOnly && std::ranges::any_of(skill.damage, [](double each) { return each > 0; });
+}
+
+// The hero whose turn it is strikes with a skill at random, once nothing is moving or speaking. The first `byHand`
+// turns are the player's.
+void chooseForTheHero(int byHand, bool fierce) {
     static int reading = 0;  // the handler may be copied, so what it counts is kept here
+    static int turnsTaken = 0;
+    static bool inTurn = false, playerTurn = false;
     const Ref<BattleMenu> menu = BattleMenu::shown();
     if (!menu || Battle::end) return;
     if (menu->speechOpen() && menu->speechBox) {
@@ -59,7 +79,15 @@ void chooseForTheHero() {
         return;
     }
     reading = 0;
-    if (!menu->turnStarted || Battle::stage->checkBusy() != 0) return;
+    if (!menu->turnStarted) {
+        inTurn = false;
+        return;
+    }
+    if (!inTurn) {
+        inTurn = true;
+        playerTurn = turnsTaken++ < byHand;
+    }
+    if (playerTurn || Battle::stage->checkBusy() != 0) return;
     if (menu->naming && menu->naming->busy()) return menu->naming->close();
     Player& hero = *Battle::currentPlayer;
     std::vector<Spell*> offered{hero.skillsLimit.at(0)};
@@ -67,6 +95,13 @@ void chooseForTheHero() {
         if (!skill || skill->level == 0) continue;
         Spell* const form = Spell::getUpgrades(skill);
         if (form->cooldown == 0 && (form->unsyphonable || !hero.has(Status::SYPHON))) offered.push_back(form);
+    }
+    if (fierce) {
+        std::vector<Spell*> strikes;
+        for (Spell* skill : offered) {
+            if (strikesFoes(*skill)) strikes.push_back(skill);
+        }
+        if (!strikes.empty()) offered = std::move(strikes);
     }
     menu->selectSkill(offered[looksRandom().below(std::ssize(offered))]);
     if (!menu->turnStarted || menu->crosshairs.empty()) return;
@@ -76,12 +111,17 @@ void chooseForTheHero() {
 
 void startFight(const Choices& choices) {
     startGame();
+    if (choices.size.size() == 2) {
+        platform().window->setSize(choices.size[0], choices.size[1]);
+        AspectRatios::measureWindow();
+    }
     Game::root->gotoAndStop("game");
     Game::root->initMore();
     Options::altFoes = choices.alternative;
     Options::multihits = choices.multiHits;
     Options::idleFoes = !choices.still;
     Options::difficulty = static_cast<Options::Difficulty>(choices.difficulty);
+    Options::feebleFoes = Options::unlimited = choices.feeble;
     if (choices.fast) Debug::toggleSpeed();
     Global::battleMode = false;
     Main::newGame();
@@ -107,9 +147,9 @@ void startFight(const Choices& choices) {
 
     // Once the battle has ended, its last moments are shown and the run ends with what became of it.
     Clip& watcher = Game::root->add<Clip>();
-    watcher.onEnterFrame([automatic = choices.automatic] {
+    watcher.onEnterFrame([automatic = choices.automatic, byHand = choices.byHand, fierce = choices.fierce] {
         static int afterTheEnd = 0;
-        if (automatic && Battle::stage && !Battle::end) chooseForTheHero();
+        if (automatic && Battle::stage && !Battle::end) chooseForTheHero(byHand, fierce);
         if (afterTheEnd == 0 && Battle::stage && !Battle::end) return;
         if (afterTheEnd++ == 0) fmt::print("{} in wave {}\n", Battle::foes.empty() ? "won" : "lost", Battle::wave);
         if (afterTheEnd == kClosingTime) platform().window->quit();
@@ -133,7 +173,15 @@ int main(int argc, char** argv) {
     app.add_flag("--multi-hits", choices.multiHits, "Blows land as several hits");
     app.add_flag("--still", choices.still, "Foes without their idle animations");
     app.add_flag("--auto", choices.automatic, "The heroes choose for themselves");
+    app.add_flag("--fierce", choices.fierce, "With --auto, the heroes only pick skills that strike foes");
+    app.add_option("--by-hand", choices.byHand, "With --auto, the first turns that are left to you")
+        ->check(CLI::NonNegativeNumber);
+    app.add_flag("--feeble", choices.feeble, "The foes at three quarters of their HP, the heroes' gear stronger");
     app.add_flag("--skilled", choices.skilled, "Every skill at its top level, and SP without end");
+    app.add_option("--size", choices.size, "The window's width and height, such as 2560,1080")
+        ->delimiter(',')
+        ->expected(2)
+        ->check(CLI::Range(320, 7680));
     app.add_flag("--fast", choices.fast, "120 frames a second");
     CLI11_PARSE(app, argc, argv);
     try {
