@@ -15,14 +15,33 @@ int costOfEntering(Tile::Code code, bool avoidIce) {
     return code == Tile::WATER ? 2 : 1;
 }
 
-// Picks the side from which to use an object: the fewest steps, and of equals below, left, right, above.
+// Whether a hero who stops on the cell is taken off it at once, as a hatch or a pad takes him.
+bool carriesOff(Tile::Code code) {
+    return code == Tile::DOOR || code == Tile::TELEPORTER || code == Tile::SUPER_TELEPORTER;
+}
+
+// How poor a place the cell is to use the object from, facing that way: 0 for a good one; 1 below a switch, where the
+// hero's head would hide the lever as it is thrown; 2 on a hatch or a pad, which would take him away before he turns.
+int poorness(const WalkGrid& grid, Cell object, Dir facing) {
+    if (carriesOff(grid.at(object + opposite(facing)))) return 2;
+    return facing == Dir::UP && grid.at(object) == Tile::SWITCH ? 1 : 0;
+}
+
+// Picks the side from which to use an object: the best place to stand, then the fewest steps, and of equals below,
+// left, right, above.
 void chooseSide(const WalkGrid& grid, const PathFinder& routes, Cell object, Errand& errand) {
+    int chosen = 0;
     for (Dir facing : {Dir::UP, Dir::RIGHT, Dir::LEFT, Dir::DOWN}) {
         const Cell stand = object + opposite(facing);
         const std::optional<Path> path = grid.at(stand) == Tile::WATER ? std::nullopt : routes.pathTo(stand);
-        if (path && (errand.interact == Dir::NONE || path->size() < errand.path.size())) {
+        if (!path) continue;
+        const int poor = poorness(grid, object, facing);
+        const bool better =
+            errand.interact == Dir::NONE || poor < chosen || (poor == chosen && path->size() < errand.path.size());
+        if (better) {
             errand.path = *path;
             errand.interact = facing;
+            chosen = poor;
         }
     }
 }

@@ -73,6 +73,43 @@ TEST(PathFinder, AClickOnAKeeperBehindTheCounterGoesToTheCounter) {
     for (const Cell face : {Cell{9, 2}, Cell{9, 3}}) EXPECT_EQ(planErrand(grid, {9, 8}, face, {})->interact, Dir::UP);
 }
 
+TEST(PathFinder, AClickOnAThingUsesItFromWhereTheHeroStaysAndCanBeSeenAtIt) {
+    // A thing on a bough, the hero coming up from below it, and plain bark on its other sides.
+    const Cell thing{9, 4}, hero{9, 8};
+    const struct {
+        const char* what;
+        Tile::Code code, below;
+        Dir facing;
+        std::size_t steps;
+    } clicks[] = {
+        {"a chest over plain ground", Tile::CHEST, Tile::FLOOR, Dir::UP, 3},
+        {"a chest over a hatch", Tile::CHEST, Tile::DOOR, Dir::RIGHT, 5},
+        {"a chest over a pad", Tile::CHEST, Tile::TELEPORTER, Dir::RIGHT, 5},
+        {"a chest over a warp gate", Tile::CHEST, Tile::SUPER_TELEPORTER, Dir::RIGHT, 5},
+        // From below, the hero's head would hide the lever as it is thrown.
+        {"a switch", Tile::SWITCH, Tile::FLOOR, Dir::RIGHT, 5},
+    };
+    for (const auto& click : clicks) {
+        WalkGrid grid;
+        grid.put(thing, click.code);
+        grid.put(thing + Dir::DOWN, click.below);
+        const std::optional<Errand> errand = planErrand(grid, hero, thing, {});
+        ASSERT_TRUE(errand) << click.what;
+        EXPECT_EQ(errand->interact, click.facing) << click.what;
+        EXPECT_EQ(errand->path.size(), click.steps) << click.what;
+        if (click.below == Tile::FLOOR) continue;
+        for (const Cell step : errand->path) EXPECT_NE(step, thing + Dir::DOWN) << click.what;
+    }
+    // Where the only way up to it is from below, the click still leads there, over a hatch or under a switch.
+    for (const auto& [code, below] : {std::pair{Tile::CHEST, Tile::DOOR}, std::pair{Tile::SWITCH, Tile::FLOOR}}) {
+        WalkGrid shut;
+        shut.put(thing, code);
+        for (const Dir side : {Dir::LEFT, Dir::RIGHT, Dir::UP}) shut.put(thing + side, Tile::WALL);
+        shut.put(thing + Dir::DOWN, below);
+        EXPECT_EQ(planErrand(shut, hero, thing, {})->interact, Dir::UP) << int{code};
+    }
+}
+
 TEST(PathFinder, AClickAnywhereOnAnOpenGatewayWalksThroughIt) {
     // The fortress's front: a door at the back of a gateway, under the wall that carries the arch.
     WalkGrid grid;

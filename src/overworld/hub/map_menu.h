@@ -84,9 +84,8 @@ public:
     // ---- Menus and pages
 
     std::string currentMenu;
-    Player* prevPlayer = nullptr;  // the hero whom the hero pages show
-    Shop shop;                     // the shop whose counter was used last
-    bool dragging = false;         // a page is dragging something, so a swipe does not mean "back"
+    Shop shop;              // the shop whose counter was used last
+    bool dragging = false;  // a page is dragging something, so a swipe does not mean "back"
 
     // Opens a menu, or closes it if it is the open one. Returns whether it is open now.
     bool openMenu(std::string_view menuKey);
