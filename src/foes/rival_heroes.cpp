@@ -69,9 +69,9 @@ bool inBattle(int event) { return Flags::battleEvent == event; }
 
 bool thirdTurn(Foe& foe) { return foe.state<Campaign>().turn % 3 == 0; }
 
-// In his laboratory he argues with Lirien and Dravik; beside his tank, with the whole party. On the road he says
+// At his war table he argues with Lirien and Dravik; beside his tank, with the whole party. On the road he says
 // nothing: the tank does the talking.
-const BanterLadder kLaboratoryBanter{
+const BanterLadder kWarTableBanter{
     Text::tovrek, {{{11}}, {{2}}, {{12}}, {{3}}, {lineBelow(4, 50)}, {lineBelow(10, 20)}}, false};
 const BanterLadder kLastStandBanter{
     Text::tovrek, {{{14}}, {{15}}, {lineBelow(16, 80)}, {lineBelow(17, 50)}, {lineBelow(21, 30)}}, false};
@@ -81,7 +81,7 @@ void tovrekTurn(Foe& foe) {
     Action action = anyOf({"attack4", "shoot1", "shoot1", "shoot2", "shoot2", "attack3"});
     if (thirdTurn(foe)) action = "magic1";
     if (below(foe, 20)) action = "attack5";  // out of ideas, he empties the magazine
-    if (inBattle(Flags::TOVREK_BATTLE_2)) kLaboratoryBanter.climb(foe);
+    if (inBattle(Flags::TOVREK_BATTLE_2)) kWarTableBanter.climb(foe);
     if (inBattle(Flags::TOVREK_BATTLE_3)) kLastStandBanter.climb(foe);
     foe.animate(action);
     ++foe.state<Campaign>().turn;
