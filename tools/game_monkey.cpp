@@ -1,16 +1,23 @@
 // Presses, drags and swipes at random through maps, battles and menus, from many starting points: on any screen, or
-// on those whose numbers follow the command (`monkey --part game 18 19 20`).
+// on those whose numbers follow the command (`monkey --part game 18 19 20`). A start on the Devourer's mouth is now
+// and then a start in the last battle itself, whose foes are kept at their last point of HP, so that random presses
+// win it and go on through the death sequence, the ending and into the next quest.
 #include "battle/battle.h"
 #include "battle/battle_stage.h"
+#include "battle/foe.h"
 #include "battle_screen/battle_menu.h"
+#include "formations/formation.h"
 #include "front_end/save/saved_game.h"
 #include "harness/game_session.h"
 #include "overworld/layout/layout.h"
+#include "overworld/map_data.h"
 #include "overworld/maps.h"
 #include "overworld/objects/map_object.h"
+#include "progress/save_data.h"
 #include "registry.h"
 #include "runtime/random.h"
 #include "shell/debug.h"
+#include "shell/flags.h"
 #include "shell/game.h"
 #include "shell/options.h"
 
@@ -18,6 +25,7 @@
 
 #include <array>
 #include <charconv>
+#include <set>
 #include <vector>
 
 namespace vm::dev {
@@ -26,6 +34,7 @@ namespace {
 constexpr long long kFramesPerStart = 10'000;
 constexpr int kLongestWait = 5'000;  // frames in which the game never once waits for the player
 constexpr int kActionsPerDraw = 60;
+constexpr int kLastBattleScreen = 142;
 
 // The screens to start on: those named after the command, or all of them.
 std::vector<int> startingScreens(Run& run) {
@@ -47,10 +56,11 @@ std::vector<int> startingScreens(Run& run) {
 
 class Monkey {
 public:
-    Monkey(Run& run, std::uint64_t seed, const std::vector<int>& screens)
+    Monkey(Run& run, std::uint64_t seed, const std::vector<int>& screens, std::set<int>& visited)
         : run_(run),
           seed_(seed),
           screens_(screens),
+          visited_(visited),
           game_({.seed = seed, .width = seed % 4 ? 1280 : 1680}),
           dice_(seed) {}
 
@@ -60,11 +70,22 @@ public:
         long long lastRest = stage().ticks();
         game_.afterFrame = [&] {
             if (waitsForThePlayer()) lastRest = stage().ticks();
-            if (std::exchange(mode_, Game::mode) != Game::BATTLE && Game::mode == Game::BATTLE) run_.count("battles");
-            if (Game::maps && std::exchange(map_, Game::maps->layout.map) != map_) run_.count("screens");
+            if (std::exchange(mode_, Game::mode) != Game::BATTLE && Game::mode == Game::BATTLE) {
+                run_.count("battles");
+                if (Flags::battleEvent == Flags::FINAL_BOSS) run_.count("last battles");
+            }
+            if (std::exchange(quest_, SaveData::questNo) < SaveData::questNo) {
+                run_.count("quests begun");
+                lastBattle_ = false;
+            }
+            if (Game::maps && std::exchange(map_, Game::maps->layout.map) != map_) {
+                run_.count("screens");
+                visited_.insert(map_);
+            }
             run_.count("frames");
         };
         for (int action = 1; stage().ticks() < end && !game_.window.quitRequested; ++action) {
+            if (lastBattle_) weakenTheLastFoes();
             act();
             if (action % kActionsPerDraw == 0) game_.draw();
             if (run_.reportFaults(place())) return;
@@ -105,6 +126,32 @@ private:
         game_.enterMap(layout.map, cell.x, cell.y);
         run_.say(fmt::format("--seed {} starts on map {} at {}, {} with the {} party at level {}", seed_, layout.map,
                              cell.x, cell.y, kParties[partyAt], level));
+        quest_ = SaveData::questNo;
+        if (layout.map == kLastBattleScreen && dice_.below(2) == 0) startTheLastBattle();
+    }
+
+    // Straight into the battle that ends the story, before all five heroes.
+    void startTheLastBattle() {
+        const int level = 30 + dice_.below(20);
+        game_.setParty({1, 5, 2, 4, 3}, level);
+        bool begun = false;
+        stage().run([&] { begun = Game::maps->startBattle(0); });
+        if (!begun) return run_.problem(fmt::format("{}: the last battle does not begin", place()));
+        lastBattle_ = true;
+        run_.say(
+            fmt::format("--seed {} fights the last battle ({}) with all five at level {}, its foes at their last "
+                        "point of HP",
+                        seed_, MapData::battles[0].formation, level));
+    }
+
+    // Every foe of the last battle, the parts it spawns too, stands on one point of HP until the story has ended.
+    void weakenTheLastFoes() {
+        if (Game::mode != Game::BATTLE || Flags::battleEvent != Flags::FINAL_BOSS) return;
+        stage().run([] {
+            for (Foe* foe : Battle::foes) {
+                if (!foe->dead && foe->realHP > 1) foe->realHP = 1;
+            }
+        });
     }
 
     static bool waitsForThePlayer() {
@@ -170,9 +217,12 @@ private:
     Run& run_;
     std::uint64_t seed_;
     const std::vector<int>& screens_;
+    std::set<int>& visited_;
     GameSession game_;
     Random dice_;
     int map_ = 0;
+    int quest_ = 1;
+    bool lastBattle_ = false;
     decltype(Game::mode) mode_ = Game::MAP;
 };
 
@@ -181,8 +231,12 @@ const Step kGameMonkey("monkey", "game", [](Run& run) {
     const std::vector<int> screens = startingScreens(run);
     if (screens.empty()) return;
     std::uint64_t seed = run.args.seed;
+    std::set<int> visited;
     for (long long left = frames; left > 0; left -= kFramesPerStart)
-        Monkey(run, seed++, screens).play(std::min(left, kFramesPerStart));
+        Monkey(run, seed++, screens, visited).play(std::min(left, kFramesPerStart));
+    std::string named;
+    for (const int map : visited) named += fmt::format(" {}", map);
+    run.say(fmt::format("{} different screens were shown:{}", visited.size(), named));
 });
 
 }  // namespace

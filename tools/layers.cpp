@@ -71,7 +71,6 @@ const std::set<std::pair<std::string, std::string>> kNotYet{
     {"widgets/gui.cpp", "overworld/hub/map_menu.h"},
     {"widgets/icon.cpp", "overworld/npcs/npc.h"},
     {"widgets/record.cpp", "overworld/npcs/npc.h"},
-    {"widgets/tooltip.cpp", "overworld/hub/map_menu.h"},
     {"widgets/tooltip.cpp", "overworld/npcs/npc.h"},
 };
 

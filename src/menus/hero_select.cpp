@@ -7,6 +7,7 @@
 #include "battle/players.h"
 #include "clips/heroes/hero_figure.h"
 #include "runtime/pen.h"
+#include "shell/game.h"
 #include "text/set_strings.h"
 #include "widgets/emoticon.h"
 
@@ -18,7 +19,7 @@ std::string buttonOf(const Player& hero) {
 }
 
 void selectPlayer(MapMenu& hub, Player& hero) {
-    hub.prevPlayer = &hero;
+    Game::pageHero = &hero;
     if (Selector* selector = hub.page<Selector>("playerSelect")) selector->mark(buttonOf(hero));
     if (hub.currentMenu == "stats") showStatsPage(hub, hero);
     if (hub.currentMenu == "skills") showSkillsPage(hub, hero);

@@ -25,6 +25,7 @@ extern Ref<Main> root;
 extern Ref<Clip> frame;  // the overlay of the running battle
 extern Ref<Maps> maps;
 extern Ref<MapMenu> mapMenu;
+inline Player* pageHero = nullptr;  // the hero whom the map menu's hero pages show
 
 // The heroes who travel, in order: three fight and the rest stand by.
 inline std::vector<Player*> party;

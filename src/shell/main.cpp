@@ -160,6 +160,7 @@ void Main::initMore2() {
     SaveData::init();
     MapMenu::tipStartFlag.clear();
     MapMenu::tipCompleteFlag.clear();
+    MapMenu::tipTicksRead.clear();
 }
 
 void Main::initMore3() {

@@ -12,7 +12,6 @@
 #include "capture/summons.h"
 #include "items/card.h"
 #include "items/item.h"
-#include "overworld/hub/map_menu.h"
 #include "overworld/npcs/npc.h"
 #include "runtime/utf8.h"
 #include "shell/debug.h"
@@ -102,10 +101,7 @@ std::string bodyFor(const Record& record, int kind) {
 
 // The hero whose gear a skill borrows from.
 const Player* wielder(int kind) {
-    if (kind == SKILL_PAGE) {
-        const MapMenu* const menu = Game::mapMenu.get();
-        return menu ? menu->prevPlayer : nullptr;
-    }
+    if (kind == SKILL_PAGE) return Game::mapMenu ? Game::pageHero : nullptr;
     if (!Battle::currentPlayer && !Game::party.empty()) Battle::currentPlayer = Game::party.front();
     return Battle::currentPlayer;
 }

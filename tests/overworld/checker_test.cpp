@@ -133,6 +133,26 @@ TEST_F(Checker, CatchesAHeadThatCoversAnObject) {
     EXPECT_TRUE(check().contains("map22:15: animal0 stands in front of chest0"));
 }
 
+TEST_F(Checker, WantsPlainFloorWhereAFailedGlowFloorIsLeft) {
+    // A trigger beside the tiles is where the player steps off to start again; one cell away, or corner to corner, he
+    // has stood on plain floor on the way back.
+    sketch(kHome, {"", "#.....", "#.**..", "#.**.."}, "scene0 4,2; scene1 5,3; scene2 4,1; chest0 1,1", [] {
+        initScenes({0, 1, 2}, "dravikPC", 0);
+        chestForThePuzzle();
+    });
+    dev::MapFindings findings;
+    dev::checkScreens(findings);
+    const auto beside = [&](std::string_view marker) {
+        return std::ranges::any_of(findings.problems, [&](const std::string& problem) {
+            return problem.find(std::string(marker) + " stands beside the glow tiles") != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(findings.problems.contains(
+        "map22:14: scene0 stands beside the glow tiles, and a failed floor starts again only from plain floor"));
+    EXPECT_FALSE(beside("scene1"));
+    EXPECT_FALSE(beside("scene2")) << "corner to corner is not beside";
+}
+
 TEST_F(Checker, CatchesBadArrivalsAndRunawaySlides) {
     sketch(kHome, {"", "#...", "/.##"}, "door0 3,1", [] { doorLinks = {{0, {kHome, {5, 5}}}}; });
     const Problems found = check();
@@ -162,6 +182,24 @@ TEST_F(Checker, RefusesAFoeMarkerWithoutItsBattleAndAnUnboundTownsman) {
     EXPECT_TRUE(found.contains("map22:16: npc0 lacks a record"));
     EXPECT_FALSE(found.contains("map22:14: foe0 lacks a battle"));
     EXPECT_FALSE(found.contains("map22:17: npc1 lacks a record"));
+}
+
+// A formation naming a foe still to come would be fought without it, in either catalogue, unless the screen holds
+// the battle back.
+TEST_F(Checker, RefusesABattleWithAFoeThatIsNotBuilt) {
+    sketch(kHome, {"", "#....", "#...."}, "foe0 1,1; foe1 3,1; foe2 2,2; foe3 4,2", [] {
+        battles[0] = {.formation = "lirien", .icon = "lirz"};
+        battles[1] = {.formation = "pumpkus", .icon = "ArcadePumpkus"};
+        battles[2] = {.formation = "lirien", .icon = "lirz", .altFormation = "evildravik"};
+        battles[3] = {.formation = "pumpkus", .icon = "ArcadePumpkus"};
+        withhold({"foe3"});
+    });
+    dev::MapFindings findings;
+    dev::checkScreens(findings);
+    EXPECT_EQ(findings.problems,
+              (Problems{"map22:15: foe1 fights \"pumpkus\", whose ArcadePumpkus is not built",
+                        "map22:15: foe1 fights \"pumpkus\" (alternative), whose ArcadePumpkus is not built",
+                        "map22:16: foe2 fights \"evildravik\" (alternative), whose EvilDravik is not built"}));
 }
 
 }  // namespace

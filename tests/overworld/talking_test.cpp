@@ -1,6 +1,7 @@
 #include "capture/summons.h"
 #include "fixture_world.h"
 #include "front_end/medal_box.h"
+#include "overworld/hub/menu_bar.h"
 #include "overworld/hub/minimap.h"
 #include "overworld/hub/treasure_menu.h"
 #include "overworld/map_flags.h"
@@ -244,6 +245,7 @@ TEST_F(Hub, ATipStaysOnItsButtonAndLetsTheHeroShowThroughWhereItCannotKeepOffHim
         initChest(2, {Items::herb});
     });
     SaveData::foesDefeated = 10;
+    MapMenu::tipTicksRead["tipOptions"] = -10 * TipBubble::kTicksToRead;  // a slow reader: its words stay for the walk
     enter({2, 10});
     const auto plate = [&] {
         const Ref<Clip> bubble = session.find("tipBubble");
@@ -264,6 +266,36 @@ TEST_F(Hub, ATipStaysOnItsButtonAndLetsTheHeroShowThroughWhereItCannotKeepOffHim
     go({2, 11});
     EXPECT_FALSE(coversHero());
     EXPECT_EQ(plate()->alpha, 1) << "and it is whole again once he has gone";
+}
+
+TEST_F(Hub, ATipOnceReadLeavesOnlyItsPointerUntilItsMenuIsUsed) {
+    sketch(kHome, {"", "#........."});
+    SaveData::foesDefeated = 10;
+    enter({1, 1});
+    const auto plateShows = [&] {
+        const Ref<Clip> bubble = session.find("tipBubble");
+        return bubble && bubble->child("plate")->visible && bubble->child("plate")->alpha > 0;
+    };
+    session.step(20);
+    ASSERT_TRUE(plateShows());
+    session.step(TipBubble::kTicksToRead);
+    EXPECT_FALSE(plateShows()) << "read, its words make way for the map";
+    EXPECT_TRUE(session.find("tipBubble/pointer")) << "while the pointer still stands over the button";
+
+    // Put away by a page and brought back, it does not ask to be read again.
+    session.click("playerBars/items");
+    EXPECT_FALSE(session.find("tipBubble"));
+    session.click("playerBars/items");
+    go({4, 1});
+    ASSERT_TRUE(session.find("tipBubble"));
+    session.step(20);
+    EXPECT_FALSE(plateShows());
+    EXPECT_TRUE(session.find("tipBubble/pointer"));
+
+    session.click("playerBars/options");
+    session.click("playerBars/options");
+    go({6, 1});
+    EXPECT_FALSE(session.find("tipBubble")) << "the tip is complete";
 }
 
 TEST_F(Hub, MinimapPinsCycleAndALongPressZooms) {

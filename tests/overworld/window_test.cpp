@@ -121,6 +121,7 @@ TEST_F(Window, ATipPointsAtItsButtonWhileTheBarIsUpAndAtTheMenuButtonWhileItIsAw
         session.window.setSize(width, height);
         for (const Cell low : {Cell{1, 11}, Cell{13, 11}, Cell{13, 10}, Cell{18, 11}}) {
             SCOPED_TRACE(testing::Message() << width << ": " << low.x << ", " << low.y);
+            MapMenu::tipTicksRead.clear();  // the words of a tip once read fade: these want them standing
             enter(low);
             session.step(15);
             EXPECT_TRUE(pointsAt(barFolded() ? "playerBars/minimenu" : "playerBars/collectibles"));

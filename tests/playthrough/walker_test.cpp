@@ -1,4 +1,5 @@
 #include "playthrough/walker.h"
+#include "battle/battle.h"
 #include "battle/players.h"
 #include "overworld/fixture_world.h"
 #include "playthrough/pilot.h"
@@ -121,19 +122,31 @@ TEST_F(Walker, RidesTheGroundAndThrowsTheSwitchThatTheWayNeeds) {
     }
 }
 
-TEST_F(Walker, LosesOnlyABattleThatTheStoryGoesOnFromAndGoesOnFromItWonToo) {
+TEST_F(Walker, LosesOnlyABattleThatTheStoryGoesOnFromOrThatHasAWayBackAndGoesOnFromItWonToo) {
     const struct {
         int event;
         const char* formation;
         int level;
         std::optional<bool> lost;  // nothing: the run ends
+        bool wayBack = false;      // a save to come back from
     } battles[] = {
-        {Flags::TOVREK_BATTLE_1, "boss1", 1, true},
-        {Flags::NONE, "boss1", 1, std::nullopt},
-        {Flags::TOVREK_BATTLE_1, "pier1", 10, false},
+        {Flags::TOVREK_BATTLE_1, "boss1", 1, true},   {Flags::NONE, "boss1", 1, std::nullopt},
+        {Flags::TOVREK_BATTLE_1, "pier1", 10, false}, {Flags::NONE, "boss1", 1, true, true},
+        {Flags::NONE, "pier1", 10, false, true},
     };
     for (const auto& battle : battles) {
         SCOPED_TRACE(battle.formation);
+        int comebacks = 0;
+        walker.wayBack = nullptr;
+        if (battle.wayBack) {
+            // As a load from the title does: the game over runs its course, and the screen comes back.
+            walker.wayBack = [&] {
+                ++comebacks;
+                pilot.await(
+                    "the game over", [] { return !Battle::running(); }, 120);
+                pilot.game.enterMap(kHome, 1, 1);
+            };
+        }
         sketch(kHome, {"", "#...."}, "foe0 3,1", [&battle] {
             MapData::battles[0] = {.formation = battle.formation,
                                    .icon = "BossCyclopsDesert",
@@ -157,6 +170,8 @@ TEST_F(Walker, LosesOnlyABattleThatTheStoryGoesOnFromAndGoesOnFromItWonToo) {
         EXPECT_TRUE(survived) << faults.at(0);
         ASSERT_EQ(walker.fights.size(), fought + 1);
         EXPECT_EQ(walker.fights.back().lost, *battle.lost);
+        EXPECT_EQ(walker.fights.back().reloaded, battle.wayBack && *battle.lost);
+        EXPECT_EQ(comebacks, walker.fights.back().reloaded ? 1 : 0);
         EXPECT_EQ(mapNo, kHome);
     }
 }

@@ -77,11 +77,22 @@ const Leg kTreeTops{110, "tree tops", {"map 70", "map 72", "map 73", "map 74", "
 
 // At the stall on the library square: a few more of each of the foods that make a hero stronger for good, each dearer
 // than the last of its kind, as far as the gold goes.
-void buyStrength(Journey& trip, int each) {
+void buyStrength(Journey& trip, int each, int goldToKeep = 0) {
     trip.walker.use("shop0");
     std::vector<std::pair<Item*, int>> foods;
     for (Item* food : Items::STAT_LIST) foods.emplace_back(food, food->quantity + each);
-    stockUp(trip.pilot, foods);
+    stockUp(trip.pilot, foods, goldToKeep);
+}
+
+// The coffee that the party sets out down the river with, whatever the library took; and the gold kept back for it.
+constexpr int kCoffeeForTheRiver = 40, kGoldForTheRiver = 20'000;
+
+// A round of each of the stall's foods at a time, until the gold that may be spent runs out.
+void buyAllTheStrength(Journey& trip, int goldToKeep = 0) {
+    for (int before = -1; before != SaveData::money;) {
+        before = SaveData::money;
+        buyStrength(trip, 1, goldToKeep);
+    }
 }
 
 // After the tree tops, back down to the swamp and west along its edge to the lily reach, whose pads bear only a hero
@@ -124,40 +135,53 @@ std::vector<Spell*> untaught(const Journey& trip) {
 
 // Back from the raft with the paper bosses ahead, the party spends what it has carried through the woods: the AP on
 // every other skill it fights with, the gold on the smithy's best, coffee and the stores' materials for the forge, and
-// what is left on the stall's foods, a round of each at a time.
+// what is left on the stall's foods, keeping back enough to fill up on coffee again for the river, on the way out; what
+// the coffee leaves goes on the foods then. A long fight with the drawings takes sixty coffees.
 void getReadyForTheLibrary(Journey& trip) {
     const std::vector<Spell*> round = untaught(trip);
     for (int level = 0; level < 8; ++level) trip.syllabus.insert(trip.syllabus.end(), round.begin(), round.end());
     trip.pass({84, 85, 66, 67, 177});
     trip.walker.use("shop1");
-    stockUp(trip.pilot, {{&Items::coffee, 60}});
+    stockUp(trip.pilot, {{&Items::coffee, 80}});
     trip.walker.use("shop0");
     buyMaterials(trip.pilot, 20'000);
     trip.pass({67, 66, 64, 65, 169});
     trip.walker.use("shop0");
     buyGear(trip.pilot, 10'000);
     trip.pass({65, 64});
-    for (int before = -1; before != SaveData::money;) {
-        before = SaveData::money;
-        buyStrength(trip, 1);
-    }
+    buyAllTheStrength(trip, kGoldForTheRiver);
 }
 
 // Back in the village, the library under the square, for a party that has the tree tops behind it: its hall, and below
 // it the quill room, where the drawing that got out of its book keeps court, with the ink stacks to the west and the
-// atlas room to the east.
+// atlas room to the east. The four drawings, one after another, are a match for any party that the woods bring: the
+// game is saved before them, and if they win, it is loaded again and the road goes on without the library's rooms.
 const Leg kLibrary{130, "library", {"map 70", "map 72", "map 73", "map 74", "map 75"}, [](Journey& trip) {
                        getReadyForTheLibrary(trip);
                        trip.tour({170});
                        trip.pass({338});
                        trip.walker.explore({"foe2"});
+                       saveAndReload(trip.pilot, 3);
+                       trip.walker.settle();
+                       trip.walker.wayBack = [&trip] { loadGame(trip.pilot, 3); };
                        trip.walker.use("foe2");
-                       trip.expectRealFight("paperboss");
-                       trip.walker.explore();
-                       trip.tour({337});
-                       trip.pass({338});
-                       trip.tour({339});
-                       trip.pass({338, 170, 64, 66});
+                       trip.walker.wayBack = nullptr;
+                       if (trip.walker.fights.back().reloaded) {
+                           trip.expectFought("paperboss");
+                       } else {
+                           trip.expectRealFight("paperboss");
+                           trip.walker.explore();
+                           trip.tour({337});
+                           trip.pass({338});
+                           trip.tour({339});
+                           trip.pass({338});
+                       }
+                       trip.pass({170, 64, 66, 67, 177});
+                       trip.walker.use("shop1");
+                       stockUp(trip.pilot, {{&Items::coffee, kCoffeeForTheRiver}});
+                       trip.pass({67, 66, 64});
+                       buyAllTheStrength(trip);
+                       trip.pass({66});
                    }};
 
 }  // namespace

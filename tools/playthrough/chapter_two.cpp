@@ -10,36 +10,38 @@
 namespace vm::dev {
 namespace {
 
-// Behind the cyclops: a frozen stream, a frozen lake and the far cave, crossed by sliding.
+// Behind the cyclops: a frozen stream, a frozen lake and the far cave, crossed by sliding. The camps of the lake and
+// the cave stand off the slides' way, and are left for when Mireth has joined.
 const Leg kIceCave{50, "ice cave", {"map 18", "map 19", "map 20"}, [](Journey& trip) {
-                       trip.tour({18, 19, 20});
+                       trip.tour({18});
+                       trip.pass({19, 20});
                        trip.expect(trip.pilot.timesDone("rides") > 0, "the ice to have been ridden");
                    }};
 
 // Tovrek's hover tank waits in the gap of 46 and takes Lirien, whether the party wins or not; Mireth waits in the gap
-// of 48, and joins once she is beaten.
+// of 48, and joins once she is beaten. The party hurries after the tank to her gap, and comes back with her to see
+// the wastelands, the far cave and the lake: her level is the walls' own, so she is a match only for the two who come
+// straight from the cyclops.
 const Leg kWastelands{60,
                       "wastelands",
                       {"map 44", "map 45", "map 46", "map 47", "map 48", "map 49", "foe BossTankHover",
                        "foe TurretCannon", "foe NormalTovrek", "foe NormalMireth"},
                       [](Journey& trip) {
-                          trip.tour({44, 45});
-                          trip.pass({46, 47});
+                          trip.pass({44, 45, 46, 47});  // only what stands in the way
                           // Meant to be lost: the tank's first smash is a hundredfold, so it is no measure of a boss.
                           trip.expect(!trip.walker.fights.empty() && trip.walker.fights.back().formation == "tovrek1",
                                       "Tovrek's tank to have stood in the gap");
                           trip.expect(!Players::player2->inParty() && Flags::LIRZ_KIDNAPPED.quantity != 0,
                                       "Lirien to have been taken");
-                          trip.tour({46, 47});  // what the tank's crossing left to see
                           trip.pass({48});
                           trip.walker.use("foe2");  // Mireth, who waits unseen in the gap
-                          // She gives up once she is hurt and afflicted enough, and her level is the walls'
-                          // own, so her duel is short and seldom dangerous: a meeting more than a boss.
-                          trip.expectFought("mireth");
+                          trip.expectRealFight("mireth");
                           trip.expect(Players::player4->inParty(), "Mireth to have joined");
                           using namespace Spells;
                           trip.syllabus.insert(trip.syllabus.end(), {&piercingshot, &renew, &razorleaf, &gust});
                           trip.walker.explore();
+                          trip.tour({47, 46, 45, 44, 20, 19});  // with three, and what the tank's crossing left
+                          trip.pass({20, 44, 45, 46, 47, 48});
                           trip.tour({49});
                       }};
 

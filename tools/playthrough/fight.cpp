@@ -29,7 +29,7 @@ constexpr std::size_t kSummonsWanted = 5;
 
 class Fight {
 public:
-    explicit Fight(Pilot& pilot) : pilot_(pilot), hand_(pilot.game) {}
+    Fight(Pilot& pilot, const std::function<void()>& wayBack) : pilot_(pilot), hand_(pilot.game), wayBack_(wayBack) {}
 
     FightReport play() {
         report_.formation = Battle::foeWaves->name;
@@ -43,6 +43,7 @@ public:
             give(chooseOrder(*Battle::currentPlayer, Summons::OWNED_SUMMONS.size() < kSummonsWanted));
         }
         if (Battle::playersDead() && Battle::defeatIsHarmless()) return lose();
+        if (Battle::playersDead() && wayBack_) return loseToSave();
         if (Battle::playersDead())
             throw Fault(fmt::format("the party fell in {} after {} turns", report_.formation, report_.turns));
         for (std::size_t count = caughtBefore; count < Summons::OWNED_SUMMONS.size(); ++count) pilot_.note("captures");
@@ -60,6 +61,15 @@ private:
         report_.lost = true;
         pilot_.shoot("defeat-" + report_.formation);
         pilot_.await("the map after a lost battle", [&] { return !read() && !Battle::running(); });
+        pilot_.note("battles lost");
+        return report_;
+    }
+
+    // The game is over, and comes back from the save made before the battle.
+    FightReport loseToSave() {
+        report_.lost = report_.reloaded = true;
+        pilot_.shoot("defeat-" + report_.formation);
+        wayBack_();
         pilot_.note("battles lost");
         return report_;
     }
@@ -131,12 +141,13 @@ private:
     BattleByHand hand_;
     FightReport report_;
     std::map<const Player*, bool> down_;
+    const std::function<void()>& wayBack_;
 };
 
 }  // namespace
 
-FightReport fight(Pilot& pilot) {
-    return Fight(pilot).play();
+FightReport fight(Pilot& pilot, const std::function<void()>& wayBack) {
+    return Fight(pilot, wayBack).play();
 }
 
 }  // namespace vm::dev

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace vm::dev {
@@ -13,10 +14,12 @@ struct FightReport {
     int heals = 0;            // turns spent on healing or reviving
     int falls = 0;            // times that a hero went down
     int lowestPercent = 100;  // of any hero's HP
-    bool lost = false;        // a battle that the story lets the party lose
+    bool lost = false;        // a battle that the story lets the party lose, or one fought on a save
+    bool reloaded = false;    // lost, and the game loaded again from the save made before it
 };
 
-// Plays the running battle through to the map. Losing it is a `Fault`, unless the story goes on from a defeat.
-FightReport fight(Pilot& pilot);
+// Plays the running battle through to the map. Losing it is a `Fault`, unless the story goes on from a defeat, or a way
+// back is given: once the game is over, that brings it back, from a save made before the battle.
+FightReport fight(Pilot& pilot, const std::function<void()>& wayBack = {});
 
 }  // namespace vm::dev

@@ -4,6 +4,7 @@
 #include <vector>
 
 namespace vm {
+class Player;
 struct Equip;
 struct Item;
 struct Spell;
@@ -20,6 +21,9 @@ void startNewGame(Pilot& pilot);
 // Saves into a slot, quits to the title and loads it. A game that comes back different is a `Fault`.
 void saveAndReload(Pilot& pilot, int slot);
 
+// From the title, once it comes: loads the game saved in a slot, and waits for its map.
+void loadGame(Pilot& pilot, int slot);
+
 // Wakes the fallen with coffee, and stands about until everyone is well.
 void recover(Pilot& pilot);
 
@@ -30,8 +34,11 @@ void study(Pilot& pilot, const std::vector<Spell*>& syllabus);
 // Hands out the stat foods, puts on any piece that is better than the one worn, and forges what is worn.
 void improveParty(Pilot& pilot);
 
-// At an open shop counter: buys until the party has so many or the gold runs short, and leaves.
-void stockUp(Pilot& pilot, const std::vector<std::pair<Item*, int>>& wanted);
+// On the party page, drags the cards so that these heroes, in this order, take the first places: the row that fights.
+void field(Pilot& pilot, const std::vector<const Player*>& row);
+
+// At an open shop counter: buys until the party has so many or the gold runs short, keeping some back, and leaves.
+void stockUp(Pilot& pilot, const std::vector<std::pair<Item*, int>>& wanted, int goldToKeep = 0);
 
 // At an open equipment counter: buys for each hero, slot by slot, the piece that most improves on what is worn, as
 // far as the gold goes, keeping some back, and leaves. The pieces are put on before the next battle.

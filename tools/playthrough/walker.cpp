@@ -94,7 +94,7 @@ void Walker::settle() {
     pilot_.await(
         "the hero to take orders",
         [&] {
-            if (Battle::running() && Battle::menu) fights.push_back(fight(pilot_));
+            if (Battle::running() && Battle::menu) fights.push_back(fight(pilot_, wayBack));
             const bool reading = onMap() && (screen().hub.textbox || screen().hub.treasurebox);
             if (reading) readOn();
             // For a moment after the dialogue box closes, a click goes nowhere.
@@ -339,6 +339,8 @@ bool Walker::tryToUse(const std::string& name) {
         if (ridden || (errand && !errand->path.empty() && carriesOff(errand->path.front()))) walkTo(*side);
         const std::size_t fought = fights.size();
         approach(cell);
+        // A battle lost to a save has put the hero back where the game was saved.
+        if (fights.size() != fought && fights.back().reloaded) return true;
         const Cell hero = screen().heroCell();
         const bool arrived = std::abs(hero.x - cell.x) + std::abs(hero.y - cell.y) == 1;
         if (!arrived || (fights.size() != fought) != (kind == "foe")) continue;

@@ -31,6 +31,10 @@ public:
 
     std::vector<FightReport> fights;
 
+    // Brings the game back from a save once the party has fallen in a battle that may be lost; while it is empty, a
+    // fall ends the run.
+    std::function<void()> wayBack;
+
     // Reads, fights and waits until the hero stands still and takes orders.
     void settle();
 

@@ -75,6 +75,7 @@ void MapMenu::runFrame(int) {
     AspectRatios::measureWindow();
     Game::mode = Game::MAP;
     Game::mapMenu = this;
+    Game::pageHero = nullptr;
     bar_ = &add<MenuBar>(*this);
     splash = &add<SplashAlert>();
     onStageEvent(Event::RightClick, [this](const PointerEvent&) { onRightClick(); });

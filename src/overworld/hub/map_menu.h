@@ -65,6 +65,9 @@ public:
 
     // By `Tip`. A tip shows while it is started and not complete. Both are saved.
     static inline std::map<int, bool> tipStartFlag, tipCompleteFlag;
+    // For the whole run, by the tip's text: how long its words have stood on the screen. Once read, a tip that is still
+    // due shows only its pointer over the button.
+    static inline std::map<std::string, int, std::less<>> tipTicksRead;
 
     // For the whole run: the page of medals shown last, and how many voices the quests page has played.
     static inline int medalPage = 1, soundCount = 0;
@@ -81,9 +84,8 @@ public:
     // ---- Menus and pages
 
     std::string currentMenu;
-    Player* prevPlayer = nullptr;  // the hero whom the hero pages show
-    Shop shop;                     // the shop whose counter was used last
-    bool dragging = false;         // a page is dragging something, so a swipe does not mean "back"
+    Shop shop;              // the shop whose counter was used last
+    bool dragging = false;  // a page is dragging something, so a swipe does not mean "back"
 
     // Opens a menu, or closes it if it is the open one. Returns whether it is open now.
     bool openMenu(std::string_view menuKey);

@@ -1,6 +1,8 @@
 #include "overworld/hub/menu_bar.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "overworld/hub/map_menu.h"
@@ -111,8 +113,10 @@ void MenuBar::refresh(std::string_view openMenu, bool pageShown, bool dialogueSh
     minimenu_->visible = folded_ && !dialogueShown;
 }
 
-TipBubble::TipBubble(const MenuBar& bar, std::string key, std::string_view menuKey) : bar_(bar), menuKey_(menuKey) {
+TipBubble::TipBubble(const MenuBar& bar, std::string key, std::string_view menuKey)
+    : key_(key), bar_(bar), menuKey_(menuKey) {
     constexpr double kWidth = 290, kBubbleHeight = 70;
+    constexpr int kFadeTicks = 12;
     name = "tipBubble";
     mouseChildren = false;
     Panel& plate = add<Panel>(Rect{0, 0, kWidth, kBubbleHeight}, Surface::Tooltip);
@@ -121,10 +125,28 @@ TipBubble::TipBubble(const MenuBar& bar, std::string key, std::string_view menuK
     plate_ = &plate;
     pointer_ = &addPicture(markPicture("more"), 0, 0).setScale(1.3);
     pointer_->name = "pointer";
+    const bool read = MapMenu::tipTicksRead[key_] >= kTicksToRead;
+    words_ = read ? 0 : 1;
+    plate.visible = !read;
     keepClear();
     tween(y = 24, 0, 13, Ease::backOut);
     tween(alpha = 0, 1, 5);
-    onEnterFrame([this] { keepClear(); });
+    onEnterFrame([this] {
+        if (plate_->visible && words_ == 1 && ++MapMenu::tipTicksRead[key_] >= kTicksToRead) {
+            tween(words_, 0, kFadeTicks).then([this] { plate_->visible = false; });
+        }
+        keepClear();
+        bob();
+    });
+}
+
+void TipBubble::bob() {
+    // Alone, the pointer nods at its button now and then, so that it still reads as a tip and not as part of the bar.
+    constexpr int kPeriod = 2 * kTicksPerSecond, kNod = 8;
+    constexpr double kDepth = 6;
+    if (plate_->visible) return;
+    const int phase = bobTicks_++ % kPeriod;
+    pointer_->y += phase < kNod ? -kDepth * std::sin(phase * std::numbers::pi / kNod) : 0;
 }
 
 void TipBubble::keepClear() {
@@ -184,7 +206,7 @@ void TipBubble::keepClear() {
     plate_->y = best.y;
     // Where it would still cover the hero, he shows through it.
     constexpr double kSeeThrough = 0.45;
-    plate_->alpha = least >= kHeroWeight ? kSeeThrough : 1;
+    plate_->alpha = (least >= kHeroWeight ? kSeeThrough : 1) * words_;
 }
 
 }  // namespace vm

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "runtime/clip.h"
+#include "runtime/stage.h"
 #include "widgets/panel.h"
 
 namespace vm {
@@ -40,17 +41,27 @@ private:
 // button instead.
 class TipBubble : public Clip {
 public:
+    // Its words stand this long, over one screen or several, and then fade, leaving the pointer bobbing over the button
+    // until the player has used what it points at: a tip read once hides nothing of the map after that.
+    static constexpr int kTicksToRead = 8 * kTicksPerSecond;
+
     TipBubble(const MenuBar& bar, std::string key, std::string_view menuKey);
 
 private:
     // Slides aside, its pointer still on its button, while the hero, a person or a chest stands under it, and comes
     // back once clear. Where every place hides something, it keeps off the hero first, and lets him show through.
     void keepClear();
+    void bob();
+
+    std::string key_;
 
     const MenuBar& bar_;
     std::string menuKey_;
     Ref<Panel> plate_;
     Ref<Clip> pointer_;
+    // How much of the plate shows: 1 while it is read, falling to 0 once it has been.
+    double words_ = 1;
+    int bobTicks_ = 0;
 };
 
 }  // namespace vm

@@ -1,5 +1,6 @@
 #include "overworld/painter/patterns.h"
 
+#include <array>
 #include <vector>
 
 namespace vm {
@@ -62,19 +63,25 @@ void paintStripes(Pen& pen, const Rect& area, Color line) {
     for (double x = area.x + 6; x < area.right(); x += 25) pen.rect({x, area.y, 9, area.height}).fill(line);
 }
 
-// Upright clefts with a lit edge, for rock faces.
+// Upright clefts with a lit edge, for rock faces. The clefts are filled as one shape and their lit edges as another:
+// under a wall's curved outline each fill of its own costs as much as a large one, and a face has hundreds.
 void paintCrags(Pen& pen, const Rect& area, Color line, Random& random) {
+    using Lit = std::array<Point, 4>;
+    std::vector<Lit> edges;
     for (double y = area.y; y < area.bottom(); y += kCellHeight) {
         for (double x = area.x + random.between(0, 20); x < area.right(); x += random.between(18, 40)) {
             const double lean = random.between(-6, 6), width = random.between(4, 10);
             const double top = y + random.between(-4, 12), bottom = y + kCellHeight;
             const Point cleft[] = {
                 {x, top}, {x + width + lean, y + 24}, {x + width, bottom}, {x - 1, bottom}, {x + lean, y + 22}};
-            const Point lit[] = {{x, top}, {x + lean, y + 22}, {x - 1, bottom}, {x - 5 + lean, y + 22}};
-            pen.polygon(cleft).fill(line);
-            pen.polygon(lit).fill(Color(0xffffff, 0.13));
+            pen.polygon(cleft);
+            edges.push_back({Point{x, top}, {x + lean, y + 22}, {x - 1, bottom}, {x - 5 + lean, y + 22}});
         }
     }
+    if (edges.empty()) return;
+    pen.fill(line);
+    for (const Lit& lit : edges) pen.polygon(lit);
+    pen.fill(Color(0xffffff, 0.13));
 }
 
 // Wind marks in sand or snow.

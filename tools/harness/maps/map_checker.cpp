@@ -49,6 +49,7 @@ public:
         }
         checkHiddenWalls();
         checkHeads();
+        checkGlowFloorEdges(screen);
         checkLoadedOffTheGrid(session);
         for (const std::string& fault : takeFaults()) findings_.problems.insert(fault);
     }
@@ -115,6 +116,26 @@ private:
         }
         checkFigureFights(Battles::find(battle.formation), battle.icon);
         checkFigureFights(BattlesAlt::find(battle.altFormation), battle.altIcon);
+        // Both catalogues: the alternative-foes mode fights the usual formation where it has none of its own.
+        checkWhole(*marker, Battles::find(battle.formation));
+        checkWhole(*marker, BattlesAlt::find(battle.altFormation));
+    }
+
+    // A battle that a built screen offers must be fought whole: a foe that is only pending would be left out of its
+    // wave. (A name that is not even pending is the formations' own mistake, and told there.) One whose marker the
+    // screen withholds, as Dravik's house does the arcade rush until its twelve cabinets are beaten, waits for what
+    // opens it.
+    void checkWhole(const FoeMarker& marker, const Formation* formation) {
+        if (!formation || marker.withheld) return;
+        std::set<std::string_view> named;
+        for (const Wave& wave : formation->waves) {
+            for (const FormationEntry& entry : wave) {
+                if (!findFoeRecord(entry.foe) && isPending("foe", entry.foe) && named.insert(entry.foe).second)
+                    problem(marker.plan,
+                            fmt::format("{} fights \"{}\"{}, whose {} is not built", marker.name, formation->name,
+                                        formation->alternative ? " (alternative)" : "", entry.foe));
+            }
+        }
     }
 
     // The foe that the player walks up to should be among those that he meets. Labels in lower case name no class.
@@ -141,6 +162,20 @@ private:
         const auto canLeave = [&](Dir dir) { return screen.grid.allowsStep(cell, dir, feet); };
         if (!screen.grid.canStand(cell, feet) || std::ranges::none_of(kDirections, canLeave))
             problem(fmt::format("a hero loaded off the grid is put on {},{}, where he cannot walk", cell.x, cell.y));
+    }
+
+    // A glow floor that has failed starts again only once the hero has stood on plain floor. A trigger, a door or a pad
+    // beside it is where a player steps off to start again, and finds every tile dead with nothing to say why.
+    void checkGlowFloorEdges(const Maps& screen) {
+        for (const Placement& placed : layout_.objects) {
+            const auto besideTile = [&](Dir dir) { return screen.grid.at(placed.cell + dir) == Tile::GLOW; };
+            const Tile::Code code = screen.grid.at(placed.cell);
+            if (code != Tile::FLOOR && code != Tile::GLOW && std::ranges::any_of(kDirections, besideTile) &&
+                screen.grid.canStand(placed.cell, Footwear::held()))
+                problem(placed, placed.name +
+                                    " stands beside the glow tiles, and a failed floor starts again only "
+                                    "from plain floor");
+        }
     }
 
     // A figure's head takes the cell above it, from whatever stood there.
