@@ -110,9 +110,7 @@ void Stage::run(const std::function<void()>& action) {
     settle();
 }
 
-void Stage::settle() {
-    // Most scripts start no clip and defer nothing.
-    if (running_ > 0 || (unstarted_.empty() && deferred_.empty())) return;
+void Stage::settleNow() {
     ++running_;
     while (!unstarted_.empty() || !deferred_.empty()) {
         for (const Ref<Clip>& clip : std::exchange(unstarted_, {})) {
@@ -168,9 +166,12 @@ void Stage::stepTweens() {
 void Stage::gather(Clip& clip, std::vector<Clip*>& snapshot) {
     const bool ticks = clip.ticks();
     if (ticks) snapshot.push_back(&clip);
-    if (clip.ticking_ == static_cast<int>(ticks)) return;
-    for (const Ref<Clip>& child : clip.children_) {
-        if (child->ticking_ > 0) gather(*child.get(), snapshot);
+    // The children's counts add up to what is left of this one's, so the walk ends at the last child that ticks.
+    int left = clip.ticking_ - static_cast<int>(ticks);
+    for (auto child = clip.children_.begin(); left > 0 && child != clip.children_.end(); ++child) {
+        if ((*child)->ticking_ == 0) continue;
+        left -= (*child)->ticking_;
+        gather(**child, snapshot);
     }
 }
 
