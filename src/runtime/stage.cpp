@@ -166,12 +166,9 @@ void Stage::stepTweens() {
 void Stage::gather(Clip& clip, std::vector<Clip*>& snapshot) {
     const bool ticks = clip.ticks();
     if (ticks) snapshot.push_back(&clip);
-    // The children's counts add up to what is left of this one's, so the walk ends at the last child that ticks.
-    int left = clip.ticking_ - static_cast<int>(ticks);
-    for (auto child = clip.children_.begin(); left > 0 && child != clip.children_.end(); ++child) {
-        if ((*child)->ticking_ == 0) continue;
-        left -= (*child)->ticking_;
-        gather(**child, snapshot);
+    if (clip.ticking_ == static_cast<int>(ticks)) return;
+    for (const Ref<Clip>& child : clip.children_) {
+        if (Clip* const below = child.get(); below->ticking_ > 0) gather(*below, snapshot);
     }
 }
 
