@@ -2,9 +2,13 @@
 // the gate into Rimedale, whose palace keeps the spiked boots that cross the ice before the water golem's ford.
 #include <fmt/format.h>
 
+#include "battle/player.h"
 #include "items/items.h"
 #include "playthrough/route.h"
+#include "playthrough/tactics.h"
 #include "shell/flags.h"
+#include "shell/game.h"
+#include "skills/spells.h"
 
 namespace vm::dev {
 namespace {
@@ -63,6 +67,29 @@ const Leg kValley{160, "valley", valleyNeeds(), [](Journey& trip) {
                       trip.walker.explore({"foe3"});
                       trip.expect(Items::spikedboots.quantity == 1, "the spiked boots");
                   }};
+
+const Player* member(const std::string& name) {
+    const auto found = std::ranges::find(Game::party, name, &Player::name);
+    if (found == Game::party.end()) throw Fault(name + " is not in the party");
+    return *found;
+}
+
+// Over the undercroft's ice to the ford, where the water golem blocks the way east into the pines.
+const Leg kGolem{170, "golem", valleyNeeds(), [](Journey& trip) {
+                     // The AP that the valley paid goes on the guards that the row raises against a boss.
+                     for (int level = 0; level < 5; ++level)
+                         trip.syllabus.insert(trip.syllabus.end(), {&Spells::barrier, &Spells::protect});
+                     trip.pass({108});
+                     trip.walker.explore({"foe4"});
+                     // The golem is the first foe worth all that the party has kept.
+                     spendTheHoard = true;
+                     // He fears ice, which Lirien's storms and Dravik's glaive bring, and his spells fall on the whole
+                     // row, which Tovrek's packs mend at once.
+                     field(trip.pilot, {member("Dravik"), member("Lirien"), member("Tovrek")});
+                     trip.walker.use("foe4");
+                     trip.expectRealFight("boss4");
+                     trip.expect(Flags::GOLEM_DEFEATED.quantity != 0, "the golem to have been beaten");
+                 }};
 
 }  // namespace
 }  // namespace vm::dev

@@ -240,6 +240,26 @@ void improveParty(Pilot& pilot) {
     }
 }
 
+void field(Pilot& pilot, const std::vector<const Player*>& row) {
+    for (std::size_t place = 0; place < row.size(); ++place) {
+        const auto now = std::ranges::find(Game::party, row[place]);
+        if (now == Game::party.end()) throw Fault(row[place]->name + " is not in the party");
+        const std::size_t from = now - Game::party.begin();
+        if (from == place) continue;
+        open(pilot, "party");
+        const auto spot = [&](std::size_t card) {
+            const std::string button = fmt::format("card{}/move", card + 1);
+            pilot.await("the party page", [&] { return pilot.canPress(button); });
+            return *pilot.game.reach(pilot.game.find(button));
+        };
+        pilot.game.drag(spot(from), spot(place));
+        pilot.glance("party");
+        close(pilot);
+        if (Game::party.at(place) != row[place]) throw Fault(row[place]->name + " did not change places");
+        pilot.note("changes of place");
+    }
+}
+
 void stockUp(Pilot& pilot, const std::vector<std::pair<Item*, int>>& wanted, int goldToKeep) {
     shop(pilot, wanted, goldToKeep);
 }

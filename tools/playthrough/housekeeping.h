@@ -4,6 +4,7 @@
 #include <vector>
 
 namespace vm {
+class Player;
 struct Equip;
 struct Item;
 struct Spell;
@@ -32,6 +33,9 @@ void study(Pilot& pilot, const std::vector<Spell*>& syllabus);
 
 // Hands out the stat foods, puts on any piece that is better than the one worn, and forges what is worn.
 void improveParty(Pilot& pilot);
+
+// On the party page, drags the cards so that these heroes, in this order, take the first places: the row that fights.
+void field(Pilot& pilot, const std::vector<const Player*>& row);
 
 // At an open shop counter: buys until the party has so many or the gold runs short, keeping some back, and leaves.
 void stockUp(Pilot& pilot, const std::vector<std::pair<Item*, int>>& wanted, int goldToKeep = 0);

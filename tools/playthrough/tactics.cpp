@@ -12,6 +12,7 @@
 #include "items/equip.h"
 #include "items/items.h"
 #include "shell/flags.h"
+#include "shell/global.h"
 #include "skills/spells.h"
 
 namespace vm::dev {
@@ -43,13 +44,23 @@ bool spared(const Foe& foe) {
 }
 
 // The hover tank sends a fresh escort three turns after one falls, and a nest calls its brood into every empty slot
-// each round: felling them only buys a short respite.
+// each round, as a golem calls rock bits: felling them only buys a short respite.
 bool refilled(const Foe& foe) {
     const Ptr<Foe> tank = Battle::foe(0);
     if (tank && !tank->dead && tank->is("BossTankHover") && Battle::foe(1).get() == &foe) return true;
-    return std::ranges::any_of(Battle::foes, [&](const Foe* nest) {
-        return nest != &foe && !nest->dead && (nest->is("BossNestCat") || nest->is("BossNestNinja"));
+    return std::ranges::any_of(Battle::foes, [&](const Foe* caller) {
+        return caller != &foe && !caller->dead &&
+               (caller->is("BossNestCat") || caller->is("BossNestNinja") || caller->is("BossGolemWater") ||
+                caller->is("BossGolemFire"));
     });
+}
+
+// A bit of holy ore spends itself on mending the worst hurt of its side, and a golem that it mends undoes several
+// turns' work: it is broken first.
+bool mender(const Foe& foe) {
+    return foe.is("BitHoly") && std::ranges::any_of(Battle::foes, [&](const Foe* other) {
+               return other != &foe && !other->dead && other->boxSize == 3 && other->getHpPercent() < 70;
+           });
 }
 
 bool facingBoss() {
@@ -74,10 +85,19 @@ bool worthItems() {
     return !Battle::defeatIsHarmless();
 }
 
+// Coffee wakes the fallen with a little strength, espresso with half of it. Once the hoard is spent, espresso goes on
+// a boss, and on anyone else once the coffee is gone.
+Item* wakener() {
+    if (!spendTheHoard) return Items::coffee.quantity > 0 ? &Items::coffee : nullptr;
+    Item* first = facingBoss() ? &Items::espresso : &Items::coffee;
+    Item* second = first == &Items::coffee ? &Items::espresso : &Items::coffee;
+    return first->quantity > 0 ? first : second->quantity > 0 ? second : nullptr;
+}
+
 std::optional<Order> revive() {
     const auto fallen = std::ranges::find(Battle::players, true, &Player::dead);
-    if (fallen == Battle::players.end() || Items::coffee.quantity == 0 || !worthItems()) return std::nullopt;
-    return Order{"item", Items::coffee, *fallen};
+    if (fallen == Battle::players.end() || !wakener() || !worthItems()) return std::nullopt;
+    return Order{"item", *wakener(), *fallen};
 }
 
 bool isCure(Spell* skill) {
@@ -90,8 +110,8 @@ bool canCure(const Player& hero) {
                                [](Spell* skill) { return skill && skill->level != 0 && isCure(skill); });
 }
 
-// With no coffee left, one who is well is called in from the bench, which costs no turn, in the place of one who has
-// fallen.
+// With nothing left to wake them, one who is well is called in from the bench, which costs no turn, in the place of one
+// who has fallen.
 std::optional<Order> relieve() {
     const auto fallen = std::ranges::find_if(Battle::players, [](const Player* ally) {
         return ally->dead && !ally->turnTaken && !ally->has(Status::FREEZE);
@@ -108,7 +128,7 @@ std::optional<Order> relieve() {
 // Coffee reaches only the row, so a hero who fell and was carried to the bench is brought back into it, in the place
 // of one who is well, has yet to act and is no healer, and woken there.
 std::optional<Order> recall(const Player& hero) {
-    if (Items::coffee.quantity == 0 || !worthItems()) return std::nullopt;
+    if (!wakener() || !worthItems()) return std::nullopt;
     for (const int place : {0, 1}) {
         const Ptr<Player> benched = Battle::standbyPlayers.at(place);
         if (!benched || !benched->dead) continue;
@@ -145,8 +165,12 @@ std::optional<Order> heal(const Player& hero) {
         return std::min<double>(each, worst.maxHP - worst.realHP) * (food->target == ALL_ALLY ? hurt.size() : 1) -
                food->cost / 1000.0;
     };
+    // The meals that mend the whole of a hero, or of the row, are part of the hoard.
+    const auto mends = [](const Item* food) {
+        return food->type == Item::HP || (food->type == Item::HP_COOLDOWN && facingBoss() && spendTheHoard);
+    };
     for (Item* food : Items::FOOD_LIST) {
-        if (food->type == Item::HP && food->quantity > 0 && (!best || good(food) > good(best))) best = food;
+        if (mends(food) && food->quantity > 0 && (!best || good(food) > good(best))) best = food;
     }
     if (!best || worst.has(Status::STUFFED) || good(best) < worst.maxHP / 5.0 || !worthItems()) return std::nullopt;
     return Order{"item", best, best->target == ALL_ALLY ? nullptr : &worst};
@@ -159,7 +183,37 @@ std::optional<Order> brace() {
     return Order{"tactics", Spells::defend};
 }
 
+// Against a boss, whoever can raise the whole row's guard does so as soon as it has worn thin on anyone. A guard of
+// less than half again is not worth the turn.
+std::optional<Order> shield(const Player& hero) {
+    constexpr int kWorthyLevel = 3, kThin = 110;
+    if (!facingBoss()) return std::nullopt;
+    for (Spell* skill : readySkills(hero)) {
+        const Spell* base = skill->getBase();
+        const Stats guard = base == &Spells::barrier   ? Stats::MAGIC_DEFENCE
+                            : base == &Spells::protect ? Stats::DEFENCE
+                                                       : Stats::NONE;
+        if (guard == Stats::NONE || skill->getDisplayableLevel() < kWorthyLevel) continue;
+        if (std::ranges::any_of(Battle::players,
+                                [&](const Player* ally) { return !ally->dead && ally->buffs[guard] < kThin; }))
+            return Order{"skill", skill};
+    }
+    return std::nullopt;
+}
+
 // ---- Fighting
+
+// A hydra's heads grow back unless they fall together, so they are worn down evenly: the healthiest counts most, and
+// one that is well ahead of the rest in falling counts little.
+std::optional<double> evenly(const Foe& foe) {
+    const auto isHead = [](const Foe* each) { return each->className().starts_with("Hydra"); };
+    if (Global::hydras < 2 || !isHead(&foe)) return std::nullopt;
+    double healthiest = 1;
+    for (const Foe* other : openFoes()) {
+        if (isHead(other)) healthiest = std::max(healthiest, other->getHpPercent());
+    }
+    return 0.2 + foe.getHpPercent() / healthiest;
+}
 
 std::optional<Order> capture() {
     for (const Foe* foe : openFoes()) {
@@ -203,6 +257,8 @@ private:
         for (const Foe* foe : foes) {
             // One that is nearly down counts for more, and one that is leaving anyway for little.
             const double urgency = spared(*foe)                  ? -1
+                                   : evenly(*foe)                ? *evenly(*foe)
+                                   : mender(*foe)                ? 1.5
                                    : foe->has(Status::SURRENDER) ? 0.2
                                    : refilled(*foe)              ? 0.3
                                    : foe->realHP == weakest      ? 1
@@ -261,6 +317,7 @@ Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = recall(hero)) return *order;
     if (const auto order = brace()) return *order;
     if (const auto order = collecting ? capture() : std::nullopt) return *order;
+    if (const auto order = shield(hero)) return *order;
     return attack(hero);
 }
 

@@ -122,14 +122,15 @@ private:
     }
 
     // A battle that a built screen offers must be fought whole: a foe that is only pending would be left out of its
-    // wave. One whose marker the screen withholds, as Dravik's house does the arcade rush until its twelve cabinets
-    // are beaten, waits for what opens it.
+    // wave. (A name that is not even pending is the formations' own mistake, and told there.) One whose marker the
+    // screen withholds, as Dravik's house does the arcade rush until its twelve cabinets are beaten, waits for what
+    // opens it.
     void checkWhole(const FoeMarker& marker, const Formation* formation) {
         if (!formation || marker.withheld) return;
         std::set<std::string_view> named;
         for (const Wave& wave : formation->waves) {
             for (const FormationEntry& entry : wave) {
-                if (!findFoeRecord(entry.foe) && named.insert(entry.foe).second)
+                if (!findFoeRecord(entry.foe) && isPending("foe", entry.foe) && named.insert(entry.foe).second)
                     problem(marker.plan,
                             fmt::format("{} fights \"{}\"{}, whose {} is not built", marker.name, formation->name,
                                         formation->alternative ? " (alternative)" : "", entry.foe));

@@ -1,0 +1,148 @@
+// From the golem's ford into Russet Pines, the last town before the stones, where the gold of the valley is spent at
+// last; then out into the Stonefall for its four orbs, over Cinder Mere for the fire orb, and down the Gullet to the
+// last battle.
+#include <fmt/format.h>
+
+#include "items/items.h"
+#include "playthrough/route.h"
+#include "progress/save_data.h"
+#include "shell/flags.h"
+
+namespace vm::dev {
+namespace {
+
+std::vector<std::string> screens(std::initializer_list<int> maps) {
+    std::vector<std::string> needs;
+    for (const int map : maps) needs.push_back(fmt::format("map {}", map));
+    return needs;
+}
+
+const std::vector<std::string> kTown = screens({109, 110, 111, 112, 113, 114, 115, 116, 117, 168, 183, 184, 185, 186});
+
+// A round of each of the foods that make a hero stronger for good, each dearer than the last of its kind, until the
+// gold runs short.
+void buyStrength(Journey& trip) {
+    for (int before = -1; before != SaveData::money;) {
+        before = SaveData::money;
+        trip.walker.use("shop0");
+        std::vector<std::pair<Item*, int>> foods;
+        for (Item* food : Items::STAT_LIST) foods.emplace_back(food, food->quantity + 1);
+        stockUp(trip.pilot, foods);
+    }
+}
+
+// Out of the snow by the pond where the water orb rests, and up the lanes of the town: the outfitter on the market
+// street, the square with the pub and the Friends' house, the tomb hill, the glowing field and its store, and down by
+// the wind pump and the graveyard to the powder row and the cliffs.
+const Leg kRussetPines{180, "russet pines", kTown, [](Journey& trip) {
+                           trip.tour({115});
+                           trip.expect(Items::waterorb.quantity == 1, "the water orb");
+                           trip.tour({112});
+                           trip.tour({168});
+                           trip.walker.use("shop0");
+                           buyGear(trip.pilot, 100'000);
+                           trip.pass({112});
+                           trip.tour({109, 184});
+                           trip.walker.use("shop0");
+                           stockUp(trip.pilot, {{&Items::coffee, 60}, {&Items::espresso, 20}});
+                           trip.pass({109});
+                           trip.tour({185});
+                           buyStrength(trip);
+                           trip.pass({109});
+                           // The store's loft has its own stair from the field; the shop is through the front door.
+                           trip.tour({110, 111, 183});
+                           trip.pass({111});
+                           trip.walker.goTo(183, Cell{4, 7});
+                           trip.walker.explore();
+                           trip.walker.use("shop0");
+                           buyMaterials(trip.pilot, 0);
+                           trip.pass({111});
+                           trip.tour({114, 113, 116, 117});
+                       }};
+
+const std::vector<std::string> kStonefallScreens = screens({118, 119, 120, 123, 124, 125, 128, 129, 130, 189});
+
+// Out past the wind pump onto the broken rock of the Stonefall's landing, and north to the yard of jammed blocks where
+// the big hammer lies, which breaks the crystal grown across the ways on.
+const Leg kStonefall{190, "stonefall", kStonefallScreens, [](Journey& trip) {
+                         // The cat camp on the landing comes back, and its three waves are stronger than anything
+                         // else on the broken rock: it is left be.
+                         trip.tour({114});
+                         trip.pass({123});
+                         trip.walker.explore({"foe1"});
+                         trip.expect(Flags::RAPTURE_REACHED.quantity != 0, "to have reached the Stonefall");
+                         trip.tour({118});
+                         trip.expect(Items::bighammer.quantity == 1, "the big hammer");
+                         trip.pass({123});
+                         trip.walker.explore({"foe1"});
+                         trip.tour({124, 119});
+                         // The orb's island is reached by the pads alone, and the lever on the west island lowers the
+                         // spears before the pad that leads on.
+                         trip.walker.use("ped0");
+                         trip.expect(Items::windorb.quantity == 1, "the wind orb");
+                     }};
+
+void light(Journey& trip, int torches) {
+    for (int torch = 0; torch < torches; ++torch) trip.walker.use(fmt::format("torch{}", torch));
+}
+
+// By the last camp, east of the drift plain, north over the old burying ground to the keepers' ridge above Cinder Mere,
+// whose candle lights its four braziers, and on to the north shore, where the cinder boots cross the lava to the fire
+// orb. Back on the burying ground the candle lights the barrow's braziers, and under it the hydras keep the earth orb.
+const Leg kCinderMere{200, "cinder mere", kStonefallScreens, [](Journey& trip) {
+                          trip.walker.explore();
+                          trip.pass({124});
+                          trip.tour({125, 120, 121});
+                          trip.expect(Items::candle.quantity == 1, "the candle");
+                          light(trip, 4);
+                          trip.walker.explore();
+                          // The blaze hydra coiled by the orb comes back whenever the party does, and is a match for
+                          // the mere's keepers themselves: the party goes round it.
+                          trip.pass({122});
+                          trip.walker.explore({"foe0"});
+                          trip.expect(Items::thermalboots.quantity == 1, "the cinder boots");
+                          trip.walker.explore({"foe0"});
+                          trip.expect(Items::fireorb.quantity == 1, "the fire orb");
+                          trip.pass({121, 120});
+                          light(trip, 2);
+                          // The cave's lever lowers the spears between its lower room and the hall of the orb.
+                          trip.pass({189});
+                          trip.walker.use("ped0");
+                          // The camp in the lower room's corner ends with three monoliths that fell the whole row in a
+                          // round or two: it stands off the way, and is left be.
+                          trip.walker.explore({"foe4"});
+                          trip.expect(Items::earthorb.quantity == 1, "the earth orb");
+                      }};
+
+const std::vector<std::string> kGulletScreens =
+    screens({118, 119, 120, 123, 124, 125, 128, 129, 130, 189, 121, 122, 126, 127, 131, 132, 140, 141, 142});
+
+// Back to the last camp, where the four orbs on their stands open the rift, and into the Gullet: the torn shore, and
+// the road of paving from a dozen towns, across which a zombie hydra lies before the mouth where the gigalith waits.
+const Leg kGullet{210, "gullet", kGulletScreens, [](Journey& trip) {
+                      trip.pass({120, 125});
+                      trip.walker.explore();
+                      // First the rest of the mere, east of the camp, and the Stonefall's south, below it.
+                      trip.tour({126, 127, 132, 131});
+                      trip.pass({126, 125});
+                      trip.tour({130});
+                      trip.pass({125, 124});
+                      trip.tour({129, 128});
+                      trip.pass({129, 124, 125});
+                      // The Stonefall and the mere paid more than the town's foods cost the first time: it goes on
+                      // them before the Gullet.
+                      trip.pass({124, 123, 114, 113, 112, 109, 185});
+                      buyStrength(trip);
+                      trip.pass({109, 112, 113, 114, 123, 124, 125});
+                      for (int stand = 0; stand < 4; ++stand) trip.walker.use(fmt::format("ped{}", stand));
+                      // The camps of the shore and the road, the cosmic monoliths above all, fell a party fresh from
+                      // the Stonefall in a few rounds, and their chests lie among them: the party keeps to the road.
+                      trip.pass({140});
+                      trip.expect(Flags::EVIL_REACHED.quantity != 0, "to have reached the Gullet");
+                      trip.pass({141});
+                      // The road ends here for now: the zombie hydra across it, and the gigalith beyond, are more than
+                      // a party of this level beats.
+                  }};
+
+}  // namespace
+}  // namespace vm::dev
