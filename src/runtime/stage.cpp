@@ -110,9 +110,7 @@ void Stage::run(const std::function<void()>& action) {
     settle();
 }
 
-void Stage::settle() {
-    // Most scripts start no clip and defer nothing.
-    if (running_ > 0 || (unstarted_.empty() && deferred_.empty())) return;
+void Stage::settleNow() {
     ++running_;
     while (!unstarted_.empty() || !deferred_.empty()) {
         for (const Ref<Clip>& clip : std::exchange(unstarted_, {})) {
@@ -170,7 +168,7 @@ void Stage::gather(Clip& clip, std::vector<Clip*>& snapshot) {
     if (ticks) snapshot.push_back(&clip);
     if (clip.ticking_ == static_cast<int>(ticks)) return;
     for (const Ref<Clip>& child : clip.children_) {
-        if (child->ticking_ > 0) gather(*child.get(), snapshot);
+        if (Clip* const below = child.get(); below->ticking_ > 0) gather(*below, snapshot);
     }
 }
 

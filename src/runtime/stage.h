@@ -106,7 +106,11 @@ private:
 
     void awaitStart(Clip& clip) { unstarted_.push_back(&clip); }
     void schedule(const std::shared_ptr<Task::State>& task);
-    void settle();
+    // Most scripts start no clip and defer nothing: that is told here, without a call.
+    void settle() {
+        if (running_ == 0 && (!unstarted_.empty() || !deferred_.empty())) settleNow();
+    }
+    void settleNow();
     void stepTweens();
     static void gather(Clip& clip, std::vector<Clip*>& snapshot);
 
