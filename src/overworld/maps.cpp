@@ -438,30 +438,33 @@ Cell Maps::cellUnderPointer() const {
     return tallThingUnder(pointer, plain).value_or(plain);
 }
 
-// A thing drawn taller than its cell, such as a lectern or a ladder, is used by a click anywhere on its drawing, so
-// long as the cell under the pointer holds nothing of its own. Figures mark their heads on the grid instead.
+// A thing drawn taller than its cell, such as a lectern, a ladder or a shelf of books, is used by a click anywhere on
+// its drawing, so long as the cell under the pointer holds nothing of its own. Blocks and obstacles are left out: the
+// hero has to be sent to the cell above them to push or to pass. Figures mark their heads on the grid instead.
 std::optional<Cell> Maps::tallThingUnder(Point pointer, Cell plain) const {
+    using namespace Tile;
     const auto standsOn = [](const MapObject& thing, Cell at) { return thing.active() && thing.covers(at); };
     const auto holdsAnything = [&](Cell at) {
         return std::ranges::any_of(objects_, [&](const Ref<MapObject>& each) { return standsOn(*each, at); });
     };
-    if (!plain.onGrid() || Tile::isHead(grid.at(plain)) || holdsAnything(plain)) return std::nullopt;
+    if (!plain.onGrid() || isHead(grid.at(plain)) || holdsAnything(plain)) return std::nullopt;
     const auto drawnOver = [&](const Clip& drawing) {
         return drawing.visible && drawing.stageBounds().contains(pointer);
     };
-    // Scenery that stands on the cell of a sign or a shelf is that thing's drawing.
+    // Scenery that stands on the cell of a sign is that sign's drawing.
     const auto footIn = [](const Clip& piece, Cell at) {
         return Cell{toInt(std::floor(piece.x / kCellWidth)), toInt(std::floor(piece.y / kCellHeight))} == at;
     };
     for (int below = 1; below <= kTallestThing; ++below) {
         const Cell at{plain.x, plain.y + below};
         if (!at.onGrid()) break;
-        const Tile::Code code = grid.at(at);
-        const bool used = Tile::usedFromBeside(code) || Tile::usedFromBelow(code);
+        const Code code = grid.at(at);
+        if (code != SIGN && code != SIGN2 && code != PAINTING && code != SHOP && code != DOOR && code != LADDER &&
+            code != PEDESTAL && code != TORCH)
+            continue;
         for (const Ref<MapObject>& each : objects_) {
             if (!standsOn(*each, at)) continue;
             if (drawnOver(*each)) return at;
-            if (!used) continue;
             for (const Ref<Scenery>& piece : scenery_) {
                 if (piece->parent() != sky_.get() && footIn(*piece, at) && drawnOver(*piece)) return at;
             }
