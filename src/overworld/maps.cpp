@@ -44,6 +44,8 @@ constexpr Cell kRescueCell{14, 9};  // for a hero whom a save puts off the grid,
 constexpr int kRiverRow = 6;        // its rapids calm down once the golem is beaten
 // A figure stands two rows tall, so on the rows above this one its head would be above the window.
 constexpr int kFirstWholeRow = 2;
+// How many cells above its own the drawing of a lectern, a ladder or a shelf may reach.
+constexpr int kTallestThing = 2;
 
 // Late in the story, building one of these screens may set a glitch timer going.
 struct GlitchRoll {
@@ -429,9 +431,46 @@ bool Maps::canSaveHere() const {
 }
 
 Cell Maps::cellUnderPointer() const {
-    const Point at = globalToLocal(stage().pointer());
+    const Point pointer = stage().pointer();
+    const Point at = globalToLocal(pointer);
     const double x = std::clamp(at.x, 0.0, kMapWidth - 1.0);
-    return {toInt(x / kCellWidth), toInt(at.y / kCellHeight)};
+    const Cell plain{toInt(x / kCellWidth), toInt(at.y / kCellHeight)};
+    return tallThingUnder(pointer, plain).value_or(plain);
+}
+
+// A thing drawn taller than its cell, such as a lectern, a ladder or a shelf of books, is used by a click anywhere on
+// its drawing, so long as the cell under the pointer holds nothing of its own. Blocks and obstacles are left out: the
+// hero has to be sent to the cell above them to push or to pass. Figures mark their heads on the grid instead.
+std::optional<Cell> Maps::tallThingUnder(Point pointer, Cell plain) const {
+    using namespace Tile;
+    const auto standsOn = [](const MapObject& thing, Cell at) { return thing.active() && thing.covers(at); };
+    const auto holdsAnything = [&](Cell at) {
+        return std::ranges::any_of(objects_, [&](const Ref<MapObject>& each) { return standsOn(*each, at); });
+    };
+    if (!plain.onGrid() || isHead(grid.at(plain)) || holdsAnything(plain)) return std::nullopt;
+    const auto drawnOver = [&](const Clip& drawing) {
+        return drawing.visible && drawing.stageBounds().contains(pointer);
+    };
+    // Scenery that stands on the cell of a sign is that sign's drawing.
+    const auto footIn = [](const Clip& piece, Cell at) {
+        return Cell{toInt(std::floor(piece.x / kCellWidth)), toInt(std::floor(piece.y / kCellHeight))} == at;
+    };
+    for (int below = 1; below <= kTallestThing; ++below) {
+        const Cell at{plain.x, plain.y + below};
+        if (!at.onGrid()) break;
+        const Code code = grid.at(at);
+        if (code != SIGN && code != SIGN2 && code != PAINTING && code != SHOP && code != DOOR && code != LADDER &&
+            code != PEDESTAL && code != TORCH)
+            continue;
+        for (const Ref<MapObject>& each : objects_) {
+            if (!standsOn(*each, at)) continue;
+            if (drawnOver(*each)) return at;
+            for (const Ref<Scenery>& piece : scenery_) {
+                if (piece->parent() != sky_.get() && footIn(*piece, at) && drawnOver(*piece)) return at;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void Maps::select(Cell clicked) {

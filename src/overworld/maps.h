@@ -187,6 +187,7 @@ private:
     void walkIn();
     void countSeconds();
     Cell cellUnderPointer() const;
+    std::optional<Cell> tallThingUnder(Point pointer, Cell plain) const;
     void leaveByEdge();
     int destination() const;
 

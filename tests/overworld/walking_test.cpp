@@ -2,12 +2,14 @@
 #include "battle_screen/backgrounds.h"
 #include "fixture_world.h"
 #include "front_end/save/save_slots.h"
+#include "overworld/objects/map_object.h"
 #include "overworld/path_finder.h"
 #include "overworld/swisher.h"
 #include "render/compositor.h"
 #include "render/raster_cache.h"
 #include "runtime/random.h"
 #include "runtime/text_field.h"
+#include "text/set_strings.h"
 
 namespace vm {
 namespace {
@@ -303,6 +305,36 @@ TEST_F(Walking, ADoorInMidPathIsTakenAndOneWithoutALinkIsFloor) {
     EXPECT_EQ(screen().player->facing, Dir::DOWN);
     EXPECT_TRUE(heard("ladder"));
     EXPECT_EQ(screen().busy, 0);
+}
+
+TEST_F(Walking, AClickOnTheTopOfATallThingUsesIt) {
+    sketch(
+        kHome, {"", "#.........", "#.........", "#.........", "#........."},
+        "sign0 3,3 look=none; special0 lectern 3,3; door0 7,3 look=ladder-up",
+        [] {
+            initSign(0, "dravikConsole");
+            doorLinks = {{0, {150, {3, 1}, 1, "ladder"}}};
+        },
+        "library");
+    sketch(150, {"", "#...."});
+    enter({1, 4});
+    // Just inside the top of a drawing, which lies in the cell above the thing.
+    const auto topOf = [](const Clip& drawing, Cell thing) {
+        const Point top{screen().localToGlobal({thing.footX(), 0}).x, drawing.stageBounds().y + 4};
+        EXPECT_LT(top.y, screen().localToGlobal({0, thing.y * 1.0 * kCellHeight}).y) << "it must reach above its cell";
+        return top;
+    };
+    const Point lectern = topOf(*screen().specials(0).at(0), {3, 3});
+    const Point ladder = topOf(*screen().object("door0"), {7, 3});
+    session.click(lectern);
+    rest();
+    EXPECT_EQ(hero(), (Cell{3, 4})) << "read from below";
+    EXPECT_EQ(readAll(), SetStrings::getDialogue("dravikConsole"));
+    go({5, 2});
+    EXPECT_EQ(hero(), (Cell{5, 2})) << "open floor beside them is walked to";
+    session.click(ladder);
+    rest();
+    EXPECT_EQ(mapNo, 150);
 }
 
 TEST_F(Walking, ABarricadeSaysOncePerClickThatTheWayOnIsNotOpen) {
