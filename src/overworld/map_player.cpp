@@ -166,7 +166,7 @@ void MapPlayer::place(Point foot) {
 }
 
 void MapPlayer::seeThrough() {
-    // He stands in front of what he uses from below, a chest, a lever or a person, and would hide it.
+    // He stands in front of what he uses from below, such as a chest or a lever, and would hide it.
     constexpr double kSeeThrough = 0.55;
     alpha = maps_.hidesWhatIsBehind(cell) ? kSeeThrough : 1;
 }

@@ -327,19 +327,26 @@ TEST_F(Objects, APalmThinsOverWhoeverStandsBehindIt) {
 }
 
 TEST_F(Objects, TheHeroThinsOverWhatHeStandsInFrontOf) {
-    // The cell behind him at (1, 1) holds a scene's step, which draws nothing.
-    sketch(kHome, {"", "#....", "#....", "#...."}, "chest0 2,1; npc0 4,1; scene0 1,1", [] {
+    // The cell behind him at (1, 1) holds a scene's step, which draws nothing. The people at (4, 1) and (6, 1) are as
+    // tall as he is, so their faces show over him from the row behind.
+    sketch(kHome, {"", "#......", "#......", "#......"}, "chest0 2,1; npc0 4,1; npc1 6,1; scene0 1,1", [] {
         initChest(0, {Items::wood});
         initNPC(0, NPCs::indy);
+        initNPC(1, NPCs::jeff);
     });
-    for (const auto& [cell, thin] : {std::pair{Cell{2, 2}, true},
-                                     {Cell{4, 2}, true},
-                                     {Cell{3, 1}, false},
-                                     {Cell{3, 2}, false},
-                                     {Cell{2, 3}, false},
-                                     {Cell{1, 2}, false}}) {
-        enter(cell);
-        EXPECT_EQ(screen().player->alpha < 1, thin) << cell.x << ',' << cell.y;
+    const struct {
+        const char* what;
+        Cell cell;
+        bool thin;
+    } places[] = {
+        {"before the chest", {2, 2}, true},    {"before a person", {4, 2}, false},
+        {"between two people", {5, 1}, false}, {"beside a person and the chest", {3, 1}, false},
+        {"below and aside", {3, 2}, false},    {"two rows before the chest", {2, 3}, false},
+        {"before a bare step", {1, 2}, false},
+    };
+    for (const auto& place : places) {
+        enter(place.cell);
+        EXPECT_EQ(screen().player->alpha < 1, place.thin) << place.what;
     }
     enter({1, 2});
     go({2, 1});
@@ -347,6 +354,9 @@ TEST_F(Objects, TheHeroThinsOverWhatHeStandsInFrontOf) {
     EXPECT_LT(screen().player->alpha, 1) << "as he opens the chest";
     go({1, 2});
     EXPECT_EQ(screen().player->alpha, 1);
+    go({4, 1});
+    EXPECT_TRUE(hub().textbox) << "he has come to talk";
+    EXPECT_EQ(screen().player->alpha, 1) << "and stays whole while he does";
 }
 
 TEST_F(Objects, AStandEmptiedForGoodNoLongerShowsThroughTheHero) {
