@@ -7,7 +7,7 @@
 namespace vm {
 namespace {
 
-constexpr int kFriendsHouse = 185, kRestaurant = 156;
+constexpr int kFriendsHouse = 185, kRestaurant = 156, kTombHill = 110, kTomb = 187;
 
 class RedpineTown : public Walking {
 protected:
@@ -35,6 +35,20 @@ TEST_F(RedpineTown, ThePillAndTheYoghurtAreTakenApart) {
     const Pedestal* pill = pedestalHolding(Items::pill);
     ASSERT_NE(pill, nullptr);
     EXPECT_FALSE(pill->full());
+}
+
+// Setting the stone on its plinth opens the tomb there and then: its doorway leads in without leaving the hill first.
+TEST_F(RedpineTown, TheTombOpensToTheHeroWhoSetTheStone) {
+    useRealScreens({kTombHill, kTomb});
+    MapData::initMapVars();
+    enter({3, 3}, kTombHill);
+    readAll();
+    for (Cell push : {Cell{4, 3}, Cell{5, 3}, Cell{6, 4}, Cell{6, 3}}) go(push);
+    ASSERT_EQ(Flags::TOMB_OPEN.quantity, 1) << "the stone is on its plinth";
+    for (Cell doorway : {Cell{12, 5}, Cell{13, 5}, Cell{12, 6}, Cell{13, 6}})
+        EXPECT_EQ(at(doorway), Tile::DOOR) << doorway.x << "," << doorway.y;
+    go({12, 6});
+    EXPECT_EQ(screen().layout.map, kTomb);
 }
 
 bool shows(const Maps& screen, std::string_view name) {

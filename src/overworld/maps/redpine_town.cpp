@@ -148,8 +148,9 @@ void keepTombSealed() {
     blockTheseOff({{12, 5}, {13, 5}, {12, 6}, {13, 6}});
     onSuccess([] {
         special(0).crumble(30);
-        release({"door0", "door1", "door2", "door3"});
+        // The mouth is cleared before the doorway takes its cells, or the doorway would be floored over.
         setFloor({{12, 5}, {13, 5}, {12, 6}, {13, 6}});
+        release({"door0", "door1", "door2", "door3"});
         Flags::TOMB_OPEN.quantity = 1;
     });
 }
