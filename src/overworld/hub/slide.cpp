@@ -4,14 +4,16 @@
 #include "clips/heroes/hero_figure.h"
 #include "clips/target_mc.h"
 #include "foes/foe_look.h"
+#include "overworld/npcs/figure_parts.h"
+#include "overworld/npcs/map_figure.h"
 
 namespace vm {
 namespace {
 
 using namespace Hero;
 
-// Stands where a hero's number would.
-constexpr int kBeatenCyclops = 0;
+// Foes stand where a hero's number would.
+constexpr int kBeatenCyclops = 0, kZombieHydra = -1;
 
 enum class Facing { Right, Left };
 
@@ -62,12 +64,14 @@ constexpr Actor kCast[]{
     {24, MIRETH, {700, 384}, 0.9},   {24, TOVREK, {610, 390}, 0.9},  {24, LIRIEN, {520, 395}, 0.9},
     {24, WHISKETT, {430, 400}, 0.75, Facing::Left}, {24, DRAVIK, {310, 408}, 0.95},
     // The Stonefall.
-    {29, MIRETH, {40, 432}, 0.55},    {29, TOVREK, {105, 426}, 0.58}, {29, DRAVIK, {170, 430}, 0.58},
-    {29, LIRIEN, {235, 424}, 0.58},   {29, WHISKETT, {295, 430}, 0.48},
-    {30, MIRETH, {190, 446}, 0.62},   {30, WHISKETT, {255, 460}, 0.5}, {30, DRAVIK, {430, 456}, 0.64},
-    {30, LIRIEN, {650, 452}, 0.62, Facing::Left}, {30, TOVREK, {730, 450}, 0.64, Facing::Left},
-    {31, LIRIEN, {50, 456}, 0.68},    {31, TOVREK, {118, 462}, 0.7},  {31, MIRETH, {185, 456}, 0.68},
-    {31, DRAVIK, {250, 466}, 0.7},    {31, WHISKETT, {308, 468}, 0.58},
+    {29, MIRETH, {100, 426}, 0.95},   {29, TOVREK, {205, 444}, 1.0},  {29, LIRIEN, {312, 430}, 1.0},
+    {29, DRAVIK, {425, 448}, 1.08},   {29, WHISKETT, {530, 432}, 0.86},
+    {30, MIRETH, {150, 454}, 0.95},   {30, WHISKETT, {368, 446}, 0.82, Facing::Left},
+    {30, DRAVIK, {510, 458}, 1.05, Facing::Left}, {30, TOVREK, {630, 452}, 1.0}, {30, LIRIEN, {750, 450}, 1.0},
+    // The blood cave: two hydras coiled either side of the earth orb, and the party come face to face with them.
+    {31, kZombieHydra, {905, 398}, 0.9}, {31, kZombieHydra, {585, 394}, 0.84, Facing::Right},
+    {31, LIRIEN, {70, 462}, 0.95},    {31, TOVREK, {172, 468}, 0.97}, {31, MIRETH, {272, 462}, 0.95},
+    {31, DRAVIK, {372, 472}, 1.03},   {31, WHISKETT, {466, 474}, 0.84},
     // The ending: home, the six friendships, and the curtain call.
     {44, MIRETH, {135, 446}, 1.15},  {44, WHISKETT, {230, 456}, 0.95}, {44, DRAVIK, {370, 458}, 1.25},
     {44, LIRIEN, {590, 452}, 1.15, Facing::Left}, {44, TOVREK, {720, 458}, 1.15, Facing::Left},
@@ -82,9 +86,31 @@ constexpr Actor kCast[]{
 };
 // clang-format on
 
+// The folk from home, in their own map figures, who stand behind the heroes.
+struct Onlooker {
+    int slide;
+    std::string_view person;
+    Point feet;
+    double scale;
+    Dir facing = Dir::DOWN;
+};
+
+// clang-format off
+constexpr Onlooker kOnlookers[]{
+    // The last camp: the folk from home who came up to see the party off.
+    {30, "mungusC", {44, 372}, 1.5, Dir::RIGHT}, {30, "wohehivC", {282, 384}, 1.55},
+    {30, "mollyB", {180, 366}, 1.4, Dir::RIGHT}, {30, "samB", {446, 374}, 1.45, Dir::LEFT},
+};
+// clang-format on
+
+bool isFoe(int who) {
+    return who <= kBeatenCyclops;
+}
+
 Figure& addFigure(Clip& slide, int who) {
-    if (who != kBeatenCyclops) return slide.add<HeroFigure>(who);
-    const FoeCostume costume = foeCostume("Cyclops", {.skin = 1, .skinDamage = 3});
+    if (!isFoe(who)) return slide.add<HeroFigure>(who);
+    const FoeCostume costume =
+        who == kBeatenCyclops ? foeCostume("Cyclops", {.skin = 1, .skinDamage = 3}) : foeCostume("Wyrm", {.skin = 1});
     return slide.add<Figure>(costume.rig, costume.look);
 }
 
@@ -95,11 +121,17 @@ Slide::Slide(int number) {
     clipBox = Rect{0, 0, kWidth, kHeight};
     const std::string key = "slide" + std::to_string(number);
     add().picture = findPicture("slides/" + key);
+    for (const Onlooker& onlooker : kOnlookers) {
+        if (onlooker.slide != number) continue;
+        MapFigure& figure = add<MapFigure>(appearanceOf(onlooker.person).look);
+        figure.face(onlooker.facing);
+        figure.setPosition(onlooker.feet.x, onlooker.feet.y).setScale(onlooker.scale);
+    }
     for (const Actor& actor : kCast) {
         if (actor.slide != number) continue;
         Figure& figure = addFigure(*this, actor.who);
         figure.setPosition(actor.feet.x, actor.feet.y).setScale(actor.scale);
-        const Facing asDrawn = actor.who == kBeatenCyclops ? Facing::Left : Facing::Right;
+        const Facing asDrawn = isFoe(actor.who) ? Facing::Left : Facing::Right;
         if (actor.facing != asDrawn) figure.scaleX = -actor.scale;
         figure.play(key);
     }
