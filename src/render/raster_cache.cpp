@@ -174,12 +174,13 @@ RasterPtr RasterCache::keep(const Picture& picture, Canvas& canvas) {
     return use(raster);
 }
 
-void RasterCache::prepare(const PicturePtr& picture, const Picture& like) {
+void RasterCache::prepare(const PicturePtr& picture, const Picture& like, double factor) {
     const auto shown = entries_.find(like.id());
     if (!picture || shown == entries_.end() || shown->second.rasters.empty()) return;
-    const Point scale = (*std::ranges::max_element(shown->second.rasters, {}, [](const auto& raster) {
-                            return raster->lastUsed;
-                        }))->scale;
+    const Point scale =
+        (*std::ranges::max_element(shown->second.rasters, {}, [](const auto& raster) { return raster->lastUsed; }))
+            ->scale *
+        factor;
     if (!fitsExactly(*picture, scale) || std::ranges::count(preparing_, picture->id(), &Canvas::id) > 0) return;
     if (const auto kept = entries_.find(picture->id()); kept != entries_.end()) {
         if (std::ranges::any_of(kept->second.rasters,

@@ -49,10 +49,10 @@ public:
     // Pixels fit to be resampled to this scale. Scales come in steps, so a growing figure is seldom painted again.
     RasterPtr atLeast(const Picture& picture, Point scale);
 
-    // Paints a picture before it is first shown, at the scale at which `like` was shown last (if it has been), a part
-    // in each frame, so that a large one does not stall the frame that shows it. Asking for it at that scale before
-    // it is done paints the rest at once; asking at another drops it. It is dropped too if it goes first.
-    void prepare(const PicturePtr& picture, const Picture& like);
+    // Paints a picture before it is first shown, at the scale at which `like` was shown last (if it has been) times
+    // `factor`, a part in each frame, so that a large one does not stall the frame that shows it. Asking for it at that
+    // scale before it is done paints the rest at once; asking at another drops it. It is dropped too if it goes first.
+    void prepare(const PicturePtr& picture, const Picture& like, double factor = 1);
 
     // Keeps the pixels at which this picture was last shown, however long it goes unshown, for as long as it lives: for
     // small pictures that are dear to paint and come back again and again, such as the party's faces.

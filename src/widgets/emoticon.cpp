@@ -196,24 +196,36 @@ void PartyFace::update(int playerNo) {
     if (before != std::tuple(playerNo_, face_, absent_, worn_)) art_.reset();
 }
 
+PicturePtr PartyFace::picture() const {
+    const PartyFaceLook look{playerNo_, face_, absent_, Options::showFlashes, size_, outfitOf(playerNo_)};
+    return keptPartyFace(look, [this] {
+        constexpr std::array kExpressions{kCalm, kHurtFace, kDizzy, kDeadpan, kFurious};
+        const Ref<Clip> head = make<Clip>();
+        if (const Ref<Clip> art = heroFaceArt(playerNo_, absent_ ? kCalm : kExpressions.at(face_ - 1)))
+            head->addChild(art);
+        head->setScale(1.08);
+        if (face_ == kDown) head->color = ColorTransform::tint(0x4a4460, 0.45);
+        if (face_ >= kGlitched) head->color = {-1, 1, -1, 255, 0, 255};
+        if (face_ == kBadlyGlitched) head->scaleY = -head->scaleY;
+        if (absent_) head->color = ColorTransform::tint(0x2a2140);
+        return rimmedPicture(head, absent_ || face_ == kDown ? Color(0x5a5478) : kBackdrops.at(playerNo_), 50,
+                             150 / size_);
+    });
+}
+
+PicturePtr PartyFace::pictureOf(int playerNo, double size) {
+    // A glitched face is drawn by lot each time it is shown, and one drawn ahead would take the lot out of turn.
+    if (Flags::GLITCHINESS_2.quantity != 0) return nullptr;
+    const Ref<PartyFace> face = make<PartyFace>(size);
+    face->update(playerNo);
+    return face->playerNo_ == 0 ? nullptr : face->picture();
+}
+
 void PartyFace::draw(DrawList& list, const DrawState& state) const {
     if (playerNo_ == 0) return;
     if (!art_) {
-        const PartyFaceLook look{playerNo_, face_, absent_, Options::showFlashes, size_, outfitOf(playerNo_)};
-        art_ = make<Clip>(keptPartyFace(look, [this] {
-            constexpr std::array kExpressions{kCalm, kHurtFace, kDizzy, kDeadpan, kFurious};
-            const Ref<Clip> head = make<Clip>();
-            if (const Ref<Clip> art = heroFaceArt(playerNo_, absent_ ? kCalm : kExpressions.at(face_ - 1)))
-                head->addChild(art);
-            head->setScale(1.08);
-            if (face_ == kDown) head->color = ColorTransform::tint(0x4a4460, 0.45);
-            if (face_ >= kGlitched) head->color = {-1, 1, -1, 255, 0, 255};
-            if (face_ == kBadlyGlitched) head->scaleY = -head->scaleY;
-            if (absent_) head->color = ColorTransform::tint(0x2a2140);
-            return rimmedPicture(head, absent_ || face_ == kDown ? Color(0x5a5478) : kBackdrops.at(playerNo_), 50,
-                                 150 / size_);
-        }));
-        (*art_)->setScale(size_ / 106);
+        art_ = make<Clip>(picture());
+        (*art_)->setScale(pictureScale(size_));
     }
     (*art_)->render(list, state);
 }
