@@ -23,7 +23,7 @@ namespace {
 
 using namespace BattleLayout;
 
-constexpr int kActiveRows = 3;
+constexpr int kActiveRows = PlayerBars::kActiveRows;
 constexpr double kRowPitch = 46;
 constexpr double kFoePlateWidth = 126;
 constexpr double kMarkSize = 20;
@@ -167,7 +167,7 @@ PlayerBars::PlayerBars(BattleMenu& menu) {
 
 void PlayerBars::buildActive(Row& row) {
     constexpr double kLeft = 49, kWidth = kPartyWidth - kLeft - 8;
-    row.face = &row.plate->add<PartyFace>(42);
+    row.face = &row.plate->add<PartyFace>(kActiveFaceSize);
     row.face->setPosition(25, 22);
     row.name = &addLine(*row.plate, "nameBox", {kLeft + 1, 2, 100, 18}, lettering(14));
     row.hp = &addLine(*row.plate, "hpBox", {kLeft + 100, 2, kWidth - 101, 18}, lettering(14, Align::Right));
@@ -176,7 +176,7 @@ void PlayerBars::buildActive(Row& row) {
 }
 
 void PlayerBars::buildStandby(Row& row) {
-    row.face = &row.plate->add<PartyFace>(44);
+    row.face = &row.plate->add<PartyFace>(kStandbyFaceSize);
     row.face->setPosition(38, 26);
     row.health = &row.plate->add<Bar>(Rect{5, 48, 66, 14}, Palette::kHealth);
     row.limit = &row.plate->add<Bar>(Rect{5, 62, 66, 7}, Palette::kLimit);

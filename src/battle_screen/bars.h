@@ -40,6 +40,10 @@ private:
 // The active row, the standby heroes and the party's summon points. Pressing a hero's plate opens his stats.
 class PlayerBars : public Clip {
 public:
+    // The heroes in the row, the first of the party, and the faces of those and of the rest, who stand by.
+    static constexpr int kActiveRows = 3;
+    static constexpr double kActiveFaceSize = 42, kStandbyFaceSize = 44;
+
     explicit PlayerBars(BattleMenu& menu);
 
     void update();

@@ -9,7 +9,9 @@
 
 #include "art/pictures.h"
 #include "battle/map_link.h"
+#include "battle/player.h"
 #include "battle_screen/backgrounds.h"
+#include "battle_screen/bars.h"
 #include "overworld/hub/map_menu.h"
 #include "overworld/hub/map_text.h"
 #include "overworld/hub/splash_alert.h"
@@ -31,6 +33,7 @@
 #include "shell/game.h"
 #include "shell/main.h"
 #include "shell/options.h"
+#include "widgets/emoticon.h"
 
 namespace vm {
 
@@ -284,6 +287,14 @@ void Maps::prepareBattle(int marker) {
     // The backdrop fills the stage as the ground does, and so is painted at the ground's scale.
     if (const PicturePtr backdrop = findPicture(Backgrounds::pictureName(battle->background)))
         rasterCache().prepare(backdrop, *ground_.picture);
+}
+
+void Maps::prepareBattleFace(int seat) {
+    if (!ground_.picture || seat >= std::ssize(Game::party)) return;
+    // The bars stand unscaled on the stage, which the ground fills.
+    const double size = seat < PlayerBars::kActiveRows ? PlayerBars::kActiveFaceSize : PlayerBars::kStandbyFaceSize;
+    if (const PicturePtr face = PartyFace::pictureOf(Game::party[seat]->playerNo, size))
+        rasterCache().prepare(face, *ground_.picture, PartyFace::pictureScale(size));
 }
 
 void Maps::layTerrain() {

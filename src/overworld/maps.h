@@ -165,6 +165,9 @@ public:
     // Starts painting the backdrop of the battle that is about to begin while the shutters close, so that the
     // battle's first frame need not.
     void prepareBattle(int marker);
+    // The same for the face of the hero in this seat of the party, in the battle's bars: one a frame, since each
+    // figure is dear to draw.
+    void prepareBattleFace(int seat);
 
     void showGrid(bool shown);
 

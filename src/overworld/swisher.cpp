@@ -113,6 +113,9 @@ void Swisher::runFrame(int frame) {
         allEffects();
         maps_.prepareBattle(Game::battleNo);
     }
+    // Then the faces of the party, one a frame, once the frames that start those are past.
+    if (section.look == Section::SHUTTERS && frame >= section.first + 2)
+        maps_.prepareBattleFace(frame - section.first - 2);
     if (frame == kStartBattle) {
         Game::startBattle();
         stop();

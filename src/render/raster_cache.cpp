@@ -70,7 +70,7 @@ void RasterCache::configure(long long windowPixels, Quality quality) {
     windowPixels_ = std::max(windowPixels, 1280LL * 720);
     if (std::exchange(quality_, quality) != quality) {
         dropPreparing();
-        dropUnusedSince(frame_ + 1);
+        dropUnusedSince(frame_ + 1, false);
     }
 }
 
@@ -174,12 +174,13 @@ RasterPtr RasterCache::keep(const Picture& picture, Canvas& canvas) {
     return use(raster);
 }
 
-void RasterCache::prepare(const PicturePtr& picture, const Picture& like) {
+void RasterCache::prepare(const PicturePtr& picture, const Picture& like, double factor) {
     const auto shown = entries_.find(like.id());
     if (!picture || shown == entries_.end() || shown->second.rasters.empty()) return;
-    const Point scale = (*std::ranges::max_element(shown->second.rasters, {}, [](const auto& raster) {
-                            return raster->lastUsed;
-                        }))->scale;
+    const Point scale =
+        (*std::ranges::max_element(shown->second.rasters, {}, [](const auto& raster) { return raster->lastUsed; }))
+            ->scale *
+        factor;
     if (!fitsExactly(*picture, scale) || std::ranges::count(preparing_, picture->id(), &Canvas::id) > 0) return;
     if (const auto kept = entries_.find(picture->id()); kept != entries_.end()) {
         if (std::ranges::any_of(kept->second.rasters,
@@ -187,6 +188,13 @@ void RasterCache::prepare(const PicturePtr& picture, const Picture& like) {
             return;
     }
     preparing_.push_back({.picture = picture, .id = picture->id(), .scale = scale});
+}
+
+void RasterCache::hold(const PicturePtr& picture) {
+    if (!picture) return;
+    Entry& entry = entries_[picture->id()];
+    entry.lifetime = picture->lifetime();
+    entry.held = true;
 }
 
 void RasterCache::paintAhead(std::chrono::microseconds allowance) {
@@ -266,15 +274,20 @@ void RasterCache::makeRoom(std::size_t bytes, long long youngest) {
         dropUnusedSince(frame_ + 1 - age);
 }
 
-void RasterCache::dropUnusedSince(long long frame) {
+void RasterCache::dropUnusedSince(long long frame, bool sparingHeld) {
     for (auto at = entries_.begin(); at != entries_.end();) {
         Entry& entry = at->second;
+        const bool gone = entry.lifetime.expired();
+        const Raster* spared = nullptr;
+        if (entry.held && sparingHeld && !gone && !entry.rasters.empty())
+            spared =
+                std::ranges::max_element(entry.rasters, {}, [](const auto& raster) { return raster->lastUsed; })->get();
         std::erase_if(entry.rasters, [&](const auto& raster) {
-            const bool drop = entry.lifetime.expired() || raster->lastUsed < frame;
+            const bool drop = gone || (raster->lastUsed < frame && raster.get() != spared);
             if (drop) bytes_ -= bytesOf(*raster);
             return drop;
         });
-        at = entry.rasters.empty() ? entries_.erase(at) : std::next(at);
+        at = entry.rasters.empty() && (gone || !entry.held) ? entries_.erase(at) : std::next(at);
     }
 }
 

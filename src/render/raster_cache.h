@@ -49,10 +49,14 @@ public:
     // Pixels fit to be resampled to this scale. Scales come in steps, so a growing figure is seldom painted again.
     RasterPtr atLeast(const Picture& picture, Point scale);
 
-    // Paints a picture before it is first shown, at the scale at which `like` was shown last (if it has been), a part
-    // in each frame, so that a large one does not stall the frame that shows it. Asking for it at that scale before
-    // it is done paints the rest at once; asking at another drops it. It is dropped too if it goes first.
-    void prepare(const PicturePtr& picture, const Picture& like);
+    // Paints a picture before it is first shown, at the scale at which `like` was shown last (if it has been) times
+    // `factor`, a part in each frame, so that a large one does not stall the frame that shows it. Asking for it at that
+    // scale before it is done paints the rest at once; asking at another drops it. It is dropped too if it goes first.
+    void prepare(const PicturePtr& picture, const Picture& like, double factor = 1);
+
+    // Keeps the pixels at which this picture was last shown, however long it goes unshown, for as long as it lives: for
+    // small pictures that are dear to paint and come back again and again, such as the party's faces.
+    void hold(const PicturePtr& picture);
 
     // Takes the next steps of what is being prepared, stopping at the first chance after this long.
     void paintAhead(std::chrono::microseconds allowance);
@@ -71,6 +75,7 @@ private:
     struct Entry {
         std::weak_ptr<void> lifetime;
         std::vector<std::shared_ptr<Raster>> rasters;
+        bool held = false;
     };
 
     // A painting under way: its pixels so far, at `samples` to the pixel, and the pen and steps still to take. A
@@ -101,7 +106,8 @@ private:
     // Drops what is gone, and then the longest unused, until this much more would keep to the budget. What has been
     // shown in the youngest frames stays: the last, or, in the middle of a frame, the last but one too.
     void makeRoom(std::size_t bytes, long long youngest);
-    void dropUnusedSince(long long frame);
+    // Spares the last pixels of each held picture unless `sparingHeld` is false.
+    void dropUnusedSince(long long frame, bool sparingHeld = true);
 
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::vector<Canvas> preparing_;

@@ -1,20 +1,24 @@
 #include "widgets/emoticon.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 
 #include <fmt/format.h>
 
+#include "art/held_pixels.h"
 #include "art/pictures.h"
 #include "battle/battle.h"
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
 #include "battle/players.h"
+#include "clips/heroes/outfit.h"
 #include "overworld/npcs/npc.h"
 #include "runtime/pen.h"
 #include "runtime/picture.h"
 #include "runtime/random.h"
 #include "shell/flags.h"
+#include "shell/options.h"
 #include "widgets/label.h"
 #include "widgets/record_art.h"
 #include "widgets/skin.h"
@@ -52,18 +56,45 @@ int arcadeFace() {
 }
 
 // A face on its backdrop inside a gold rim, as one picture: the rim cuts the face off without a mask in every frame.
-Ref<Clip> inRim(const Ref<Clip>& face, Color backdrop, double radius, double rim) {
+PicturePtr rimmedPicture(const Ref<Clip>& face, Color backdrop, double radius, double rim) {
     const PicturePtr sitter = face ? [&] {
         const Ref<Clip> holder = make<Clip>();
         holder->addChild(face);
         return holder->snapshot();
     }() : nullptr;
-    return make<Clip>(paintedPicture(kBox.grown(rim * 1.5), [=](Pen& pen) {
+    return paintedPicture(kBox.grown(rim * 1.5), [=](Pen& pen) {
         pen.roundedRect(kBox, radius)
             .fill(Paint::radial({-10, -15}, 80, {{0, backdrop.mixed(0xffffff, 0.35)}, {1, backdrop.mixed(kInk, 0.3)}}));
         if (sitter) pen.save().roundedRect(kBox, radius).clip().draw(*sitter).restore();
         pen.roundedRect(kBox, radius).stroke(kInk, rim * 2.2).stroke(Color(0xe8c47c), rim);
-    }));
+    });
+}
+
+Ref<Clip> inRim(const Ref<Clip>& face, Color backdrop, double radius, double rim) {
+    return make<Clip>(rimmedPicture(face, backdrop, radius, rim));
+}
+
+// What a party face shows: a face is painted again only when one of these differs.
+struct PartyFaceLook {
+    int playerNo, face;
+    bool absent, flashes;
+    double size;
+    Outfit outfit;
+    bool operator==(const PartyFaceLook&) const = default;
+};
+
+// The party's faces stand in the battle's bars, the menus and the rewards, and each of those makes its own: kept
+// here, the same few are painted once rather than in the first frame of every battle, where the figure behind each
+// face was the dearest thing drawn.
+PicturePtr keptPartyFace(const PartyFaceLook& look, const std::function<PicturePtr()>& paint) {
+    constexpr std::size_t kKept = 24;
+    static std::deque<std::pair<PartyFaceLook, PicturePtr>> kept;
+    const auto found = std::ranges::find(kept, look, &std::pair<PartyFaceLook, PicturePtr>::first);
+    if (found != kept.end()) return found->second;
+    if (kept.size() == kKept) kept.pop_front();
+    const PicturePtr painted = kept.emplace_back(look, paint()).second;
+    holdPixels(painted);
+    return painted;
 }
 
 }  // namespace
@@ -165,9 +196,9 @@ void PartyFace::update(int playerNo) {
     if (before != std::tuple(playerNo_, face_, absent_, worn_)) art_.reset();
 }
 
-void PartyFace::draw(DrawList& list, const DrawState& state) const {
-    if (playerNo_ == 0) return;
-    if (!art_) {
+PicturePtr PartyFace::picture() const {
+    const PartyFaceLook look{playerNo_, face_, absent_, Options::showFlashes, size_, outfitOf(playerNo_)};
+    return keptPartyFace(look, [this] {
         constexpr std::array kExpressions{kCalm, kHurtFace, kDizzy, kDeadpan, kFurious};
         const Ref<Clip> head = make<Clip>();
         if (const Ref<Clip> art = heroFaceArt(playerNo_, absent_ ? kCalm : kExpressions.at(face_ - 1)))
@@ -177,8 +208,24 @@ void PartyFace::draw(DrawList& list, const DrawState& state) const {
         if (face_ >= kGlitched) head->color = {-1, 1, -1, 255, 0, 255};
         if (face_ == kBadlyGlitched) head->scaleY = -head->scaleY;
         if (absent_) head->color = ColorTransform::tint(0x2a2140);
-        art_ = inRim(head, absent_ || face_ == kDown ? Color(0x5a5478) : kBackdrops.at(playerNo_), 50, 150 / size_);
-        (*art_)->setScale(size_ / 106);
+        return rimmedPicture(head, absent_ || face_ == kDown ? Color(0x5a5478) : kBackdrops.at(playerNo_), 50,
+                             150 / size_);
+    });
+}
+
+PicturePtr PartyFace::pictureOf(int playerNo, double size) {
+    // A glitched face is drawn by lot each time it is shown, and one drawn ahead would take the lot out of turn.
+    if (Flags::GLITCHINESS_2.quantity != 0) return nullptr;
+    const Ref<PartyFace> face = make<PartyFace>(size);
+    face->update(playerNo);
+    return face->playerNo_ == 0 ? nullptr : face->picture();
+}
+
+void PartyFace::draw(DrawList& list, const DrawState& state) const {
+    if (playerNo_ == 0) return;
+    if (!art_) {
+        art_ = make<Clip>(picture());
+        (*art_)->setScale(pictureScale(size_));
     }
     (*art_)->render(list, state);
 }

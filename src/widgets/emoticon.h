@@ -69,10 +69,19 @@ public:
     int playerNo() const { return playerNo_; }
     int face() const { return face_; }
 
+    // What a face of this size shows for hero 1 to 5 as he is now, to be painted ahead of the screen that shows it,
+    // and the scale at which that picture is drawn. Null for nobody, and while faces glitch at random.
+    static PicturePtr pictureOf(int playerNo, double size);
+    static double pictureScale(double size) { return size / kPictureSize; }
+
 protected:
     void draw(DrawList& list, const DrawState& state) const override;
 
 private:
+    static constexpr double kPictureSize = 106;
+
+    PicturePtr picture() const;
+
     int playerNo_ = 0;
     int face_ = kWell;
     bool absent_ = false;

@@ -1,5 +1,7 @@
 #include "art/pictures.h"
+#include "battle/player.h"
 #include "battle_screen/backgrounds.h"
+#include "battle_screen/bars.h"
 #include "fixture_world.h"
 #include "front_end/save/save_slots.h"
 #include "overworld/objects/map_object.h"
@@ -10,6 +12,7 @@
 #include "runtime/random.h"
 #include "runtime/text_field.h"
 #include "text/set_strings.h"
+#include "widgets/emoticon.h"
 
 namespace vm {
 namespace {
@@ -269,7 +272,7 @@ TEST_F(Walking, TheNextScreensGroundIsPaintedWhileTheLastFadesOut) {
     }
 }
 
-TEST_F(Walking, TheBattlesBackdropIsPaintedWhileTheShuttersClose) {
+TEST_F(Walking, TheBattlesBackdropAndThePartysFacesArePaintedWhileTheShuttersClose) {
     sketch(kHome, {"", "#......."});
     constexpr int kMarker = 9;
     enter({1, 1});
@@ -289,6 +292,14 @@ TEST_F(Walking, TheBattlesBackdropIsPaintedWhileTheShuttersClose) {
         session.step();
     }
     EXPECT_TRUE(backdropReady()) << "the battle's first frame would paint it";
+    ASSERT_FALSE(Game::party.empty());
+    for (int seat = 0; seat < std::ssize(Game::party); ++seat) {
+        const double size = seat < PlayerBars::kActiveRows ? PlayerBars::kActiveFaceSize : PlayerBars::kStandbyFaceSize;
+        const PicturePtr face = PartyFace::pictureOf(Game::party[seat]->playerNo, size);
+        ASSERT_TRUE(face);
+        const double scale = PartyFace::pictureScale(size);
+        EXPECT_TRUE(rasterCache().exactly(*face, {m.a * scale, m.d * scale}, false)) << "the face in seat " << seat;
+    }
     stage().run(Game::endBattle);
     rest();
 }

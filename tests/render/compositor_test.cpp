@@ -96,6 +96,37 @@ TEST(RasterCache, PaintsAGrowingPictureSeldomAndKeepsToItsBudget) {
     EXPECT_LT(rasterCache().bytes(), 1u << 20);
 }
 
+TEST(RasterCache, KeepsTheLastPixelsOfAHeldPictureThroughAnyPressureWhileItLives) {
+    Compositor compositor;
+    const auto show = [&](const PicturePtr& picture, double scale) {
+        DrawList list;
+        list.add(picture, {.matrix = Matrix::scaling(scale, scale)});
+        compositor.draw(list, kTarget);
+        rasterCache().endFrame();
+    };
+    PicturePtr held = disc(0xff8000);
+    const PicturePtr other = disc(0x0080ff);
+    rasterCache().hold(held);
+    show(held, 1.5);
+    show(other, 1.5);
+    std::vector<PicturePtr> large;
+    for (int index = 0; index < 16; ++index) show(large.emplace_back(disc(0xffffff, 500)), 1);
+    for (int frame = 0; frame < 5000; ++frame) rasterCache().endFrame();
+
+    long long painted = rasterCache().timesPainted();
+    show(held, 1.5);
+    EXPECT_EQ(rasterCache().timesPainted(), painted) << "the held picture was painted again";
+    show(other, 1.5);
+    EXPECT_EQ(rasterCache().timesPainted(), painted + 1) << "what is not held goes as before";
+
+    large.clear();
+    show(other, 1.5);
+    const std::size_t withHeld = rasterCache().bytes();
+    held.reset();
+    show(other, 1.5);
+    EXPECT_LT(rasterCache().bytes(), withHeld) << "a held picture that is gone leaves its pixels behind";
+}
+
 // Clips, transforms, strokes and stamps, with many steps, as the ground of a map screen has.
 PicturePtr busyPicture(const PicturePtr& stamped) {
     return paintedPicture({0, 0, 120, 60}, [stamped](Pen& pen) {

@@ -5,6 +5,7 @@
 #include <bit>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 
 #include "battle/battle.h"
 #include "battle/foe.h"
@@ -134,9 +135,16 @@ private:
     std::uint64_t hash_ = 0xcbf29ce484222325ULL;
 };
 
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec * 1e-9;
+}
+
 // Three heroes against five foes who are healed before every turn, so that the row stays full on both sides.
 const Step kBench{"bench", "battle", [](Run& run) {
                       constexpr long long kTicks = 50'000;
+                      constexpr double kTicksBudget = 300'000;
                       BattleSession battle({.seed = run.args.seed});
                       Options::multihits = true;
                       battle.setParty({1, 2, 3}, 20);
@@ -153,6 +161,7 @@ const Step kBench{"bench", "battle", [](Run& run) {
                       const bool digesting = std::ranges::find(run.args.words, "digest") != run.args.words.end();
                       LayoutDigest layout;
                       const auto started = std::chrono::steady_clock::now();
+                      const double startedWorking = threadSeconds();
                       const long long firstTick = stage().ticks();
                       while (stage().ticks() - firstTick < kTicks && battle.awaitTurn()) {
                           for (Foe* foe : Battle::foes) {
@@ -169,9 +178,13 @@ const Step kBench{"bench", "battle", [](Run& run) {
                           run.say(fmt::format("the layout of the stage after every command: {:016x}", layout.value()));
                           return;
                       }
+                      const double ticks = stage().ticks() - firstTick;
                       const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-                      run.figureAtLeast("a battle of three against five, not drawn",
-                                        (stage().ticks() - firstTick) / took.count(), "ticks/s", 10'000);
+                      // The battle runs on this thread alone, so the time it was given is what the game costs; the
+                      // clock's time also holds what others' work kept it waiting on a busy machine.
+                      run.figureAtLeast("a battle of three against five, not drawn, per second of its thread",
+                                        ticks / (threadSeconds() - startedWorking), "ticks/s", kTicksBudget);
+                      run.figure("the same by the clock", ticks / took.count(), "ticks/s");
                   }};
 
 }  // namespace
