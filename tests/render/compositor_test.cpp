@@ -17,6 +17,13 @@ PicturePtr disc(Color color, double radius = 20) {
                           [=](Pen& pen) { pen.circle({}, radius).fill(color); });
 }
 
+// One picture, scaled about the origin.
+DrawList scaledAlone(const PicturePtr& picture, double scale) {
+    DrawList list;
+    list.add(picture, {.matrix = Matrix::scaling(scale, scale)});
+    return list;
+}
+
 Bitmap drawAfresh(const DrawList& list) {
     Compositor compositor;
     compositor.draw(list, kTarget);
@@ -79,9 +86,7 @@ TEST(Compositor, AppliesOpacityColourMasksAndBlending) {
 TEST(RasterCache, PaintsAGrowingPictureSeldomAndKeepsToItsBudget) {
     Compositor compositor;
     const auto show = [&](const PicturePtr& picture, double scale) {
-        DrawList list;
-        list.add(picture, {.matrix = Matrix::scaling(scale, scale)});
-        compositor.draw(list, kTarget);
+        compositor.draw(scaledAlone(picture, scale), kTarget);
     };
     const PicturePtr growing = disc(0xffffff);
     const long long before = rasterCache().timesPainted();
@@ -99,9 +104,7 @@ TEST(RasterCache, PaintsAGrowingPictureSeldomAndKeepsToItsBudget) {
 TEST(RasterCache, KeepsTheLastPixelsOfAHeldPictureThroughAnyPressureWhileItLives) {
     Compositor compositor;
     const auto show = [&](const PicturePtr& picture, double scale) {
-        DrawList list;
-        list.add(picture, {.matrix = Matrix::scaling(scale, scale)});
-        compositor.draw(list, kTarget);
+        compositor.draw(scaledAlone(picture, scale), kTarget);
         rasterCache().endFrame();
     };
     PicturePtr held = disc(0xff8000);
@@ -146,11 +149,7 @@ PicturePtr busyPicture(const PicturePtr& stamped) {
 TEST(RasterCache, APicturePaintedAheadComesOutAsIfPaintedWhenShown) {
     constexpr double kScale = 1.3;
     const PicturePtr stamped = disc(0xff8000, 6);
-    const auto show = [](const PicturePtr& picture, double scale) {
-        DrawList list;
-        list.add(picture, {.matrix = Matrix::scaling(scale, scale)});
-        return drawAfresh(list);
-    };
+    const auto show = [](const PicturePtr& picture, double scale) { return drawAfresh(scaledAlone(picture, scale)); };
     const PicturePtr like = disc(0x00ff00, 3);
     show(like, kScale);
     const Bitmap expected = show(busyPicture(stamped), kScale);
