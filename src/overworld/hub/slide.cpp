@@ -97,9 +97,10 @@ struct Onlooker {
 
 // clang-format off
 constexpr Onlooker kOnlookers[]{
-    // The last camp: the folk from home who came up to see the party off.
-    {30, "mungusC", {44, 372}, 1.5, Dir::RIGHT}, {30, "wohehivC", {282, 384}, 1.55},
-    {30, "mollyB", {180, 366}, 1.4, Dir::RIGHT}, {30, "samB", {446, 374}, 1.45, Dir::LEFT},
+    // The last camp: the folk from home who came up to see the party off, Aunt Ottilie behind her own pot and
+    // Gaffer Pell at the end of the row.
+    {30, "mungusC", {44, 372}, 1.5, Dir::RIGHT}, {30, "mollyB", {282, 384}, 1.55},
+    {30, "wohehivC", {180, 366}, 1.4, Dir::RIGHT}, {30, "samB", {446, 374}, 1.45, Dir::LEFT},
 };
 // clang-format on
 
