@@ -339,6 +339,16 @@ TEST_F(Walking, AClickOnTheTopOfATallThingUsesItButABlockLeavesTheCellAboveItToW
     EXPECT_EQ(mapNo, 150);
 }
 
+// A keeper with no name of her own stands behind her counter like furniture: a click on her is a click on the counter.
+TEST_F(Walking, TheGeneralStoresKeeperIsServedAcrossHerCounterAndNotStoodIn) {
+    useRealScreens({177});
+    enter({9, 9}, 177);
+    while (hub().textbox) readAll();
+    go({2, 4});
+    EXPECT_EQ(hero(), (Cell{2, 6}));
+    EXPECT_EQ(screen().player->facing, Dir::UP);
+}
+
 TEST_F(Walking, ABarricadeSaysOncePerClickThatTheWayOnIsNotOpen) {
     // The door has no link and there is no screen to the west: both are barricaded.
     sketch(kHome, {"", "........"}, "door0 4,1");
