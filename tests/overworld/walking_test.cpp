@@ -318,10 +318,10 @@ TEST_F(Walking, ADoorInMidPathIsTakenAndOneWithoutALinkIsFloor) {
     EXPECT_EQ(screen().busy, 0);
 }
 
-TEST_F(Walking, AClickOnTheTopOfATallThingUsesIt) {
+TEST_F(Walking, AClickOnTheTopOfATallThingUsesItButABlockLeavesTheCellAboveItToWalkTo) {
     sketch(
         kHome, {"", "#.........", "#.........", "#.........", "#........."},
-        "sign0 3,3 look=none; special0 lectern 3,3; door0 7,3 look=ladder-up",
+        "sign0 3,3 look=none; special0 lectern 3,3; door0 7,3 look=ladder-up; push0 5,3",
         [] {
             initSign(0, "dravikConsole");
             doorLinks = {{0, {150, {3, 1}, 1, "ladder"}}};
@@ -337,15 +337,27 @@ TEST_F(Walking, AClickOnTheTopOfATallThingUsesIt) {
     };
     const Point lectern = topOf(*screen().specials(0).at(0), {3, 3});
     const Point ladder = topOf(*screen().object("door0"), {7, 3});
+    const Point block = topOf(*screen().object("push0"), {5, 3});
     session.click(lectern);
     rest();
     EXPECT_EQ(hero(), (Cell{3, 4})) << "read from below";
     EXPECT_EQ(readAll(), SetStrings::getDialogue("dravikConsole"));
-    go({5, 2});
-    EXPECT_EQ(hero(), (Cell{5, 2})) << "open floor beside them is walked to";
+    session.click(block);
+    rest();
+    EXPECT_EQ(hero(), (Cell{5, 2})) << "the hero must be able to stand above a block to push it down";
     session.click(ladder);
     rest();
     EXPECT_EQ(mapNo, 150);
+}
+
+// A keeper with no name of her own stands behind her counter like furniture: a click on her is a click on the counter.
+TEST_F(Walking, TheGeneralStoresKeeperIsServedAcrossHerCounterAndNotStoodIn) {
+    useRealScreens({177});
+    enter({9, 9}, 177);
+    while (hub().textbox) readAll();
+    go({2, 4});
+    EXPECT_EQ(hero(), (Cell{2, 6}));
+    EXPECT_EQ(screen().player->facing, Dir::UP);
 }
 
 TEST_F(Walking, ABarricadeSaysOncePerClickThatTheWayOnIsNotOpen) {
