@@ -23,7 +23,6 @@ namespace {
 
 using namespace BattleLayout;
 
-constexpr int kActiveRows = PlayerBars::kActiveRows;
 constexpr double kRowPitch = 46;
 constexpr double kFoePlateWidth = 126;
 constexpr double kMarkSize = 20;
@@ -51,6 +50,7 @@ Label& addLine(Clip& parent, std::string name, const Rect& box, const TextStyle&
 }  // namespace
 
 Player* heroOfRow(int row) {
+    constexpr int kActiveRows = PlayerBars::kActiveRows;
     return row < kActiveRows ? Battle::player(row) : Battle::standbyPlayers.at(row - kActiveRows);
 }
 

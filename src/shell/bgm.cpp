@@ -130,8 +130,12 @@ void loop() {
 }
 
 void setVolume() {
+    // Set on every tick, while the track changes seldom: its loudness is looked up once for each.
+    static std::string loudnessTrack;
+    static double loudness = loudnessOf(loudnessTrack);
+    if (state.playing != loudnessTrack) loudnessTrack = state.playing, loudness = loudnessOf(loudnessTrack);
     const double fade = static_cast<double>(state.level) / kFadeSteps;
-    platform().audio->setMusicVolume(fade * Options::music / 100 * loudnessOf(state.playing));
+    platform().audio->setMusicVolume(fade * Options::music / 100 * loudness);
 }
 
 void suspend() {

@@ -98,7 +98,8 @@ bool BattleSession::begin(const Formation& formation, int background) {
 }
 
 void BattleSession::dismissBoxes() {
-    if (!BattleMenu::shown() || !BattleMenu::shown()->isBusy()) return;
+    // Asked before every tick: the menu is looked up once.
+    if (const Ref<BattleMenu> menu = BattleMenu::shown(); !menu || !menu->isBusy()) return;
     stage().run([] {
         if (BattleMenu::shown()->naming->busy()) BattleMenu::shown()->naming->close();
         if (BattleMenu::shown()->speechBox) BattleMenu::shown()->speechBox->nextText();
