@@ -101,11 +101,23 @@ private:
         return true;
     }
 
+    // Watched on every frame, so that a hero mended between two blows counts both. One who leaves the row and comes
+    // back is counted afresh.
     void watchHealth() {
+        std::map<const Player*, int> seen;
+        long long rowHP = 0;
         for (const Player* hero : Battle::players) {
-            report_.lowestPercent = std::min(report_.lowestPercent, 100 * std::max(hero->realHP, 0) / hero->maxHP);
+            const int left = std::max(hero->realHP, 0);
+            report_.lowestPercent = std::min(report_.lowestPercent, 100 * left / hero->maxHP);
             if (!std::exchange(down_[hero], hero->dead) && hero->dead) ++report_.falls;
+            if (const auto before = lastSeen_.find(hero); before != lastSeen_.end() && before->second > left)
+                rowLost_ += before->second - left;
+            seen[hero] = left;
+            rowHP += hero->maxHP;
         }
+        lastSeen_ = std::move(seen);
+        fullestRow_ = std::max(fullestRow_, rowHP);
+        if (fullestRow_ > 0) report_.rowLostPercent = static_cast<int>(100 * rowLost_ / fullestRow_);
     }
 
     void give(const Order& order) {
@@ -141,6 +153,8 @@ private:
     BattleByHand hand_;
     FightReport report_;
     std::map<const Player*, bool> down_;
+    std::map<const Player*, int> lastSeen_;  // each hero's HP when last watched
+    long long rowLost_ = 0, fullestRow_ = 0;
     const std::function<void()>& wayBack_;
 };
 

@@ -14,6 +14,7 @@ struct FightReport {
     int heals = 0;            // turns spent on healing or reviving
     int falls = 0;            // times that a hero went down
     int lowestPercent = 100;  // of any hero's HP
+    int rowLostPercent = 0;   // the HP that the row lost along the way, mended or not, of its HP together
     bool lost = false;        // a battle that the story lets the party lose, or one fought on a save
     bool reloaded = false;    // lost, and the game loaded again from the save made before it
 };
