@@ -101,23 +101,9 @@ private:
         return true;
     }
 
-    // Watched on every frame, so that a hero mended between two blows counts both. One who leaves the row and comes
-    // back is counted afresh.
     void watchHealth() {
-        std::map<const Player*, int> seen;
-        long long rowHP = 0;
-        for (const Player* hero : Battle::players) {
-            const int left = std::max(hero->realHP, 0);
-            report_.lowestPercent = std::min(report_.lowestPercent, 100 * left / hero->maxHP);
-            if (!std::exchange(down_[hero], hero->dead) && hero->dead) ++report_.falls;
-            if (const auto before = lastSeen_.find(hero); before != lastSeen_.end() && before->second > left)
-                rowLost_ += before->second - left;
-            seen[hero] = left;
-            rowHP += hero->maxHP;
-        }
-        lastSeen_ = std::move(seen);
-        fullestRow_ = std::max(fullestRow_, rowHP);
-        if (fullestRow_ > 0) report_.rowLostPercent = static_cast<int>(100 * rowLost_ / fullestRow_);
+        health_.watch(Battle::players);
+        health_.fillIn(report_);
     }
 
     void give(const Order& order) {
@@ -152,13 +138,33 @@ private:
     Pilot& pilot_;
     BattleByHand hand_;
     FightReport report_;
-    std::map<const Player*, bool> down_;
-    std::map<const Player*, int> lastSeen_;  // each hero's HP when last watched
-    long long rowLost_ = 0, fullestRow_ = 0;
+    HealthWatch health_;
     const std::function<void()>& wayBack_;
 };
 
 }  // namespace
+
+void HealthWatch::watch(const std::vector<Player*>& row) {
+    std::map<const Player*, int> seen;
+    long long rowHP = 0;
+    for (const Player* hero : row) {
+        const int left = std::max(hero->realHP, 0);
+        lowestPercent_ = std::min(lowestPercent_, 100 * left / hero->maxHP);
+        if (!std::exchange(down_[hero], hero->dead) && hero->dead) ++falls_;
+        if (const auto before = lastSeen_.find(hero); before != lastSeen_.end() && before->second > left)
+            lost_ += before->second - left;
+        seen[hero] = left;
+        rowHP += hero->maxHP;
+    }
+    lastSeen_ = std::move(seen);
+    fullestRow_ = std::max(fullestRow_, rowHP);
+}
+
+void HealthWatch::fillIn(FightReport& report) const {
+    report.lowestPercent = lowestPercent_;
+    report.falls = falls_;
+    report.rowLostPercent = fullestRow_ > 0 ? static_cast<int>(100 * lost_ / fullestRow_) : 0;
+}
 
 FightReport fight(Pilot& pilot, const std::function<void()>& wayBack) {
     return Fight(pilot, wayBack).play();
