@@ -7,6 +7,7 @@
 #include "harness/battle_session.h"
 #include "harness/foe_bout.h"
 #include "playthrough/tactics.h"
+#include "shell/flags.h"
 #include "skills/spells.h"
 
 namespace vm {
@@ -46,6 +47,20 @@ TEST(Tactics, BreaksTheOreThatWouldMendAGolem) {
     woundTo(bout.foe(1), 0.5);
     const dev::Order order = dev::chooseOrder(*Battle::players.at(0), false);
     EXPECT_EQ(order.target, &bout.foe(2));
+}
+
+// At his war table Tovrek calls a flybot into an empty slot every third turn: he is struck, not the flybot nearly down,
+// until he falls.
+TEST(Tactics, LeavesTovreksFlybotsBeWhileHeSendsThem) {
+    dev::FoeBout bout;
+    Flags::battleEvent = Flags::TOVREK_BATTLE_2;
+    bout.fight({"FlybotRed", "NormalTovrek", "FlybotRed"});
+    woundTo(bout.foe(0), 0.1);
+    woundTo(bout.foe(1), 0.9);
+    EXPECT_EQ(dev::chooseOrder(*Battle::players.at(0), false).target, &bout.foe(1));
+
+    bout.strike(bout.foe(1), 2);
+    EXPECT_EQ(dev::chooseOrder(*Battle::players.at(0), false).target, &bout.foe(0));
 }
 
 TEST(Tactics, BraceWhileAFoeHoldsACharge) {

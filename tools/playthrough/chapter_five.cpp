@@ -71,7 +71,11 @@ const Leg kStonefall{190, "stonefall", kStonefallScreens, [](Journey& trip) {
                          trip.pass({123});
                          trip.walker.explore({"foe1"});
                          trip.expect(Flags::RAPTURE_REACHED.quantity != 0, "to have reached the Stonefall");
-                         trip.tour({118});
+                         // The bats that lie in wait by the yard's mouth mark a hero for the cosmic monolith among
+                         // them, whose blows fell a hero at a time: they are left be once they show themselves, as are
+                         // the wraiths that come back in the yard, who are as strong.
+                         trip.pass({118});
+                         trip.walker.explore({"foe0", "foe1"});
                          trip.expect(Items::bighammer.quantity == 1, "the big hammer");
                          trip.pass({123});
                          trip.walker.explore({"foe1"});
@@ -105,8 +109,13 @@ const Leg kCinderMere{200, "cinder mere", kStonefallScreens, [](Journey& trip) {
                           trip.expect(Items::fireorb.quantity == 1, "the fire orb");
                           trip.pass({121, 120});
                           light(trip, 2);
-                          // The cave's lever lowers the spears between its lower room and the hall of the orb.
+                          // The skeletal hands' camp stands in the cave's one way west, and the fire of its cosmic
+                          // monolith fells Mireth or Whiskett at a blow: the three who bear it best meet the camp, on a
+                          // save, and once more if it fells them.
+                          field(trip.pilot, {"Dravik", "Lirien", "Tovrek"});
                           trip.pass({189});
+                          if (!trip.riskyFight("foe2")) trip.walker.use("foe2");
+                          // The cave's lever lowers the spears between its lower room and the hall of the orb.
                           trip.walker.use("ped0");
                           // The camp in the lower room's corner ends with three monoliths that fell the whole row in a
                           // round or two: it stands off the way, and is left be.

@@ -46,9 +46,10 @@ const Leg kWastelands{60,
                       }};
 
 // The hall's spikes are worked from the first prison and the laboratory, and the lab's lock frees Lirien; a newcomer
-// sees every room on the way, and meets Tovrek in his own. With four in the party the tank comes back for the way out.
-// The fortress is a ring: 57 and 58 below the booster hall 54, the lab 56 and its storerooms 55, and above them the
-// strong room 53, Tovrek's rooms 52 and the far cells 51.
+// sees the rooms on his way, and meets Tovrek in his own. The booster hall behind the first prison's gate north is off
+// that way, and is seen after him. With four in the party the tank comes back for the way out. The fortress is a ring:
+// 57 and 58 below the booster hall 54, the lab 56 and its storerooms 55, and above them the strong room 53, Tovrek's
+// rooms 52 and the far cells 51.
 const Leg kFortress{70,
                     "fortress",
                     {"map 51", "map 52", "map 53", "map 54", "map 55", "map 56", "map 57", "map 58"},
@@ -58,8 +59,7 @@ const Leg kFortress{70,
                         trip.walker.use("switch1");  // the guard's lever: the cells, and the lab road in the hall
                         trip.walker.explore();
                         trip.walker.use("switch0");  // the gate north, worked from inside a cell
-                        trip.tour({54});
-                        trip.pass({58, 57, 56});
+                        trip.pass({57, 56});
                         // The lab's guards are left for when Lirien is back; only those in the way are fought now.
                         trip.walker.use("switch1");  // the machine wakes to both wings' levers
                         trip.walker.use("switch2");
@@ -76,7 +76,9 @@ const Leg kFortress{70,
                         trip.walker.solvePuzzle();
                         trip.walker.explore();
                         trip.tour({51});
-                        trip.pass({52});
+                        trip.pass({52, 53});
+                        trip.tour({54});  // the booster hall, by way of the strong room
+                        trip.pass({53, 52});
                         trip.tour({56, 55});
                         trip.walker.solvePuzzle();
                         trip.walker.explore();

@@ -102,10 +102,8 @@ private:
     }
 
     void watchHealth() {
-        for (const Player* hero : Battle::players) {
-            report_.lowestPercent = std::min(report_.lowestPercent, 100 * std::max(hero->realHP, 0) / hero->maxHP);
-            if (!std::exchange(down_[hero], hero->dead) && hero->dead) ++report_.falls;
-        }
+        health_.watch(Battle::players);
+        health_.fillIn(report_);
     }
 
     void give(const Order& order) {
@@ -140,11 +138,33 @@ private:
     Pilot& pilot_;
     BattleByHand hand_;
     FightReport report_;
-    std::map<const Player*, bool> down_;
+    HealthWatch health_;
     const std::function<void()>& wayBack_;
 };
 
 }  // namespace
+
+void HealthWatch::watch(const std::vector<Player*>& row) {
+    std::map<const Player*, int> seen;
+    long long rowHP = 0;
+    for (const Player* hero : row) {
+        const int left = std::max(hero->realHP, 0);
+        lowestPercent_ = std::min(lowestPercent_, 100 * left / hero->maxHP);
+        if (!std::exchange(down_[hero], hero->dead) && hero->dead) ++falls_;
+        if (const auto before = lastSeen_.find(hero); before != lastSeen_.end() && before->second > left)
+            lost_ += before->second - left;
+        seen[hero] = left;
+        rowHP += hero->maxHP;
+    }
+    lastSeen_ = std::move(seen);
+    fullestRow_ = std::max(fullestRow_, rowHP);
+}
+
+void HealthWatch::fillIn(FightReport& report) const {
+    report.lowestPercent = lowestPercent_;
+    report.falls = falls_;
+    report.rowLostPercent = fullestRow_ > 0 ? static_cast<int>(100 * lost_ / fullestRow_) : 0;
+}
 
 FightReport fight(Pilot& pilot, const std::function<void()>& wayBack) {
     return Fight(pilot, wayBack).play();

@@ -1,7 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
+
+namespace vm {
+class Player;
+}  // namespace vm
 
 namespace vm::dev {
 
@@ -14,8 +20,25 @@ struct FightReport {
     int heals = 0;            // turns spent on healing or reviving
     int falls = 0;            // times that a hero went down
     int lowestPercent = 100;  // of any hero's HP
+    int rowLostPercent = 0;   // the HP that the row lost along the way, mended or not, of its HP together
     bool lost = false;        // a battle that the story lets the party lose, or one fought on a save
     bool reloaded = false;    // lost, and the game loaded again from the save made before it
+};
+
+// How the row's health goes in a battle, watched on every frame, so that a hero mended between two blows counts both.
+// One who leaves the row and comes back is counted afresh.
+class HealthWatch {
+public:
+    void watch(const std::vector<Player*>& row);
+
+    // Into `lowestPercent`, `rowLostPercent` and `falls`.
+    void fillIn(FightReport& report) const;
+
+private:
+    std::map<const Player*, int> lastSeen_;  // each hero's HP when last watched
+    std::map<const Player*, bool> down_;
+    long long lost_ = 0, fullestRow_ = 0;
+    int lowestPercent_ = 100, falls_ = 0;
 };
 
 // Plays the running battle through to the map. Losing it is a `Fault`, unless the story goes on from a defeat, or a way

@@ -240,10 +240,10 @@ void improveParty(Pilot& pilot) {
     }
 }
 
-void field(Pilot& pilot, const std::vector<const Player*>& row) {
+void field(Pilot& pilot, const std::vector<std::string>& row) {
     for (std::size_t place = 0; place < row.size(); ++place) {
-        const auto now = std::ranges::find(Game::party, row[place]);
-        if (now == Game::party.end()) throw Fault(row[place]->name + " is not in the party");
+        const auto now = std::ranges::find(Game::party, row[place], &Player::name);
+        if (now == Game::party.end()) throw Fault(row[place] + " is not in the party");
         const std::size_t from = now - Game::party.begin();
         if (from == place) continue;
         open(pilot, "party");
@@ -255,7 +255,7 @@ void field(Pilot& pilot, const std::vector<const Player*>& row) {
         pilot.game.drag(spot(from), spot(place));
         pilot.glance("party");
         close(pilot);
-        if (Game::party.at(place) != row[place]) throw Fault(row[place]->name + " did not change places");
+        if (Game::party.at(place)->name != row[place]) throw Fault(row[place] + " did not change places");
         pilot.note("changes of place");
     }
 }

@@ -35,7 +35,7 @@ void study(Pilot& pilot, const std::vector<Spell*>& syllabus);
 void improveParty(Pilot& pilot);
 
 // On the party page, drags the cards so that these heroes, in this order, take the first places: the row that fights.
-void field(Pilot& pilot, const std::vector<const Player*>& row);
+void field(Pilot& pilot, const std::vector<std::string>& row);
 
 // At an open shop counter: buys until the party has so many or the gold runs short, keeping some back, and leaves.
 void stockUp(Pilot& pilot, const std::vector<std::pair<Item*, int>>& wanted, int goldToKeep = 0);

@@ -39,8 +39,9 @@ std::map<int, NamedLeg>& legs() {
 }
 
 std::string describe(const FightReport& fight) {
-    return fmt::format("{}: {} turns, {} of them healing; lowest HP {} %, {} falls{}", fight.formation, fight.turns,
-                       fight.heals, fight.lowestPercent, fight.falls, fight.lost ? "; lost" : "");
+    return fmt::format("{}: {} turns, {} of them healing; lowest HP {} %, {} % lost by the row, {} falls{}",
+                       fight.formation, fight.turns, fight.heals, fight.lowestPercent, fight.rowLostPercent,
+                       fight.falls, fight.lost ? "; lost" : "");
 }
 
 // Each hero's level, main stats and gear, to set beside the foes that the next leg brings.
@@ -127,13 +128,24 @@ void Journey::expectFought(const std::string& formation) const {
     pilot.run.say(describe(walker.fights.back()));
 }
 
+// Most of the party's HP must be at stake: the row loses more than half of all its HP along the way, mended or not,
+// and someone is brought low. One hero cornered while the rest stand untouched is no such fight.
 void Journey::expectRealFight(const std::string& formation) const {
-    constexpr int kLeastTurns = 15, kSafestPercent = 60;
+    constexpr int kLeastTurns = 15, kSafestPercent = 60, kHalf = 50;
     expectFought(formation);
     const FightReport& fight = walker.fights.back();
     // A boss that is no match is a problem with the boss, and the road goes on to show what lies beyond.
-    if (fight.turns < kLeastTurns || fight.lowestPercent > kSafestPercent)
+    if (fight.turns < kLeastTurns || fight.lowestPercent > kSafestPercent || fight.rowLostPercent <= kHalf)
         pilot.run.problem("expected " + formation + " to be a real fight");
+}
+
+bool Journey::riskyFight(const std::string& foe) {
+    saveAndReload(pilot, 3);
+    walker.settle();
+    walker.wayBack = [this] { loadGame(pilot, 3); };
+    walker.use(foe);
+    walker.wayBack = nullptr;
+    return !walker.fights.back().reloaded;
 }
 
 }  // namespace vm::dev

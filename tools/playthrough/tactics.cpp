@@ -43,11 +43,16 @@ bool spared(const Foe& foe) {
     return canPlead() && Battle::foe(2).get() == &foe && battered(2);
 }
 
-// The hover tank sends a fresh escort three turns after one falls, and a nest calls its brood into every empty slot
-// each round, as a golem calls rock bits: felling them only buys a short respite.
+// The hover tank sends a fresh escort three turns after one falls, as Tovrek at his war table calls a flybot on every
+// third turn, and a nest calls its brood into every empty slot each round, as a golem calls rock bits: felling them
+// only buys a short respite.
 bool refilled(const Foe& foe) {
     const Ptr<Foe> tank = Battle::foe(0);
     if (tank && !tank->dead && tank->is("BossTankHover") && Battle::foe(1).get() == &foe) return true;
+    const Ptr<Foe> tovrek = Battle::foe(1);
+    if (Flags::battleEvent == Flags::TOVREK_BATTLE_2 && tovrek && !tovrek->dead && tovrek->is("NormalTovrek") &&
+        tovrek.get() != &foe)
+        return true;
     return std::ranges::any_of(Battle::foes, [&](const Foe* caller) {
         return caller != &foe && !caller->dead &&
                (caller->is("BossNestCat") || caller->is("BossNestNinja") || caller->is("BossGolemWater") ||
