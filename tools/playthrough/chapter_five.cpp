@@ -140,9 +140,34 @@ const Leg kGullet{210, "gullet", kGulletScreens, [](Journey& trip) {
                       trip.pass({140});
                       trip.expect(Flags::EVIL_REACHED.quantity != 0, "to have reached the Gullet");
                       trip.pass({141});
-                      // The road ends here for now: the zombie hydra across it, and the gigalith beyond, are more than
-                      // a party of this level beats.
                   }};
+
+// A boss that fells the party is met again from the save made just before it, as a player would, a few times at most.
+void meetBoss(Journey& trip, const std::string& foe) {
+    constexpr int kTries = 3;
+    for (int tried = 1; !trip.riskyFight(foe); ++tried) {
+        if (tried == kTries) throw Fault(fmt::format("the party fell to {} {} times", foe, kTries));
+    }
+}
+
+// Before the hydra, as a newcomer would, the camps beside the road that do not come back: the fallen on the road itself
+// and the mammoths on the shore below the neck of stone, with the road's chests. The cosmic monoliths, which come back
+// and fell the party, are still left be, and so is a camp that fells it. The hydra's spells and its tail kill outright:
+// it meets the two who are warded against death and darkness, Tovrek and Dravik, and Whiskett, whose nine lives give
+// the row a second life.
+const Leg kZombieHydra{220, "zombie hydra", kGulletScreens, [](Journey& trip) {
+                           trip.riskyFight("foe2");
+                           trip.walker.explore({"foe1", "foe2", "foe3", "foe4", "foe5"});
+                           trip.pass({140});
+                           trip.riskyFight("foe2");
+                           trip.pass({141});
+                           field(trip.pilot, {member("Whiskett"), member("Tovrek"), member("Dravik")});
+                           meetBoss(trip, "foe3");
+                           trip.expectRealFight("space6");
+                           trip.pass({142});
+                           // The road ends here for now, on the shelf before the mouth: the gigalith that waits in it
+                           // fells a party of this level in most fights.
+                       }};
 
 }  // namespace
 }  // namespace vm::dev

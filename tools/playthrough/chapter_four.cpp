@@ -22,17 +22,6 @@ std::vector<std::string> valleyNeeds() {
     return needs;
 }
 
-// A camp off the way that may be too much for the party: the game is saved before it, and if the party falls, the
-// save is loaded and the road goes on without it. Says whether the camp was beaten.
-bool riskyFight(Journey& trip, const std::string& foe) {
-    saveAndReload(trip.pilot, 3);
-    trip.walker.settle();
-    trip.walker.wayBack = [&trip] { loadGame(trip.pilot, 3); };
-    trip.walker.use(foe);
-    trip.walker.wayBack = nullptr;
-    return !trip.walker.fights.back().reloaded;
-}
-
 // Afloat from the landing's jetty onto the river, up to the lagoon under the glade and back, and then downstream with
 // the current, screen by screen, to the cold reach at its west end. Six of its screens keep a stone head on a stand.
 const Leg kRiver{140, "river", kRiverScreens, [](Journey& trip) {
@@ -46,7 +35,7 @@ const Leg kRiver{140, "river", kRiverScreens, [](Journey& trip) {
                      // The longship's crew is strong for a party fresh from the woods, and the chest by the far
                      // camp lies behind it.
                      trip.walker.explore({"foe0", "foe1", "foe2", "chest2"});
-                     if (riskyFight(trip, "foe1")) trip.walker.explore({"foe0", "foe2"});
+                     if (trip.riskyFight("foe1")) trip.walker.explore({"foe0", "foe2"});
                      trip.pass({96});
                      trip.walker.explore({"foe2"});
                      trip.pass({95});
@@ -78,21 +67,15 @@ const Leg kValley{160, "valley", valleyNeeds(), [](Journey& trip) {
                       // The field's pearl golem and its knight are the strongest camp of the lakes.
                       trip.pass({100});
                       trip.walker.explore({"foe5"});
-                      riskyFight(trip, "foe5");
+                      trip.riskyFight("foe5");
                       trip.tour({103, 106});
                       // The guards of the undercroft's way east are a match for a party that has been to the stones.
                       trip.pass({107});
                       // The fallen who haunt the hall come back, and are as strong as the guards.
                       trip.walker.explore({"foe0", "foe3"});
-                      riskyFight(trip, "foe0");
+                      trip.riskyFight("foe0");
                       trip.expect(Items::spikedboots.quantity == 1, "the spiked boots");
                   }};
-
-const Player* member(const std::string& name) {
-    const auto found = std::ranges::find(Game::party, name, &Player::name);
-    if (found == Game::party.end()) throw Fault(name + " is not in the party");
-    return *found;
-}
 
 // Over the undercroft's ice to the ford, where the water golem blocks the way east into the pines.
 const Leg kGolem{170, "golem", valleyNeeds(), [](Journey& trip) {

@@ -240,6 +240,12 @@ void improveParty(Pilot& pilot) {
     }
 }
 
+const Player* member(const std::string& name) {
+    const auto found = std::ranges::find(Game::party, name, &Player::name);
+    if (found == Game::party.end()) throw Fault(name + " is not in the party");
+    return *found;
+}
+
 void field(Pilot& pilot, const std::vector<const Player*>& row) {
     for (std::size_t place = 0; place < row.size(); ++place) {
         const auto now = std::ranges::find(Game::party, row[place]);

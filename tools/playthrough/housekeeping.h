@@ -34,6 +34,9 @@ void study(Pilot& pilot, const std::vector<Spell*>& syllabus);
 // Hands out the stat foods, puts on any piece that is better than the one worn, and forges what is worn.
 void improveParty(Pilot& pilot);
 
+// The hero of that name, who must be in the party.
+const Player* member(const std::string& name);
+
 // On the party page, drags the cards so that these heroes, in this order, take the first places: the row that fights.
 void field(Pilot& pilot, const std::vector<const Player*>& row);
 

@@ -118,6 +118,15 @@ void Journey::pass(std::initializer_list<int> maps) {
     }
 }
 
+bool Journey::riskyFight(const std::string& foe) {
+    saveAndReload(pilot, 3);
+    walker.settle();
+    walker.wayBack = [this] { loadGame(pilot, 3); };
+    walker.use(foe);
+    walker.wayBack = nullptr;
+    return !walker.fights.back().reloaded;
+}
+
 void Journey::expect(bool holds, const std::string& what) const {
     if (!holds) throw Fault("expected " + what);
 }
