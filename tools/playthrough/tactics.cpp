@@ -207,10 +207,12 @@ bool isHydraHead(const Foe& foe) {
     return foe.className().starts_with("Hydra");
 }
 
-// The zombie hydra's spells and tail kill outright, whatever a hero's health: against it, whoever can give the whole
-// row a second life gives it first, while most of the row has none.
+// The zombie hydra's spells and tail kill outright, whatever a hero's health, and the gigalith answers every blow with
+// a spell that fells whoever struck: against them, whoever can give the whole row a second life gives it first, while
+// most of the row has none.
 std::optional<Order> lifeline(const Player& hero) {
-    const bool deadly = std::ranges::any_of(openFoes(), [](const Foe* foe) { return foe->is("HydraZombie"); });
+    const bool deadly = std::ranges::any_of(
+        openFoes(), [](const Foe* foe) { return foe->is("HydraZombie") || foe->is("BossGigalith"); });
     if (!deadly) return std::nullopt;
     const auto bare = std::ranges::count_if(
         Battle::players, [](const Player* ally) { return !ally->dead && !ally->has(Status::AUTOLIFE); });
