@@ -66,7 +66,7 @@ const std::vector<std::string> kStonefallScreens = screens({118, 119, 120, 123, 
 // the big hammer lies, which breaks the crystal grown across the ways on.
 const Leg kStonefall{190, "stonefall", kStonefallScreens, [](Journey& trip) {
                          // The cat camp on the landing comes back, and its three waves are stronger than anything
-                         // else on the broken rock: it is left be.
+                         // else on the broken rock: it is left be for now.
                          trip.tour({114});
                          trip.pass({123});
                          trip.walker.explore({"foe1"});
@@ -118,7 +118,7 @@ const Leg kCinderMere{200, "cinder mere", kStonefallScreens, [](Journey& trip) {
                           // The cave's lever lowers the spears between its lower room and the hall of the orb.
                           trip.walker.use("ped0");
                           // The camp in the lower room's corner ends with three monoliths that fell the whole row in a
-                          // round or two: it stands off the way, and is left be.
+                          // round or two: it stands off the way, and is left be for now.
                           trip.walker.explore({"foe4"});
                           trip.expect(Items::earthorb.quantity == 1, "the earth orb");
                       }};
@@ -126,9 +126,22 @@ const Leg kCinderMere{200, "cinder mere", kStonefallScreens, [](Journey& trip) {
 const std::vector<std::string> kGulletScreens =
     screens({118, 119, 120, 123, 124, 125, 128, 129, 130, 189, 121, 122, 126, 127, 131, 132, 140, 141, 142});
 
+// A camp or a boss that fells the party is met again from the save made just before it, as a player would, a few
+// times at most; then a camp is left be, and a boss ends the run.
+constexpr int kTries = 3;
+
+void meetBoss(Journey& trip, const std::string& foe) {
+    if (!trip.riskyFight(foe, kTries)) throw Fault(fmt::format("the party fell to {} {} times", foe, kTries));
+}
+
 // Back to the last camp, where the four orbs on their stands open the rift, and into the Gullet: the torn shore, and
 // the road of paving from a dozen towns, across which a zombie hydra lies before the mouth where the gigalith waits.
+// With four orbs the party is a match, now and then, for the strong camps that it went round: each is fought on a
+// save before the Stonefall is left behind.
 const Leg kGullet{210, "gullet", kGulletScreens, [](Journey& trip) {
+                      // The blood cave's monoliths. The blaze hydra by the fire orb is still gone round: its heads
+                      // grow back faster than the party wears them down.
+                      trip.riskyFight("foe4", kTries);
                       trip.pass({120, 125});
                       trip.walker.explore();
                       // First the rest of the mere, east of the camp, and the Stonefall's south, below it.
@@ -139,19 +152,37 @@ const Leg kGullet{210, "gullet", kGulletScreens, [](Journey& trip) {
                       trip.tour({129, 128});
                       trip.pass({129, 124, 125});
                       // The Stonefall and the mere paid more than the town's foods cost the first time: it goes on
-                      // them before the Gullet.
-                      trip.pass({124, 123, 114, 113, 112, 109, 185});
+                      // them before the Gullet, and meets the cats on the landing on its way.
+                      trip.pass({124, 123});
+                      trip.riskyFight("foe1", kTries);
+                      trip.pass({114, 113, 112, 109, 185});
                       buyStrength(trip);
                       trip.pass({109, 112, 113, 114, 123, 124, 125});
                       for (int stand = 0; stand < 4; ++stand) trip.walker.use(fmt::format("ped{}", stand));
-                      // The camps of the shore and the road, the cosmic monoliths above all, fell a party fresh from
-                      // the Stonefall in a few rounds, and their chests lie among them: the party keeps to the road.
                       trip.pass({140});
                       trip.expect(Flags::EVIL_REACHED.quantity != 0, "to have reached the Gullet");
                       trip.pass({141});
-                      // The road ends here for now: the zombie hydra across it, and the gigalith beyond, are more than
-                      // a party of this level beats.
                   }};
+
+// Before the hydra, as a newcomer would, the camps of the road, on a save: the cosmic monoliths with their guns and
+// the fallen, then the road's chests, and the mammoths on the shore behind it. The shore's other monoliths come back
+// and stand before the chompers and the chests, and are left be. The hydra's spells and its tail kill outright: it
+// meets the two who are warded against death and darkness, Tovrek and Dravik, and Whiskett, whose nine lives give the
+// row a second life.
+const Leg kZombieHydra{220, "zombie hydra", kGulletScreens, [](Journey& trip) {
+                           trip.riskyFight("foe2", kTries);
+                           trip.riskyFight("foe1", kTries);
+                           trip.walker.explore({"foe1", "foe2", "foe3", "foe4", "foe5"});
+                           trip.pass({140});
+                           trip.riskyFight("foe2", kTries);
+                           trip.pass({141});
+                           field(trip.pilot, {"Whiskett", "Tovrek", "Dravik"});
+                           meetBoss(trip, "foe3");
+                           trip.expectRealFight("space6");
+                           trip.pass({142});
+                           // The road ends here for now, on the shelf before the mouth, where the last battle begins
+                           // with the gigalith.
+                       }};
 
 }  // namespace
 }  // namespace vm::dev

@@ -119,6 +119,18 @@ void Journey::pass(std::initializer_list<int> maps) {
     }
 }
 
+bool Journey::riskyFight(const std::string& foe, int tries) {
+    for (int tried = 0; tried < tries; ++tried) {
+        saveAndReload(pilot, 3);
+        walker.settle();
+        walker.wayBack = [this] { loadGame(pilot, 3); };
+        walker.use(foe);
+        walker.wayBack = nullptr;
+        if (!walker.fights.back().reloaded) return true;
+    }
+    return false;
+}
+
 void Journey::expect(bool holds, const std::string& what) const {
     if (!holds) throw Fault("expected " + what);
 }

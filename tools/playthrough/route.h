@@ -28,6 +28,11 @@ public:
     // Goes through them and does only what it must.
     void pass(std::initializer_list<int> maps);
 
+    // Fights a camp off the way that may be too much for the party: the game is saved before it, and if the party
+    // falls, the save is loaded, and it is met again up to so many tries in all; then the road goes on without it.
+    // Says whether the camp was beaten.
+    bool riskyFight(const std::string& foe, int tries = 1);
+
     // Ends the run unless the story is as it should be.
     void expect(bool holds, const std::string& what) const;
 

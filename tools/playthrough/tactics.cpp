@@ -208,14 +208,33 @@ std::optional<Order> shield(const Player& hero) {
 
 // ---- Fighting
 
+bool isHydraHead(const Foe& foe) {
+    return foe.className().starts_with("Hydra");
+}
+
+// The zombie hydra's spells and tail kill outright, whatever a hero's health, and the gigalith answers every blow with
+// a spell that fells whoever struck: against them, whoever can give the whole row a second life gives it first, while
+// most of the row has none.
+std::optional<Order> lifeline(const Player& hero) {
+    const bool deadly = std::ranges::any_of(
+        openFoes(), [](const Foe* foe) { return foe->is("HydraZombie") || foe->is("BossGigalith"); });
+    if (!deadly) return std::nullopt;
+    const auto bare = std::ranges::count_if(
+        Battle::players, [](const Player* ally) { return !ally->dead && !ally->has(Status::AUTOLIFE); });
+    if (bare < 2) return std::nullopt;
+    for (Spell* skill : readySkills(hero)) {
+        if (skill->getBase() == &Spells::ninelives) return Order{"skill", skill};
+    }
+    return std::nullopt;
+}
+
 // A hydra's heads grow back unless they fall together, so they are worn down evenly: the healthiest counts most, and
 // one that is well ahead of the rest in falling counts little.
 std::optional<double> evenly(const Foe& foe) {
-    const auto isHead = [](const Foe* each) { return each->className().starts_with("Hydra"); };
-    if (Global::hydras < 2 || !isHead(&foe)) return std::nullopt;
+    if (Global::hydras < 2 || !isHydraHead(foe)) return std::nullopt;
     double healthiest = 1;
     for (const Foe* other : openFoes()) {
-        if (isHead(other)) healthiest = std::max(healthiest, other->getHpPercent());
+        if (isHydraHead(*other)) healthiest = std::max(healthiest, other->getHpPercent());
     }
     return 0.2 + foe.getHpPercent() / healthiest;
 }
@@ -316,6 +335,7 @@ Order attack(const Player& hero) {
 }  // namespace
 
 Order chooseOrder(const Player& hero, bool collecting) {
+    if (const auto order = lifeline(hero)) return *order;
     if (const auto order = heal(hero)) return *order;
     if (const auto order = revive()) return *order;
     if (const auto order = relieve()) return *order;
