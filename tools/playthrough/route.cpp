@@ -151,13 +151,4 @@ void Journey::expectRealFight(const std::string& formation) const {
         pilot.run.problem("expected " + formation + " to be a real fight");
 }
 
-bool Journey::riskyFight(const std::string& foe) {
-    saveAndReload(pilot, 3);
-    walker.settle();
-    walker.wayBack = [this] { loadGame(pilot, 3); };
-    walker.use(foe);
-    walker.wayBack = nullptr;
-    return !walker.fights.back().reloaded;
-}
-
 }  // namespace vm::dev

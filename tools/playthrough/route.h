@@ -41,10 +41,6 @@ public:
 
     // The same, and fails the run, going on, unless that battle was long and dangerous enough for a boss.
     void expectRealFight(const std::string& formation) const;
-
-    // A camp that may be too much for the party: the game is saved before it, and if the party falls, the save is
-    // loaded and the road goes on without it. Says whether the camp was beaten.
-    bool riskyFight(const std::string& foe);
 };
 
 // A stretch of the story. Defining one adds it to the playthrough, which plays them in the order of their numbers.
