@@ -19,6 +19,7 @@
 #include "items/item.h"
 #include "playthrough/pilot.h"
 #include "playthrough/tactics.h"
+#include "shell/flags.h"
 #include "shell/game.h"
 
 namespace vm::dev {
@@ -47,6 +48,7 @@ public:
         if (Battle::playersDead())
             throw Fault(fmt::format("the party fell in {} after {} turns", report_.formation, report_.turns));
         for (std::size_t count = caughtBefore; count < Summons::OWNED_SUMMONS.size(); ++count) pilot_.note("captures");
+        if (Flags::FINAL_BOSS_DEFEATED.quantity != 0) return endStory();
 
         pilot_.await("the rewards", [&] { return !read() && pilot_.canPress("rewards/done"); });
         pilot_.shoot("victory");
@@ -62,6 +64,15 @@ private:
         pilot_.shoot("defeat-" + report_.formation);
         pilot_.await("the map after a lost battle", [&] { return !read() && !Battle::running(); });
         pilot_.note("battles lost");
+        return report_;
+    }
+
+    // The last battle pays nothing: the world is saved, and the heroes wake at home.
+    FightReport endStory() {
+        pilot_.shoot("the-end-" + report_.formation);
+        pilot_.await(
+            "home after the last battle", [] { return !Battle::running() && Game::mode == Game::MAP; }, 60);
+        pilot_.note("battles");
         return report_;
     }
 
