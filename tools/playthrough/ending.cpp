@@ -91,7 +91,7 @@ bool everyStoryItemGone() {
 // arms and eyes comes up behind it. The battle ends the story: the heroes wake at home, and the ending is read through
 // to the start of the next quest.
 const Leg kTheMouth{300,
-                    "the mouth",
+                    "mouth",
                     {"map 142", "map 152"},
                     {"the zombie hydra beaten", [] { return Flags::ZOMBIE_HYDRA_DEFEATED.quantity != 0; }},
                     [](Journey& trip) {

@@ -46,7 +46,8 @@ public:
         if (Battle::playersDead() && Battle::defeatIsHarmless()) return lose();
         if (Battle::playersDead() && wayBack_) return loseToSave();
         if (Battle::playersDead())
-            throw Fault(fmt::format("the party fell in {} after {} turns", report_.formation, report_.turns));
+            throw Fault(
+                fmt::format("the party fell in {} after {} turns{}", report_.formation, report_.turns, laterWave()));
         for (std::size_t count = caughtBefore; count < Summons::OWNED_SUMMONS.size(); ++count) pilot_.note("captures");
         if (Flags::FINAL_BOSS_DEFEATED.quantity != 0) return endStory();
 
@@ -59,6 +60,12 @@ public:
     }
 
 private:
+    // Of a battle of several waves, the one that was reached.
+    static std::string laterWave() {
+        const std::size_t waves = Battle::foeWaves->waves.size();
+        return waves > 1 ? fmt::format(", in wave {} of {}", Battle::wave, waves) : "";
+    }
+
     FightReport lose() {
         report_.lost = true;
         pilot_.shoot("defeat-" + report_.formation);
