@@ -26,7 +26,7 @@
 namespace vm::dev {
 namespace {
 
-constexpr int kHome = 152, kClosingSlide = 37;
+constexpr int kHome = 152, kFirstPairSlide = 38, kClosingSlide = 37;
 
 // What a new quest promises to keep, as it stood before the last battle, which pays nothing.
 struct Keepsakes {
@@ -70,6 +70,7 @@ void keepPage(Pilot& pilot, const MapText& box) {
         const double bar = SaveData::endingThreshhold;
         ending.friendships =
             static_cast<int>(std::ranges::count_if(closeness(), [&](double pair) { return pair > bar; }));
+        ending.scores = "closeness";
         for (const double pair : closeness()) ending.scores += fmt::format(" {:.0f}", pair);
         ending.scores += fmt::format(" against {:.0f}", bar);
         ending.verdict = ending.friendships == 6 ? "goodEnd" : ending.friendships >= 4 ? "okayEnd" : "badEnd";
@@ -123,6 +124,10 @@ const Leg kEnding{
         trip.expect(
             std::ranges::any_of(ending.pages, [&](const Page& page) { return page.text == verdict.front().text; }),
             "the verdict that the friendships earned");
+        // Each friendship is two pages on a slide of its own.
+        const auto pairPages = std::ranges::count_if(
+            ending.slides, [](int slide) { return slide >= kFirstPairSlide && slide < kFirstPairSlide + 6; });
+        trip.expect(pairPages == 2 * ending.friendships, "a scene for each friendship");
         const auto closing = std::ranges::count(ending.slides, kClosingSlide);
         trip.pilot.run.say(fmt::format("ending: {} friendships ({}), {}; {} pages, {} of them closing",
                                        ending.friendships, ending.scores, ending.verdict, ending.pages.size(),
