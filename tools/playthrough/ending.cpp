@@ -156,7 +156,12 @@ const Leg kQuestTwo{
         trip.expect(!SaveData::chestsOpened && Maps::chestData.empty(), "the chests full again");
         trip.expect(Game::party.size() == 1, "the friends to be found again");
         saveAndReload(trip.pilot, 1);
+        // Home is only home now: the ending is not told again.
+        int pagesAgain = 0;
+        trip.walker.onPage = [&](const MapText&) { ++pagesAgain; };
         trip.walker.settle();
+        trip.walker.onPage = nullptr;
+        trip.expect(pagesAgain == 0, "no scene on coming home in the new quest");
         SaveSlots::loadAllFiles();
         trip.expect(SaveSlots::at(1) && SaveSlots::at(1)->questNo == 2, "the save to be of quest 2");
         trip.pilot.run.say(fmt::format("quest two: {} in the party at level {}, {} gold", Game::party.front()->name,
