@@ -82,5 +82,18 @@ TEST(Tactics, BraceWhileAFoeHoldsACharge) {
     EXPECT_NE(dev::chooseOrder(*Battle::currentPlayer, false).what.spell(), &Spells::defend);
 }
 
+// The Devourer grows back its arms and eyes, the sooner the fewer stand: its own bar is worn down, not the nearly
+// felled eye beside it; once it has fallen, the parts that are left are fought like any foes.
+TEST(Tactics, StrikesTheDevourerRatherThanThePartsItGrowsBack) {
+    dev::FoeBout bout;
+    bout.fight({"BossDevourerTentacle", "BossDevourerEyeball", "BossDevourer"});
+    woundTo(bout.foe(1), 0.2);
+    woundTo(bout.foe(2), 0.9);
+    EXPECT_EQ(dev::chooseOrder(*Battle::players.at(0), false).target, &bout.foe(2));
+
+    bout.foe(2).dead = true;
+    EXPECT_EQ(dev::chooseOrder(*Battle::players.at(0), false).target, &bout.foe(1));
+}
+
 }  // namespace
 }  // namespace vm

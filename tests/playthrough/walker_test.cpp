@@ -3,7 +3,9 @@
 #include "battle/players.h"
 #include "overworld/fixture_world.h"
 #include "playthrough/pilot.h"
+#include "progress/save_data.h"
 #include "registry.h"
+#include "shell/debug.h"
 
 namespace vm {
 namespace {
@@ -174,6 +176,33 @@ TEST_F(Walker, LosesOnlyABattleThatTheStoryGoesOnFromOrThatHasAWayBackAndGoesOnF
         EXPECT_EQ(comebacks, walker.fights.back().reloaded ? 1 : 0);
         EXPECT_EQ(mapNo, kHome);
     }
+}
+
+// The last battle pays nothing and ends the story: the walk that led into it is over, and the heroes wake at home in
+// the next quest.
+TEST_F(Walker, GoesOnFromTheLastBattleAtHomeInTheNextQuest) {
+    constexpr int kWakeUp = 152;
+    sketch(kHome, {"", "#...."}, "foe0 3,1", [] {
+        MapData::battles[0] = {.formation = "finalboss3",
+                               .icon = "final",
+                               .background = Backgrounds::FINAL_BOSS,
+                               .event = Flags::FINAL_BOSS};
+    });
+    const std::string floor(20, '.');
+    sketch(kWakeUp, {"", floor, floor, floor, floor, floor, floor, floor, floor, floor, floor, floor});
+    Maps::foeData.clear();
+    pilot.game.setParty({1, 2, 3}, 60);
+    Debug::instantKills = true;
+    pilot.game.enterMap(kHome, 1, 1);
+    walker.settle();
+    const bool survived = guarded([&] { walker.use("foe0"); });
+    Debug::instantKills = false;
+    const std::vector<std::string> faults = takeFaults();
+    ASSERT_TRUE(survived) << faults.at(0);
+    EXPECT_FALSE(walker.fights.back().lost);
+    EXPECT_EQ(walker.fights.back().formation, "finalboss3");
+    EXPECT_EQ(SaveData::questNo, 2);
+    EXPECT_EQ(mapNo, kWakeUp);
 }
 
 }  // namespace

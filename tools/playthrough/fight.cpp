@@ -19,6 +19,7 @@
 #include "items/item.h"
 #include "playthrough/pilot.h"
 #include "playthrough/tactics.h"
+#include "shell/flags.h"
 #include "shell/game.h"
 
 namespace vm::dev {
@@ -45,8 +46,10 @@ public:
         if (Battle::playersDead() && Battle::defeatIsHarmless()) return lose();
         if (Battle::playersDead() && wayBack_) return loseToSave();
         if (Battle::playersDead())
-            throw Fault(fmt::format("the party fell in {} after {} turns", report_.formation, report_.turns));
+            throw Fault(
+                fmt::format("the party fell in {} after {} turns{}", report_.formation, report_.turns, laterWave()));
         for (std::size_t count = caughtBefore; count < Summons::OWNED_SUMMONS.size(); ++count) pilot_.note("captures");
+        if (Flags::FINAL_BOSS_DEFEATED.quantity != 0) return endStory();
 
         pilot_.await("the rewards", [&] { return !read() && pilot_.canPress("rewards/done"); });
         pilot_.shoot("victory");
@@ -57,11 +60,26 @@ public:
     }
 
 private:
+    // Of a battle of several waves, the one that was reached.
+    static std::string laterWave() {
+        const std::size_t waves = Battle::foeWaves->waves.size();
+        return waves > 1 ? fmt::format(", in wave {} of {}", Battle::wave, waves) : "";
+    }
+
     FightReport lose() {
         report_.lost = true;
         pilot_.shoot("defeat-" + report_.formation);
         pilot_.await("the map after a lost battle", [&] { return !read() && !Battle::running(); });
         pilot_.note("battles lost");
+        return report_;
+    }
+
+    // The last battle pays nothing: the world is saved, and the heroes wake at home.
+    FightReport endStory() {
+        pilot_.shoot("the-end-" + report_.formation);
+        pilot_.await(
+            "home after the last battle", [] { return !Battle::running() && Game::mode == Game::MAP; }, 60);
+        pilot_.note("battles");
         return report_;
     }
 

@@ -21,6 +21,7 @@ namespace {
 struct NamedLeg {
     std::string name;
     std::vector<std::string> needs;
+    Milestone after;
     std::function<void(Journey&)> play;
 };
 
@@ -75,6 +76,10 @@ void playStory(Run& run) {
             run.say(fmt::format("the road stops before the {}: {} is not built yet", leg.name, *missing));
             return;
         }
+        if (leg.after.reached && !leg.after.reached()) {
+            run.say(fmt::format("the road stops before the {}: it needs {} first", leg.name, leg.after.what));
+            return;
+        }
         guarded([&] { leg.play(journey); });
         for (; verbose && told < journey.walker.fights.size(); ++told)
             run.say("  " + describe(journey.walker.fights[told]));
@@ -91,8 +96,9 @@ const Step kPlaythrough{"playthrough", "story", playStory};
 
 }  // namespace
 
-Leg::Leg(int number, std::string name, std::vector<std::string> needs, std::function<void(Journey&)> play) {
-    if (!legs().emplace(number, NamedLeg{std::move(name), std::move(needs), std::move(play)}).second)
+Leg::Leg(int number, std::string name, std::vector<std::string> needs, Milestone after,
+         std::function<void(Journey&)> play) {
+    if (!legs().emplace(number, NamedLeg{std::move(name), std::move(needs), std::move(after), std::move(play)}).second)
         throw Fault("two legs share a number");
 }
 

@@ -43,12 +43,22 @@ public:
     void expectRealFight(const std::string& formation) const;
 };
 
+// A point that the story must have come to before a leg can start, which an earlier leg brings it to.
+struct Milestone {
+    std::string what;  // such as "the zombie hydra beaten"
+    std::function<bool()> reached;
+};
+
 // A stretch of the story. Defining one adds it to the playthrough, which plays them in the order of their numbers.
 // The road ends, for now, before the first leg that needs something still pending: lines of content/pending.txt
 // such as "map 18" or "foe NormalTovrek".
 struct Leg {
     Leg(int number, std::string name, std::function<void(Journey&)> play) : Leg(number, std::move(name), {}, play) {}
-    Leg(int number, std::string name, std::vector<std::string> needs, std::function<void(Journey&)> play);
+    Leg(int number, std::string name, std::vector<std::string> needs, std::function<void(Journey&)> play)
+        : Leg(number, std::move(name), std::move(needs), {}, std::move(play)) {}
+    // The road also ends before a leg whose milestone has not been reached when its turn comes.
+    Leg(int number, std::string name, std::vector<std::string> needs, Milestone after,
+        std::function<void(Journey&)> play);
 };
 
 }  // namespace vm::dev

@@ -44,8 +44,8 @@ bool spared(const Foe& foe) {
 }
 
 // The hover tank sends a fresh escort three turns after one falls, as Tovrek at his war table calls a flybot on every
-// third turn, and a nest calls its brood into every empty slot each round, as a golem calls rock bits: felling them
-// only buys a short respite.
+// third turn, and a nest calls its brood into every empty slot each round, as a golem calls rock bits and the Devourer
+// grows back its arms and eyes, the sooner the fewer stand: felling them only buys a short respite.
 bool refilled(const Foe& foe) {
     const Ptr<Foe> tank = Battle::foe(0);
     if (tank && !tank->dead && tank->is("BossTankHover") && Battle::foe(1).get() == &foe) return true;
@@ -56,7 +56,7 @@ bool refilled(const Foe& foe) {
     return std::ranges::any_of(Battle::foes, [&](const Foe* caller) {
         return caller != &foe && !caller->dead &&
                (caller->is("BossNestCat") || caller->is("BossNestNinja") || caller->is("BossGolemWater") ||
-                caller->is("BossGolemFire"));
+                caller->is("BossGolemFire") || caller->is("BossDevourer"));
     });
 }
 

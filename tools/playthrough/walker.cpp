@@ -115,6 +115,7 @@ void Walker::readOn() {
     if (hub.textbox) {
         const int slide = hub.textbox->shownSlide();
         pilot_.glance(slide != 0 ? fmt::format("slide{}", slide) : fmt::format("talk{}", MapData::mapNo));
+        if (onPage) onPage(*hub.textbox);
     }
     pilot_.game.click(button);
 }
@@ -339,8 +340,8 @@ bool Walker::tryToUse(const std::string& name) {
         if (ridden || (errand && !errand->path.empty() && carriesOff(errand->path.front()))) walkTo(*side);
         const std::size_t fought = fights.size();
         approach(cell);
-        // A battle lost to a save has put the hero back where the game was saved.
-        if (fights.size() != fought && fights.back().reloaded) return true;
+        // A battle lost to a save has put the hero back where the game was saved, and the last battle takes him home.
+        if (fights.size() != fought && (fights.back().reloaded || MapData::mapNo != map)) return true;
         const Cell hero = screen().heroCell();
         const bool arrived = std::abs(hero.x - cell.x) + std::abs(hero.y - cell.y) == 1;
         if (!arrived || (fights.size() != fought) != (kind == "foe")) continue;

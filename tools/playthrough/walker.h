@@ -13,7 +13,8 @@
 
 namespace vm {
 class MapObject;
-}
+class MapText;
+}  // namespace vm
 
 namespace vm::dev {
 
@@ -34,6 +35,10 @@ public:
     // Brings the game back from a save once the party has fallen in a battle that may be lost; while it is empty, a
     // fall ends the run.
     std::function<void()> wayBack;
+
+    // Sees each page of a talk or a scene before the click that turns it; a page that is still being typed is seen
+    // again once it is whole.
+    std::function<void(const MapText&)> onPage;
 
     // Reads, fights and waits until the hero stands still and takes orders.
     void settle();

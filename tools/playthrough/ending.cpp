@@ -1,0 +1,183 @@
+// The mouth of the Gullet, where the gigalith and then the Devourer itself wait at the lip; the ending that the heroes'
+// friendships choose, read page by page at home; and the second quest, which starts over with what was earned.
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+
+#include "battle/player.h"
+#include "battle/players.h"
+#include "front_end/save/save_slots.h"
+#include "front_end/save/saved_game.h"
+#include "items/items.h"
+#include "overworld/hub/map_text.h"
+#include "overworld/hub/story_scenes.h"
+#include "overworld/map_data.h"
+#include "overworld/maps.h"
+#include "playthrough/housekeeping.h"
+#include "playthrough/route.h"
+#include "progress/save_data.h"
+#include "shell/flags.h"
+#include "shell/game.h"
+#include "shell/main.h"
+#include "skills/spells.h"
+#include "text/set_strings.h"
+
+namespace vm::dev {
+namespace {
+
+constexpr int kHome = 152, kFirstPairSlide = 38, kClosingSlide = 37;
+
+// What a new quest promises to keep, as it stood before the last battle, which pays nothing.
+struct Keepsakes {
+    int money = 0;
+    std::vector<std::pair<const Player*, int>> levels;
+    std::vector<int> skillLevels;
+    std::vector<int> materials;
+};
+
+Keepsakes kept;
+
+Keepsakes takeStock() {
+    Keepsakes stock{.money = SaveData::money};
+    for (const Player* hero : Game::party) stock.levels.emplace_back(hero, toInt(hero->level));
+    for (const Spell* skill : Spells::ALL_SPELLS) stock.skillLevels.push_back(skill->level);
+    for (const Item* material : Items::CRAFT_LIST) stock.materials.push_back(material->quantity);
+    return stock;
+}
+
+// The ending as it was read, and as the friendships at its first page call for it.
+struct Reading {
+    std::vector<Page> pages;
+    std::vector<int> slides;
+    Cutscene expected;
+    std::string verdict;
+    int friendships = 0;
+    std::string scores;
+};
+
+Reading ending;
+
+std::array<double, 6> closeness() {
+    return {SaveData::dravikXlirz,   SaveData::tovrekXlirz,   SaveData::mirethXlirz,
+            SaveData::dravikXmireth, SaveData::tovrekXmireth, SaveData::dravikXtovrek};
+}
+
+// A page is seen again once its typing is done; it is kept once.
+void keepPage(Pilot& pilot, const MapText& box) {
+    if (ending.pages.empty()) {
+        ending.expected = storyScene("ending");
+        const double bar = SaveData::endingThreshhold;
+        ending.friendships =
+            static_cast<int>(std::ranges::count_if(closeness(), [&](double pair) { return pair > bar; }));
+        ending.scores = "closeness";
+        for (const double pair : closeness()) ending.scores += fmt::format(" {:.0f}", pair);
+        ending.scores += fmt::format(" against {:.0f}", bar);
+        ending.verdict = ending.friendships == 6 ? "goodEnd" : ending.friendships >= 4 ? "okayEnd" : "badEnd";
+    }
+    const Page& page = box.shownPage();
+    if (!ending.pages.empty() && ending.pages.back().text == page.text && ending.slides.back() == box.shownSlide())
+        return;
+    ending.pages.push_back(page);
+    ending.slides.push_back(box.shownSlide());
+    pilot.shoot(fmt::format("ending-page{:02}-slide{}", ending.pages.size(), box.shownSlide()));
+}
+
+bool everyStoryItemGone() {
+    return std::ranges::none_of(std::array{&Items::raft, &Items::bighammer, &Items::spikedboots, &Items::thermalboots},
+                                [](const Item* item) { return item->quantity != 0; });
+}
+
+// The last battle fells a party at the level that the road brings past the zombie hydra (34 or 35) on nearly every
+// seed, the gigalith at once or the Devourer after it; raised to 41, the party wins it on nine seeds of ten. The road
+// stops before the mouth, and says so, until it brings every hero that far.
+constexpr int kLastBattleLevel = 41;
+
+bool readyForTheLastBattle() {
+    return Flags::ZOMBIE_HYDRA_DEFEATED.quantity != 0 &&
+           std::ranges::all_of(Game::party, [](const Player* hero) { return hero->level >= kLastBattleLevel; });
+}
+
+// Up the last of the road to the shelf before the mouth, where the gigalith stands alone, and the Devourer with its
+// arms and eyes comes up behind it. The battle ends the story: the heroes wake at home, and the ending is read through
+// to the start of the next quest.
+const Leg kTheMouth{
+    300,
+    "mouth",
+    {"map 142", "map 152"},
+    {fmt::format("the zombie hydra beaten and every hero at level {}", kLastBattleLevel), readyForTheLastBattle},
+    [](Journey& trip) {
+        if (MapData::mapNo != 142) trip.pass({142});
+        trip.walker.beforeBattle();
+        kept = takeStock();
+        trip.walker.onPage = [&trip](const MapText& box) {
+            if (MapData::mapNo == kHome) keepPage(trip.pilot, box);
+        };
+        trip.walker.use("foe0");
+        trip.walker.onPage = nullptr;
+        trip.expectRealFight(trip.walker.fights.back().formation);
+        trip.expect(MapData::mapNo == kHome, "to wake at home");
+    }};
+
+// The pages that the friendships chose, every one of them, in order: the homecoming, a scene for each pair of friends,
+// the verdict, the closing pages, and the first pages of the next quest.
+const Leg kEnding{
+    310, "ending", [](Journey& trip) {
+        const std::vector<Page>& expected = ending.expected.pages;
+        trip.expect(ending.pages.size() == expected.size(),
+                    fmt::format("{} pages of the ending, not {}", expected.size(), ending.pages.size()));
+        for (std::size_t page = 0; page < expected.size(); ++page) {
+            trip.expect(ending.pages[page].text == expected[page].text,
+                        fmt::format("page {} of the ending to read as it was written", page + 1));
+        }
+        trip.expect(ending.slides == ending.expected.slides, "the ending's slides in their order");
+        const Pages verdict = SetStrings::getCutscene(ending.verdict);
+        trip.expect(
+            std::ranges::any_of(ending.pages, [&](const Page& page) { return page.text == verdict.front().text; }),
+            "the verdict that the friendships earned");
+        // Each friendship is two pages on a slide of its own.
+        const auto pairPages = std::ranges::count_if(
+            ending.slides, [](int slide) { return slide >= kFirstPairSlide && slide < kFirstPairSlide + 6; });
+        trip.expect(pairPages == 2 * ending.friendships, "a scene for each friendship");
+        const auto closing = std::ranges::count(ending.slides, kClosingSlide);
+        trip.pilot.run.say(fmt::format("ending: {} friendships ({}), {}; {} pages, {} of them closing",
+                                       ending.friendships, ending.scores, ending.verdict, ending.pages.size(),
+                                       closing));
+    }};
+
+// Home again, a year on: the heroes keep their levels, skills and purse, the bags keep what they held, and the story,
+// the map and the key items start over. The first save of the new quest says so.
+const Leg kQuestTwo{
+    320, "quest two", [](Journey& trip) {
+        trip.expect(SaveData::questNo == 2, "the second quest");
+        trip.expect(!Main::newGamePlusFlag, "the new quest to have begun");
+        trip.expect(SaveData::money == kept.money, "the purse kept");
+        for (const auto& [hero, level] : kept.levels) {
+            trip.expect(toInt(hero->level) == level, hero->name + "'s level kept");
+        }
+        std::vector<int> skills, materials;
+        for (const Spell* skill : Spells::ALL_SPELLS) skills.push_back(skill->level);
+        for (const Item* material : Items::CRAFT_LIST) materials.push_back(material->quantity);
+        trip.expect(skills == kept.skillLevels, "the skills kept");
+        // The foes that fell before the Devourer dropped what they carried.
+        trip.expect(std::ranges::equal(materials, kept.materials, std::greater_equal{}), "the bags kept");
+        trip.expect(everyStoryItemGone(), "the key items given back");
+        trip.expect(!Flags::EVIL_REACHED.quantity && !Flags::RAPTURE_REACHED.quantity && !Flags::TANK_DEFEATED.quantity,
+                    "the story's places and bosses to be new again");
+        trip.expect(!SaveData::chestsOpened && Maps::chestData.empty(), "the chests full again");
+        trip.expect(Game::party.size() == 1, "the friends to be found again");
+        saveAndReload(trip.pilot, 1);
+        // Home is only home now: the ending is not told again.
+        int pagesAgain = 0;
+        trip.walker.onPage = [&](const MapText&) { ++pagesAgain; };
+        trip.walker.settle();
+        trip.walker.onPage = nullptr;
+        trip.expect(pagesAgain == 0, "no scene on coming home in the new quest");
+        SaveSlots::loadAllFiles();
+        trip.expect(SaveSlots::at(1) && SaveSlots::at(1)->questNo == 2, "the save to be of quest 2");
+        trip.pilot.run.say(fmt::format("quest two: {} in the party at level {}, {} gold", Game::party.front()->name,
+                                       Game::party.front()->level, SaveData::money));
+    }};
+
+}  // namespace
+}  // namespace vm::dev
