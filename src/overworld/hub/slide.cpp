@@ -70,13 +70,13 @@ constexpr Actor kCast[]{
     {26, TOVREK, {80, 446}, 1.0},     {26, LIRIEN, {200, 450}, 1.05}, {26, DRAVIK, {300, 456}, 1.1},
     {26, WHISKETT, {415, 472}, 0.9},  {26, MIRETH, {900, 456}, 1.05, Facing::Left},
     // The golem down on one knee at the east end of the causeway, the party face to face with him.
-    {27, kKneelingGolem, {800, 436}, 1.2},
-    {27, TOVREK, {60, 430}, 0.95},    {27, LIRIEN, {170, 440}, 1.0},  {27, MIRETH, {280, 436}, 1.0},
-    {27, DRAVIK, {400, 444}, 1.1},    {27, WHISKETT, {500, 448}, 0.85},
+    {27, kKneelingGolem, {800, 420}, 1.2},
+    {27, TOVREK, {60, 414}, 0.95},    {27, LIRIEN, {170, 424}, 1.0},  {27, MIRETH, {280, 420}, 1.0},
+    {27, DRAVIK, {400, 428}, 1.1},    {27, WHISKETT, {500, 432}, 0.85},
     // The ford's end: Whiskett's paw in the last puddle of him, the rest looking up the river.
-    {28, TOVREK, {300, 458}, 1.05},   {28, WHISKETT, {410, 470}, 0.9},
-    {28, DRAVIK, {700, 452}, 1.05, Facing::Left}, {28, LIRIEN, {820, 448}, 1.0, Facing::Left},
-    {28, MIRETH, {930, 450}, 1.0, Facing::Left},
+    {28, TOVREK, {300, 446}, 1.05},   {28, WHISKETT, {420, 452}, 0.9},
+    {28, DRAVIK, {700, 446}, 1.05, Facing::Left}, {28, LIRIEN, {820, 442}, 1.0, Facing::Left},
+    {28, MIRETH, {930, 444}, 1.0, Facing::Left},
     // The Stonefall.
     {29, MIRETH, {100, 426}, 0.95},   {29, TOVREK, {205, 444}, 1.0},  {29, LIRIEN, {312, 430}, 1.0},
     {29, DRAVIK, {425, 448}, 1.08},   {29, WHISKETT, {530, 432}, 0.86},
