@@ -66,9 +66,9 @@ constexpr Actor kCast[]{
     // The Frozen Valley: the old stone in the snow, Whiskett sat on it, Mireth at the rocks piled round it.
     {25, WHISKETT, {700, 318}, 0.85}, {25, TOVREK, {90, 446}, 1.0}, {25, DRAVIK, {220, 452}, 1.1},
     {25, LIRIEN, {360, 454}, 1.05},   {25, MIRETH, {630, 474}, 0.95, Facing::Left},
-    // Inside the roofless palace, on the path worn into its ice floor.
-    {26, TOVREK, {95, 446}, 1.0},      {26, LIRIEN, {200, 450}, 1.05}, {26, DRAVIK, {300, 456}, 1.1},
-    {26, WHISKETT, {415, 472}, 0.9},  {26, MIRETH, {900, 456}, 1.05, Facing::Left},
+    // Inside the roofless palace, either side of the path worn into its ice floor, Whiskett's nose on it.
+    {26, DRAVIK, {150, 456}, 1.1},    {26, TOVREK, {300, 450}, 1.0},  {26, WHISKETT, {470, 472}, 0.9},
+    {26, LIRIEN, {720, 450}, 1.05, Facing::Left}, {26, MIRETH, {880, 456}, 1.05, Facing::Left},
     // The golem down on one knee at the east end of the causeway, the party face to face with him.
     {27, kKneelingGolem, {800, 420}, 1.2},
     {27, TOVREK, {60, 414}, 0.95},    {27, LIRIEN, {170, 424}, 1.0},  {27, MIRETH, {280, 420}, 1.0},
