@@ -63,9 +63,10 @@ constexpr Actor kCast[]{
     {23, MIRETH, {770, 400}, 0.9},   {23, DRAVIK, {372, 402}, 1.0},
     {24, MIRETH, {700, 384}, 0.9},   {24, TOVREK, {610, 390}, 0.9},  {24, LIRIEN, {520, 395}, 0.9},
     {24, WHISKETT, {430, 400}, 0.75, Facing::Left}, {24, DRAVIK, {310, 408}, 0.95},
-    // The Frozen Valley: the old stone in the snow, Whiskett sat on it, Mireth at the rocks piled round it.
-    {25, WHISKETT, {700, 318}, 0.85}, {25, TOVREK, {90, 446}, 1.0}, {25, DRAVIK, {220, 452}, 1.1},
-    {25, LIRIEN, {360, 454}, 1.05},   {25, MIRETH, {630, 474}, 0.95, Facing::Left},
+    // The Frozen Valley: the old stone in the snow, Whiskett sat on it, Mireth at the rocks piled round it, and
+    // Tovrek round the far end of it.
+    {25, WHISKETT, {700, 318}, 0.85}, {25, DRAVIK, {150, 452}, 1.1}, {25, LIRIEN, {300, 454}, 1.05},
+    {25, MIRETH, {630, 474}, 0.95, Facing::Left}, {25, TOVREK, {915, 470}, 1.0, Facing::Left},
     // Inside the roofless palace, either side of the path worn into its ice floor, Whiskett's nose on it.
     {26, DRAVIK, {150, 456}, 1.1},    {26, TOVREK, {300, 450}, 1.0},  {26, WHISKETT, {470, 472}, 0.9},
     {26, LIRIEN, {720, 450}, 1.05, Facing::Left}, {26, MIRETH, {880, 456}, 1.05, Facing::Left},
