@@ -68,7 +68,7 @@ constexpr Actor kCast[]{
     {25, WHISKETT, {700, 318}, 0.85}, {25, DRAVIK, {150, 452}, 1.1}, {25, LIRIEN, {300, 454}, 1.05},
     {25, MIRETH, {630, 474}, 0.95, Facing::Left}, {25, TOVREK, {915, 470}, 1.0, Facing::Left},
     // Inside the roofless palace, either side of the path worn into its ice floor, Whiskett's nose on it.
-    {26, DRAVIK, {150, 456}, 1.1},    {26, TOVREK, {300, 450}, 1.0},  {26, WHISKETT, {470, 472}, 0.9},
+    {26, DRAVIK, {150, 456}, 1.1},    {26, TOVREK, {300, 450}, 1.0},  {26, WHISKETT, {425, 472}, 0.9},
     {26, LIRIEN, {720, 450}, 1.05, Facing::Left}, {26, MIRETH, {880, 456}, 1.05, Facing::Left},
     // The golem down on one knee at the east end of the causeway, the party face to face with him.
     {27, kKneelingGolem, {800, 420}, 1.2},
