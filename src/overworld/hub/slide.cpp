@@ -66,13 +66,13 @@ constexpr Actor kCast[]{
     // The Frozen Valley: the old stone in the snow, Whiskett sat on it, Mireth at the rocks piled round it, and
     // Tovrek round the far end of it.
     {25, WHISKETT, {700, 318}, 0.85}, {25, DRAVIK, {150, 452}, 1.1}, {25, LIRIEN, {300, 454}, 1.05},
-    {25, MIRETH, {630, 474}, 0.95, Facing::Left}, {25, TOVREK, {915, 470}, 1.0, Facing::Left},
+    {25, MIRETH, {630, 474}, 0.95, Facing::Left}, {25, TOVREK, {895, 470}, 1.0, Facing::Left},
     // Inside the roofless palace, either side of the path worn into its ice floor, Whiskett's nose on it.
     {26, DRAVIK, {150, 456}, 1.1},    {26, TOVREK, {300, 450}, 1.0},  {26, WHISKETT, {425, 472}, 0.9},
     {26, LIRIEN, {720, 450}, 1.05, Facing::Left}, {26, MIRETH, {880, 456}, 1.05, Facing::Left},
     // The golem down on one knee at the east end of the causeway, the party face to face with him.
     {27, kKneelingGolem, {800, 420}, 1.2},
-    {27, TOVREK, {60, 414}, 0.95},    {27, LIRIEN, {170, 424}, 1.0},  {27, MIRETH, {280, 420}, 1.0},
+    {27, TOVREK, {75, 414}, 0.95},    {27, LIRIEN, {170, 424}, 1.0},  {27, MIRETH, {280, 420}, 1.0},
     {27, DRAVIK, {400, 428}, 1.1},    {27, WHISKETT, {500, 432}, 0.85},
     // The ford's end: Whiskett's paw in the last puddle of him, the rest looking up the river.
     {28, TOVREK, {300, 446}, 1.05},   {28, WHISKETT, {420, 452}, 0.9},
