@@ -13,7 +13,7 @@ namespace {
 using namespace Hero;
 
 // Foes stand where a hero's number would.
-constexpr int kBeatenCyclops = 0, kZombieHydra = -1;
+constexpr int kBeatenCyclops = 0, kZombieHydra = -1, kKneelingGolem = -2;
 
 enum class Facing { Right, Left };
 
@@ -55,14 +55,29 @@ constexpr Actor kCast[]{
     {22, DRAVIK, {310, 456}, 1.05, Facing::Left}, {22, WHISKETT, {452, 372}, 0.8},
     {22, TOVREK, {640, 446}, 1.0, Facing::Left},  {22, LIRIEN, {760, 452}, 1.0, Facing::Left},
     {22, MIRETH, {905, 452}, 1.0, Facing::Left},
-    // The Gullet: the five small on the torn rock, looking out at the mouth.
-    {32, WHISKETT, {58, 344}, 0.3}, {32, DRAVIK, {108, 337}, 0.36}, {32, LIRIEN, {162, 332}, 0.35},
-    {32, MIRETH, {214, 330}, 0.35}, {32, TOVREK, {350, 335}, 0.36},
+    // The Gullet: the five on the torn rock at the front, the mouth far off at the end of the broken road.
+    {32, MIRETH, {60, 436}, 0.95},  {32, DRAVIK, {190, 442}, 1.05}, {32, LIRIEN, {325, 438}, 1.0},
+    {32, WHISKETT, {440, 446}, 0.8}, {32, TOVREK, {565, 434}, 1.0, Facing::Left},
     // The Opal River.
     {23, WHISKETT, {684, 376}, 0.8}, {23, TOVREK, {590, 400}, 0.95}, {23, LIRIEN, {480, 400}, 0.95},
     {23, MIRETH, {770, 400}, 0.9},   {23, DRAVIK, {372, 402}, 1.0},
     {24, MIRETH, {700, 384}, 0.9},   {24, TOVREK, {610, 390}, 0.9},  {24, LIRIEN, {520, 395}, 0.9},
     {24, WHISKETT, {430, 400}, 0.75, Facing::Left}, {24, DRAVIK, {310, 408}, 0.95},
+    // The Frozen Valley: the old stone in the snow, Whiskett sat on it, Mireth at the rocks piled round it, and
+    // Tovrek round the far end of it.
+    {25, WHISKETT, {700, 318}, 0.85}, {25, DRAVIK, {150, 452}, 1.1}, {25, LIRIEN, {300, 454}, 1.05},
+    {25, MIRETH, {630, 474}, 0.95, Facing::Left}, {25, TOVREK, {895, 470}, 1.0, Facing::Left},
+    // Inside the roofless palace, either side of the path worn into its ice floor, Whiskett's nose on it.
+    {26, DRAVIK, {150, 456}, 1.1},    {26, TOVREK, {300, 450}, 1.0},  {26, WHISKETT, {425, 472}, 0.9},
+    {26, LIRIEN, {720, 450}, 1.05, Facing::Left}, {26, MIRETH, {880, 456}, 1.05, Facing::Left},
+    // The golem down on one knee at the east end of the causeway, the party face to face with him.
+    {27, kKneelingGolem, {800, 420}, 1.2},
+    {27, TOVREK, {95, 414}, 0.95},    {27, LIRIEN, {190, 424}, 1.0},  {27, MIRETH, {295, 420}, 1.0},
+    {27, DRAVIK, {410, 428}, 1.1},    {27, WHISKETT, {508, 432}, 0.85},
+    // The ford's end: Whiskett's paw in the last puddle of him, the rest looking up the river.
+    {28, TOVREK, {300, 446}, 1.05},   {28, WHISKETT, {420, 452}, 0.9},
+    {28, DRAVIK, {700, 446}, 1.05, Facing::Left}, {28, LIRIEN, {820, 442}, 1.0, Facing::Left},
+    {28, MIRETH, {930, 444}, 1.0, Facing::Left},
     // The Stonefall.
     {29, MIRETH, {100, 426}, 0.95},   {29, TOVREK, {205, 444}, 1.0},  {29, LIRIEN, {312, 430}, 1.0},
     {29, DRAVIK, {425, 448}, 1.08},   {29, WHISKETT, {530, 432}, 0.86},
@@ -108,10 +123,17 @@ bool isFoe(int who) {
     return who <= kBeatenCyclops;
 }
 
+FoeCostume foeCostumeFor(int who) {
+    switch (who) {
+        case kBeatenCyclops: return foeCostume("Cyclops", {.skin = 1, .skinDamage = 3});
+        case kKneelingGolem: return foeCostume("GolemBoss", {.skin = 5});
+        default: return foeCostume("Wyrm", {.skin = 1});  // the zombie hydras
+    }
+}
+
 Figure& addFigure(Clip& slide, int who) {
     if (!isFoe(who)) return slide.add<HeroFigure>(who);
-    const FoeCostume costume =
-        who == kBeatenCyclops ? foeCostume("Cyclops", {.skin = 1, .skinDamage = 3}) : foeCostume("Wyrm", {.skin = 1});
+    const FoeCostume costume = foeCostumeFor(who);
     return slide.add<Figure>(costume.rig, costume.look);
 }
 
