@@ -1,6 +1,8 @@
 // What the playthrough does with a turn in a real battle, against foes whose rules call for more than the hardest blow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/battle.h"
 #include "battle/foe.h"
 #include "battle/player.h"
@@ -80,6 +82,23 @@ TEST(Tactics, BraceWhileAFoeHoldsACharge) {
     // A fallen monolith lets nothing go.
     monolith.dead = true;
     EXPECT_NE(dev::chooseOrder(*Battle::currentPlayer, false).what.spell(), &Spells::defend);
+}
+
+// Neither the gigalith nor the Devourer is one that the game forbids running from, yet the last battle is a boss's all
+// the same: whoever has a worthy guard for the row raises it there, as before any boss.
+TEST(Tactics, RaisesTheRowsGuardInTheLastBattle) {
+    dev::BattleSession battle({.seed = 3});
+    battle.setParty({1, 2, 3}, 35);
+    ASSERT_TRUE(battle.begin({"BossGigalith"}));
+    Player& hero = *Battle::currentPlayer;
+    Spells::protect.level = 3;
+    if (std::ranges::count(hero.skillsMain, &Spells::protect) == 0) hero.skillsMain.at(0) = &Spells::protect;
+
+    EXPECT_NE(dev::chooseOrder(hero, false).what.spell(), &Spells::protect);
+    Flags::battleEvent = Flags::FINAL_BOSS;
+    const dev::Order guarded = dev::chooseOrder(hero, false);
+    EXPECT_EQ(guarded.command, "skill");
+    EXPECT_EQ(guarded.what.spell(), &Spells::protect);
 }
 
 // The Devourer grows back its arms and eyes, the sooner the fewer stand: its own bar is worn down, not the nearly

@@ -68,8 +68,11 @@ bool mender(const Foe& foe) {
            });
 }
 
+// The gigalith and the Devourer could be run from, in the game's own terms, but the last battle is no less a boss's.
 bool facingBoss() {
-    return std::ranges::any_of(openFoes(), [](const Foe* foe) { return foe->cantFlee && foe->boxSize == 3; });
+    const bool lastBattle = Flags::battleEvent == Flags::FINAL_BOSS;
+    return std::ranges::any_of(openFoes(),
+                               [&](const Foe* foe) { return (foe->cantFlee || lastBattle) && foe->boxSize == 3; });
 }
 
 // The skills that the hero's list offers now.
