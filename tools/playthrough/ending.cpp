@@ -2,6 +2,9 @@
 // friendships choose, read page by page at home; and the second quest, which starts over with what was earned.
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <ranges>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -88,15 +91,52 @@ bool everyStoryItemGone() {
                                 [](const Item* item) { return item->quantity != 0; });
 }
 
-// The last battle fells a party at the level that the road brings past the zombie hydra (34 or 35) on nearly every
-// seed, the gigalith at once or the Devourer after it; raised to 41, the party wins it on nine seeds of ten. The road
-// stops before the mouth, and says so, until it brings every hero that far.
+// The last battle fells a party at the level that the road brings past the zombie hydra (34 or 35), however it is
+// readied: the gigalith on four seeds of ten, the Devourer's wave within a few turns on the rest. Readied and raised to
+// 39, the party wins it on eight seeds of ten; at 40 and at 41, on all ten. The road stops before the mouth, and says
+// so, until it brings every hero that far.
 constexpr int kLastBattleLevel = 41;
 
 bool readyForTheLastBattle() {
     return Flags::ZOMBIE_HYDRA_DEFEATED.quantity != 0 &&
            std::ranges::all_of(Game::party, [](const Player* hero) { return hero->level >= kLastBattleLevel; });
 }
+
+// Every level of a skill and of the skills that it grows into.
+int levelsOfChain(Spell* skill) {
+    int levels = 0;
+    for (const Spell* step = skill->getBase(); step; step = step->upgradesInto) levels += step->maxLevel();
+    return levels;
+}
+
+// The AP that the road has paid goes on the last battle: every skill that the party carries, to the top of its chain,
+// the cures, guards and second lives first.
+void spendTheAP(Journey& trip) {
+    std::vector<Spell*> round;
+    for (const Player* hero : Game::party) {
+        for (const auto& list : {hero->skillsMain, hero->skillsLimit}) {
+            for (Spell* skill : list) {
+                if (skill && skill->owned && std::ranges::count(round, skill) == 0) round.push_back(skill);
+            }
+        }
+    }
+    std::ranges::stable_partition(round, [](const Spell* skill) {
+        return skill->target == TargetKind::ALL_ALLY || skill->target == TargetKind::ONE_ALLY ||
+               skill->target == TargetKind::ANY_ALLY;
+    });
+    const int longest = std::ranges::max(round | std::views::transform(levelsOfChain));
+    for (int level = 0; level < longest; ++level) {
+        for (Spell* skill : round) {
+            if (levelsOfChain(skill) > level) trip.syllabus.push_back(skill);
+        }
+    }
+}
+
+// What the last battle's blows are made of, by how much of the row's health each takes: the Devourer's wind, bomb and
+// fire blasts and its tentacles' earth, its arms' ice and wind, its charge's thunder; the gigalith's spells share them.
+const std::vector<std::pair<Element, double>> kTheMouthsHarm{{Element::WIND, 3}, {Element::BOMB, 2},
+                                                             {Element::FIRE, 2}, {Element::EARTH, 1.5},
+                                                             {Element::ICE, 1},  {Element::THUNDER, 0.5}};
 
 // Up the last of the road to the shelf before the mouth, where the gigalith stands alone, and the Devourer with its
 // arms and eyes comes up behind it. The battle ends the story: the heroes wake at home, and the ending is read through
@@ -108,12 +148,17 @@ const Leg kTheMouth{
     {fmt::format("the zombie hydra beaten and every hero at level {}", kLastBattleLevel), readyForTheLastBattle},
     [](Journey& trip) {
         if (MapData::mapNo != 142) trip.pass({142});
+        spendTheAP(trip);
         trip.walker.beforeBattle();
+        wardAgainst(trip.pilot, kTheMouthsHarm);
+        // Dressed against the mouth's blows, the row goes straight in: a change of clothes now would undo the wards.
+        const std::function<void()> ready = std::exchange(trip.walker.beforeBattle, nullptr);
         kept = takeStock();
         trip.walker.onPage = [&trip](const MapText& box) {
             if (MapData::mapNo == kHome) keepPage(trip.pilot, box);
         };
         trip.walker.use("foe0");
+        trip.walker.beforeBattle = ready;
         trip.walker.onPage = nullptr;
         trip.expectRealFight(trip.walker.fights.back().formation);
         trip.expect(MapData::mapNo == kHome, "to wake at home");

@@ -92,12 +92,7 @@ int worth(const Equip& piece) {
     return &piece == &Equips::empty ? -1 : points;
 }
 
-void dress(Pilot& pilot, Player& hero, int slot) {
-    Equip* best = slotOf(hero, slot);
-    for (Equip* piece : best->isFlair() ? Equips::FLAIRS_DISPLAY : Equips::ofType(best->type)) {
-        if (piece->owned && !piece->equipped() && worth(*piece) > worth(*best)) best = piece;
-    }
-    if (best == slotOf(hero, slot)) return;
+void putOn(Pilot& pilot, Player& hero, int slot, Equip* best) {
     open(pilot, "equips", "playerSelect/" + buttonOf(hero));
     pilot.press(fmt::format("equipsMenu/slot{}", slot + 1));
     pilot.press("equipList/" + best->key);
@@ -105,6 +100,21 @@ void dress(Pilot& pilot, Player& hero, int slot) {
     close(pilot);
     if (best != slotOf(hero, slot)) throw Fault(best->key + " was not put on");
     pilot.note("changes of gear");
+}
+
+void dress(Pilot& pilot, Player& hero, int slot) {
+    Equip* best = slotOf(hero, slot);
+    for (Equip* piece : best->isFlair() ? Equips::FLAIRS_DISPLAY : Equips::ofType(best->type)) {
+        if (piece->owned && !piece->equipped() && worth(*piece) > worth(*best)) best = piece;
+    }
+    if (best != slotOf(hero, slot)) putOn(pilot, hero, slot, best);
+}
+
+// How much of the foes' harm a flair turns aside.
+double warding(const Equip& piece, const std::vector<std::pair<Element, double>>& harm) {
+    double turned = 0;
+    for (const auto& [element, share] : harm) turned += share * piece.elementalResistance(element);
+    return turned;
 }
 
 void forge(Pilot& pilot, Player& hero, int slot) {
@@ -236,6 +246,19 @@ void improveParty(Pilot& pilot) {
         for (Player* hero : Game::party) {
             dress(pilot, *hero, slot);
             forge(pilot, *hero, slot);
+        }
+    }
+}
+
+void wardAgainst(Pilot& pilot, const std::vector<std::pair<Element, double>>& harm) {
+    constexpr int kFirstFlair = 3;
+    for (Player* hero : Game::party) {
+        for (int slot = kFirstFlair; slot < kSlotCount; ++slot) {
+            Equip* best = slotOf(*hero, slot);
+            for (Equip* piece : Equips::FLAIRS_DISPLAY) {
+                if (piece->owned && !piece->equipped() && warding(*piece, harm) > warding(*best, harm)) best = piece;
+            }
+            if (best != slotOf(*hero, slot)) putOn(pilot, *hero, slot, best);
         }
     }
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "battle/element.h"
 
 namespace vm {
 class Player;
@@ -33,6 +36,10 @@ void study(Pilot& pilot, const std::vector<Spell*>& syllabus);
 
 // Hands out the stat foods, puts on any piece that is better than the one worn, and forges what is worn.
 void improveParty(Pilot& pilot);
+
+// Swaps each hero's flairs for the ones that best ward off these elements, each weighed by its share of the harm that
+// the foes ahead bring. A flair that another hero wears stays with them; the row is seen to first.
+void wardAgainst(Pilot& pilot, const std::vector<std::pair<Element, double>>& harm);
 
 // On the party page, drags the cards so that these heroes, in this order, take the first places: the row that fights.
 void field(Pilot& pilot, const std::vector<std::string>& row);
