@@ -102,6 +102,30 @@ bool readyForTheLastBattle() {
            std::ranges::all_of(Game::party, [](const Player* hero) { return hero->level >= kLastBattleLevel; });
 }
 
+bool aidsTheRow(const Spell& skill) {
+    return skill.target == TargetKind::ONE_ALLY || skill.target == TargetKind::ALL_ALLY ||
+           skill.target == TargetKind::ANY_ALLY;
+}
+
+bool carriesAnAid(const Player& hero) {
+    return std::ranges::any_of(hero.skillsMain, [](const Spell* skill) { return skill && aidsTheRow(*skill); });
+}
+
+// A bonus skill that the party has found and nobody carries is of no use to it: each is taken up, by the first of the
+// row, then of the bench, who can carry it and has room; a cure or a guard goes first to one who carries none.
+void takeUpTheBonusSkills(Journey& trip) {
+    for (Spell* skill : Spells::BASE_BONUS_SKILLS) {
+        if (!skill->owned || Spells::inUseBy(*skill) != Spells::NOT_IN_USE) continue;
+        std::vector<Player*> takers = Game::party;
+        std::erase_if(takers, [&](const Player* hero) { return !skill->suitsHero(hero->playerNo); });
+        if (aidsTheRow(*skill))
+            std::ranges::stable_partition(takers, [](const Player* hero) { return !carriesAnAid(*hero); });
+        for (Player* hero : takers) {
+            if (carry(trip.pilot, *hero, *skill)) break;
+        }
+    }
+}
+
 // Every level of a skill and of the skills that it grows into.
 int levelsOfChain(Spell* skill) {
     int levels = 0;
@@ -120,10 +144,7 @@ void spendTheAP(Journey& trip) {
             }
         }
     }
-    std::ranges::stable_partition(round, [](const Spell* skill) {
-        return skill->target == TargetKind::ALL_ALLY || skill->target == TargetKind::ONE_ALLY ||
-               skill->target == TargetKind::ANY_ALLY;
-    });
+    std::ranges::stable_partition(round, [](const Spell* skill) { return aidsTheRow(*skill); });
     const int longest = std::ranges::max(round | std::views::transform(levelsOfChain));
     for (int level = 0; level < longest; ++level) {
         for (Spell* skill : round) {
@@ -148,6 +169,7 @@ const Leg kTheMouth{
     {fmt::format("the zombie hydra beaten and every hero at level {}", kLastBattleLevel), readyForTheLastBattle},
     [](Journey& trip) {
         if (MapData::mapNo != 142) trip.pass({142});
+        takeUpTheBonusSkills(trip);
         spendTheAP(trip);
         trip.walker.beforeBattle();
         wardAgainst(trip.pilot, kTheMouthsHarm);

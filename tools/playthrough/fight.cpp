@@ -60,10 +60,18 @@ public:
     }
 
 private:
-    // Of a battle of several waves, the one that was reached.
+    // Of a battle of several waves, the one that was reached, and how much the foes that stood in it had left.
     static std::string laterWave() {
         const std::size_t waves = Battle::foeWaves->waves.size();
-        return waves > 1 ? fmt::format(", in wave {} of {}", Battle::wave, waves) : "";
+        if (waves < 2) return "";
+        double left = 0, full = 0;
+        for (const Foe* foe : Battle::foes) {
+            if (foe->dead) continue;
+            left += std::max(foe->realHP, 0);
+            full += foe->maxHP;
+        }
+        return fmt::format(", in wave {} of {}, the foes at {:.0f} % of their health", Battle::wave, waves,
+                           full > 0 ? 100 * left / full : 0);
     }
 
     FightReport lose() {

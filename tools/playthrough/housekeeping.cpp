@@ -240,6 +240,22 @@ void study(Pilot& pilot, const std::vector<Spell*>& syllabus) {
     }
 }
 
+bool carry(Pilot& pilot, Player& hero, Spell& skill) {
+    constexpr int kFirstBonusSlot = 13, kBonusSlots = 8;
+    for (int place = 0; place < kBonusSlots; ++place) {
+        if (hero.skillsMain.at(kFirstBonusSlot + place)) continue;
+        open(pilot, "skills", "playerSelect/" + buttonOf(hero));
+        pilot.press(fmt::format("skillsMenu/bonusSlot{}", place + 1));
+        pilot.glance("bonus-skills");
+        pilot.press("skillsMenu/skillEquip/" + Spell::getUpgrades(&skill)->key);
+        close(pilot);
+        if (hero.skillsMain.at(kFirstBonusSlot + place) != &skill) throw Fault(skill.key + " was not taken up");
+        pilot.note("skills taken up");
+        return true;
+    }
+    return false;
+}
+
 void improveParty(Pilot& pilot) {
     feedStatFoods(pilot);
     for (int slot = 0; slot < kSlotCount; ++slot) {

@@ -34,6 +34,9 @@ void recover(Pilot& pilot);
 // its second level, and so on up its chain; a hero who cannot pay for one saves up for it.
 void study(Pilot& pilot, const std::vector<Spell*>& syllabus);
 
+// Puts a bonus skill that nobody carries into the hero's first free place for one. False if the hero has none free.
+bool carry(Pilot& pilot, Player& hero, Spell& skill);
+
 // Hands out the stat foods, puts on any piece that is better than the one worn, and forges what is worn.
 void improveParty(Pilot& pilot);
 
