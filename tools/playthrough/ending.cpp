@@ -92,7 +92,7 @@ bool everyStoryItemGone() {
 }
 
 // The last battle fells a party at the level that the road brings past the zombie hydra (34 or 35), however it is
-// readied: the gigalith on four seeds of ten, the Devourer's wave within a few turns on the rest. Readied and raised to
+// readied: the gigalith on two seeds of ten, the Devourer's wave, barely scratched, on the rest. Readied and raised to
 // 39, the party wins it on eight seeds of ten; at 40 and at 41, on all ten. The road stops before the mouth, and says
 // so, until it brings every hero that far.
 constexpr int kLastBattleLevel = 41;
