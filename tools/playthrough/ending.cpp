@@ -93,8 +93,8 @@ bool everyStoryItemGone() {
 
 // The last battle fells a party at the level that the road brings past the zombie hydra (34 or 35), however it is
 // readied: the gigalith on two seeds of ten, the Devourer's wave, barely scratched, on the rest. Readied and raised to
-// 39, the party wins it on eight seeds of ten; at 40 and at 41, on all ten. The road stops before the mouth, and says
-// so, until it brings every hero that far.
+// 38 or 39, the party wins it on nine seeds of ten; at 41, on all ten. The road stops before the mouth, and says so,
+// until it brings every hero that far.
 constexpr int kLastBattleLevel = 41;
 
 bool readyForTheLastBattle() {
@@ -169,6 +169,10 @@ const Leg kTheMouth{
     {fmt::format("the zombie hydra beaten and every hero at level {}", kLastBattleLevel), readyForTheLastBattle},
     [](Journey& trip) {
         if (MapData::mapNo != 142) trip.pass({142});
+        // The Devourer and its eyes fear holy light, and nobody strikes them harder than Lirien: she takes Tovrek's
+        // place beside Whiskett, whose nine lives and barrier see the row through the gigalith, and Dravik, whose guard
+        // stands against the blows of both.
+        field(trip.pilot, {"Whiskett", "Dravik", "Lirien"});
         takeUpTheBonusSkills(trip);
         spendTheAP(trip);
         trip.walker.beforeBattle();
