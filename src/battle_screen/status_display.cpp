@@ -25,7 +25,7 @@
 namespace vm {
 namespace {
 
-constexpr double kStatusLine = -12, kBuffLine = -47;
+constexpr double kStatusLine = -12;  // the buffs' lines stand over the statuses'
 constexpr double kIconScale = 0.68;
 constexpr double kIconReach = 16;
 constexpr double kRowGap = 2;               // between the icons of two rows, on the stage
@@ -101,13 +101,26 @@ bool afflicts(const Affliction& affliction, const Target& fighter) {
     return Debug::showStatus || (fighter.isPlayer && running);
 }
 
-// Hands out the places of a line of `count` icons from left to right.
-struct Line {
+// Hands out the places of `count` icons from left to right, in lines of at most `kMostInLine` centred over the
+// fighter: the first line at `y`, each further one above the last. Many statuses stack up instead of spreading into a
+// strip too wide for the stage and too small to read.
+struct Lines {
+    static constexpr long kMostInLine = 6;
+    static constexpr double kPitch = 32, kStep = 35;
+
     long count;
     double y;
-    int placed = 0;
+    long placed = 0;
 
-    Point next() { return {20.0 + 32 * placed++ - 16 * count, y}; }
+    long lines() const { return (count + kMostInLine - 1) / kMostInLine; }
+    // The line above the last one used.
+    double above() const { return y - kStep * std::max(lines(), 1L); }
+
+    Point next() {
+        const long line = placed / kMostInLine, inLine = std::min(count - line * kMostInLine, kMostInLine);
+        const long column = placed++ % kMostInLine;
+        return {20.0 + kPitch * column - kPitch / 2 * inLine, y - kStep * line};
+    }
 };
 
 std::vector<StatusDisplay*>& everyRow() {
@@ -139,7 +152,7 @@ std::vector<Rect> platesAlongTheTop() {
     strip.push_back(menu->turnTimer);
     for (const Ref<Clip>& each : strip) {
         if (!each || !each->showing() || !each->hitArea) continue;
-        const Rect box = each->stageMatrix().apply(*each->hitArea);
+        const Rect box = each->stageMatrix().apply(*each->hitArea).united(each->stageBounds());
         if (box.empty() || box.y >= BattleLayout::kUnderFoeBars) continue;
         plates.push_back(box);
         if (const Ref<Clip> mark = each->child("mark"); mark && mark->showing()) plates.push_back(mark->stageBounds());
@@ -218,12 +231,13 @@ void StatusDisplay::update(const Target& fighter) {
     };
 
     if (fighter.has(Status::SHROUD)) {
-        showStatus(kShroud, Line{1, kStatusLine}.next());
+        showStatus(kShroud, Lines{1, kStatusLine}.next());
     } else if (!Weather::isGlitchy()) {
-        Line statuses{std::ranges::count_if(kStatuses, holds) + std::ranges::count_if(kAfflictions, isAfflicted),
-                      kStatusLine};
-        Line buffs{std::ranges::count_if(kBuffs, isChanged), kBuffLine};
-        if (holds(kAutoLife)) showStatus(kAutoLife, {-9, buffs.count > 0 ? -80.0 : -65.0});
+        Lines statuses{std::ranges::count_if(kStatuses, holds) + std::ranges::count_if(kAfflictions, isAfflicted),
+                       kStatusLine};
+        Lines buffs{std::ranges::count_if(kBuffs, isChanged), statuses.above()};
+        // The halo of autolife rides over the topmost line.
+        if (holds(kAutoLife)) showStatus(kAutoLife, {-9, buffs.count > 0 ? buffs.above() + 2 : statuses.above() - 18});
         for (const Stats stat : kBuffs) {
             if (!isChanged(stat)) continue;
             const int change = toInt(fighter.buffs[stat]) - 100;
@@ -239,7 +253,7 @@ void StatusDisplay::update(const Target& fighter) {
                     each.battleEvent == Flags::EVIL_DRAVIK ? Flags::stonedTimer : 0, statuses.next());
         }
         const long count = statuses.count + buffs.count;
-        setScale(count > 12 ? 0.6 : count > 8 ? 0.7 : count > 4 ? 0.82 : 0.95);
+        setScale(count > 12 ? 0.72 : count > 4 ? 0.82 : 0.95);
     }
 
     // Whatever was not shown again goes; of the rest, the earlier lies on top.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 
 #include "battle/battle.h"
 #include "battle/battle_stage.h"
@@ -299,6 +300,50 @@ TEST(BattleLayout, CrowdedStatusRowsKeepClearOfOneAnotherAndOfTheBars) {
     }
     fieldHeroes(0);
     Options::turnTimeLimit = false;
+}
+
+// A hero under twenty statuses and every buff, beside heroes under a few: every icon stays on the stage, whole, and no
+// row of icons lies on another, whichever hero it is: the icons stack up in lines.
+TEST(BattleLayout, AHeroUnderTwentyStatusesKeepsEveryIconOnTheStage) {
+    const Status many[] = {Status::DRY,    Status::POISON, Status::REGEN,  Status::HASTE,     Status::BURN,
+                           Status::CURSE,  Status::BLESS,  Status::WET,    Status::BERSERK,   Status::STAGGER,
+                           Status::MORALE, Status::BRAVE,  Status::LOVED,  Status::GOOD_LUCK, Status::DEFEND,
+                           Status::CHARGE, Status::TIRED,  Status::WEAKEN, Status::BAD_LUCK,  Status::CONFUSE};
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
+        for (std::size_t loaded = 0; loaded < 3; ++loaded) {
+            SCOPED_TRACE(testing::Message() << width << ", hero " << loaded);
+            dev::GameSession game({.width = width, .height = height});
+            prepare(game);
+            fieldHeroes(3);
+            dev::BattleByHand hand(game);
+            beginInTheSandstorm(hand);
+            stage().run([&] {
+                for (std::size_t index = 0; index < Battle::players.size(); ++index) {
+                    Target& hero = *Battle::players[index];
+                    const std::span<const Status> given = index == loaded ? std::span(many) : std::span(many).first(3);
+                    for (const Status status : given) hero.status[status] = 3;
+                    if (index == loaded) {
+                        for (const Stats stat : {Stats::ATTACK, Stats::MAGIC_ATTACK, Stats::DEFENCE,
+                                                 Stats::MAGIC_DEFENCE, Stats::ACCURACY, Stats::EVADE})
+                            hero.buffs[stat] = 130;
+                        hero.status[Status::AUTOLIFE] = 1;
+                    }
+                    hero.refreshStatusDisplay();
+                }
+            });
+            game.step();
+            const Rect onStage = stage().visibleArea();
+            const std::vector<Rect> icons = iconsOver(*Battle::players[loaded]);
+            EXPECT_EQ(icons.size(), std::size(many) + 7);
+            for (const Rect& icon : icons) {
+                EXPECT_TRUE(onStage.contains({icon.x, icon.y}) &&
+                            onStage.contains({icon.right() - 1, icon.bottom() - 1}))
+                    << icon.x << ", " << icon.y << " to " << icon.right() << ", " << icon.bottom();
+            }
+            EXPECT_EQ(crowding(game, false), "");
+        }
+    }
+    fieldHeroes(0);
 }
 
 }  // namespace

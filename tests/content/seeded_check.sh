@@ -27,6 +27,9 @@ variable)
 text) # Hedger Reed's name is missing: he stands on line 20 of the waterfall.
     seed=(text/english/npcs/wild_tropics.txt '/^edward = /d')
     report='maps/wild_tropics/026_waterfall.map:20: edward has no name under "edward"' ;;
+head) # The first of the three heads, raised back to where the foes' bars hid it.
+    seed=(formations/crystal_caverns.formations '68s/HydraIce 830,285 72%/HydraIce 840,200/')
+    report='formations/crystal_caverns.formations:68: superboss5 1: 33% of the HydraIce at 840,200 is under the foes'"'"' bars' ;;
 *) echo "no case $2" >&2; exit 2 ;;
 esac
 sed -i "${seed[1]}" "$scratch/content/${seed[0]}"

@@ -1,5 +1,6 @@
 #include "fixture_world.h"
 #include "overworld/hub/menu_bar.h"
+#include "overworld/objects/map_object.h"
 #include "runtime/stage.h"
 
 namespace vm {
@@ -129,6 +130,28 @@ TEST_F(Window, ATipPointsAtItsButtonWhileTheBarIsUpAndAtTheMenuButtonWhileItIsAw
             ASSERT_TRUE(plate);
             const bool overHero = !plate->stageBounds().intersected(screen().player->stageBounds()).empty();
             EXPECT_TRUE(!overHero || plate->alpha < 0.6);
+        }
+    }
+
+    // A chest in the bottom rows, under every place along the tip's line (by the Menu button in the corner of a long
+    // window, by its own button in a plain one), is not hidden while the tip is read: the plate stands higher.
+    sketch(kHome,
+           {"", "#..................", "#..................", "#..................", "#..................",
+            "#..................", "#..................", "#..................", "#..................",
+            "#..................", "#..................", "#.................."},
+           "chest0 3,10; chest1 13,11");
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
+        SCOPED_TRACE(width);
+        session.window.setSize(width, height);
+        MapMenu::tipTicksRead.clear();
+        enter({8, 2});
+        session.step(15);
+        EXPECT_TRUE(pointsAt(barFolded() ? "playerBars/minimenu" : "playerBars/collectibles"));
+        const Rect plate = session.find("tipBubble/plate")->stageBounds();
+        for (const char* chest : {"chest0", "chest1"}) {
+            const MapObject* shown = screen().object(chest);
+            ASSERT_TRUE(shown && shown->visible);
+            EXPECT_TRUE(plate.intersected(shown->stageBounds()).empty()) << chest;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "battle/foe_record.h"
+#include "battle_screen/layout.h"
 #include "clips/clip_script.h"
 #include "foes/foe_look.h"
 #include "formations/catalogue.h"
@@ -22,8 +23,15 @@ namespace {
 constexpr double kLeastUncovered = 0.5, kLeastOnStage = 0.75;
 // Silhouettes are compared in squares of this many stage units.
 constexpr int kGrain = 5;
+// How much of a foe may lie under the plates along the top of the stage, or above it: a crown's tips or a raised hand,
+// but not a head.
+constexpr double kMostUnderTheBars = 0.1;
 
 using Square = std::pair<int, int>;
+
+bool underTheBars(const Square& square) {
+    return square.second * kGrain < BattleLayout::kUnderFoeBars;
+}
 
 std::string titleOf(const Formation& formation, int wave) {
     return fmt::format("{}{} {}", formation.name, formation.alternative ? " (alternative)" : "", wave + 1);
@@ -115,6 +123,10 @@ void checkLayout(Run& run, const std::string& title, const Wave& wave, Silhouett
         };
         demand(uncovered, kLeastUncovered, "can be seen");
         demand(onStage, kLeastOnStage, "is on the stage");
+        if (const double under = std::ranges::count_if(squares, underTheBars);
+            under > kMostUnderTheBars * squares.size())
+            run.problem(fmt::format("{}: {}: {:.0f}% of the {} at {},{} is under the foes' bars", entry->written, title,
+                                    100 * under / squares.size(), entry->foe, entry->x, entry->y));
     }
 }
 
@@ -139,6 +151,7 @@ void checkFormations(Run& run) {
     GameSession game;
     Silhouettes silhouettes;
     for (const Formation* formation : FormationCatalogue::ofGame().all()) {
+        if (!run.wants(formation->name)) continue;
         for (int index = 0; const Wave& wave : formation->waves) {
             const std::string title = titleOf(*formation, index++);
             for (const FormationEntry& entry : wave) checkClass(run, entry.written, entry.foe);
@@ -146,7 +159,7 @@ void checkFormations(Run& run) {
         }
         run.count("formations");
     }
-    checkEndlessPools(run);
+    if (run.args.only.empty()) checkEndlessPools(run);
 }
 
 void drawFormations(Run& run) {

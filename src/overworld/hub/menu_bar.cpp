@@ -10,6 +10,9 @@
 #include "overworld/maps.h"
 #include "overworld/objects/creatures.h"
 #include "overworld/objects/map_sprite.h"
+#include "overworld/objects/markers.h"
+#include "overworld/objects/push_block.h"
+#include "overworld/objects/puzzle_tiles.h"
 #include "overworld/objects/teleporters.h"
 #include "overworld/objects/treasure.h"
 #include "runtime/stage.h"
@@ -164,23 +167,32 @@ void TipBubble::keepClear() {
     const double leftmost = topLeft.x - x + 6, rightmost = std::max(topRight.x - x - width - 6, leftmost);
     const auto within = [&](double left) { return std::clamp(left, leftmost, rightmost); };
     constexpr double kPointerInset = 30;
-    const double pointed = within(target.x - width / 2);
-    std::vector<Point> places{{pointed, low}};
-    constexpr int kSteps = 6;
-    for (int step = 0; step <= kSteps; ++step) {
-        const double left = target.x - width + kPointerInset + (width - 2 * kPointerInset) * step / kSteps;
-        places.push_back({within(left), low});
+    // Where each place along its line hides something, the plate may stand higher over its pointer, a little at a
+    // time and no more than a row and a half of the map: the pointer stays on the button, and the tip near enough to it
+    // to say what it means.
+    constexpr double kRiseStep = 15, kHighestRise = 60;
+    std::vector<Point> places;
+    for (double rise = 0; rise <= kHighestRise; rise += kRiseStep) {
+        places.push_back({within(target.x - width / 2), low - rise});
+        constexpr int kSteps = 6;
+        for (int step = 0; step <= kSteps; ++step) {
+            const double left = target.x - width + kPointerInset + (width - 2 * kPointerInset) * step / kSteps;
+            places.push_back({within(left), low - rise});
+        }
     }
 
-    // What the player must be able to see and click: the hero above all, then the people, creatures and chests.
+    // What the player must be able to see and click: the hero above all, then the people, creatures, chests and what
+    // a puzzle is worked with.
     constexpr int kHeroWeight = 100;
     std::vector<std::pair<Rect, int>> things;
     if (const Maps* screen = Maps::instance.get(); screen && parent()) {
         if (screen->player && screen->player->visible) things.emplace_back(screen->player->stageBounds(), kHeroWeight);
         for (const Ref<MapObject>& each : screen->objects()) {
             const bool matters = each.as<NpcMarker>() || each.as<Chest>() || each.as<FoeMarker>() ||
-                                 each.as<WarpCat>() || each.as<HealingBunny>();
-            if (matters && each->visible && !each->withheld) things.emplace_back(each->stageBounds(), 1);
+                                 each.as<WarpCat>() || each.as<HealingBunny>() || each.as<Pedestal>() ||
+                                 each.as<Pushblock>() || each.as<Switch>() || each.as<Sign>();
+            if (matters && each->visible && !each->withheld && each->worthSeeing())
+                things.emplace_back(each->stageBounds(), 1);
         }
     }
     plate_->x = places.front().x;

@@ -48,8 +48,9 @@ public:
     TipBubble(const MenuBar& bar, std::string key, std::string_view menuKey);
 
 private:
-    // Slides aside, its pointer still on its button, while the hero, a person or a chest stands under it, and comes
-    // back once clear. Where every place hides something, it keeps off the hero first, and lets him show through.
+    // Slides aside, or stands higher, its pointer still on its button, while the hero, a person, a chest or a puzzle's
+    // block, switch or stand is under it, and comes back once clear. Where every place hides something, it keeps off
+    // the hero first, and lets him show through.
     void keepClear();
     void bob();
 
