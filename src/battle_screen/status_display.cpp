@@ -255,14 +255,16 @@ void StatusDisplay::update(const Target& fighter) {
     drop_ = 0;
     bool inFront = false;
     std::vector<Rect> behind;
-    for (const Ref<StatusDisplay>& row : rowsFromTheBack()) {
+    const std::vector<Ref<StatusDisplay>> rows = rowsFromTheBack();
+    const Matrix stageToRoot = rows.empty() ? Matrix{} : Battle::stage->stageMatrix();
+    for (const Ref<StatusDisplay>& row : rows) {
         if (row == this) {
             settle(behind);
             inFront = true;
         } else if (inFront && isShown(*row)) {
             row->settle(behind);
         }
-        row->addIconBoxes(behind);
+        row->addIconBoxesOnStage(behind, stageToRoot);
     }
     if (!inFront) settle(behind);
     // What is behind the front row is every row's icons, as they stand now.
@@ -311,14 +313,24 @@ std::vector<Rect> StatusDisplay::iconBoxes(bool shownOrNot) const {
 
 void StatusDisplay::addIconBoxes(std::vector<Rect>& boxes, bool shownOrNot) const {
     if (children().empty() || (!shownOrNot && !isShown(*this))) return;
-    const Matrix toStage = stageMatrix();
+    addIconBoxesThrough(boxes, stageMatrix());
+}
+
+void StatusDisplay::addIconBoxesOnStage(std::vector<Rect>& boxes, const Matrix& stageToRoot) const {
+    if (children().empty() || !isShown(*this)) return;
+    addIconBoxesThrough(boxes, stageToRoot * matrix());
+}
+
+void StatusDisplay::addIconBoxesThrough(std::vector<Rect>& boxes, const Matrix& toStage) const {
     // Nothing but icons is ever added to a row.
     for (const Ref<Clip>& each : children()) boxes.push_back(toStage.apply(static_cast<StatusIcon&>(*each).box()));
 }
 
 std::vector<Rect> statusIconBoxes() {
     std::vector<Rect> boxes;
-    for (const Ref<StatusDisplay>& row : rowsFromTheBack()) row->addIconBoxes(boxes);
+    const std::vector<Ref<StatusDisplay>> rows = rowsFromTheBack();
+    const Matrix stageToRoot = rows.empty() ? Matrix{} : Battle::stage->stageMatrix();
+    for (const Ref<StatusDisplay>& row : rows) row->addIconBoxesOnStage(boxes, stageToRoot);
     return boxes;
 }
 
