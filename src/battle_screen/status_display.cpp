@@ -28,8 +28,9 @@ namespace {
 constexpr double kStatusLine = -12, kBuffLine = -47;
 constexpr double kIconScale = 0.68;
 constexpr double kIconReach = 16;
-constexpr double kRowGap = 2;               // between the icons of two rows, on the stage
-constexpr std::size_t kMostExtents = 2048;  // of icons, kept; far more than a battle shows
+constexpr double kRowGap = 2;                 // between the icons of two rows, on the stage
+constexpr std::size_t kMostExtents = 2048;    // of icons, kept; far more than a battle shows
+constexpr std::size_t kIconsOfManyRows = 64;  // room for the icons of all the rows of a busy battle
 constexpr std::string_view kStatusTexts = "STATUS_INFO", kBuffTexts = "BUFF_INFO";
 
 struct StatusEntry {
@@ -123,6 +124,7 @@ bool isShown(const Clip& row) {
 std::vector<Ref<StatusDisplay>> rowsFromTheBack() {
     std::vector<Ref<StatusDisplay>> rows;
     if (!Battle::stage) return rows;
+    rows.reserve(everyRow().size());
     for (StatusDisplay* row : everyRow()) {
         if (row->parent() == Battle::stage.get()) rows.push_back(row);
     }
@@ -254,8 +256,9 @@ void StatusDisplay::update(const Target& fighter) {
     ceiling_ = fighter.isPlayer ? 0 : BattleLayout::kUnderFoeBars;
     drop_ = 0;
     bool inFront = false;
-    std::vector<Rect> behind;
     const std::vector<Ref<StatusDisplay>> rows = rowsFromTheBack();
+    std::vector<Rect> behind;
+    behind.reserve(kIconsOfManyRows);
     const Matrix stageToRoot = rows.empty() ? Matrix{} : Battle::stage->stageMatrix();
     for (const Ref<StatusDisplay>& row : rows) {
         if (row == this) {
