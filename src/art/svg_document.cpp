@@ -97,6 +97,7 @@ struct SvgDocument::Data {
         std::vector<Node> drawn;
         std::optional<Names> tagsThatMatter;
         std::map<Tags, PicturePtr> looks;
+        std::optional<Rect> ink;  // of the look without tags, as measured before
     };
 
     std::string file;
@@ -182,7 +183,7 @@ struct SvgDocument::Data {
             const auto source = [data, &piece, tags](const Rect& viewBox) {
                 return data->write(piece.drawn, tags, viewBox);
             };
-            look->second = svgPicture(data->file, source, frame);
+            look->second = svgPicture(data->file, source, frame, tags.empty() ? piece.ink : std::nullopt);
         }
         return look->second;
     }
@@ -214,6 +215,9 @@ const SvgDocument* SvgDocument::find(std::string_view name) {
     if (const auto found = loaded.find(name); found != loaded.end()) return found->second.get();
     const std::string file = fmt::format("art/{}.svg", name);
     auto document = contentExists(file) ? std::make_unique<SvgDocument>(file, readContent(file)) : nullptr;
+    if (const std::string inks = fmt::format("art/{}.ink", name); document && contentExists(inks)) {
+        document->knowInks(readContentLines(inks));
+    }
     return loaded.emplace(name, std::move(document)).first->second.get();
 }
 
@@ -297,6 +301,29 @@ PicturePtr SvgDocument::whole(const Tags& tags) const {
 PicturePtr SvgDocument::part(std::string_view id, const Tags& tags) const {
     const auto found = data_->parts.find(id);
     return found == data_->parts.end() ? nullptr : Data::pictureOf(data_, found->second, tags, {});
+}
+
+std::string SvgDocument::inkLines() const {
+    std::string lines;
+    Names written;
+    for (const Element& group : groups()) {
+        if (!written.insert(group.id).second) continue;
+        if (const PicturePtr picture = part(group.id)) {
+            const Rect ink = picture->bounds();
+            lines += fmt::format("{} {} {} {} {}\n", group.id, ink.x, ink.y, ink.width, ink.height);
+        }
+    }
+    return lines;
+}
+
+void SvgDocument::knowInks(const std::vector<ContentLine>& lines) {
+    for (const ContentLine& line : lines) {
+        const std::vector<std::string> words = line.words();
+        if (words.size() != 5) line.fail("an ink is a part's id and four numbers: left, top, width and height");
+        const auto found = data_->parts.find(words[0]);
+        if (found == data_->parts.end()) line.fail(fmt::format("{} has no part {}", data_->file, words[0]));
+        found->second.ink = Rect{line.real(words[1]), line.real(words[2]), line.real(words[3]), line.real(words[4])};
+    }
 }
 
 }  // namespace vm

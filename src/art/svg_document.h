@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "art/pictures.h"
+#include "runtime/content.h"
 
 namespace vm {
 
@@ -38,7 +39,8 @@ public:
         [[noreturn]] void fail(std::string_view what) const;
     };
 
-    // The file content/art/<name>.svg, read once and kept. `load` throws if it is missing; both if it is malformed.
+    // The file content/art/<name>.svg, read once and kept, with the boxes of its ink from <name>.ink beside it if there
+    // is one. `load` throws if it is missing; both if it is malformed.
     static const SvgDocument& load(std::string_view name);
     static const SvgDocument* find(std::string_view name);
 
@@ -64,6 +66,15 @@ public:
     // their ink. Null if there is none in this look. Nothing is parsed or painted until it is measured or drawn, and
     // looks that differ only in tags that do not touch the group share one picture.
     PicturePtr part(std::string_view id, const Tags& tags = {}) const;
+
+    // The box of the ink of each part in a look without tags, one line "id left top width height" for each, in the
+    // file's order, as `knowInks` reads them.
+    std::string inkLines() const;
+
+    // Takes those boxes, measured before, so that the parts need not be measured when they are first asked for their
+    // size: a battle asks its icons for theirs as it lays out its floating words and status rows. Only pictures made
+    // after this take them.
+    void knowInks(const std::vector<ContentLine>& lines);
 
 private:
     struct Data;

@@ -20,8 +20,11 @@ constexpr std::size_t kParsedDrawingsKept = 24;
 
 class SvgPicture : public Picture {
 public:
-    SvgPicture(std::string file, SvgSource source, std::optional<Rect> frame)
-        : file_(std::move(file)), source_(std::move(source)), framed_(frame.has_value()), bounds_(frame) {}
+    SvgPicture(std::string file, SvgSource source, std::optional<Rect> frame, std::optional<Rect> ink)
+        : file_(std::move(file)),
+          source_(std::move(source)),
+          framed_(frame.has_value()),
+          bounds_(frame ? frame : ink) {}
 
     Rect bounds() const override {
         if (!bounds_) {
@@ -97,8 +100,8 @@ private:
 
 }  // namespace
 
-PicturePtr svgPicture(std::string file, SvgSource source, std::optional<Rect> frame) {
-    return std::make_shared<SvgPicture>(std::move(file), std::move(source), frame);
+PicturePtr svgPicture(std::string file, SvgSource source, std::optional<Rect> frame, std::optional<Rect> ink) {
+    return std::make_shared<SvgPicture>(std::move(file), std::move(source), frame, ink);
 }
 
 }  // namespace vm

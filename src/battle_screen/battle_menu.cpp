@@ -73,6 +73,7 @@ bool canInspect(const Foe& foe) {
 }  // namespace
 
 BattleMenu::BattleMenu() {
+    everyMenu().push_back(this);
     name = "battleMenu";
     playerArrow = &add<PlayerArrow>();
     foeBars = &add<FoeBars>();
@@ -83,7 +84,9 @@ BattleMenu::BattleMenu() {
     setScript(1, [this] { init(); });
 }
 
-BattleMenu::~BattleMenu() = default;
+BattleMenu::~BattleMenu() {
+    std::erase(everyMenu(), this);
+}
 
 void BattleMenu::init() {
     Game::mode = Game::BATTLE;

@@ -140,6 +140,8 @@ public:
     void loadSet(int set);
 
 private:
+    static std::vector<BattleMenu*>& everyMenu();
+
     void init();
     bool isAiming() const;
     void forceTurnSkip();

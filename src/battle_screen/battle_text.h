@@ -25,4 +25,9 @@ private:
     std::function<void()> close_;
 };
 
+// Whether a line of banter surely takes no more than `lines` lines of `width` in the speech box, found from the widths
+// of its letters alone: a speech box of the usual height does not lay its line out until it is drawn. False says
+// nothing.
+bool speechFitsLines(std::string_view line, double width, int lines);
+
 }  // namespace vm

@@ -21,8 +21,18 @@ const bool kShowsBattles = (BattleView::maker = makeBattleMenu, true);
 
 }  // namespace
 
+// Asked for many times a tick, so the menus that exist are kept, and compared, rather than the view cast.
+std::vector<BattleMenu*>& BattleMenu::everyMenu() {
+    static std::vector<BattleMenu*> menus;
+    return menus;
+}
+
 Ref<BattleMenu> BattleMenu::shown() {
-    return Battle::menu.as<BattleMenu>();
+    const BattleView* const view = Battle::menu.get();
+    for (BattleMenu* menu : everyMenu()) {
+        if (menu == view) return menu;
+    }
+    return nullptr;
 }
 
 bool BattleMenu::speechOpen() const {

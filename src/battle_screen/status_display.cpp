@@ -28,8 +28,9 @@ namespace {
 constexpr double kStatusLine = -12;  // the buffs' lines stand over the statuses'
 constexpr double kIconScale = 0.68;
 constexpr double kIconReach = 16;
-constexpr double kRowGap = 2;               // between the icons of two rows, on the stage
-constexpr std::size_t kMostExtents = 2048;  // of icons, kept; far more than a battle shows
+constexpr double kRowGap = 2;                 // between the icons of two rows, on the stage
+constexpr std::size_t kMostExtents = 2048;    // of icons, kept; far more than a battle shows
+constexpr std::size_t kIconsOfManyRows = 64;  // room for the icons of all the rows of a busy battle
 constexpr std::string_view kStatusTexts = "STATUS_INFO", kBuffTexts = "BUFF_INFO";
 
 struct StatusEntry {
@@ -136,6 +137,7 @@ bool isShown(const Clip& row) {
 std::vector<Ref<StatusDisplay>> rowsFromTheBack() {
     std::vector<Ref<StatusDisplay>> rows;
     if (!Battle::stage) return rows;
+    rows.reserve(everyRow().size());
     for (StatusDisplay* row : everyRow()) {
         if (row->parent() == Battle::stage.get()) rows.push_back(row);
     }
@@ -268,15 +270,18 @@ void StatusDisplay::update(const Target& fighter) {
     ceiling_ = fighter.isPlayer ? 0 : BattleLayout::kUnderFoeBars;
     drop_ = 0;
     bool inFront = false;
+    const std::vector<Ref<StatusDisplay>> rows = rowsFromTheBack();
     std::vector<Rect> behind;
-    for (const Ref<StatusDisplay>& row : rowsFromTheBack()) {
+    behind.reserve(kIconsOfManyRows);
+    const Matrix stageToRoot = rows.empty() ? Matrix{} : Battle::stage->stageMatrix();
+    for (const Ref<StatusDisplay>& row : rows) {
         if (row == this) {
             settle(behind);
             inFront = true;
         } else if (inFront && isShown(*row)) {
             row->settle(behind);
         }
-        row->addIconBoxes(behind);
+        row->addIconBoxesOnStage(behind, stageToRoot);
     }
     if (!inFront) settle(behind);
     // What is behind the front row is every row's icons, as they stand now.
@@ -325,14 +330,24 @@ std::vector<Rect> StatusDisplay::iconBoxes(bool shownOrNot) const {
 
 void StatusDisplay::addIconBoxes(std::vector<Rect>& boxes, bool shownOrNot) const {
     if (children().empty() || (!shownOrNot && !isShown(*this))) return;
-    const Matrix toStage = stageMatrix();
+    addIconBoxesThrough(boxes, stageMatrix());
+}
+
+void StatusDisplay::addIconBoxesOnStage(std::vector<Rect>& boxes, const Matrix& stageToRoot) const {
+    if (children().empty() || !isShown(*this)) return;
+    addIconBoxesThrough(boxes, stageToRoot * matrix());
+}
+
+void StatusDisplay::addIconBoxesThrough(std::vector<Rect>& boxes, const Matrix& toStage) const {
     // Nothing but icons is ever added to a row.
     for (const Ref<Clip>& each : children()) boxes.push_back(toStage.apply(static_cast<StatusIcon&>(*each).box()));
 }
 
 std::vector<Rect> statusIconBoxes() {
     std::vector<Rect> boxes;
-    for (const Ref<StatusDisplay>& row : rowsFromTheBack()) row->addIconBoxes(boxes);
+    const std::vector<Ref<StatusDisplay>> rows = rowsFromTheBack();
+    const Matrix stageToRoot = rows.empty() ? Matrix{} : Battle::stage->stageMatrix();
+    for (const Ref<StatusDisplay>& row : rows) row->addIconBoxesOnStage(boxes, stageToRoot);
     return boxes;
 }
 

@@ -55,7 +55,12 @@ public:
     // The same, added to the end of `boxes`.
     void addIconBoxes(std::vector<Rect>& boxes, bool shownOrNot = false) const;
 
+    // The same for a row that stands on the battle stage, given the stage's own `stageMatrix()`: the rows are gathered
+    // many times a turn, and share it.
+    void addIconBoxesOnStage(std::vector<Rect>& boxes, const Matrix& stageToRoot) const;
+
 private:
+    void addIconBoxesThrough(std::vector<Rect>& boxes, const Matrix& toStage) const;
     void display(std::string_view key, const std::string& pictureName, std::string_view list, int row, int value,
                  Point at);
     // Comes down as far as it must, clear of the plates along the top and of `rowsBehind`, the icons of the rows

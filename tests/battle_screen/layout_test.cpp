@@ -24,6 +24,7 @@
 #include "skills/weather.h"
 #include "widgets/controls.h"
 #include "widgets/gui.h"
+#include "widgets/label.h"
 #include "widgets/tooltip.h"
 
 namespace vm {
@@ -146,6 +147,31 @@ TEST(BattleLayout, TheAimedSkillsTooltipAndSpeechCoverNoBar) {
             ASSERT_TRUE(BattleMenu::shown()->speechBox);
             EXPECT_TRUE(coversNoBar(boxOf(*BattleMenu::shown()->speechBox)));
             EXPECT_EQ(game.overflowingTexts(), std::vector<std::string>{});
+        }
+    }
+}
+
+// A speech box finds its height from its letters alone only where the line surely takes no more lines than it says.
+TEST(BattleLayout, ASpeechBoxKnowsItsLinesFromItsLettersOnlyWhenSure) {
+    dev::GameSession game;
+    const std::string tide = "Mind the tide, it turns before the moon does.";
+    const struct {
+        std::string line;
+        double width;
+        int lines;
+        bool sure;
+    } cases[] = {
+        {"Ahoy.", 300, 1, true},
+        {tide, 300, 2, true},
+        {tide, 300, 1, false},
+        {tide + " " + tide + " " + tide + " " + tide, 300, 3, false},
+        {"Hoooooooooooooooooooooooooooooooooooooooooooooooold", 300, 3, false},  // broken between its letters
+        {"\u6f6e\u304c\u5909\u308f\u308b", 300, 3, false},                       // not Latin
+    };
+    for (const auto& [line, width, lines, sure] : cases) {
+        EXPECT_EQ(speechFitsLines(line, width, lines), sure) << line;
+        if (sure) {
+            EXPECT_LE(TextField(Rect{0, 0, width, 1000}, prose(18), line).numLines(), lines) << line;
         }
     }
 }

@@ -56,11 +56,27 @@ std::set<std::string, std::less<>> soundRecipes() {
     return names;
 }
 
+namespace {
+
+// Read when the first session starts, so that a game's first sound does not time the reading of every recipe book,
+// which the game itself never reads.
+const std::set<std::string, std::less<>>& knownSounds() {
+    static const std::set<std::string, std::less<>> recipes = soundRecipes();
+    return recipes;
+}
+
+}  // namespace
+
+SilentAudio::SilentAudio() {
+    knownSounds();
+}
+
 void SilentAudio::playSound(std::string_view id, double) {
     if (recentSounds.size() >= kSoundsRemembered) recentSounds.erase(recentSounds.begin(), recentSounds.begin() + 100);
     recentSounds.emplace_back(id);
-    static const std::set<std::string, std::less<>> recipes = soundRecipes();
-    if (!id.empty() && !recipes.contains(id)) reportFault(fmt::format("there is no recipe for the sound \"{}\"", id));
+    if (!id.empty() && !knownSounds().contains(id)) {
+        reportFault(fmt::format("there is no recipe for the sound \"{}\"", id));
+    }
 }
 
 bool SilentAudio::playMusic(std::string_view name, double start, int repeats, std::function<void()> completed) {

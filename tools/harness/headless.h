@@ -27,6 +27,8 @@ public:
     static constexpr double kTrackLength = 60000;  // every track is this long here
     static constexpr double kBarLength = 2000;
 
+    SilentAudio();
+
     std::vector<std::string> recentSounds;  // the last few hundred, oldest first
     std::string track;                      // empty when none plays
     double trackStart = 0;
