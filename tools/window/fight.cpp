@@ -15,12 +15,14 @@
 #include "battle_screen/foe_naming.h"
 #include "battle_screen/target_button.h"
 #include "formations/formation.h"
+#include "overworld/map_data.h"
 #include "platform/host.h"
 #include "runtime/content.h"
 #include "runtime/random.h"
 #include "runtime/services.h"
 #include "shell/aspect_ratios.h"
 #include "shell/debug.h"
+#include "shell/flags.h"
 #include "shell/game.h"
 #include "shell/global.h"
 #include "shell/main.h"
@@ -45,9 +47,11 @@ struct Choices {
     bool fierce = false;  // with `automatic`, the heroes only pick skills that strike foes
     int byHand = 0;       // with `automatic`, the heroes' turns left to the player before they choose for themselves
     bool fast = false;
-    std::vector<int> size;  // of the window, when given: width and height
-    bool feeble = false;    // the foes at three quarters of their HP, and the heroes' gear half as strong again
-    bool skilled = false;   // every skill at its top level, and SP without end
+    std::vector<int> size;    // of the window, when given: width and height
+    bool feeble = false;      // the foes at three quarters of their HP, and the heroes' gear half as strong again
+    bool skilled = false;     // every skill at its top level, and SP without end
+    int event = Flags::NONE;  // the battle event the formation is fought as, which some foes scale or speak by
+    std::string area;         // the area the battle is fought in, which scales the foes of a few places
 };
 
 // A line of banter stays this long, in frames, before it is read on.
@@ -126,6 +130,11 @@ void startFight(const Choices& choices) {
     Global::battleMode = false;
     Main::newGame();
     Game::mode = Game::BATTLE;
+    if (!choices.area.empty()) {
+        MapData::setArea(choices.area, false);  // refuses a name that is no area
+        MapData::area = choices.area;
+    }
+    Flags::battleEvent = choices.event;
 
     const Formation* formation =
         choices.alternative ? BattlesAlt::find(choices.formation) : Battles::find(choices.formation);
@@ -182,6 +191,12 @@ int main(int argc, char** argv) {
         ->delimiter(',')
         ->expected(2)
         ->check(CLI::Range(320, 7680));
+    app.add_option("--event", choices.event,
+                   "The battle event it is fought as, as its map would set it: such as 53 for the rafflesia's and 54 "
+                   "for the praetorian's battle of the data bunker")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--area", choices.area,
+                   "The area it is fought in, by its key: DATA_BUNKER, BATTLE_ARENA and THE_SEA strengthen foes");
     app.add_flag("--fast", choices.fast, "120 frames a second");
     CLI11_PARSE(app, argc, argv);
     try {
