@@ -8,6 +8,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_stage.h"
+#include "battle/foe.h"
 #include "battle/players.h"
 #include "battle/target_kind.h"
 #include "battle_screen/battle_menu.h"
@@ -15,6 +16,8 @@
 #include "battle_screen/foe_naming.h"
 #include "battle_screen/target_button.h"
 #include "formations/formation.h"
+#include "items/equip.h"
+#include "items/equips.h"
 #include "overworld/map_data.h"
 #include "platform/host.h"
 #include "runtime/content.h"
@@ -46,10 +49,12 @@ struct Choices {
     bool automatic = false;
     bool fierce = false;  // with `automatic`, the heroes only pick skills that strike foes
     int byHand = 0;       // with `automatic`, the heroes' turns left to the player before they choose for themselves
+    std::string focus;    // with `automatic`, the foe class the heroes strike at hardest while it stands
     bool fast = false;
     std::vector<int> size;    // of the window, when given: width and height
     bool feeble = false;      // the foes at three quarters of their HP, and the heroes' gear half as strong again
     bool skilled = false;     // every skill at its top level, and SP without end
+    bool geared = false;      // every hero in the strongest gear there is, forged to the top level
     int event = Flags::NONE;  // the battle event the formation is fought as, which some foes scale or speak by
     std::string area;         // the area the battle is fought in, which scales the foes of a few places
 };
@@ -67,9 +72,58 @@ bool strikesFoes(const Spell& skill) {
     return atFoes && !skill.statusOnly && std::ranges::any_of(skill.damage, [](double each) { return each > 0; });
 }
 
-// The hero whose turn it is strikes with a skill at random, once nothing is moving or speaking. The first `byHand`
-// turns are the player's.
-void chooseForTheHero(int byHand, bool fierce) {
+// What a striking skill is worth against one foe: its power at the level learned, by the foe's guard against its
+// element. A skill that a foe shrugs off or drinks in is worth nothing.
+double worthAgainst(const Spell& skill, const Target& foe) {
+    if (!strikesFoes(skill) || skill.damage.empty()) return 0;
+    const std::size_t column = std::clamp<std::size_t>(skill.level, 1, skill.damage.size()) - 1;
+    const double share = skill.element == Element::NONE ? 0 : skill.elementDegree / 100.0;
+    const double factor = 1 - share + share * foe.getResistance(skill.element);
+    return std::max(0.0, skill.damage[column] * factor);
+}
+
+// The foe of the named class that the heroes go for, if one stands.
+Ptr<Target> standingFocus(std::string_view focus) {
+    if (focus.empty()) return nullptr;
+    for (Foe* foe : Battle::foes) {
+        if (foe->className() == focus && !foe->dead && !foe->gone) return foe;
+    }
+    return nullptr;
+}
+
+// A party that fights a boss through mends it as it goes: it raises the fallen first, then lifts doom, then heals the
+// row when two are worn down or one is nearly gone. The choice is the mending skill and whom it is aimed at (empty for
+// the row's ring); none when nobody needs mending or the hero has no such skill.
+struct Mending {
+    Spell* skill = nullptr;
+    Ptr<Target> aim;
+};
+
+Mending mendingFor(const std::vector<Spell*>& offered) {
+    const auto find = [&](std::string_view key) -> Spell* {
+        const auto found = std::ranges::find(offered, key, &Spell::key);
+        return found == offered.end() ? nullptr : *found;
+    };
+    std::vector<Player*> fallen, doomed, worn;
+    for (Player* hero : Battle::players) {
+        if (hero->dead)
+            fallen.push_back(hero);
+        else if (hero->has(Status::DOOM))
+            doomed.push_back(hero);
+        if (!hero->dead && hero->getHpPercent() < 45) worn.push_back(hero);
+    }
+    if (Spell* revive = find("revive"); revive && !fallen.empty()) return {revive, fallen.front()};
+    if (Spell* purify = find("purify"); purify && !doomed.empty()) return {purify, nullptr};
+    if (Spell* healmore = find("healmore"); healmore && worn.size() >= 2) return {healmore, nullptr};
+    if (Spell* heal = find("heal"); heal && !worn.empty() && worn.front()->getHpPercent() < 30) {
+        return {heal, worn.front()};
+    }
+    return {};
+}
+
+// The hero whose turn it is strikes with a skill at random, once nothing is moving or speaking; or, with a foe to
+// focus on, with its strongest skill against that foe. The first `byHand` turns are the player's.
+void chooseForTheHero(int byHand, bool fierce, std::string_view focus) {
     static int reading = 0;  // the handler may be copied, so what it counts is kept here
     static int turnsTaken = 0;
     static bool inTurn = false, playerTurn = false;
@@ -100,6 +154,7 @@ void chooseForTheHero(int byHand, bool fierce) {
         Spell* const form = Spell::getUpgrades(skill);
         if (form->cooldown == 0 && (form->unsyphonable || !hero.has(Status::SYPHON))) offered.push_back(form);
     }
+    const std::vector<Spell*> mine = offered;
     if (fierce) {
         std::vector<Spell*> strikes;
         for (Spell* skill : offered) {
@@ -107,13 +162,57 @@ void chooseForTheHero(int byHand, bool fierce) {
         }
         if (!strikes.empty()) offered = std::move(strikes);
     }
-    menu->selectSkill(offered[looksRandom().below(std::ssize(offered))]);
+    Ptr<Target> aim = standingFocus(focus);
+    Spell* chosen = offered[looksRandom().below(std::ssize(offered))];
+    BattleMenu::Ring ring = BattleMenu::Ring::FOES;
+    if (aim) {
+        chosen = *std::ranges::max_element(offered, {}, [&](const Spell* skill) { return worthAgainst(*skill, *aim); });
+        if (const Mending mending = mendingFor(mine); mending.skill) {
+            chosen = mending.skill;
+            aim = mending.aim;
+            ring = BattleMenu::Ring::HEROES;
+        }
+    }
+    menu->selectSkill(chosen);
     if (!menu->turnStarted || menu->crosshairs.empty()) return;
-    const TargetButton& button = *menu->crosshairs[looksRandom().below(std::ssize(menu->crosshairs))];
-    menu->selectTarget(button.target, button.alternative, button.ring);
+    const TargetButton* button = &*menu->crosshairs[looksRandom().below(std::ssize(menu->crosshairs))];
+    for (const auto& each : menu->crosshairs) {
+        if (aim ? each->target == aim : each->ring == ring) button = &*each;
+    }
+    menu->selectTarget(button->target, button->alternative, button->ring);
+}
+
+// A piece's stat points, as a player weighs it on the equipment page; the empty slot is worth less than any piece.
+int worth(const Equip& piece) {
+    int points = 0;
+    for (const Stats stat : Stats::STATS) points += piece.getStat(stat);
+    return &piece == &Equips::empty ? -1 : points;
+}
+
+// Every piece is owned and forged to its top level, and each hero in turn puts on the strongest of each kind that
+// nobody before them wears.
+void gearUp() {
+    for (Equip* piece : Equips::ALL_EQUIPS) {
+        piece->owned = true;
+        piece->level = piece->maxLevel();
+    }
+    for (Player* hero : Game::party) {
+        for (int place = 0; place < 6; ++place) {
+            Ptr<Equip>& slot = hero->equipSlot(place);
+            Equip* best = &*slot;
+            const bool flair = place >= 3;
+            for (Equip* piece : flair ? Equips::FLAIRS_DISPLAY : Equips::ofType(slot->type)) {
+                if (!piece->equipped() && !hero->hasFlair(*piece) && worth(*piece) > worth(*best)) best = piece;
+            }
+            slot = best;
+        }
+        hero->setEquipGraphics();
+    }
 }
 
 void startFight(const Choices& choices) {
+    // The developers' late preset: every skill learned and placed as at the story's end, every piece owned.
+    if (choices.geared) Debug::skillSet = Debug::weaponSet = 3;
     startGame();
     if (choices.size.size() == 2) {
         platform().window->setSize(choices.size[0], choices.size[1]);
@@ -149,6 +248,7 @@ void startFight(const Choices& choices) {
     Game::party.clear();
     for (const int number : choices.party) Game::party.push_back(&*Players::byNumber(number));
     for (Player* hero : Players::PLAYERS) Debug::setLevel(choices.level - toInt(hero->level), *hero);
+    if (choices.geared) gearUp();
 
     Game::background = choices.background;
     Battle::begin(*formation, choices.background);
@@ -156,13 +256,14 @@ void startFight(const Choices& choices) {
 
     // Once the battle has ended, its last moments are shown and the run ends with what became of it.
     Clip& watcher = Game::root->add<Clip>();
-    watcher.onEnterFrame([automatic = choices.automatic, byHand = choices.byHand, fierce = choices.fierce] {
-        static int afterTheEnd = 0;
-        if (automatic && Battle::stage && !Battle::end) chooseForTheHero(byHand, fierce);
-        if (afterTheEnd == 0 && Battle::stage && !Battle::end) return;
-        if (afterTheEnd++ == 0) fmt::print("{} in wave {}\n", Battle::foes.empty() ? "won" : "lost", Battle::wave);
-        if (afterTheEnd == kClosingTime) platform().window->quit();
-    });
+    watcher.onEnterFrame(
+        [automatic = choices.automatic, byHand = choices.byHand, fierce = choices.fierce, focus = choices.focus] {
+            static int afterTheEnd = 0;
+            if (automatic && Battle::stage && !Battle::end) chooseForTheHero(byHand, fierce, focus);
+            if (afterTheEnd == 0 && Battle::stage && !Battle::end) return;
+            if (afterTheEnd++ == 0) fmt::print("{} in wave {}\n", Battle::foes.empty() ? "won" : "lost", Battle::wave);
+            if (afterTheEnd == kClosingTime) platform().window->quit();
+        });
 }
 
 }  // namespace
@@ -183,10 +284,17 @@ int main(int argc, char** argv) {
     app.add_flag("--still", choices.still, "Foes without their idle animations");
     app.add_flag("--auto", choices.automatic, "The heroes choose for themselves");
     app.add_flag("--fierce", choices.fierce, "With --auto, the heroes only pick skills that strike foes");
+    app.add_option("--focus", choices.focus,
+                   "With --auto, the foe class that the heroes strike with their strongest skills while it stands, "
+                   "such as ClassicRafflesia");
     app.add_option("--by-hand", choices.byHand, "With --auto, the first turns that are left to you")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--feeble", choices.feeble, "The foes at three quarters of their HP, the heroes' gear stronger");
     app.add_flag("--skilled", choices.skilled, "Every skill at its top level, and SP without end");
+    app.add_flag(
+        "--geared", choices.geared,
+        "The heroes as at the story's end: its skills learned and placed, and the strongest gear there is, forged "
+        "to the top level");
     app.add_option("--size", choices.size, "The window's width and height, such as 2560,1080")
         ->delimiter(',')
         ->expected(2)
