@@ -189,6 +189,21 @@ int worth(const Equip& piece) {
     return &piece == &Equips::empty ? -1 : points;
 }
 
+// Against a boss that dooms the row, a player makes room for raising and purging: those skills take the last places of
+// the hero's skills that they are not in already, in place of striking ones.
+void placeMending(Player& hero) {
+    for (const std::string_view key : {"revive", "purify"}) {
+        Spell* const skill = Spells::find(key);
+        if (!skill || !skill->suitsHero(hero.playerNo) || std::ranges::count(hero.skillsMain, skill) != 0) continue;
+        for (auto place = hero.skillsMain.rbegin(); place != hero.skillsMain.rend(); ++place) {
+            if (*place && strikesFoes(**place)) {
+                *place = skill;
+                break;
+            }
+        }
+    }
+}
+
 // Every piece is owned and forged to its top level, and each hero in turn puts on the strongest of each kind that
 // nobody before them wears.
 void gearUp() {
@@ -207,6 +222,7 @@ void gearUp() {
             slot = best;
         }
         hero->setEquipGraphics();
+        placeMending(*hero);
     }
 }
 
