@@ -49,7 +49,7 @@ struct Choices {
     bool automatic = false;
     bool fierce = false;  // with `automatic`, the heroes only pick skills that strike foes
     int byHand = 0;       // with `automatic`, the heroes' turns left to the player before they choose for themselves
-    std::string focus;    // with `automatic`, the foe class the heroes strike at hardest while it stands
+    std::vector<std::string> focus;  // with `automatic`, the foe classes the heroes strike at hardest, in turn
     bool fast = false;
     std::vector<int> size;    // of the window, when given: width and height
     bool feeble = false;      // the foes at three quarters of their HP, and the heroes' gear half as strong again
@@ -82,13 +82,34 @@ double worthAgainst(const Spell& skill, const Target& foe) {
     return std::max(0.0, skill.damage[column] * factor);
 }
 
-// The foe of the named class that the heroes go for, if one stands.
-Ptr<Target> standingFocus(std::string_view focus) {
-    if (focus.empty()) return nullptr;
+std::vector<Foe*> standingFoes() {
+    std::vector<Foe*> standing;
     for (Foe* foe : Battle::foes) {
-        if (foe->className() == focus && !foe->dead && !foe->gone) return foe;
+        if (!foe->dead && !foe->gone) standing.push_back(foe);
     }
-    return nullptr;
+    return standing;
+}
+
+// The foe that the heroes go for: the first of the named classes that stands, else the weakest foe standing.
+Ptr<Target> standingFocus(const std::vector<std::string>& focus) {
+    const std::vector<Foe*> standing = standingFoes();
+    if (focus.empty() || standing.empty()) return nullptr;
+    for (const std::string& name : focus) {
+        const auto found = std::ranges::find(standing, std::string_view(name), &Foe::className);
+        if (found != standing.end()) return *found;
+    }
+    return *std::ranges::min_element(standing, {}, [](const Foe* foe) { return foe->realHP; });
+}
+
+// What a skill is worth aimed at one foe, counting what it does to the rest of that side as well.
+double worthAimedAt(const Spell& skill, const Target& aim) {
+    const double atAim = worthAgainst(skill, aim);
+    if (skill.target != TargetKind::ALL_ENEMY && skill.target != TargetKind::CENTER_ENEMY) return atAim;
+    double rest = 0;
+    for (const Foe* foe : standingFoes()) {
+        if (foe != &aim) rest += worthAgainst(skill, *foe);
+    }
+    return atAim + (skill.target == TargetKind::CENTER_ENEMY ? rest / 3 : rest);
 }
 
 // A party that fights a boss through mends it as it goes: it raises the fallen first, then lifts doom, then heals the
@@ -123,7 +144,7 @@ Mending mendingFor(const std::vector<Spell*>& offered) {
 
 // The hero whose turn it is strikes with a skill at random, once nothing is moving or speaking; or, with a foe to
 // focus on, with its strongest skill against that foe. The first `byHand` turns are the player's.
-void chooseForTheHero(int byHand, bool fierce, std::string_view focus) {
+void chooseForTheHero(int byHand, bool fierce, const std::vector<std::string>& focus) {
     static int reading = 0;  // the handler may be copied, so what it counts is kept here
     static int turnsTaken = 0;
     static bool inTurn = false, playerTurn = false;
@@ -166,7 +187,7 @@ void chooseForTheHero(int byHand, bool fierce, std::string_view focus) {
     Spell* chosen = offered[looksRandom().below(std::ssize(offered))];
     BattleMenu::Ring ring = BattleMenu::Ring::FOES;
     if (aim) {
-        chosen = *std::ranges::max_element(offered, {}, [&](const Spell* skill) { return worthAgainst(*skill, *aim); });
+        chosen = *std::ranges::max_element(offered, {}, [&](const Spell* skill) { return worthAimedAt(*skill, *aim); });
         if (const Mending mending = mendingFor(mine); mending.skill) {
             chosen = mending.skill;
             aim = mending.aim;
@@ -301,8 +322,10 @@ int main(int argc, char** argv) {
     app.add_flag("--auto", choices.automatic, "The heroes choose for themselves");
     app.add_flag("--fierce", choices.fierce, "With --auto, the heroes only pick skills that strike foes");
     app.add_option("--focus", choices.focus,
-                   "With --auto, the foe class that the heroes strike with their strongest skills while it stands, "
-                   "such as ClassicRafflesia");
+                   "With --auto, the foe classes that the heroes strike with their strongest skills, the first that "
+                   "stands first, such as ClassicFlowerWhite,ClassicRafflesia; the weakest foe when none stands. The "
+                   "heroes then also raise, purge and heal one another")
+        ->delimiter(',');
     app.add_option("--by-hand", choices.byHand, "With --auto, the first turns that are left to you")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--feeble", choices.feeble, "The foes at three quarters of their HP, the heroes' gear stronger");
