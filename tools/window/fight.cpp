@@ -127,11 +127,12 @@ Mending mendingFor(const std::vector<Spell*>& offered) {
     };
     std::vector<Player*> fallen, doomed, worn;
     for (Player* hero : Battle::players) {
-        if (hero->dead)
+        if (hero->dead) {
             fallen.push_back(hero);
-        else if (hero->has(Status::DOOM))
-            doomed.push_back(hero);
-        if (!hero->dead && hero->getHpPercent() < 45) worn.push_back(hero);
+            continue;
+        }
+        if (hero->has(Status::DOOM)) doomed.push_back(hero);
+        if (hero->getHpPercent() < 45) worn.push_back(hero);
     }
     if (Spell* revive = find("revive"); revive && !fallen.empty()) return {revive, fallen.front()};
     if (Spell* purify = find("purify"); purify && !doomed.empty()) return {purify, nullptr};
