@@ -113,8 +113,9 @@ double worthAimedAt(const Spell& skill, const Target& aim) {
 }
 
 // A party that fights a boss through mends it as it goes: it raises the fallen first, then lifts doom, then heals the
-// row when two are worn down or one is nearly gone. The choice is the mending skill and whom it is aimed at (empty for
-// the row's ring); none when nobody needs mending or the hero has no such skill.
+// row when two are worn down or one is nearly gone, and else raises its guards again once they have worn off. The
+// choice is the mending skill and whom it is aimed at (empty for the row's ring); none when nobody needs mending or the
+// hero has no such skill.
 struct Mending {
     Spell* skill = nullptr;
     Ptr<Target> aim;
@@ -139,6 +140,12 @@ Mending mendingFor(const std::vector<Spell*>& offered) {
     if (Spell* healmore = find("healmore"); healmore && worn.size() >= 2) return {healmore, nullptr};
     if (Spell* heal = find("heal"); heal && !worn.empty() && worn.front()->getHpPercent() < 30) {
         return {heal, worn.front()};
+    }
+    // A guard for the whole row is raised again once it has worn off everyone.
+    for (const auto& [key, guard] : {std::pair{"barrier", Stats::BARRIER}, {"protect", Stats::PROTECT}}) {
+        const bool wornOff = std::ranges::none_of(
+            Battle::players, [&](const Player* hero) { return !hero->dead && hero->buffs[guard] > 100; });
+        if (Spell* skill = find(key); skill && wornOff) return {skill, nullptr};
     }
     return {};
 }
@@ -211,10 +218,10 @@ int worth(const Equip& piece) {
     return &piece == &Equips::empty ? -1 : points;
 }
 
-// Against a boss that dooms the row, a player makes room for raising and purging: those skills take the last places of
-// the hero's skills that they are not in already, in place of striking ones.
+// Against a boss that dooms and fells the row, a player makes room for raising, purging and guarding: those skills take
+// the last places of the hero's skills that they are not in already, in place of striking ones.
 void placeMending(Player& hero) {
-    for (const std::string_view key : {"revive", "purify"}) {
+    for (const std::string_view key : {"revive", "purify", "barrier", "protect"}) {
         Spell* const skill = Spells::find(key);
         if (!skill || !skill->suitsHero(hero.playerNo) || std::ranges::count(hero.skillsMain, skill) != 0) continue;
         for (auto place = hero.skillsMain.rbegin(); place != hero.skillsMain.rend(); ++place) {
