@@ -2,6 +2,7 @@
 #include "items/cards.h"
 #include "items/items.h"
 #include "progress/medals.h"
+#include "progress/place.h"
 #include "progress/save_data.h"
 #include "shell/debug.h"
 #include "shell/global.h"
@@ -93,6 +94,40 @@ TEST_F(Levels, FoesGrowWithLevelAndOptions) {
     Flags::battleEvent = Flags::ARENA_BATTLE;
     EXPECT_EQ(dummyAt(10)->maxHP, 260);
     Flags::battleEvent = Flags::NONE;
+}
+
+// The bunker, the arena and the sea give every foe the boss scaling four points down and the boost above level 32;
+// a bunker battle spares a smaller party only as far as its set was not made for it.
+TEST_F(Levels, TheBunkerScalesItsFoesByItsOwnRules) {
+    const std::unique_ptr<Foe> plain = dummyAt(36);
+    for (const std::string_view place : {MapData::DATA_BUNKER, MapData::BATTLE_ARENA, MapData::THE_SEA}) {
+        MapData::area = place;
+        const std::unique_ptr<Foe> boosted = dummyAt(36);
+        EXPECT_EQ(boosted->maxHP, toInt(toInt(plain->maxHP * 0.96) * 1.1)) << place;
+        EXPECT_NEAR(boosted->attack, plain->attack * 0.96 * 1.2, 1e-9) << place;
+    }
+
+    MapData::area = MapData::DATA_BUNKER;
+    const auto shareOfHP = [](int event, bool* mode) {
+        Flags::battleEvent = event;
+        const double whole = dummyAt(36)->maxHP;
+        if (mode) *mode = true;
+        const double share = dummyAt(36)->maxHP / whole;
+        if (mode) *mode = false;
+        return share;
+    };
+    const struct {
+        int event;
+        bool* mode;
+        double share;
+    } cases[] = {
+        {Flags::QTX4A, &Options::twoPlayerMode, 0.65},  {Flags::THREE_PLAYER_RUSH, &Options::twoPlayerMode, 0.65},
+        {Flags::QTX1A, &Options::twoPlayerMode, 1},     {Flags::QTX4B, &Options::threePlayerMode, 1},
+        {Flags::NONE, &Options::threePlayerMode, 0.95}, {Flags::QTX2B, &Options::onePlayerMode, 0.35},
+    };
+    for (const auto& [event, mode, share] : cases) EXPECT_NEAR(shareOfHP(event, mode), share, 1e-3) << event;
+    Flags::battleEvent = Flags::NONE;
+    MapData::area.clear();
 }
 
 TEST_F(Levels, AFoesLevelComesFromTheStoryOrTheParty) {

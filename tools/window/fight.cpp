@@ -8,6 +8,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_stage.h"
+#include "battle/foe.h"
 #include "battle/players.h"
 #include "battle/target_kind.h"
 #include "battle_screen/battle_menu.h"
@@ -15,12 +16,16 @@
 #include "battle_screen/foe_naming.h"
 #include "battle_screen/target_button.h"
 #include "formations/formation.h"
+#include "items/equip.h"
+#include "items/equips.h"
+#include "overworld/map_data.h"
 #include "platform/host.h"
 #include "runtime/content.h"
 #include "runtime/random.h"
 #include "runtime/services.h"
 #include "shell/aspect_ratios.h"
 #include "shell/debug.h"
+#include "shell/flags.h"
 #include "shell/game.h"
 #include "shell/global.h"
 #include "shell/main.h"
@@ -44,10 +49,14 @@ struct Choices {
     bool automatic = false;
     bool fierce = false;  // with `automatic`, the heroes only pick skills that strike foes
     int byHand = 0;       // with `automatic`, the heroes' turns left to the player before they choose for themselves
+    std::vector<std::string> focus;  // with `automatic`, the foe classes the heroes strike at hardest, in turn
     bool fast = false;
-    std::vector<int> size;  // of the window, when given: width and height
-    bool feeble = false;    // the foes at three quarters of their HP, and the heroes' gear half as strong again
-    bool skilled = false;   // every skill at its top level, and SP without end
+    std::vector<int> size;    // of the window, when given: width and height
+    bool feeble = false;      // the foes at three quarters of their HP, and the heroes' gear half as strong again
+    bool skilled = false;     // every skill at its top level, and SP without end
+    bool geared = false;      // every hero in the strongest gear there is, forged to the top level
+    int event = Flags::NONE;  // the battle event the formation is fought as, which some foes scale or speak by
+    std::string area;         // the area the battle is fought in, which scales the foes of a few places
 };
 
 // A line of banter stays this long, in frames, before it is read on.
@@ -63,9 +72,87 @@ bool strikesFoes(const Spell& skill) {
     return atFoes && !skill.statusOnly && std::ranges::any_of(skill.damage, [](double each) { return each > 0; });
 }
 
-// The hero whose turn it is strikes with a skill at random, once nothing is moving or speaking. The first `byHand`
-// turns are the player's.
-void chooseForTheHero(int byHand, bool fierce) {
+// What a striking skill is worth against one foe: its power at the level learned, by the foe's guard against its
+// element. A skill that a foe shrugs off or drinks in is worth nothing.
+double worthAgainst(const Spell& skill, const Target& foe) {
+    if (!strikesFoes(skill) || skill.damage.empty()) return 0;
+    const std::size_t column = std::clamp<std::size_t>(skill.level, 1, skill.damage.size()) - 1;
+    const double share = skill.element == Element::NONE ? 0 : skill.elementDegree / 100.0;
+    const double factor = 1 - share + share * foe.getResistance(skill.element);
+    return std::max(0.0, skill.damage[column] * factor);
+}
+
+std::vector<Foe*> standingFoes() {
+    std::vector<Foe*> standing;
+    for (Foe* foe : Battle::foes) {
+        if (!foe->dead && !foe->gone) standing.push_back(foe);
+    }
+    return standing;
+}
+
+// The foe that the heroes go for: the first of the named classes that stands, else the weakest foe standing.
+Ptr<Target> standingFocus(const std::vector<std::string>& focus) {
+    const std::vector<Foe*> standing = standingFoes();
+    if (focus.empty() || standing.empty()) return nullptr;
+    for (const std::string& name : focus) {
+        const auto found = std::ranges::find(standing, std::string_view(name), &Foe::className);
+        if (found != standing.end()) return *found;
+    }
+    return *std::ranges::min_element(standing, {}, [](const Foe* foe) { return foe->realHP; });
+}
+
+// What a skill is worth aimed at one foe, counting what it does to the rest of that side as well.
+double worthAimedAt(const Spell& skill, const Target& aim) {
+    const double atAim = worthAgainst(skill, aim);
+    if (skill.target != TargetKind::ALL_ENEMY && skill.target != TargetKind::CENTER_ENEMY) return atAim;
+    double rest = 0;
+    for (const Foe* foe : standingFoes()) {
+        if (foe != &aim) rest += worthAgainst(skill, *foe);
+    }
+    return atAim + (skill.target == TargetKind::CENTER_ENEMY ? rest / 3 : rest);
+}
+
+// A party that fights a boss through mends it as it goes: it raises the fallen first, then lifts doom, then heals the
+// row when two are worn down or one is nearly gone, and else raises its guards again once they have worn off. The
+// choice is the mending skill and whom it is aimed at (empty for the row's ring); none when nobody needs mending or the
+// hero has no such skill.
+struct Mending {
+    Spell* skill = nullptr;
+    Ptr<Target> aim;
+};
+
+Mending mendingFor(const std::vector<Spell*>& offered) {
+    const auto find = [&](std::string_view key) -> Spell* {
+        const auto found = std::ranges::find(offered, key, &Spell::key);
+        return found == offered.end() ? nullptr : *found;
+    };
+    std::vector<Player*> fallen, doomed, worn;
+    for (Player* hero : Battle::players) {
+        if (hero->dead) {
+            fallen.push_back(hero);
+            continue;
+        }
+        if (hero->has(Status::DOOM)) doomed.push_back(hero);
+        if (hero->getHpPercent() < 45) worn.push_back(hero);
+    }
+    if (Spell* revive = find("revive"); revive && !fallen.empty()) return {revive, fallen.front()};
+    if (Spell* purify = find("purify"); purify && !doomed.empty()) return {purify, nullptr};
+    if (Spell* healmore = find("healmore"); healmore && worn.size() >= 2) return {healmore, nullptr};
+    if (Spell* heal = find("heal"); heal && !worn.empty() && worn.front()->getHpPercent() < 30) {
+        return {heal, worn.front()};
+    }
+    // A guard for the whole row is raised again once it has worn off everyone.
+    for (const auto& [key, guard] : {std::pair{"barrier", Stats::BARRIER}, {"protect", Stats::PROTECT}}) {
+        const bool wornOff = std::ranges::none_of(
+            Battle::players, [&](const Player* hero) { return !hero->dead && hero->buffs[guard] > 100; });
+        if (Spell* skill = find(key); skill && wornOff) return {skill, nullptr};
+    }
+    return {};
+}
+
+// The hero whose turn it is strikes with a skill at random, once nothing is moving or speaking; or, with a foe to
+// focus on, with its strongest skill against that foe. The first `byHand` turns are the player's.
+void chooseForTheHero(int byHand, bool fierce, const std::vector<std::string>& focus) {
     static int reading = 0;  // the handler may be copied, so what it counts is kept here
     static int turnsTaken = 0;
     static bool inTurn = false, playerTurn = false;
@@ -96,6 +183,7 @@ void chooseForTheHero(int byHand, bool fierce) {
         Spell* const form = Spell::getUpgrades(skill);
         if (form->cooldown == 0 && (form->unsyphonable || !hero.has(Status::SYPHON))) offered.push_back(form);
     }
+    const std::vector<Spell*> mine = offered;
     if (fierce) {
         std::vector<Spell*> strikes;
         for (Spell* skill : offered) {
@@ -103,13 +191,73 @@ void chooseForTheHero(int byHand, bool fierce) {
         }
         if (!strikes.empty()) offered = std::move(strikes);
     }
-    menu->selectSkill(offered[looksRandom().below(std::ssize(offered))]);
+    Ptr<Target> aim = standingFocus(focus);
+    Spell* chosen = offered[looksRandom().below(std::ssize(offered))];
+    BattleMenu::Ring ring = BattleMenu::Ring::FOES;
+    if (aim) {
+        chosen = *std::ranges::max_element(offered, {}, [&](const Spell* skill) { return worthAimedAt(*skill, *aim); });
+        if (const Mending mending = mendingFor(mine); mending.skill) {
+            chosen = mending.skill;
+            aim = mending.aim;
+            ring = BattleMenu::Ring::HEROES;
+        }
+    }
+    menu->selectSkill(chosen);
     if (!menu->turnStarted || menu->crosshairs.empty()) return;
-    const TargetButton& button = *menu->crosshairs[looksRandom().below(std::ssize(menu->crosshairs))];
-    menu->selectTarget(button.target, button.alternative, button.ring);
+    const TargetButton* button = &*menu->crosshairs[looksRandom().below(std::ssize(menu->crosshairs))];
+    for (const auto& each : menu->crosshairs) {
+        if (aim ? each->target == aim : each->ring == ring) button = &*each;
+    }
+    menu->selectTarget(button->target, button->alternative, button->ring);
+}
+
+// A piece's stat points, as a player weighs it on the equipment page; the empty slot is worth less than any piece.
+int worth(const Equip& piece) {
+    int points = 0;
+    for (const Stats stat : Stats::STATS) points += piece.getStat(stat);
+    return &piece == &Equips::empty ? -1 : points;
+}
+
+// Against a boss that dooms and fells the row, a player makes room for raising, purging and guarding: those skills take
+// the last places of the hero's skills that they are not in already, in place of striking ones.
+void placeMending(Player& hero) {
+    for (const std::string_view key : {"revive", "purify", "barrier", "protect"}) {
+        Spell* const skill = Spells::find(key);
+        if (!skill || !skill->suitsHero(hero.playerNo) || std::ranges::count(hero.skillsMain, skill) != 0) continue;
+        for (auto place = hero.skillsMain.rbegin(); place != hero.skillsMain.rend(); ++place) {
+            if (*place && strikesFoes(**place)) {
+                *place = skill;
+                break;
+            }
+        }
+    }
+}
+
+// Every piece is owned and forged to its top level, and each hero in turn puts on the strongest of each kind that
+// nobody before them wears.
+void gearUp() {
+    for (Equip* piece : Equips::ALL_EQUIPS) {
+        piece->owned = true;
+        piece->level = piece->maxLevel();
+    }
+    for (Player* hero : Game::party) {
+        for (int place = 0; place < 6; ++place) {
+            Ptr<Equip>& slot = hero->equipSlot(place);
+            Equip* best = &*slot;
+            const bool flair = place >= 3;
+            for (Equip* piece : flair ? Equips::FLAIRS_DISPLAY : Equips::ofType(slot->type)) {
+                if (!piece->equipped() && !hero->hasFlair(*piece) && worth(*piece) > worth(*best)) best = piece;
+            }
+            slot = best;
+        }
+        hero->setEquipGraphics();
+        placeMending(*hero);
+    }
 }
 
 void startFight(const Choices& choices) {
+    // The developers' late preset: every skill learned and placed as at the story's end, every piece owned.
+    if (choices.geared) Debug::skillSet = Debug::weaponSet = 3;
     startGame();
     if (choices.size.size() == 2) {
         platform().window->setSize(choices.size[0], choices.size[1]);
@@ -126,6 +274,11 @@ void startFight(const Choices& choices) {
     Global::battleMode = false;
     Main::newGame();
     Game::mode = Game::BATTLE;
+    if (!choices.area.empty()) {
+        MapData::setArea(choices.area, false);  // refuses a name that is no area
+        MapData::area = choices.area;
+    }
+    Flags::battleEvent = choices.event;
 
     const Formation* formation =
         choices.alternative ? BattlesAlt::find(choices.formation) : Battles::find(choices.formation);
@@ -140,6 +293,7 @@ void startFight(const Choices& choices) {
     Game::party.clear();
     for (const int number : choices.party) Game::party.push_back(&*Players::byNumber(number));
     for (Player* hero : Players::PLAYERS) Debug::setLevel(choices.level - toInt(hero->level), *hero);
+    if (choices.geared) gearUp();
 
     Game::background = choices.background;
     Battle::begin(*formation, choices.background);
@@ -147,13 +301,14 @@ void startFight(const Choices& choices) {
 
     // Once the battle has ended, its last moments are shown and the run ends with what became of it.
     Clip& watcher = Game::root->add<Clip>();
-    watcher.onEnterFrame([automatic = choices.automatic, byHand = choices.byHand, fierce = choices.fierce] {
-        static int afterTheEnd = 0;
-        if (automatic && Battle::stage && !Battle::end) chooseForTheHero(byHand, fierce);
-        if (afterTheEnd == 0 && Battle::stage && !Battle::end) return;
-        if (afterTheEnd++ == 0) fmt::print("{} in wave {}\n", Battle::foes.empty() ? "won" : "lost", Battle::wave);
-        if (afterTheEnd == kClosingTime) platform().window->quit();
-    });
+    watcher.onEnterFrame(
+        [automatic = choices.automatic, byHand = choices.byHand, fierce = choices.fierce, focus = choices.focus] {
+            static int afterTheEnd = 0;
+            if (automatic && Battle::stage && !Battle::end) chooseForTheHero(byHand, fierce, focus);
+            if (afterTheEnd == 0 && Battle::stage && !Battle::end) return;
+            if (afterTheEnd++ == 0) fmt::print("{} in wave {}\n", Battle::foes.empty() ? "won" : "lost", Battle::wave);
+            if (afterTheEnd == kClosingTime) platform().window->quit();
+        });
 }
 
 }  // namespace
@@ -174,14 +329,29 @@ int main(int argc, char** argv) {
     app.add_flag("--still", choices.still, "Foes without their idle animations");
     app.add_flag("--auto", choices.automatic, "The heroes choose for themselves");
     app.add_flag("--fierce", choices.fierce, "With --auto, the heroes only pick skills that strike foes");
+    app.add_option("--focus", choices.focus,
+                   "With --auto, the foe classes that the heroes strike with their strongest skills, the first that "
+                   "stands first, such as ClassicFlowerWhite,ClassicRafflesia; the weakest foe when none stands. The "
+                   "heroes then also raise, purge and heal one another")
+        ->delimiter(',');
     app.add_option("--by-hand", choices.byHand, "With --auto, the first turns that are left to you")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--feeble", choices.feeble, "The foes at three quarters of their HP, the heroes' gear stronger");
     app.add_flag("--skilled", choices.skilled, "Every skill at its top level, and SP without end");
+    app.add_flag(
+        "--geared", choices.geared,
+        "The heroes as at the story's end: its skills learned and placed, and the strongest gear there is, forged "
+        "to the top level");
     app.add_option("--size", choices.size, "The window's width and height, such as 2560,1080")
         ->delimiter(',')
         ->expected(2)
         ->check(CLI::Range(320, 7680));
+    app.add_option("--event", choices.event,
+                   "The battle event it is fought as, as its map would set it: such as 53 for the rafflesia's and 54 "
+                   "for the praetorian's battle of the data bunker")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--area", choices.area,
+                   "The area it is fought in, by its key: DATA_BUNKER, BATTLE_ARENA and THE_SEA strengthen foes");
     app.add_flag("--fast", choices.fast, "120 frames a second");
     CLI11_PARSE(app, argc, argv);
     try {
