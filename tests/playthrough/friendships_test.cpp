@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <set>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "playthrough/friendships.h"
 
 namespace vm {
@@ -40,7 +43,8 @@ TEST(Friendships, TheRowBringsOnTheDearestFriendshipThatLags) {
         {{{1, 2}}, {800, 800, 800, 800, 0, 700}, {1, 2, 4}},
     };
     for (const auto& [fondness, points, row] : cases) {
-        EXPECT_EQ(rowFor(fondness, points), row) << dev::describeFondness(fondness);
+        EXPECT_EQ(rowFor(fondness, points), row)
+            << "holding dear " << fmt::format("{}", fmt::join(fondness.dear, ", "));
     }
 }
 
