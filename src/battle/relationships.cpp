@@ -30,7 +30,7 @@ void calculateEndingTheshold() {
 }
 
 int relationshipWeight() {
-    return inRow(5) ? 3 : 1;
+    return !Battle::players.empty() && Battle::players.front()->playerNo == 5 ? 1 : 3;
 }
 
 void buildRelationships() {

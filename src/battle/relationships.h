@@ -5,7 +5,7 @@ namespace vm::SaveData {
 
 void calculateEndingTheshold();
 
-// Gives 3 while Whiskett is in the active row, else 1: everyone gets on better with a cat around.
+// Gives 3, or 1 while Whiskett leads the active row: with the cat out in front, all eyes are on her.
 int relationshipWeight();
 
 // Adds one battle round's points to the pairs in the active row.

@@ -78,19 +78,32 @@ TEST(Ending, TheThresholdIsCutAfterEveryStep) {
     EXPECT_EQ(SaveData::endingThreshhold, -1406);
 }
 
-TEST(Ending, PairsInTheRowGrowCloserAndFasterWithTheCat) {
+// The pairs who fight side by side grow close from the tank on, three times as fast unless Whiskett leads the row.
+TEST(Ending, PairsInTheRowGrowCloserUnlessTheCatLeadsIt) {
     using namespace Players;
     dev::GameSession game;
-    Battle::players = {player5, player1, player2};
-    SaveData::buildRelationships();
-    Flags::TANK_DEFEATED.quantity = 1;
-    SaveData::buildRelationships();
     Battle::players = {player1, player2, player4};
     SaveData::buildRelationships();
+    EXPECT_EQ(SaveData::dravikXlirz, 0);
+    Flags::TANK_DEFEATED.quantity = 1;
+    const struct {
+        std::vector<Player*> row;
+        double dravikXlirz, dravikXmireth, mirethXlirz;
+    } rounds[] = {
+        {{player1, player2, player4}, 3, 3, 3},  // three friends: three pairs, three times over
+        {{player1, player2, player5}, 6, 3, 3},  // the cat behind them: one pair
+        {{player5, player1, player2}, 7, 3, 3},  // the cat in front: one point
+        {{player2, player5, player4}, 7, 3, 6},
+    };
+    for (const auto& [row, dravikXlirz, dravikXmireth, mirethXlirz] : rounds) {
+        Battle::players = row;
+        SaveData::buildRelationships();
+        EXPECT_EQ(SaveData::dravikXlirz, dravikXlirz);
+        EXPECT_EQ(SaveData::dravikXmireth, dravikXmireth);
+        EXPECT_EQ(SaveData::mirethXlirz, mirethXlirz);
+    }
     Battle::players.clear();
-    EXPECT_EQ(SaveData::dravikXlirz, 4);
-    EXPECT_EQ(SaveData::dravikXmireth + SaveData::mirethXlirz, 2);
-    EXPECT_EQ(SaveData::dravikXtovrek, 0);
+    EXPECT_EQ(SaveData::dravikXtovrek + SaveData::tovrekXlirz + SaveData::tovrekXmireth, 0);
 }
 
 }  // namespace

@@ -135,14 +135,16 @@ TEST_F(Banter, LinesKeepToTheirRules) {
     EXPECT_FALSE(speech(tovrekSkills[2]));
 }
 
-TEST_F(Banter, PointsTripleWhileWhiskettIsInTheRow) {
-    speech(dravikRevives[6]);
-    heard();
-    EXPECT_EQ(SaveData::dravikXlirz, 50);
-    Battle::players[0] = player5;
-    speech(dravikRevives[6], {}, true);
-    Battle::players[0] = player1;
-    EXPECT_EQ(SaveData::dravikXlirz, 200);
+TEST_F(Banter, PointsTripleUnlessWhiskettLeadsTheRow) {
+    const std::pair<std::vector<Player*>, double> rows[] = {
+        {{player1, player2, player3}, 150}, {{player5, player1, player2}, 200}, {{player1, player2, player5}, 350}};
+    for (const auto& [row, closeness] : rows) {
+        Battle::players = row;
+        speech(dravikRevives[6], {}, true);
+        heard();
+        EXPECT_EQ(SaveData::dravikXlirz, closeness);
+    }
+    Battle::players = {player1, player2, player3};
 }
 
 TEST_F(Banter, VoicesAreTonedDownOutsideEnglish) {

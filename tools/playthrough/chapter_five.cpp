@@ -112,7 +112,7 @@ const Leg kCinderMere{200, "cinder mere", kStonefallScreens, [](Journey& trip) {
                           // The skeletal hands' camp stands in the cave's one way west, and the fire of its cosmic
                           // monolith fells Mireth or Whiskett at a blow: the three who bear it best meet the camp, on a
                           // save, and once more if it fells them.
-                          field(trip.pilot, {"Dravik", "Lirien", "Tovrek"});
+                          trip.field({"Dravik", "Lirien", "Tovrek"});
                           trip.pass({189});
                           if (!trip.riskyFight("foe2")) trip.walker.use("foe2");
                           // The cave's lever lowers the spears between its lower room and the hall of the orb.
@@ -176,12 +176,14 @@ const Leg kZombieHydra{220, "zombie hydra", kGulletScreens, [](Journey& trip) {
                            trip.pass({140});
                            trip.riskyFight("foe2", kTries);
                            trip.pass({141});
-                           field(trip.pilot, {"Whiskett", "Tovrek", "Dravik"});
+                           trip.field({"Whiskett", "Tovrek", "Dravik"});
                            meetBoss(trip, "foe3");
                            trip.expectRealFight("space6");
                            trip.pass({142});
                            // The road ends here for now, on the shelf before the mouth, where the last battle begins
-                           // with the gigalith.
+                           // with the gigalith: what the friends have grown to be by now chooses the ending.
+                           trip.pilot.run.say(fmt::format("friendships, courting {}: {}",
+                                                          describeFondness(trip.fondness), describeFriendships()));
                        }};
 
 }  // namespace

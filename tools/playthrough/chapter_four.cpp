@@ -91,7 +91,7 @@ const Leg kGolem{170, "golem", valleyNeeds(), [](Journey& trip) {
                      // He fears ice, which Lirien's storms, Dravik's glaive and Mireth's frost arrows all bring: a row
                      // that strikes at his weakness with every hand ends the fight before his spells on the whole row
                      // wear it down, while the hoard's burgers and pizzas mend it.
-                     field(trip.pilot, {"Dravik", "Lirien", "Mireth"});
+                     trip.field({"Dravik", "Lirien", "Mireth"});
                      trip.walker.use("foe4");
                      trip.expectRealFight("boss4");
                      trip.expect(Flags::GOLEM_DEFEATED.quantity != 0, "the golem to have been beaten");

@@ -76,7 +76,7 @@ void keepPage(Pilot& pilot, const MapText& box) {
         ending.scores = "closeness";
         for (const double pair : closeness()) ending.scores += fmt::format(" {:.0f}", pair);
         ending.scores += fmt::format(" against {:.0f}", bar);
-        ending.verdict = ending.friendships == 6 ? "goodEnd" : ending.friendships >= 4 ? "okayEnd" : "badEnd";
+        ending.verdict = endingFor(ending.friendships);
     }
     const Page& page = box.shownPage();
     if (!ending.pages.empty() && ending.pages.back().text == page.text && ending.slides.back() == box.shownSlide())

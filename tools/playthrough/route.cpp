@@ -81,12 +81,16 @@ void playStory(Run& run) {
             return;
         }
         guarded([&] { leg.play(journey); });
+        journey.endLeg();
         for (; verbose && told < journey.walker.fights.size(); ++told)
             run.say("  " + describe(journey.walker.fights[told]));
         if (run.reportFaults(leg.name)) return journey.pilot.shoot("stopped");
         run.say(fmt::format("{}: minute {}, {} battles, level {}, {} gold", leg.name, toInt(stage().now() / 60'000),
                             journey.walker.fights.size(), Players::getAverageLevel(), SaveData::money));
-        if (verbose) describeParty(run);
+        if (verbose) {
+            describeParty(run);
+            run.say("  " + describeFriendships());
+        }
         if (run.args.only == leg.name) return;
     }
     if (!run.args.only.empty()) run.problem("there is no leg " + run.args.only);
@@ -102,8 +106,9 @@ Leg::Leg(int number, std::string name, std::vector<std::string> needs, Milestone
         throw Fault("two legs share a number");
 }
 
-Journey::Journey(Run& run) : pilot(run) {
+Journey::Journey(Run& run) : pilot(run), fondness(fondnessFor(run.args.seed)) {
     walker.beforeBattle = [this] {
+        if (!rowChosen_) keepCompany(pilot, fondness);
         study(pilot, syllabus);
         improveParty(pilot);
         recover(pilot);
@@ -123,6 +128,11 @@ void Journey::pass(std::initializer_list<int> maps) {
         walker.beforeBattle();
         walker.goTo(map);
     }
+}
+
+void Journey::field(const std::vector<std::string>& row) {
+    dev::field(pilot, row);
+    rowChosen_ = true;
 }
 
 bool Journey::riskyFight(const std::string& foe, int tries) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "playthrough/friendships.h"
 #include "playthrough/housekeeping.h"
 #include "playthrough/pilot.h"
 #include "playthrough/walker.h"
@@ -18,6 +19,9 @@ public:
 
     Pilot pilot;
     Walker walker{pilot};
+
+    // Whom the player keeps together in the row, before every battle, unless a leg chooses the row itself.
+    Fondness fondness;
 
     // The skills to learn as the AP comes in; see `study`. A later leg adds to it.
     std::vector<Spell*> syllabus;
@@ -33,6 +37,11 @@ public:
     // Says whether the camp was beaten.
     bool riskyFight(const std::string& foe, int tries = 1);
 
+    // Brings these heroes, in this order, into the row, and keeps it so for the rest of the leg: a row chosen for a
+    // boss or a camp outweighs the friendships.
+    void field(const std::vector<std::string>& row);
+    void endLeg() { rowChosen_ = false; }
+
     // Ends the run unless the story is as it should be.
     void expect(bool holds, const std::string& what) const;
 
@@ -41,6 +50,9 @@ public:
 
     // The same, and fails the run, going on, unless that battle was long and dangerous enough for a boss.
     void expectRealFight(const std::string& formation) const;
+
+private:
+    bool rowChosen_ = false;
 };
 
 // A point that the story must have come to before a leg can start, which an earlier leg brings it to.
