@@ -110,6 +110,15 @@ Journey::Journey(Run& run) : pilot(run) {
     };
 }
 
+void Journey::meetCampsOnASave() {
+    walker.saveBeforeCamp = [this] {
+        walker.settle();
+        saveAndReload(pilot, 3);
+        walker.settle();
+    };
+    walker.backToCampSave = [this] { loadGame(pilot, 3); };
+}
+
 void Journey::tour(std::initializer_list<int> maps) {
     for (const int map : maps) {
         pass({map});

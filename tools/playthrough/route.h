@@ -32,6 +32,9 @@ public:
     // falls, the save is loaded, and it is met again up to so many tries in all; then the road goes on without it.
     // Says whether the camp was beaten.
     bool riskyFight(const std::string& foe, int tries = 1);
+    // From here on, every camp that the walker meets of itself is met on a save, again if it fells the party, and left
+    // be if it does so every time.
+    void meetCampsOnASave();
 
     // Ends the run unless the story is as it should be.
     void expect(bool holds, const std::string& what) const;
