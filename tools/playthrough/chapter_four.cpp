@@ -25,6 +25,8 @@ std::vector<std::string> valleyNeeds() {
 // Afloat from the landing's jetty onto the river, up to the lagoon under the glade and back, and then downstream with
 // the current, screen by screen, to the cold reach at its west end. Six of its screens keep a stone head on a stand.
 const Leg kRiver{140, "river", kRiverScreens, [](Journey& trip) {
+                     // Past the village the camps can fell a party that meets them unready, so a player saves first.
+                     trip.meetCampsOnASave();
                      trip.pass({64, 62, 60, 98});
                      // The river's strongest camps are a match for a party that has been to the stones, not for one
                      // that has come down from the woods: they stand off the way, and are left be.

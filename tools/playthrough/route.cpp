@@ -115,6 +115,15 @@ Journey::Journey(Run& run) : pilot(run), fondness(fondnessFor(run.args.seed)) {
     };
 }
 
+void Journey::meetCampsOnASave() {
+    walker.saveBeforeCamp = [this] {
+        walker.settle();
+        saveAndReload(pilot, 3);
+        walker.settle();
+    };
+    walker.backToCampSave = [this] { loadGame(pilot, 3); };
+}
+
 void Journey::tour(std::initializer_list<int> maps) {
     for (const int map : maps) {
         pass({map});

@@ -36,6 +36,9 @@ public:
     // falls, the save is loaded, and it is met again up to so many tries in all; then the road goes on without it.
     // Says whether the camp was beaten.
     bool riskyFight(const std::string& foe, int tries = 1);
+    // From here on, every camp that the walker meets of itself is met on a save, again if it fells the party, and left
+    // be if it does so every time.
+    void meetCampsOnASave();
 
     // Brings these heroes, in this order, into the row, and keeps it so for the rest of the leg: a row chosen for a
     // boss or a camp outweighs the friendships.

@@ -369,7 +369,29 @@ bool Walker::invites(const MapObject& object) const {
     return (object.plan.kind == "npc" && code == Tile::NPC) || (object.plan.kind == "foe" && code == Tile::FOE);
 }
 
+// Uses an object, on a save when it is a camp or a camp stands in the way; true unless the camp felled the party
+// every time.
+bool Walker::meetCamp(const std::string& name, bool pastAFoe) {
+    constexpr int kCampTries = 3;
+    // A game loaded on ice goes on sliding, so no save is made there.
+    if (!saveBeforeCamp || !backToCampSave || wayBack || (!pastAFoe && screen().object(name)->plan.kind != "foe") ||
+        screen().grid.at(screen().heroCell()) == Tile::ICE) {
+        use(name);
+        return true;
+    }
+    for (int tried = 0; tried < kCampTries; ++tried) {
+        saveBeforeCamp();
+        const std::size_t fought = fights.size();
+        wayBack = backToCampSave;
+        use(name);
+        wayBack = nullptr;
+        if (fights.size() == fought || !fights.back().reloaded) return true;
+    }
+    return false;
+}
+
 void Walker::explore(const std::set<std::string>& except) {
+    std::set<std::string> leftBe = except;
     for (;;) {
         std::string nearest;
         std::optional<Lead> shortest;
@@ -377,14 +399,14 @@ void Walker::explore(const std::set<std::string>& except) {
             return std::tuple(lead.pushes.size(), lead.hindrance.has_value(), lead.length);
         };
         for (const Ref<MapObject>& object : screen().objects()) {
-            if (!invites(*object) || except.contains(object->name)) continue;
+            if (!invites(*object) || leftBe.contains(object->name)) continue;
             const std::optional<Lead> lead = findLead(sidesOf(object->cell));
             if (!lead || (shortest && effort(*lead) >= effort(*shortest))) continue;
             shortest = lead;
             nearest = object->name;
         }
         if (!shortest) return;
-        use(nearest);
+        if (!meetCamp(nearest, shortest->hindrance.has_value())) leftBe.insert(nearest);
     }
 }
 

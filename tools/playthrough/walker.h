@@ -36,6 +36,10 @@ public:
     // fall ends the run.
     std::function<void()> wayBack;
 
+    // A save made before a camp, and the way back to it. With both set, a camp that fells the party is met again from
+    // the save, as a player would, a few times at most, and then left be.
+    std::function<void()> saveBeforeCamp, backToCampSave;
+
     // Sees each page of a talk or a scene before the click that turns it; a page that is still being typed is seen
     // again once it is whole.
     std::function<void(const MapText&)> onPage;
@@ -76,6 +80,7 @@ private:
     std::map<Cell, Cell> inwardDoors() const;
     bool invites(const MapObject& object) const;
     bool tryToUse(const std::string& name);
+    bool meetCamp(const std::string& name, bool pastAFoe);
     void approach(Cell cell);
     void click(Cell cell);
     void walkTo(Cell cell);
