@@ -129,8 +129,12 @@ void BattleMenu::showCrosshair(Target& target, bool alternative) {
     TargetButton& sight = add<TargetButton>(*this, choice ? Shape::CHOICE : Shape::SIGHT, &target, alternative);
     const Point at = aimPoint(target);
     sight.setPosition(at.x, at.y).setScale(kSightScale);
-    // A big foe's wide sight lies under the others, so that the small foes beside it keep their presses.
-    if (!target.isPlayer && target.asFoe()->boxSize > 1) setChildIndex(&sight, 0);
+    // A big foe's wide sight lies under the other sights, so that the small foes beside it keep their presses, but
+    // over the rings, which lie at the bottom, so that the other form of the skill does not bury it.
+    if (!target.isPlayer && target.asFoe()->boxSize > 1) {
+        const auto rings = std::ranges::count(crosshairs, TargetButton::Shape::RING, &TargetButton::shape);
+        setChildIndex(&sight, static_cast<int>(rings));
+    }
     crosshairs.push_back(&sight);
 }
 

@@ -77,6 +77,36 @@ TEST_F(BattleScreen, ABigFoeIsAimedAtAcrossItsBodyWithoutCoveringTheOthers) {
     EXPECT_LT(place(sightOn(foe(1))), place(sightOn(foe(2))));
 }
 
+// With a skill of two forms the ring lies at the bottom too, and a big foe's sight must not sink under it.
+TEST_F(BattleScreen, ABigFoeCanBeAimedAtThroughTheRingOfTheOtherForm) {
+    begin(3);
+    foe(1).boxSize = 3;
+    Spell single = Spells::fireball, group = Spells::firestorm;
+    single.level = group.level = 1;
+    const auto place = [](const Ref<TargetButton>& button) {
+        const auto& order = BattleMenu::shown()->children();
+        return std::ranges::find(order, button) - order.begin();
+    };
+    for (const auto& [listed, other] : {std::pair{&group, &single}, std::pair{&single, &group}}) {
+        listed->alternative = other;
+        buttonsFor(*listed);
+        Ref<TargetButton> ring, bigSight, smallSight;
+        for (const Ref<TargetButton>& button : menu().crosshairs) {
+            if (!button->target) ring = button;
+            if (button->target == &foe(1)) bigSight = button;
+            if (button->target == &foe(0)) smallSight = button;
+        }
+        ASSERT_TRUE(ring && bigSight && smallSight) << listed->key;
+        EXPECT_LT(place(ring), place(bigSight)) << listed->key;
+        EXPECT_LT(place(bigSight), place(smallSight)) << listed->key;
+        listed->alternative = nullptr;
+    }
+    group.alternative = &single;
+    buttonsFor(group);
+    hand.aimAt(foe(1));
+    EXPECT_EQ(Battle::selectedSkill.spell(), &single);
+}
+
 TEST_F(BattleScreen, BothFormsOfASkillCanBeReachedAndShareTheirCooldown) {
     begin();
     Spell single = Spells::fireball, group = Spells::firestorm;

@@ -1,6 +1,9 @@
 // From the golem's ford into Russet Pines, the last town before the stones, where the gold of the valley is spent at
 // last; then out into the Stonefall for its four orbs, over Cinder Mere for the fire orb, and down the Gullet to the
 // last battle.
+#include <set>
+#include <string>
+
 #include <fmt/format.h>
 
 #include "items/items.h"
@@ -101,11 +104,15 @@ const Leg kCinderMere{200, "cinder mere", kStonefallScreens, [](Journey& trip) {
                           light(trip, 4);
                           trip.walker.explore();
                           // The blaze hydra coiled by the orb comes back whenever the party does, and is a match for
-                          // the mere's keepers themselves: the party goes round it.
+                          // the mere's keepers themselves: the party goes round it. The beheaded who come back on the
+                          // shore's west fell most of the row in nearly every meeting, and all of it now and then: they
+                          // are met on a save, and left be if they win.
                           trip.pass({122});
-                          trip.walker.explore({"foe0"});
+                          std::set<std::string> roundAbout{"foe0"};
+                          if (!trip.riskyFight("foe1")) roundAbout.insert("foe1");
+                          trip.walker.explore(roundAbout);
                           trip.expect(Items::thermalboots.quantity == 1, "the cinder boots");
-                          trip.walker.explore({"foe0"});
+                          trip.walker.explore(roundAbout);
                           trip.expect(Items::fireorb.quantity == 1, "the fire orb");
                           trip.pass({121, 120});
                           light(trip, 2);

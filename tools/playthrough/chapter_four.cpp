@@ -66,11 +66,12 @@ const Leg kValley{160, "valley", valleyNeeds(), [](Journey& trip) {
                       // its side.
                       trip.pass({101});
                       trip.walker.explore({"ped0"});
-                      // The field's pearl golem and its knight are the strongest camp of the lakes. The bears that
-                      // come back on the field fight in the snow, which freezes the row as they strike: they are left
-                      // be.
+                      // The field's pearl golem and its knight are the strongest camp of the lakes, and the monoliths'
+                      // three waves by the fishers' huts come close: both are met on a save. The bears that come back
+                      // on the field fight in the snow, which freezes the row as they strike: they are left be.
                       trip.pass({100});
-                      trip.walker.explore({"foe0", "foe5"});
+                      trip.walker.explore({"foe0", "foe1", "foe5"});
+                      trip.riskyFight("foe1");
                       trip.riskyFight("foe5");
                       trip.tour({103, 106});
                       // The guards of the undercroft's way east are a match for a party that has been to the stones.

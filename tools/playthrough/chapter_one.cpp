@@ -63,16 +63,20 @@ const Leg kMarket{30, "market", [](Journey& trip) {
                       trip.pass({35});
                   }};
 
+// The cyclops stands at the level of the camps on his own screen. The one that comes back in the nook at its top,
+// guarding the first chest, is off the way to him: a newcomer who sees him in the gap meets him first, and the nook
+// after. Fought before him, it brings the party to him a level above his own, and he is over in a few rounds.
 const Leg kDesert{40, "desert", [](Journey& trip) {
                       trip.tour({36, 32, 28});
                       trip.pass({24});
-                      trip.walker.explore({"foe2"});  // the cyclops, who waits for a save
+                      trip.walker.explore({"foe1", "chest1", "foe2"});  // the cyclops waits for a save
                       trip.walker.use("bunny0");
                       saveAndReload(trip.pilot, 1);
                       trip.walker.settle();
                       trip.walker.use("foe2");
                       trip.expect(Flags::CYCLOPS_DEFEATED.quantity != 0, "the cyclops to be beaten");
                       trip.expectRealFight("boss1");
+                      trip.walker.explore();  // the nook
                       for (const char* deed : {"talks", "chests", "puzzles", "quests", "purchases", "forgings",
                                                "lessons", "captures", "summons", "reloads"}) {
                           trip.expect(trip.pilot.timesDone(deed) > 0, std::string("some ") + deed);

@@ -149,14 +149,24 @@ private:
         report_.heals += order.command == "item" || kind == TargetKind::ONE_ALLY || kind == TargetKind::ALL_ALLY;
     }
 
-    // The game offers a single sight in place of a ring, or the other way round, when it makes no difference.
+    // The game offers a single sight in place of a ring, or the other way round, when it makes no difference. One that
+    // it offers and covers is no such case: pressing another would do another thing.
     void aim(const Target* target) {
         std::optional<Point> spot;
+        bool offered = false, reachedIt = false;
         for (const Ref<TargetButton>& button : BattleMenu::shown()->crosshairs) {
             if (button->shape == TargetButton::Shape::SWAP) continue;
-            if (button->target.get() != target && spot) continue;
-            if (const auto reached = pilot_.game.reach(button)) spot = reached;
+            const bool wanted = button->target.get() == target;
+            offered |= wanted;
+            if (!wanted && spot) continue;
+            if (const auto reached = pilot_.game.reach(button)) {
+                spot = reached;
+                reachedIt |= wanted;
+            }
         }
+        if (offered && !reachedIt)
+            throw Fault(fmt::format("the {} is covered in {}", target ? "sight on " + target->name : "ring",
+                                    report_.formation));
         if (!spot) throw Fault("there is nothing to aim at in " + report_.formation);
         hand_.pressAt(*spot);
     }
