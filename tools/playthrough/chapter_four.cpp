@@ -95,7 +95,8 @@ const Leg kGolem{170, "golem", valleyNeeds(), [](Journey& trip) {
                      // that strikes at his weakness with every hand ends the fight before his spells on the whole row
                      // wear it down, while the hoard's burgers and pizzas mend it.
                      trip.field({"Dravik", "Lirien", "Mireth"});
-                     trip.walker.use("foe4");
+                     // He stands across the road: he is met on a save, and again if he fells the row.
+                     if (!trip.riskyFight("foe4", 3)) throw Fault("the party fell to the golem three times");
                      trip.expectRealFight("boss4");
                      trip.expect(Flags::GOLEM_DEFEATED.quantity != 0, "the golem to have been beaten");
                  }};

@@ -64,12 +64,13 @@ const Leg kFortress{70,
                         trip.walker.use("switch1");  // the machine wakes to both wings' levers
                         trip.walker.use("switch2");
                         trip.walker.use("switch0");  // and its own lever drops every cell's spikes
-                        trip.pass({57});
-                        trip.tour({53});
+                        trip.pass({57, 53});
+                        // The canteen's mimic sits off the corridor, and waits until after Tovrek.
+                        trip.walker.explore({"foe0"});
                         trip.expect(Players::player2->inParty(), "Lirien to be free");
                         trip.expect(Items::hammer.quantity == 1, "the hammer");
                         trip.walker.solvePuzzle();
-                        trip.walker.explore();
+                        trip.walker.explore({"foe0"});
                         trip.pass({52});
                         trip.walker.use("foe3");  // Tovrek, at his war table
                         trip.expectRealFight("tovrek2");
@@ -77,6 +78,7 @@ const Leg kFortress{70,
                         trip.walker.explore();
                         trip.tour({51});
                         trip.pass({52, 53});
+                        trip.walker.explore();
                         trip.tour({54});  // the booster hall, by way of the strong room
                         trip.pass({53, 52});
                         trip.tour({56, 55});
