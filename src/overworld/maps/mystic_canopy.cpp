@@ -46,7 +46,8 @@ const MapScript kGableLanding{70, [] {
     initChest(3, {Items::herb, Items::leafyboots, Items::herb});
     initChest(4, {Items::diamondkey});
     initChest(5, {{Items::beer, 2}});
-    doorLinks = {{0, {174, {10, 9}, 1, "door"}}};
+    // Back through the gable door, into the loft beside its high door.
+    doorLinks = {{0, {174, {16, 4}, 1, "door"}}};
     // Whoever comes up already carrying a stepladder needs no telling.
     if (isSet(Items::stepladder)) disableCutscene(0);
     initScene("needStepladder", 0);
