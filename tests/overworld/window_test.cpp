@@ -133,25 +133,38 @@ TEST_F(Window, ATipPointsAtItsButtonWhileTheBarIsUpAndAtTheMenuButtonWhileItIsAw
         }
     }
 
-    // A chest in the bottom rows, under every place along the tip's line (by the Menu button in the corner of a long
-    // window, by its own button in a plain one), is not hidden while the tip is read: the plate stands higher.
-    sketch(kHome,
-           {"", "#..................", "#..................", "#..................", "#..................",
-            "#..................", "#..................", "#..................", "#..................",
-            "#..................", "#..................", "#.................."},
-           "chest0 3,10; chest1 13,11");
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
-        SCOPED_TRACE(width);
-        session.window.setSize(width, height);
-        MapMenu::tipTicksRead.clear();
-        enter({8, 2});
-        session.step(15);
-        EXPECT_TRUE(pointsAt(barFolded() ? "playerBars/minimenu" : "playerBars/collectibles"));
-        const Rect plate = session.find("tipBubble/plate")->stageBounds();
-        for (const char* chest : {"chest0", "chest1"}) {
-            const MapObject* shown = screen().object(chest);
-            ASSERT_TRUE(shown && shown->visible);
-            EXPECT_TRUE(plate.intersected(shown->stageBounds()).empty()) << chest;
+    // A chest or a person in the bottom rows, or a block on the row above the bar, right under the tip's button and so
+    // under every place along its line (by the Menu button in the corner of a long window, by its own button in a plain
+    // one), is not hidden while the tip is read: the plate stands higher.
+    const struct {
+        std::string_view bottomRows[2], objects;
+        std::vector<const char*> kept;
+        std::function<void()> script;
+    } kLowThings[] = {
+        {{"#..................", "#.................."}, "chest0 3,10; chest1 13,11", {"chest0", "chest1"}},
+        {{"#...........____O..", "####..######..####."}, "push0 13,10", {"push0"}},
+        {{"#..................", "#.................."}, "npc0 13,11", {"npc0"}, [] { initNPC(0, NPCs::indy); }},
+    };
+    for (const auto& low : kLowThings) {
+        SCOPED_TRACE(low.objects);
+        sketch(kHome,
+               {"", "#..................", "#..................", "#..................", "#..................",
+                "#..................", "#..................", "#..................", "#..................",
+                "#..................", low.bottomRows[0], low.bottomRows[1]},
+               low.objects, low.script);
+        for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
+            SCOPED_TRACE(width);
+            session.window.setSize(width, height);
+            MapMenu::tipTicksRead.clear();
+            enter({8, 2});
+            session.step(15);
+            EXPECT_TRUE(pointsAt(barFolded() ? "playerBars/minimenu" : "playerBars/collectibles"));
+            const Rect plate = session.find("tipBubble/plate")->stageBounds();
+            for (const char* kept : low.kept) {
+                const MapObject* shown = screen().object(kept);
+                ASSERT_TRUE(shown && shown->visible);
+                EXPECT_TRUE(plate.intersected(shown->stageBounds()).empty()) << kept;
+            }
         }
     }
 }

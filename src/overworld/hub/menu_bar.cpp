@@ -168,9 +168,9 @@ void TipBubble::keepClear() {
     const auto within = [&](double left) { return std::clamp(left, leftmost, rightmost); };
     constexpr double kPointerInset = 30;
     // Where each place along its line hides something, the plate may stand higher over its pointer, a little at a
-    // time and no more than a row and a half of the map: the pointer stays on the button, and the tip near enough to it
-    // to say what it means.
-    constexpr double kRiseStep = 15, kHighestRise = 60;
+    // time and no more than two rows and a half of the map, enough to clear a block that stands on the row above the
+    // bar: the pointer stays on the button, and the tip near enough to it to say what it means.
+    constexpr double kRiseStep = 15, kHighestRise = 105;
     std::vector<Point> places;
     for (double rise = 0; rise <= kHighestRise; rise += kRiseStep) {
         places.push_back({within(target.x - width / 2), low - rise});
@@ -191,8 +191,9 @@ void TipBubble::keepClear() {
             const bool matters = each.as<NpcMarker>() || each.as<Chest>() || each.as<FoeMarker>() ||
                                  each.as<WarpCat>() || each.as<HealingBunny>() || each.as<Pedestal>() ||
                                  each.as<Pushblock>() || each.as<Switch>() || each.as<Sign>();
-            if (matters && each->visible && !each->withheld && each->worthSeeing())
-                things.emplace_back(each->stageBounds(), 1);
+            // A person is never worth seeing over the hero's hat, but always under a tip.
+            const bool shown = each.as<NpcMarker>() || each->worthSeeing();
+            if (matters && shown && each->visible && !each->withheld) things.emplace_back(each->stageBounds(), 1);
         }
     }
     plate_->x = places.front().x;
