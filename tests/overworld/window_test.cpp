@@ -72,16 +72,21 @@ TEST_F(Window, AResizedWindowRefitsTheMapAtOnceAndLeavesTheScreenAsItWas) {
 
 TEST_F(Window, ATipPointsAtItsButtonWhileTheBarIsUpAndAtTheMenuButtonWhileItIsAway) {
     sketch(kHome, {"", "#..................", "#.................."});
-    // Whether the tip's pointer stands just over the button, under the tip's plate, and all of the plate in the window.
+    // Whether the tip's pointer stands just over the button, under the tip's plate, or else just beside the button and
+    // the plate, and all of the plate in the window.
     const auto pointsAt = [&](std::string_view button) {
         const Ref<Clip> pointer = session.find("tipBubble/pointer"), target = session.find(button);
         if (!pointer || !pointer->visible || !target || !target->visible) return false;
         const Rect tip = pointer->stageBounds(), under = target->stageBounds();
         const Rect plate = session.find("tipBubble/plate")->stageBounds(), window = stage().visibleArea();
-        const double middle = tip.x + tip.width / 2;
-        return under.x < middle && middle < under.right() && tip.bottom() <= under.y + 2 &&
-               tip.bottom() > under.y - 20 && plate.x < middle && middle < plate.right() && plate.x >= window.x &&
-               plate.right() <= window.right();
+        const Point middle = tip.center();
+        const bool over = under.x < middle.x && middle.x < under.right() && tip.bottom() <= under.y + 2 &&
+                          tip.bottom() > under.y - 20 && plate.x < middle.x && middle.x < plate.right();
+        const bool beside = under.y < middle.y && middle.y < under.bottom() && tip.x >= under.right() - 2 &&
+                            tip.x < under.right() + 20 && plate.y < middle.y && middle.y < plate.bottom() &&
+                            plate.x >= tip.right() - 4;
+        return (over || beside) && plate.x >= window.x && plate.right() <= window.right() &&
+               plate.bottom() <= window.bottom();
     };
     // Every tip, by the button that it is about.
     const char* const buttons[] = {"items",   "equips",       "collectibles", "skills", "skills",
@@ -135,7 +140,8 @@ TEST_F(Window, ATipPointsAtItsButtonWhileTheBarIsUpAndAtTheMenuButtonWhileItIsAw
 
     // A chest or a person in the bottom rows, or a block on the row above the bar, right under the tip's button and so
     // under every place along its line (by the Menu button in the corner of a long window, by its own button in a plain
-    // one), is not hidden while the tip is read: the plate stands higher.
+    // one), is not hidden while the tip is read: the plate stands higher. Where a chest and a person fill the corner
+    // over the Menu button higher up too, it stands beside that button instead.
     const struct {
         std::string_view bottomRows[2], objects;
         std::vector<const char*> kept;
@@ -144,6 +150,10 @@ TEST_F(Window, ATipPointsAtItsButtonWhileTheBarIsUpAndAtTheMenuButtonWhileItIsAw
         {{"#..................", "#.................."}, "chest0 3,10; chest1 13,11", {"chest0", "chest1"}},
         {{"#...........____O..", "####..######..####."}, "push0 13,10", {"push0"}},
         {{"#..................", "#.................."}, "npc0 13,11", {"npc0"}, [] { initNPC(0, NPCs::indy); }},
+        {{"#..................", "#.................."},
+         "chest0 1,8; npc0 2,9",
+         {"chest0", "npc0"},
+         [] { initNPC(0, NPCs::indy); }},
     };
     for (const auto& low : kLowThings) {
         SCOPED_TRACE(low.objects);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "overworld/hub/map_menu.h"
@@ -100,6 +101,12 @@ Point MenuBar::tipTarget(std::string_view menuKey) const {
     return {buttonCentre(menuKey), row_->y + kButtonTop};
 }
 
+std::optional<Rect> MenuBar::foldedButton() const {
+    if (!folded_) return std::nullopt;
+    const Button& button = *minimenu_.as<Button>();
+    return Rect{minimenu_->x, minimenu_->y, button.width(), button.height()};
+}
+
 void MenuBar::setFolded(bool folded, bool atOnce) {
     folded_ = folded;
     const double top = folded ? kHeight + 4 : 0;
@@ -156,14 +163,14 @@ void TipBubble::keepClear() {
     // The pointer stands over the button, as far above its top as the bar's own buttons are below the bar's edge.
     const Point target = bar_.tipTarget(menuKey_);
     const double edge = target.y - kButtonTop;
-    pointer_->x = target.x;
-    pointer_->y = edge - 5;
+    constexpr double kPointerGap = 17;
 
     // Over its button, it may slide sideways as long as the pointer stays beneath it, and keeps to what the window
     // shows. It never leaves its button: a tip far from what it means says nothing.
     const Rect area = GUI::screenArea();
     const Point topLeft = bar_.globalToLocal({area.x, area.y}), topRight = bar_.globalToLocal({area.right(), area.y});
-    const double width = plate_->width(), low = edge - plate_->height() - 12;
+    const double windowBottom = bar_.globalToLocal({area.x, area.bottom()}).y;
+    const double width = plate_->width(), height = plate_->height(), low = edge - height - 12;
     const double leftmost = topLeft.x - x + 6, rightmost = std::max(topRight.x - x - width - 6, leftmost);
     const auto within = [&](double left) { return std::clamp(left, leftmost, rightmost); };
     constexpr double kPointerInset = 30;
@@ -171,14 +178,28 @@ void TipBubble::keepClear() {
     // time and no more than two rows and a half of the map, enough to clear a block that stands on the row above the
     // bar: the pointer stays on the button, and the tip near enough to it to say what it means.
     constexpr double kRiseStep = 15, kHighestRise = 105;
-    std::vector<Point> places;
+    struct Place {
+        Point plate;
+        // Where the pointer stands beside the Menu button, turned towards it; none while it stands over the button.
+        std::optional<Point> besidePointer;
+    };
+    std::vector<Place> places;
     for (double rise = 0; rise <= kHighestRise; rise += kRiseStep) {
-        places.push_back({within(target.x - width / 2), low - rise});
+        places.push_back({{within(target.x - width / 2), low - rise}});
         constexpr int kSteps = 6;
         for (int step = 0; step <= kSteps; ++step) {
             const double left = target.x - width + kPointerInset + (width - 2 * kPointerInset) * step / kSteps;
-            places.push_back({within(left), low - rise});
+            places.push_back({{within(left), low - rise}});
         }
+    }
+    // The Menu button of a folded bar sits in the window's corner, where the plate cannot slide off what lies over the
+    // map's corner: there it may also stand beside the button, along the bottom edge, its pointer turned to the button.
+    const std::optional<Rect> corner = plate_->visible ? bar_.foldedButton() : std::nullopt;
+    if (corner) {
+        const double middle = corner->center().y, left = corner->right() + kPointerGap + 7;
+        const double lowest = std::min(middle - height / 2, windowBottom - height - 6);
+        for (double rise = 0; lowest - rise + height - kPointerInset / 2 >= middle; rise += kRiseStep)
+            places.push_back({{left, lowest - rise}, Point{corner->right() + kPointerGap, middle}});
     }
 
     // What the player must be able to see and click: the hero above all, then the people, creatures, chests and what
@@ -196,8 +217,8 @@ void TipBubble::keepClear() {
             if (matters && shown && each->visible && !each->withheld) things.emplace_back(each->stageBounds(), 1);
         }
     }
-    plate_->x = places.front().x;
-    plate_->y = places.front().y;
+    plate_->x = places.front().plate.x;
+    plate_->y = places.front().plate.y;
     const Rect shown = plate_->stageBounds();
     const auto hidden = [&](Point place) {
         const Rect plate{shown.x + place.x - plate_->x, shown.y + place.y - plate_->y, shown.width, shown.height};
@@ -207,16 +228,19 @@ void TipBubble::keepClear() {
     };
 
     // The first place that hides least, in that order of preference.
-    Point best = places.front();
-    int least = hidden(best);
-    for (const Point place : places) {
-        if (const int weight = hidden(place); weight < least) {
+    Place best = places.front();
+    int least = hidden(best.plate);
+    for (const Place& place : places) {
+        if (const int weight = hidden(place.plate); weight < least) {
             least = weight;
             best = place;
         }
     }
-    plate_->x = best.x;
-    plate_->y = best.y;
+    plate_->x = best.plate.x;
+    plate_->y = best.plate.y;
+    pointer_->x = best.besidePointer ? best.besidePointer->x : target.x;
+    pointer_->y = best.besidePointer ? best.besidePointer->y : edge - 5;
+    pointer_->rotation = best.besidePointer ? 90 : 0;
     // Where it would still cover the hero, he shows through it.
     constexpr double kSeeThrough = 0.45;
     plate_->alpha = (least >= kHeroWeight ? kSeeThrough : 1) * words_;

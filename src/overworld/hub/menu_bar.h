@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ public:
     // rising with the bar as it comes back, and the Menu button while the bar is folded away, since that is where the
     // player goes for it then.
     Point tipTarget(std::string_view menuKey) const;
+    // While the bar is folded away, the Menu button in the window's corner, in the bar's own space.
+    std::optional<Rect> foldedButton() const;
 
     // Shows which menu is open, the back button while there is a page, and the small button unless the box is open.
     void refresh(std::string_view openMenu, bool pageShown, bool dialogueShown);
@@ -49,8 +52,8 @@ public:
 
 private:
     // Slides aside, or stands higher, its pointer still on its button, while the hero, a person, a chest or a puzzle's
-    // block, switch or stand is under it, and comes back once clear. Where every place hides something, it keeps off
-    // the hero first, and lets him show through.
+    // block, switch or stand is under it, and comes back once clear; by the Menu button in the corner it may also stand
+    // beside the button. Where every place hides something, it keeps off the hero first, and lets him show through.
     void keepClear();
     void bob();
 
