@@ -75,7 +75,7 @@ constexpr Actor kCast[]{
     {27, TOVREK, {95, 414}, 0.95},    {27, LIRIEN, {190, 424}, 1.0},  {27, MIRETH, {295, 420}, 1.0},
     {27, DRAVIK, {410, 428}, 1.1},    {27, WHISKETT, {508, 432}, 0.85},
     // The ford's end: Whiskett's paw in the last puddle of him, the rest looking up the river.
-    {28, TOVREK, {300, 446}, 1.05},   {28, WHISKETT, {420, 452}, 0.9},
+    {28, TOVREK, {300, 446}, 1.05},   {28, WHISKETT, {428, 452}, 0.9},
     {28, DRAVIK, {700, 446}, 1.05, Facing::Left}, {28, LIRIEN, {820, 442}, 1.0, Facing::Left},
     {28, MIRETH, {930, 444}, 1.0, Facing::Left},
     // The Stonefall.
