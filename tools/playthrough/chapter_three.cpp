@@ -114,7 +114,7 @@ const Leg kRaft{125, "raft", {"map 70", "map 72", "map 73", "map 74", "map 75"},
                     trip.pass({81});
                     // The two chests west of the gate lie behind her.
                     trip.walker.explore({"foe0", "chest2", "chest3"});
-                    trip.walker.use("foe0");
+                    if (!trip.riskyFight("foe0", 3)) throw Fault("the party fell to the cat nest three times");
                     trip.expectRealFight("boss3");
                     trip.walker.explore();
                     trip.expect(Items::raft.quantity == 1, "the raft");

@@ -68,11 +68,17 @@ bool mender(const Foe& foe) {
            });
 }
 
-// The gigalith and the Devourer could be run from, in the game's own terms, but the last battle is no less a boss's.
+// A boss stands a head taller than anything else on the stage, or is one of the heroes met as a foe: the story hangs
+// on those fights whatever their size. The gigalith and the Devourer could be run from, in the game's own terms, but
+// the last battle is no less a boss's.
 bool facingBoss() {
     const bool lastBattle = Flags::battleEvent == Flags::FINAL_BOSS;
-    return std::ranges::any_of(openFoes(),
-                               [&](const Foe* foe) { return (foe->cantFlee || lastBattle) && foe->boxSize == 3; });
+    const auto rivalHero = [](const Foe& foe) {
+        return foe.is("NormalTovrek") || foe.is("NormalMireth") || foe.is("NormalLirien");
+    };
+    return std::ranges::any_of(openFoes(), [&](const Foe* foe) {
+        return (foe->cantFlee || lastBattle) && (foe->boxSize == 3 || rivalHero(*foe));
+    });
 }
 
 // The skills that the hero's list offers now.
