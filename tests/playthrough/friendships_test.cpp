@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
@@ -45,6 +46,22 @@ TEST(Friendships, TheRowBringsOnTheDearestFriendshipThatLags) {
     for (const auto& [fondness, points, row] : cases) {
         EXPECT_EQ(rowFor(fondness, points), row)
             << "holding dear " << fmt::format("{}", fmt::join(fondness.dear, ", "));
+    }
+}
+
+// Only a dear friend who sits out is brought to the head of the bench, before Whiskett.
+TEST(Friendships, ADearFriendWaitsFirstOnTheBench) {
+    const struct {
+        Fondness fondness;
+        std::vector<int> row;
+        std::optional<int> waiting;
+    } cases[] = {
+        {{{1, 2, 3, 4}}, {1, 3, 4}, 2},      {{{1, 2}}, {2, 3, 4}, 1},
+        {{{1, 2}}, {1, 2, 4}, std::nullopt},  // Tovrek sits out, and nobody courts him
+        {{{3}}, {1, 2, 3}, std::nullopt},    {{}, {}, std::nullopt},
+    };
+    for (const auto& [fondness, row, waiting] : cases) {
+        EXPECT_EQ(dev::firstOnTheBench(fondness, row), waiting) << fmt::format("{}", fmt::join(row, ", "));
     }
 }
 

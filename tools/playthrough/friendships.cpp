@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -41,9 +42,9 @@ const Fondness kCourtships[] = {
     {{3}},           // Tovrek
     {},              // no one
     {{3}},           // Tovrek
-    {{1, 2}},        // Dravik and Lirien
-    {},              // no one
     {{1, 2, 3, 4}},  // everyone
+    {},              // no one
+    {{1, 2}},        // Dravik and Lirien
     {{2}},           // Lirien
     {{1, 2, 3, 4}},  // everyone
     {},              // no one
@@ -94,15 +95,24 @@ std::vector<int> rowToCourt(const Fondness& fondness, const std::array<Friendshi
     return best;
 }
 
+std::optional<int> firstOnTheBench(const Fondness& fondness, const std::vector<int>& row) {
+    for (int hero = 1; hero <= kFriends; ++hero) {
+        if (!row.empty() && !among(row, hero) && among(fondness.dear, hero)) return hero;
+    }
+    return std::nullopt;
+}
+
 void keepCompany(Pilot& pilot, const Fondness& fondness) {
     const bool allFive =
         std::ranges::all_of(std::array{1, 2, 3, 4, 5}, [](int hero) { return Players::byNumber(hero)->inParty(); });
     if (!allFive || !Flags::TANK_DEFEATED.quantity) return;
     const std::vector<int> row = rowToCourt(fondness, friendships());
+    if (row.empty()) return;
     std::vector<std::string> names;
     for (const Player* hero : Game::party) {
         if (among(row, hero->playerNo)) names.push_back(hero->name);
     }
+    if (const std::optional<int> waiting = firstOnTheBench(fondness, row)) names.push_back(nameOf(*waiting));
     field(pilot, names);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,13 @@ std::array<Friendship, 6> friendships();
 // empty when no one is dear.
 std::vector<int> rowToCourt(const Fondness& fondness, const std::array<Friendship, 6>& now);
 
-// Before a battle: brings that row onto the field, its heroes in the order in which they stand in the party, and the
-// rest to the bench behind them. Nothing until the five travel together.
+// The friend who sits out the row, when he is dear, and so waits first on the bench: then it is he, not Whiskett, who
+// is called in for one who falls, and while the cat stays on the bench she neither takes a friend's place nor leads the
+// row, when every friendship grows by a third as much. None when the row has all the dear friends in it.
+std::optional<int> firstOnTheBench(const Fondness& fondness, const std::vector<int>& row);
+
+// Before a battle: brings that row onto the field, its heroes in the order in which they stand in the party, then that
+// friend, and the rest to the bench behind them. Nothing until the five travel together.
 void keepCompany(Pilot& pilot, const Fondness& fondness);
 
 // The verdict that so many friendships past the bar call for: "badEnd", "okayEnd" or "goodEnd".
