@@ -63,6 +63,8 @@ const Leg kWoodsFloor{100, "woods floor", [](Journey& trip) {
 // The tree tops, through the high door of Mireth's loft: west along the canopy to the chest that keeps the stepladder,
 // and back to the landing's ladder spot, which the stepladder opens on the leafy boots.
 const Leg kTreeTops{110, "tree tops", {"map 70", "map 72", "map 73", "map 74", "map 75"}, [](Journey& trip) {
+                        // The crowns' camps can fell a party that meets them unready, so a player saves first.
+                        trip.meetCampsOnASave();
                         trip.pass({78, 79, 80, 85, 66, 68, 173, 174, 70});
                         // The camp on the landing's far bough is the strongest in the tree tops, a match for a party
                         // that has seen the crowns to the west: it is left for the way back.

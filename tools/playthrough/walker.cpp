@@ -322,6 +322,8 @@ bool Walker::tryToUse(const std::string& name) {
     const Cell cell = object->cell;
     const std::string kind = object->plan.kind;
     const NPC* person = kind == "npc" ? static_cast<const NpcMarker*>(object)->data : nullptr;
+    // A foe in ambush is not there to be clicked: the hero walks up beside it, and out it comes.
+    const bool lurking = kind == "foe" && static_cast<const FoeMarker*>(object)->lurks();
     const bool questWasOpen = person && !person->quest.empty() && person->flag;
 
     for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
@@ -337,7 +339,7 @@ bool Walker::tryToUse(const std::string& name) {
         const bool ridden = errand &&
                             !walksPlainly(screen().grid, Footwear::held(), screen().heroCell(), errand->path) &&
                             hasRides(screen().grid, Footwear::held(), modelOf(screen()).teleports);
-        if (ridden || (errand && !errand->path.empty() && carriesOff(errand->path.front()))) walkTo(*side);
+        if (lurking || ridden || (errand && !errand->path.empty() && carriesOff(errand->path.front()))) walkTo(*side);
         const std::size_t fought = fights.size();
         approach(cell);
         // A battle lost to a save has put the hero back where the game was saved, and the last battle takes him home.

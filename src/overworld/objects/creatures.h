@@ -16,6 +16,8 @@ public:
 
     // Comes out of hiding at once, if it lies in ambush.
     void jumpOut();
+    // Lies in ambush, unseen and off its cell, until the hero comes near.
+    bool lurks() const { return lurking_; }
 
     std::string_view lacks() const override;
     bool isFigure() const override { return true; }
