@@ -1,7 +1,6 @@
 // From the golem's ford into Russet Pines, the last town before the stones, where the gold of the valley is spent at
 // last; then out into the Stonefall for its four orbs, over Cinder Mere for the fire orb, and down the Gullet to the
 // last battle.
-#include <set>
 #include <string>
 
 #include <fmt/format.h>
@@ -75,10 +74,9 @@ const Leg kStonefall{190, "stonefall", kStonefallScreens, [](Journey& trip) {
                          trip.walker.explore({"foe1"});
                          trip.expect(Flags::RAPTURE_REACHED.quantity != 0, "to have reached the Stonefall");
                          // The bats that lie in wait by the yard's mouth mark a hero for the cosmic monolith among
-                         // them, whose blows fell a hero at a time: they are left be once they show themselves, as are
-                         // the wraiths that come back in the yard, who are as strong.
-                         trip.pass({118});
-                         trip.walker.explore({"foe0", "foe1"});
+                         // them, whose blows fell a hero at a time, and the wraiths that come back in the yard are as
+                         // strong: each is met on a save.
+                         trip.tour({118});
                          trip.expect(Items::bighammer.quantity == 1, "the big hammer");
                          trip.pass({123});
                          trip.walker.explore({"foe1"});
@@ -103,16 +101,15 @@ const Leg kCinderMere{200, "cinder mere", kStonefallScreens, [](Journey& trip) {
                           trip.expect(Items::candle.quantity == 1, "the candle");
                           light(trip, 4);
                           trip.walker.explore();
-                          // The blaze hydra coiled by the orb comes back whenever the party does, and is a match for
-                          // the mere's keepers themselves: the party goes round it. The beheaded who come back on the
-                          // shore's west fell most of the row in nearly every meeting, and all of it now and then: they
-                          // are met on a save, and left be if they win.
+                          // The beheaded who come back on the shore's west fell most of the row in nearly every
+                          // meeting, and all of it now and then; the blaze hydra coiled by the orb comes back whenever
+                          // the party does, and is a match for the mere's keepers themselves. Each is met on a save,
+                          // and left be if it wins.
                           trip.pass({122});
-                          std::set<std::string> roundAbout{"foe0"};
-                          if (!trip.riskyFight("foe1")) roundAbout.insert("foe1");
-                          trip.walker.explore(roundAbout);
+                          trip.riskyFight("foe1");
+                          trip.walker.explore();
                           trip.expect(Items::thermalboots.quantity == 1, "the cinder boots");
-                          trip.walker.explore(roundAbout);
+                          trip.walker.explore();
                           trip.expect(Items::fireorb.quantity == 1, "the fire orb");
                           trip.pass({121, 120});
                           light(trip, 2);
@@ -146,8 +143,7 @@ void meetBoss(Journey& trip, const std::string& foe) {
 // With four orbs the party is a match, now and then, for the strong camps that it went round: each is fought on a
 // save before the Stonefall is left behind.
 const Leg kGullet{210, "gullet", kGulletScreens, [](Journey& trip) {
-                      // The blood cave's monoliths. The blaze hydra by the fire orb is still gone round: its heads
-                      // grow back faster than the party wears them down.
+                      // The blood cave's monoliths.
                       trip.riskyFight("foe4", kTries);
                       trip.pass({120, 125});
                       trip.walker.explore();
@@ -182,6 +178,7 @@ const Leg kZombieHydra{220, "zombie hydra", kGulletScreens, [](Journey& trip) {
                            trip.walker.explore({"foe1", "foe2", "foe3", "foe4", "foe5"});
                            trip.pass({140});
                            trip.riskyFight("foe2", kTries);
+                           trip.walker.explore();
                            trip.pass({141});
                            trip.field({"Whiskett", "Tovrek", "Dravik"});
                            meetBoss(trip, "foe3");

@@ -67,6 +67,13 @@ void describeParty(Run& run) {
     }
 }
 
+// The party's level with the way to the next one counted in, so that a leg's few camps show.
+double partyLevel() {
+    double levels = 0;
+    for (const Player* hero : Game::party) levels += hero->level + hero->EXP / hero->EXPnext;
+    return Game::party.empty() ? 0 : levels / static_cast<double>(Game::party.size());
+}
+
 void playStory(Run& run) {
     Journey journey(run);
     const bool verbose = std::ranges::count(run.args.words, "battles") > 0;
@@ -85,8 +92,8 @@ void playStory(Run& run) {
         for (; verbose && told < journey.walker.fights.size(); ++told)
             run.say("  " + describe(journey.walker.fights[told]));
         if (run.reportFaults(leg.name)) return journey.pilot.shoot("stopped");
-        run.say(fmt::format("{}: minute {}, {} battles, level {}, {} gold", leg.name, toInt(stage().now() / 60'000),
-                            journey.walker.fights.size(), Players::getAverageLevel(), SaveData::money));
+        run.say(fmt::format("{}: minute {}, {} battles, level {:.2f}, {} gold", leg.name, toInt(stage().now() / 60'000),
+                            journey.walker.fights.size(), partyLevel(), SaveData::money));
         if (verbose) {
             describeParty(run);
             run.say("  " + describeFriendships());
@@ -153,6 +160,7 @@ bool Journey::riskyFight(const std::string& foe, int tries) {
         walker.wayBack = nullptr;
         if (!walker.fights.back().reloaded) return true;
     }
+    walker.leaveBe(foe);
     return false;
 }
 

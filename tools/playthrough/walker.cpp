@@ -392,6 +392,11 @@ bool Walker::meetCamp(const std::string& name, bool pastAFoe) {
 
 void Walker::explore(const std::set<std::string>& except) {
     std::set<std::string> leftBe = except;
+    // A camp that has felled the party every time is left be for good, with all that lies behind it.
+    std::set<Cell> unbeaten;
+    for (const auto& [map, camp] : unbeaten_) {
+        if (map == MapData::mapNo && screen().object(camp)) unbeaten.insert(screen().object(camp)->cell);
+    }
     for (;;) {
         std::string nearest;
         std::optional<Lead> shortest;
@@ -399,15 +404,26 @@ void Walker::explore(const std::set<std::string>& except) {
             return std::tuple(lead.pushes.size(), lead.hindrance.has_value(), lead.length);
         };
         for (const Ref<MapObject>& object : screen().objects()) {
-            if (!invites(*object) || leftBe.contains(object->name)) continue;
+            if (!invites(*object) || leftBe.contains(object->name) || unbeaten.contains(object->cell)) continue;
             const std::optional<Lead> lead = findLead(sidesOf(object->cell));
-            if (!lead || (shortest && effort(*lead) >= effort(*shortest))) continue;
+            if (!lead || (lead->hindrance && unbeaten.contains(*lead->hindrance))) continue;
+            if (shortest && effort(*lead) >= effort(*shortest)) continue;
             shortest = lead;
             nearest = object->name;
         }
         if (!shortest) return;
-        if (!meetCamp(nearest, shortest->hindrance.has_value())) leftBe.insert(nearest);
+        if (meetCamp(nearest, shortest->hindrance.has_value())) continue;
+        leftBe.insert(nearest);
+        const Cell camp = shortest->hindrance.value_or(screen().object(nearest)->cell);
+        unbeaten.insert(camp);
+        for (const Ref<MapObject>& object : screen().objects()) {
+            if (object->cell == camp) unbeaten_.emplace(MapData::mapNo, object->name);
+        }
     }
+}
+
+void Walker::leaveBe(const std::string& camp) {
+    unbeaten_.emplace(MapData::mapNo, camp);
 }
 
 void Walker::solvePuzzle() {

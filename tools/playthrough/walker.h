@@ -54,8 +54,13 @@ public:
     void use(const std::string& name);
 
     // Talks to everyone, opens every chest, empties every pedestal and fights every foe that can be got at, leaving out
-    // the objects named. A foe that comes back is fought again only when it stands in the way.
+    // the objects named. A foe that comes back is fought again only when it stands in the way. A camp met on a save
+    // that felled the party every time is left be from then on, with whatever lies behind it.
     void explore(const std::set<std::string>& except = {});
+
+    // Leaves a camp of this screen be from now on, with whatever lies behind it, as one that felled the party every
+    // time it was met.
+    void leaveBe(const std::string& camp);
 
     // Solves the screen's blocks, or its glow tiles if none of them has been stepped on.
     void solvePuzzle();
@@ -90,6 +95,7 @@ private:
 
     Pilot& pilot_;
     std::set<std::pair<int, std::string>> used_;
+    std::set<std::pair<int, std::string>> unbeaten_;  // camps, by screen, that felled the party every time
     mutable std::map<std::tuple<WalkGrid, Footwear, std::map<Cell, Cell>, Cell>, Strides> strides_;
 };
 
