@@ -2,6 +2,8 @@
 #include "battle/battle.h"
 #include "battle/players.h"
 #include "overworld/fixture_world.h"
+#include "overworld/maps.h"
+#include "overworld/objects/map_object.h"
 #include "playthrough/pilot.h"
 #include "progress/save_data.h"
 #include "registry.h"
@@ -175,6 +177,35 @@ TEST_F(Walker, LosesOnlyABattleThatTheStoryGoesOnFromOrThatHasAWayBackAndGoesOnF
         EXPECT_EQ(walker.fights.back().reloaded, battle.wayBack && *battle.lost);
         EXPECT_EQ(comebacks, walker.fights.back().reloaded ? 1 : 0);
         EXPECT_EQ(mapNo, kHome);
+    }
+}
+
+// Foes with no end of health are run from where there is a save to come back to; elsewhere the run ends.
+TEST_F(Walker, RunsFromAFightThatGoesNowhereOnlyWithAWayBack) {
+    for (const bool wayBack : {true, false}) {
+        SCOPED_TRACE(wayBack ? "on a save" : "with no save");
+        walker.wayBack = wayBack ? std::function<void()>([] {}) : nullptr;
+        sketch(kHome, {"", "#...."}, "foe0 3,1", [] {
+            MapData::battles[0] = {.formation = "jungle1",
+                                   .icon = "BossCyclopsDesert",
+                                   .background = Backgrounds::DESERT_BOSS,
+                                   .event = Flags::INFINITE_HP};
+        });
+        Maps::foeData.clear();
+        pilot.game.setParty({1}, 40);
+        pilot.game.enterMap(kHome, 1, 1);
+        walker.settle();
+        const bool survived = guarded([&] { walker.use("foe0"); });
+        const std::vector<std::string> faults = takeFaults();
+        if (!wayBack) {
+            EXPECT_EQ(faults, std::vector<std::string>{"jungle1 is not won in 400 turns"});
+            continue;
+        }
+        ASSERT_TRUE(survived) << faults.at(0);
+        EXPECT_TRUE(walker.fights.back().fled) << walker.fights.back().turns;
+        EXPECT_FALSE(walker.fights.back().reloaded);
+        EXPECT_EQ(mapNo, kHome);
+        EXPECT_TRUE(Game::maps->object("foe0")->active());
     }
 }
 

@@ -190,5 +190,37 @@ const Leg kZombieHydra{220, "zombie hydra", kGulletScreens, [](Journey& trip) {
                                                           describeFondness(trip.fondness), describeFriendships()));
                        }};
 
+// Forges what is worn as far as the store's materials and the gold go.
+void forgeAll(Journey& trip) {
+    for (int before = -1; before != SaveData::money;) {
+        before = SaveData::money;
+        trip.walker.use("shop0");
+        buyMaterials(trip.pilot, 0);
+        improveParty(trip.pilot);
+    }
+}
+
+// With the hydra beaten, the way to the mouth is open, and the Gullet has paid more than all the town has left to
+// sell: back through the rift for the last of the outfitter's gear, the store's materials for the forge, the pub's
+// coffee and burgers, and the Friends' foods with what remains, and then up the road to the shelf again.
+const Leg kProvisions{230, "provisions", kGulletScreens, [](Journey& trip) {
+                          trip.pass({141, 140, 125, 124, 123, 114, 113, 112, 168});
+                          trip.walker.use("shop0");
+                          buyGear(trip.pilot, 0);
+                          trip.pass({112, 109, 110, 111});
+                          trip.walker.goTo(183, Cell{4, 7});
+                          forgeAll(trip);
+                          trip.pass({111, 110, 109, 184});
+                          trip.walker.use("shop0");
+                          stockUp(trip.pilot, {{&Items::coffee, 99}, {&Items::burger, 20}});
+                          trip.pass({109, 185});
+                          buyStrength(trip);
+                          trip.pass({109, 112, 113, 114, 123, 124, 125});
+                          // The rift stays shut to one who comes back, until an orb is lifted from its stand and set
+                          // down again.
+                          for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
+                          trip.pass({140, 141, 142});
+                      }};
+
 }  // namespace
 }  // namespace vm::dev

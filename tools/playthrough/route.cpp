@@ -42,7 +42,10 @@ std::map<int, NamedLeg>& legs() {
 std::string describe(const FightReport& fight) {
     return fmt::format("{}: {} turns, {} of them healing; lowest HP {} %, {} % lost by the row, {} falls{}",
                        fight.formation, fight.turns, fight.heals, fight.lowestPercent, fight.rowLostPercent,
-                       fight.falls, fight.lost ? "; lost" : "");
+                       fight.falls,
+                       fight.fled   ? "; fled"
+                       : fight.lost ? "; lost"
+                                    : "");
 }
 
 // Each hero's level, main stats and gear, to set beside the foes that the next leg brings.
@@ -158,7 +161,7 @@ bool Journey::riskyFight(const std::string& foe, int tries) {
         walker.wayBack = [this] { loadGame(pilot, 3); };
         walker.use(foe);
         walker.wayBack = nullptr;
-        if (!walker.fights.back().reloaded) return true;
+        if (!walker.fights.back().reloaded && !walker.fights.back().fled) return true;
     }
     walker.leaveBe(foe);
     return false;

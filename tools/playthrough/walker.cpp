@@ -341,7 +341,8 @@ bool Walker::tryToUse(const std::string& name) {
         const std::size_t fought = fights.size();
         approach(cell);
         // A battle lost to a save has put the hero back where the game was saved, and the last battle takes him home.
-        if (fights.size() != fought && (fights.back().reloaded || MapData::mapNo != map)) return true;
+        if (fights.size() != fought && (fights.back().reloaded || fights.back().fled || MapData::mapNo != map))
+            return true;
         const Cell hero = screen().heroCell();
         const bool arrived = std::abs(hero.x - cell.x) + std::abs(hero.y - cell.y) == 1;
         if (!arrived || (fights.size() != fought) != (kind == "foe")) continue;
@@ -385,7 +386,9 @@ bool Walker::meetCamp(const std::string& name, bool pastAFoe) {
         wayBack = backToCampSave;
         use(name);
         wayBack = nullptr;
-        if (fights.size() == fought || !fights.back().reloaded) return true;
+        if (fights.size() == fought || (!fights.back().reloaded && !fights.back().fled)) return true;
+        // A camp that the party could not wear down would go the same way again.
+        if (fights.back().fled) return false;
     }
     return false;
 }
