@@ -60,6 +60,7 @@ public:
         if (Flags::FINAL_BOSS_DEFEATED.quantity != 0) return endStory();
 
         pilot_.await("the rewards", [&] { return !read() && pilot_.canPress("rewards/done"); });
+        report_.EXP = Battle::experiencePool;
         pilot_.shoot("victory");
         pilot_.press("rewards/done");
         pilot_.await("the map after a battle", [&] { return !read() && !Battle::running(); });

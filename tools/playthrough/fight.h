@@ -21,6 +21,7 @@ struct FightReport {
     int falls = 0;            // times that a hero went down
     int lowestPercent = 100;  // of any hero's HP
     int rowLostPercent = 0;   // the HP that the row lost along the way, mended or not, of its HP together
+    int EXP = 0;              // that each hero who fought won
     bool lost = false;        // a battle that the story lets the party lose, or one fought on a save
     bool reloaded = false;    // lost, and the game loaded again from the save made before it
     bool fled = false;        // lost by running away, when it went on too long to be won

@@ -45,7 +45,7 @@ std::string describe(const FightReport& fight) {
                        fight.falls,
                        fight.fled   ? "; fled"
                        : fight.lost ? "; lost"
-                                    : "");
+                                    : fmt::format("; {} EXP", fight.EXP));
 }
 
 // Each hero's level, main stats and gear, to set beside the foes that the next leg brings.
