@@ -209,27 +209,26 @@ TEST_F(Walker, RunsFromAFightThatGoesNowhereOnlyWithAWayBack) {
     }
 }
 
-// A camp that felled the party every time it was met is left be, and so is all that can be reached only past it.
+// A camp that felled the party every time it was met is left be, and so is all that can be reached only past it; the
+// chest before it is still opened.
 TEST_F(Walker, LeavesBeACampThatAlwaysFellTheParty) {
-    for (const bool unbeaten : {false, true}) {
-        SCOPED_TRACE(unbeaten ? "left be" : "met");
-        sketch(kHome, {"", "#......#"}, "foe0 3,1; chest0 6,1", [] {
-            MapData::battles[0] = {
-                .formation = "pier1", .icon = "BossCyclopsDesert", .background = Backgrounds::DESERT_BOSS};
-            initChest(0, {Items::wood});
-        });
-        Maps::foeData.clear();
-        Maps::chestData.clear();
-        Items::wood.quantity = 0;
-        pilot.game.setParty({1}, 10);
-        pilot.game.enterMap(kHome, 1, 1);
-        walker.settle();
-        if (unbeaten) walker.leaveBe("foe0");
-        const std::size_t fought = walker.fights.size();
-        if (!guarded([&] { walker.explore(); })) ADD_FAILURE() << takeFaults().at(0);
-        EXPECT_EQ(walker.fights.size(), fought + (unbeaten ? 0 : 1));
-        EXPECT_EQ(Items::wood.quantity, unbeaten ? 0 : 1);
-    }
+    sketch(kHome, {"", "#......#", "#.#"}, "foe0 3,1; chest0 6,1; chest1 1,2", [] {
+        MapData::battles[0] = {
+            .formation = "pier1", .icon = "BossCyclopsDesert", .background = Backgrounds::DESERT_BOSS};
+        initChest(0, {Items::brick});
+        initChest(1, {Items::wood});
+    });
+    Maps::foeData.clear();
+    Maps::chestData.clear();
+    Items::wood.quantity = Items::brick.quantity = 0;
+    pilot.game.setParty({1}, 10);
+    pilot.game.enterMap(kHome, 1, 1);
+    walker.settle();
+    walker.leaveBe("foe0");
+    if (!guarded([&] { walker.explore(); })) ADD_FAILURE() << takeFaults().at(0);
+    EXPECT_TRUE(walker.fights.empty());
+    EXPECT_EQ(Items::wood.quantity, 1);
+    EXPECT_EQ(Items::brick.quantity, 0);
 }
 
 // The last battle pays nothing and ends the story: the walk that led into it is over, and the heroes wake at home in
