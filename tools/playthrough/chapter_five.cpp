@@ -51,8 +51,21 @@ const Leg kRussetPines{180, "russet pines", kTown, [](Journey& trip) {
                            trip.tour({185});
                            buyStrength(trip);
                            trip.pass({109});
+                           // The blocks of the hill's walled yard, set right, open the old families' tomb, whose
+                           // crypt the party sees as far as the spikes across it; and the glowing field's arch leads
+                           // to a hidden farm.
+                           trip.tour({110});
+                           trip.walker.solvePuzzle();
+                           trip.expect(Flags::TOMB_OPEN.quantity != 0, "the tomb to have opened");
+                           trip.tour({187});
+                           trip.pass({110});
+                           trip.tour({111});
+                           trip.pass({186});
+                           trip.walker.solvePuzzle();
+                           trip.walker.explore();
+                           trip.pass({111});
                            // The store's loft has its own stair from the field; the shop is through the front door.
-                           trip.tour({110, 111, 183});
+                           trip.tour({183});
                            trip.pass({111});
                            trip.walker.goTo(183, Cell{4, 7});
                            trip.walker.explore();
@@ -158,7 +171,14 @@ const Leg kGullet{210, "gullet", kGulletScreens, [](Journey& trip) {
                       // them before the Gullet, and meets the cats on the landing on its way.
                       trip.pass({124, 123});
                       trip.riskyFight("foe1", kTries);
-                      trip.pass({114, 113, 112, 109, 185});
+                      trip.pass({114, 113, 112, 109});
+                      // The candle lights the tomb's two torches, which lower the spikes across its crypt, and the
+                      // steps beyond lead down to the Friends' chapel.
+                      trip.pass({110, 187});
+                      light(trip, 2);
+                      trip.walker.explore();
+                      trip.tour({188});
+                      trip.pass({187, 110, 109, 185});
                       buyStrength(trip);
                       trip.pass({109, 112, 113, 114, 123, 124, 125});
                       for (int stand = 0; stand < 4; ++stand) trip.walker.use(fmt::format("ped{}", stand));
