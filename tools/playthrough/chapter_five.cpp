@@ -100,6 +100,11 @@ const Leg kStonefall{190, "stonefall", kStonefallScreens, [](Journey& trip) {
                          trip.expect(Items::windorb.quantity == 1, "the wind orb");
                      }};
 
+// A boss is met on a save, as a camp is, and the run ends if it fells the party every time.
+void meetBoss(Journey& trip, const std::string& foe) {
+    if (!trip.riskyFight(foe, kCampTries)) throw Fault(fmt::format("the party fell to {} {} times", foe, kCampTries));
+}
+
 void light(Journey& trip, int torches) {
     for (int torch = 0; torch < torches; ++torch) trip.walker.use(fmt::format("torch{}", torch));
 }
@@ -119,7 +124,7 @@ const Leg kCinderMere{200, "cinder mere", kStonefallScreens, [](Journey& trip) {
                           // the party does, and is a match for the mere's keepers themselves. Each is met on a save,
                           // and left be if it wins.
                           trip.pass({122});
-                          trip.riskyFight("foe1");
+                          trip.riskyFight("foe1", kCampTries);
                           trip.walker.explore();
                           trip.expect(Items::thermalboots.quantity == 1, "the cinder boots");
                           trip.walker.explore();
@@ -128,10 +133,10 @@ const Leg kCinderMere{200, "cinder mere", kStonefallScreens, [](Journey& trip) {
                           light(trip, 2);
                           // The skeletal hands' camp stands in the cave's one way west, and the fire of its cosmic
                           // monolith fells Mireth or Whiskett at a blow: the three who bear it best meet the camp, on a
-                          // save, and once more if it fells them.
+                          // save, as they would a boss.
                           trip.field({"Dravik", "Lirien", "Tovrek"});
                           trip.pass({189});
-                          if (!trip.riskyFight("foe2")) trip.walker.use("foe2");
+                          meetBoss(trip, "foe2");
                           // The cave's lever lowers the spears between its lower room and the hall of the orb.
                           trip.walker.use("ped0");
                           // The camp in the lower room's corner ends with three monoliths that fell the whole row in a
@@ -143,21 +148,13 @@ const Leg kCinderMere{200, "cinder mere", kStonefallScreens, [](Journey& trip) {
 const std::vector<std::string> kGulletScreens =
     screens({118, 119, 120, 123, 124, 125, 128, 129, 130, 189, 121, 122, 126, 127, 131, 132, 140, 141, 142});
 
-// A camp or a boss that fells the party is met again from the save made just before it, as a player would, a few
-// times at most; then a camp is left be, and a boss ends the run.
-constexpr int kTries = 3;
-
-void meetBoss(Journey& trip, const std::string& foe) {
-    if (!trip.riskyFight(foe, kTries)) throw Fault(fmt::format("the party fell to {} {} times", foe, kTries));
-}
-
 // Back to the last camp, where the four orbs on their stands open the rift, and into the Gullet: the torn shore, and
 // the road of paving from a dozen towns, across which a zombie hydra lies before the mouth where the gigalith waits.
 // With four orbs the party is a match, now and then, for the strong camps that it went round: each is fought on a
 // save before the Stonefall is left behind.
 const Leg kGullet{210, "gullet", kGulletScreens, [](Journey& trip) {
                       // The blood cave's monoliths.
-                      trip.riskyFight("foe4", kTries);
+                      trip.riskyFight("foe4", kCampTries);
                       trip.pass({120, 125});
                       trip.walker.explore();
                       // First the rest of the mere, east of the camp, and the Stonefall's south, below it.
@@ -170,7 +167,7 @@ const Leg kGullet{210, "gullet", kGulletScreens, [](Journey& trip) {
                       // The Stonefall and the mere paid more than the town's foods cost the first time: it goes on
                       // them before the Gullet, and meets the cats on the landing on its way.
                       trip.pass({124, 123});
-                      trip.riskyFight("foe1", kTries);
+                      trip.riskyFight("foe1", kCampTries);
                       trip.pass({114, 113, 112, 109});
                       // The candle lights the tomb's two torches, which lower the spikes across its crypt, and the
                       // steps beyond lead down to the Friends' chapel.
@@ -193,11 +190,11 @@ const Leg kGullet{210, "gullet", kGulletScreens, [](Journey& trip) {
 // meets the two who are warded against death and darkness, Tovrek and Dravik, and Whiskett, whose nine lives give the
 // row a second life.
 const Leg kZombieHydra{220, "zombie hydra", kGulletScreens, [](Journey& trip) {
-                           trip.riskyFight("foe2", kTries);
-                           trip.riskyFight("foe1", kTries);
+                           trip.riskyFight("foe2", kCampTries);
+                           trip.riskyFight("foe1", kCampTries);
                            trip.walker.explore({"foe1", "foe2", "foe3", "foe4", "foe5"});
                            trip.pass({140});
-                           trip.riskyFight("foe2", kTries);
+                           trip.riskyFight("foe2", kCampTries);
                            trip.walker.explore();
                            trip.pass({141});
                            trip.field({"Whiskett", "Tovrek", "Dravik"});

@@ -61,8 +61,8 @@ const Leg kValley{160, "valley", valleyNeeds(), [](Journey& trip) {
                       // three waves by the fishers' huts come close: both are met on a save, before the wolves that
                       // come back on the field, who fight in the snow, which freezes the row as they strike.
                       trip.pass({100});
-                      trip.riskyFight("foe1");
-                      trip.riskyFight("foe5");
+                      trip.riskyFight("foe1", kCampTries);
+                      trip.riskyFight("foe5", kCampTries);
                       trip.walker.explore();
                       trip.tour({103, 106});
                       // The guards of the undercroft's way east are a match for a party that has been to the stones.
@@ -70,7 +70,7 @@ const Leg kValley{160, "valley", valleyNeeds(), [](Journey& trip) {
                       // The fallen who haunt the hall come back, and are as strong as the guards; the defenders by the
                       // far stair are stronger still.
                       trip.walker.explore({"foe0"});
-                      trip.riskyFight("foe0");
+                      trip.riskyFight("foe0", kCampTries);
                       trip.expect(Items::spikedboots.quantity == 1, "the spiked boots");
                   }};
 
@@ -88,7 +88,7 @@ const Leg kGolem{170, "golem", valleyNeeds(), [](Journey& trip) {
                      // wear it down, while the hoard's burgers and pizzas mend it.
                      trip.field({"Dravik", "Lirien", "Mireth"});
                      // He stands across the road: he is met on a save, and again if he fells the row.
-                     if (!trip.riskyFight("foe4", 3)) throw Fault("the party fell to the golem three times");
+                     if (!trip.riskyFight("foe4", kCampTries)) throw Fault("the party fell to the golem three times");
                      trip.expectRealFight("boss4");
                      trip.expect(Flags::GOLEM_DEFEATED.quantity != 0, "the golem to have been beaten");
                  }};

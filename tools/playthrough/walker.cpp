@@ -373,7 +373,6 @@ bool Walker::invites(const MapObject& object) const {
 // Uses an object, on a save when it is a camp or a camp stands in the way; true unless the camp felled the party
 // every time.
 bool Walker::meetCamp(const std::string& name, bool pastAFoe) {
-    constexpr int kCampTries = 3;
     // A game loaded on ice goes on sliding, so no save is made there.
     if (!saveBeforeCamp || !backToCampSave || wayBack || (!pastAFoe && screen().object(name)->plan.kind != "foe") ||
         screen().grid.at(screen().heroCell()) == Tile::ICE) {

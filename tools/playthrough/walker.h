@@ -20,6 +20,9 @@ namespace vm::dev {
 
 class Pilot;
 
+// A camp met on a save that fells the party is met again from it, up to so many times in all, and then left be.
+inline constexpr int kCampTries = 3;
+
 // Gets about the map by clicking on cells. It finds its own way over a screen: it fights the foes, digs the dirt and
 // pushes the blocks that are in the way, rides the ice, the boosters and the pads, throws the switches that may open a
 // gate, and reads whatever it is shown. What cannot be done is a `Fault`.
