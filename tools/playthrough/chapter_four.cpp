@@ -64,6 +64,9 @@ const Leg kValley{160, "valley", valleyNeeds(), [](Journey& trip) {
                       trip.riskyFight("foe1", kCampTries);
                       trip.riskyFight("foe5", kCampTries);
                       trip.walker.explore();
+                      // North of the field, under the crags, the sisters skate on the frozen pond.
+                      trip.tour({89});
+                      trip.pass({100});
                       trip.tour({103, 106});
                       // The guards of the undercroft's way east are a match for a party that has been to the stones.
                       trip.pass({107});

@@ -332,12 +332,14 @@ bool Walker::tryToUse(const std::string& name) {
         const std::optional<Cell> side = clearWayTo([&] { return sidesOf(cell); });
         if (!side) return false;
         // On ground that carries him, the hero walks up to the side that was planned before he turns to it; so he
-        // does where the nearest side is a hatch or a pad, which a click on the object would have him step on.
+        // does where the nearest side is a hatch or a pad, which a click on the object would have him step on. A side
+        // under a figure's head cannot be clicked: the click would go to the figure.
         const std::optional<Errand> errand = planErrand(screen().grid, screen().heroCell(), cell, Footwear::held());
         const bool ridden = errand &&
                             !walksPlainly(screen().grid, Footwear::held(), screen().heroCell(), errand->path) &&
                             hasRides(screen().grid, Footwear::held(), modelOf(screen()).teleports);
-        if (ridden || (errand && !errand->path.empty() && carriesOff(errand->path.front()))) walkTo(*side);
+        const bool planned = ridden || (errand && !errand->path.empty() && carriesOff(errand->path.front()));
+        if (planned && !Tile::isHead(screen().grid.at(*side))) walkTo(*side);
         const std::size_t fought = fights.size();
         approach(cell);
         // A battle lost to a save has put the hero back where the game was saved, and the last battle takes him home.
