@@ -185,8 +185,8 @@ const Leg kGullet{210, "gullet", kGulletScreens, [](Journey& trip) {
                   }};
 
 // Before the hydra, as a newcomer would, the camps of the road, on a save: the cosmic monoliths with their guns and
-// the fallen, then the road's chests, and the mammoths on the shore behind it. The shore's other monoliths come back
-// and stand before the chompers and the chests, and are left be. The hydra's spells and its tail kill outright: it
+// the fallen, then the road's chests, and the mammoths on the shore behind it, and the shore's other monoliths, which
+// come back and stand before its chompers and chests. The hydra's spells and its tail kill outright: it
 // meets the two who are warded against death and darkness, Tovrek and Dravik, and Whiskett, whose nine lives give the
 // row a second life.
 const Leg kZombieHydra{220, "zombie hydra", kGulletScreens, [](Journey& trip) {
@@ -201,8 +201,8 @@ const Leg kZombieHydra{220, "zombie hydra", kGulletScreens, [](Journey& trip) {
                            meetBoss(trip, "foe3");
                            trip.expectRealFight("space6");
                            trip.pass({142});
-                           // The road ends here for now, on the shelf before the mouth, where the last battle begins
-                           // with the gigalith: what the friends have grown to be by now chooses the ending.
+                           // On the shelf before the mouth, where the last battle begins with the gigalith: what the
+                           // friends have grown to be by now chooses the ending.
                            trip.pilot.run.say(fmt::format("friendships, courting {}: {}",
                                                           describeFondness(trip.fondness), describeFriendships()));
                        }};
