@@ -30,7 +30,7 @@ const Leg kRiver{140, "river", kRiverScreens, [](Journey& trip) {
                      trip.pass({64, 62, 60, 98});
                      // The river's strongest camps stand off the way, with the chests behind them: a match for a
                      // party that has been to the stones, not yet for one that has come down from the woods. Each is
-                     // met once, on a save, and left be if it fells the party every time.
+                     // met on a save, and left be if it fells the party every time.
                      trip.walker.explore();
                      trip.tour({99});
                      trip.pass({98});
