@@ -180,6 +180,22 @@ TEST_F(Walker, LosesOnlyABattleThatTheStoryGoesOnFromOrThatHasAWayBackAndGoesOnF
     }
 }
 
+// A click on the side under a foe's head goes to the foe, whose nearest side is on the ice: the hero would slide
+// past it. He walks up to the foe and clicks on it.
+TEST_F(Walker, MeetsAFoeWhoseSideUnderItsHeadIsTheOnlyOneOffTheIce) {
+    sketch(kHome, {"", "#...#", "#.#.#", "#..////#"}, "foe0 3,2", [] {
+        MapData::battles[0] = {
+            .formation = "pier1", .icon = "BossCyclopsDesert", .background = Backgrounds::DESERT_BOSS};
+    });
+    Maps::foeData.clear();
+    pilot.game.setParty({1}, 10);
+    pilot.game.enterMap(kHome, 1, 3);
+    walker.settle();
+    if (!guarded([&] { walker.use("foe0"); })) ADD_FAILURE() << takeFaults().at(0);
+    ASSERT_EQ(walker.fights.size(), 1U);
+    EXPECT_FALSE(walker.fights.back().lost);
+}
+
 // Foes with no end of health are run from where there is a save to come back to; elsewhere the run ends.
 TEST_F(Walker, RunsFromAFightThatGoesNowhereOnlyWithAWayBack) {
     for (const bool wayBack : {true, false}) {

@@ -333,13 +333,25 @@ bool Walker::tryToUse(const std::string& name) {
         if (!side) return false;
         // On ground that carries him, the hero walks up to the side that was planned before he turns to it; so he
         // does where the nearest side is a hatch or a pad, which a click on the object would have him step on. A side
-        // under a figure's head cannot be clicked: the click would go to the figure.
+        // under a figure's head cannot be clicked, for the click would go to the figure: he walks up beside it, from
+        // where that side is the figure's nearest.
         const std::optional<Errand> errand = planErrand(screen().grid, screen().heroCell(), cell, Footwear::held());
         const bool ridden = errand &&
                             !walksPlainly(screen().grid, Footwear::held(), screen().heroCell(), errand->path) &&
                             hasRides(screen().grid, Footwear::held(), modelOf(screen()).teleports);
         const bool planned = ridden || (errand && !errand->path.empty() && carriesOff(errand->path.front()));
-        if (planned && !Tile::isHead(screen().grid.at(*side))) walkTo(*side);
+        std::optional<Cell> stand = side;
+        if (planned && Tile::isHead(screen().grid.at(*side))) {
+            stand = clearWayTo([&] {
+                std::vector<Cell> beside;
+                for (const Dir dir : kDirections) {
+                    const Cell next = *side + dir;
+                    if (next != cell && next.onGrid() && !Tile::isHead(screen().grid.at(next))) beside.push_back(next);
+                }
+                return beside;
+            });
+        }
+        if (planned && stand) walkTo(*stand);
         const std::size_t fought = fights.size();
         approach(cell);
         // A battle lost to a save has put the hero back where the game was saved, and the last battle takes him home.
