@@ -1,7 +1,9 @@
 // From the golem's ford into Russet Pines, the last town before the stones, where the gold of the valley is spent at
 // last; then out into the Stonefall for its four orbs, over Cinder Mere for the fire orb, and down the Gullet to the
 // last battle.
+#include <functional>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -213,20 +215,24 @@ void forgeAll(Journey& trip) {
         before = SaveData::money;
         trip.walker.use("shop0");
         buyMaterials(trip.pilot, 0);
-        improveParty(trip.pilot);
+        forgeWorn(trip.pilot);
     }
 }
 
 // With the hydra beaten, the way to the mouth is open, and the Gullet has paid more than all the town has left to
-// sell: back through the rift for the last of the outfitter's gear, the store's materials for the forge, the pub's
+// sell: back through the rift for the outfitter's best gear, the store's materials for the forge, the pub's
 // coffee and burgers, and the Friends' foods with what remains, and then up the road to the shelf again.
 const Leg kProvisions{230, "provisions", kGulletScreens, [](Journey& trip) {
                           trip.pass({141, 140, 125, 124, 123, 114, 113, 112, 168});
+                          // The outfitter's best pieces are worth more than the worn ones once they are forged as
+                          // far: they are worn to the store, not changed for the old ones on the way, and forged there.
                           trip.walker.use("shop0");
-                          buyGear(trip.pilot, 0);
+                          buyGearToForge(trip.pilot);
+                          const std::function<void()> ready = std::exchange(trip.walker.beforeBattle, [] {});
                           trip.pass({112, 109, 110, 111});
                           trip.walker.goTo(183, Cell{4, 7});
                           forgeAll(trip);
+                          trip.walker.beforeBattle = ready;
                           trip.pass({111, 110, 109, 184});
                           trip.walker.use("shop0");
                           stockUp(trip.pilot, {{&Items::coffee, 99}, {&Items::burger, 20}});
