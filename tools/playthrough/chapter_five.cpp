@@ -219,9 +219,9 @@ void forgeAll(Journey& trip) {
     }
 }
 
-// With the hydra beaten, the way to the mouth is open, and the Gullet has paid more than all the town has left to
-// sell: back through the rift for the outfitter's best gear, the store's materials for the forge, the pub's
-// coffee and burgers, and the Friends' foods with what remains, and then up the road to the shelf again.
+// With the hydra beaten, the way to the mouth is open, and the Gullet has paid more than all the town has left to sell:
+// back through the rift for the outfitter's best gear, the store's materials for the forge, the pub's coffee and
+// burgers, and the Friends' foods with what remains, and then up the road to the shelf again.
 const Leg kProvisions{230, "provisions", kGulletScreens, [](Journey& trip) {
                           trip.pass({141, 140, 125, 124, 123, 114, 113, 112, 168});
                           // The outfitter's best pieces are worth more than the worn ones once they are forged as

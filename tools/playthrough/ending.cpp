@@ -93,9 +93,8 @@ bool everyStoryItemGone() {
 
 // The last battle fells a party at the level that the road brings past the zombie hydra, every hero at 35 once it has
 // met the camps on its way and spent its gold in the town, however it is readied: the Devourer's wave fells it on every
-// seed, with 67 to 98 % of its health left. Readied and raised to 38 or 39, the
-// party wins it on nine seeds of ten; at 41, on all ten. The road stops before the mouth, and says so, until it brings
-// every hero that far.
+// seed, with 67 to 98 % of its health left. Readied and raised to 38 or 39, the party wins it on nine seeds of ten; at
+// 41, on all ten. The road stops before the mouth, and says so, until it brings every hero that far.
 constexpr int kLastBattleLevel = 41;
 
 bool readyForTheLastBattle() {
