@@ -2,6 +2,8 @@
 #include "battle/battle.h"
 #include "battle/players.h"
 #include "overworld/fixture_world.h"
+#include "overworld/maps.h"
+#include "overworld/objects/map_object.h"
 #include "playthrough/pilot.h"
 #include "progress/save_data.h"
 #include "registry.h"
@@ -176,6 +178,73 @@ TEST_F(Walker, LosesOnlyABattleThatTheStoryGoesOnFromOrThatHasAWayBackAndGoesOnF
         EXPECT_EQ(comebacks, walker.fights.back().reloaded ? 1 : 0);
         EXPECT_EQ(mapNo, kHome);
     }
+}
+
+// A click on the side under a foe's head goes to the foe, whose nearest side is on the ice: the hero would slide
+// past it. He walks up to the foe and clicks on it.
+TEST_F(Walker, MeetsAFoeWhoseSideUnderItsHeadIsTheOnlyOneOffTheIce) {
+    sketch(kHome, {"", "#...#", "#.#.#", "#..////#"}, "foe0 3,2", [] {
+        MapData::battles[0] = {
+            .formation = "pier1", .icon = "BossCyclopsDesert", .background = Backgrounds::DESERT_BOSS};
+    });
+    Maps::foeData.clear();
+    pilot.game.setParty({1}, 10);
+    pilot.game.enterMap(kHome, 1, 3);
+    walker.settle();
+    if (!guarded([&] { walker.use("foe0"); })) ADD_FAILURE() << takeFaults().at(0);
+    ASSERT_EQ(walker.fights.size(), 1U);
+    EXPECT_FALSE(walker.fights.back().lost);
+}
+
+// Foes with no end of health are run from where there is a save to come back to; elsewhere the run ends.
+TEST_F(Walker, RunsFromAFightThatGoesNowhereOnlyWithAWayBack) {
+    for (const bool wayBack : {true, false}) {
+        SCOPED_TRACE(wayBack ? "on a save" : "with no save");
+        walker.wayBack = wayBack ? std::function<void()>([] {}) : nullptr;
+        sketch(kHome, {"", "#...."}, "foe0 3,1", [] {
+            MapData::battles[0] = {.formation = "jungle1",
+                                   .icon = "BossCyclopsDesert",
+                                   .background = Backgrounds::DESERT_BOSS,
+                                   .event = Flags::INFINITE_HP};
+        });
+        Maps::foeData.clear();
+        pilot.game.setParty({1}, 40);
+        pilot.game.enterMap(kHome, 1, 1);
+        walker.settle();
+        const bool survived = guarded([&] { walker.use("foe0"); });
+        const std::vector<std::string> faults = takeFaults();
+        if (!wayBack) {
+            EXPECT_EQ(faults, std::vector<std::string>{"jungle1 is not won in 400 turns"});
+            continue;
+        }
+        ASSERT_TRUE(survived) << faults.at(0);
+        EXPECT_TRUE(walker.fights.back().fled) << walker.fights.back().turns;
+        EXPECT_FALSE(walker.fights.back().reloaded);
+        EXPECT_EQ(mapNo, kHome);
+        EXPECT_TRUE(Game::maps->object("foe0")->active());
+    }
+}
+
+// A camp that felled the party every time it was met is left be, and so is all that can be reached only past it; the
+// chest before it is still opened.
+TEST_F(Walker, LeavesBeACampThatAlwaysFellTheParty) {
+    sketch(kHome, {"", "#......#", "#.#"}, "foe0 3,1; chest0 6,1; chest1 1,2", [] {
+        MapData::battles[0] = {
+            .formation = "pier1", .icon = "BossCyclopsDesert", .background = Backgrounds::DESERT_BOSS};
+        initChest(0, {Items::brick});
+        initChest(1, {Items::wood});
+    });
+    Maps::foeData.clear();
+    Maps::chestData.clear();
+    Items::wood.quantity = Items::brick.quantity = 0;
+    pilot.game.setParty({1}, 10);
+    pilot.game.enterMap(kHome, 1, 1);
+    walker.settle();
+    walker.leaveBe("foe0");
+    if (!guarded([&] { walker.explore(); })) ADD_FAILURE() << takeFaults().at(0);
+    EXPECT_TRUE(walker.fights.empty());
+    EXPECT_EQ(Items::wood.quantity, 1);
+    EXPECT_EQ(Items::brick.quantity, 0);
 }
 
 // The last battle pays nothing and ends the story: the walk that led into it is over, and the heroes wake at home in

@@ -1,8 +1,9 @@
 // From the golem's ford into Russet Pines, the last town before the stones, where the gold of the valley is spent at
 // last; then out into the Stonefall for its four orbs, over Cinder Mere for the fire orb, and down the Gullet to the
 // last battle.
-#include <set>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -52,8 +53,21 @@ const Leg kRussetPines{180, "russet pines", kTown, [](Journey& trip) {
                            trip.tour({185});
                            buyStrength(trip);
                            trip.pass({109});
+                           // The blocks of the hill's walled yard, set right, open the old families' tomb, whose
+                           // crypt the party sees as far as the spikes across it; and the glowing field's arch leads
+                           // to a hidden farm.
+                           trip.tour({110});
+                           trip.walker.solvePuzzle();
+                           trip.expect(Flags::TOMB_OPEN.quantity != 0, "the tomb to have opened");
+                           trip.tour({187});
+                           trip.pass({110});
+                           trip.tour({111});
+                           trip.pass({186});
+                           trip.walker.solvePuzzle();
+                           trip.walker.explore();
+                           trip.pass({111});
                            // The store's loft has its own stair from the field; the shop is through the front door.
-                           trip.tour({110, 111, 183});
+                           trip.tour({183});
                            trip.pass({111});
                            trip.walker.goTo(183, Cell{4, 7});
                            trip.walker.explore();
@@ -75,10 +89,9 @@ const Leg kStonefall{190, "stonefall", kStonefallScreens, [](Journey& trip) {
                          trip.walker.explore({"foe1"});
                          trip.expect(Flags::RAPTURE_REACHED.quantity != 0, "to have reached the Stonefall");
                          // The bats that lie in wait by the yard's mouth mark a hero for the cosmic monolith among
-                         // them, whose blows fell a hero at a time: they are left be once they show themselves, as are
-                         // the wraiths that come back in the yard, who are as strong.
-                         trip.pass({118});
-                         trip.walker.explore({"foe0", "foe1"});
+                         // them, whose blows fell a hero at a time, and the wraiths that come back in the yard are as
+                         // strong: each is met on a save.
+                         trip.tour({118});
                          trip.expect(Items::bighammer.quantity == 1, "the big hammer");
                          trip.pass({123});
                          trip.walker.explore({"foe1"});
@@ -88,6 +101,11 @@ const Leg kStonefall{190, "stonefall", kStonefallScreens, [](Journey& trip) {
                          trip.walker.use("ped0");
                          trip.expect(Items::windorb.quantity == 1, "the wind orb");
                      }};
+
+// A boss is met on a save, as a camp is, and the run ends if it fells the party every time.
+void meetBoss(Journey& trip, const std::string& foe) {
+    if (!trip.riskyFight(foe, kCampTries)) throw Fault(fmt::format("the party fell to {} {} times", foe, kCampTries));
+}
 
 void light(Journey& trip, int torches) {
     for (int torch = 0; torch < torches; ++torch) trip.walker.use(fmt::format("torch{}", torch));
@@ -103,25 +121,24 @@ const Leg kCinderMere{200, "cinder mere", kStonefallScreens, [](Journey& trip) {
                           trip.expect(Items::candle.quantity == 1, "the candle");
                           light(trip, 4);
                           trip.walker.explore();
-                          // The blaze hydra coiled by the orb comes back whenever the party does, and is a match for
-                          // the mere's keepers themselves: the party goes round it. The beheaded who come back on the
-                          // shore's west fell most of the row in nearly every meeting, and all of it now and then: they
-                          // are met on a save, and left be if they win.
+                          // The beheaded who come back on the shore's west fell most of the row in nearly every
+                          // meeting, and all of it now and then; the blaze hydra coiled by the orb comes back whenever
+                          // the party does, and is a match for the mere's keepers themselves. Each is met on a save,
+                          // and left be if it wins.
                           trip.pass({122});
-                          std::set<std::string> roundAbout{"foe0"};
-                          if (!trip.riskyFight("foe1")) roundAbout.insert("foe1");
-                          trip.walker.explore(roundAbout);
+                          trip.riskyFight("foe1", kCampTries);
+                          trip.walker.explore();
                           trip.expect(Items::thermalboots.quantity == 1, "the cinder boots");
-                          trip.walker.explore(roundAbout);
+                          trip.walker.explore();
                           trip.expect(Items::fireorb.quantity == 1, "the fire orb");
                           trip.pass({121, 120});
                           light(trip, 2);
                           // The skeletal hands' camp stands in the cave's one way west, and the fire of its cosmic
                           // monolith fells Mireth or Whiskett at a blow: the three who bear it best meet the camp, on a
-                          // save, and once more if it fells them.
+                          // save, as they would a boss.
                           trip.field({"Dravik", "Lirien", "Tovrek"});
                           trip.pass({189});
-                          if (!trip.riskyFight("foe2")) trip.walker.use("foe2");
+                          meetBoss(trip, "foe2");
                           // The cave's lever lowers the spears between its lower room and the hall of the orb.
                           trip.walker.use("ped0");
                           // The camp in the lower room's corner ends with three monoliths that fell the whole row in a
@@ -133,22 +150,13 @@ const Leg kCinderMere{200, "cinder mere", kStonefallScreens, [](Journey& trip) {
 const std::vector<std::string> kGulletScreens =
     screens({118, 119, 120, 123, 124, 125, 128, 129, 130, 189, 121, 122, 126, 127, 131, 132, 140, 141, 142});
 
-// A camp or a boss that fells the party is met again from the save made just before it, as a player would, a few
-// times at most; then a camp is left be, and a boss ends the run.
-constexpr int kTries = 3;
-
-void meetBoss(Journey& trip, const std::string& foe) {
-    if (!trip.riskyFight(foe, kTries)) throw Fault(fmt::format("the party fell to {} {} times", foe, kTries));
-}
-
 // Back to the last camp, where the four orbs on their stands open the rift, and into the Gullet: the torn shore, and
 // the road of paving from a dozen towns, across which a zombie hydra lies before the mouth where the gigalith waits.
 // With four orbs the party is a match, now and then, for the strong camps that it went round: each is fought on a
 // save before the Stonefall is left behind.
 const Leg kGullet{210, "gullet", kGulletScreens, [](Journey& trip) {
-                      // The blood cave's monoliths. The blaze hydra by the fire orb is still gone round: its heads
-                      // grow back faster than the party wears them down.
-                      trip.riskyFight("foe4", kTries);
+                      // The blood cave's monoliths.
+                      trip.riskyFight("foe4", kCampTries);
                       trip.pass({120, 125});
                       trip.walker.explore();
                       // First the rest of the mere, east of the camp, and the Stonefall's south, below it.
@@ -161,8 +169,15 @@ const Leg kGullet{210, "gullet", kGulletScreens, [](Journey& trip) {
                       // The Stonefall and the mere paid more than the town's foods cost the first time: it goes on
                       // them before the Gullet, and meets the cats on the landing on its way.
                       trip.pass({124, 123});
-                      trip.riskyFight("foe1", kTries);
-                      trip.pass({114, 113, 112, 109, 185});
+                      trip.riskyFight("foe1", kCampTries);
+                      trip.pass({114, 113, 112, 109});
+                      // The candle lights the tomb's two torches, which lower the spikes across its crypt, and the
+                      // steps beyond lead down to the Friends' chapel.
+                      trip.pass({110, 187});
+                      light(trip, 2);
+                      trip.walker.explore();
+                      trip.tour({188});
+                      trip.pass({187, 110, 109, 185});
                       buyStrength(trip);
                       trip.pass({109, 112, 113, 114, 123, 124, 125});
                       for (int stand = 0; stand < 4; ++stand) trip.walker.use(fmt::format("ped{}", stand));
@@ -172,26 +187,63 @@ const Leg kGullet{210, "gullet", kGulletScreens, [](Journey& trip) {
                   }};
 
 // Before the hydra, as a newcomer would, the camps of the road, on a save: the cosmic monoliths with their guns and
-// the fallen, then the road's chests, and the mammoths on the shore behind it. The shore's other monoliths come back
-// and stand before the chompers and the chests, and are left be. The hydra's spells and its tail kill outright: it
+// the fallen, then the road's chests, and the mammoths on the shore behind it, and the shore's other monoliths, which
+// come back and stand before its chompers and chests. The hydra's spells and its tail kill outright: it
 // meets the two who are warded against death and darkness, Tovrek and Dravik, and Whiskett, whose nine lives give the
 // row a second life.
 const Leg kZombieHydra{220, "zombie hydra", kGulletScreens, [](Journey& trip) {
-                           trip.riskyFight("foe2", kTries);
-                           trip.riskyFight("foe1", kTries);
+                           trip.riskyFight("foe2", kCampTries);
+                           trip.riskyFight("foe1", kCampTries);
                            trip.walker.explore({"foe1", "foe2", "foe3", "foe4", "foe5"});
                            trip.pass({140});
-                           trip.riskyFight("foe2", kTries);
+                           trip.riskyFight("foe2", kCampTries);
+                           trip.walker.explore();
                            trip.pass({141});
                            trip.field({"Whiskett", "Tovrek", "Dravik"});
                            meetBoss(trip, "foe3");
                            trip.expectRealFight("space6");
                            trip.pass({142});
-                           // The road ends here for now, on the shelf before the mouth, where the last battle begins
-                           // with the gigalith: what the friends have grown to be by now chooses the ending.
+                           // On the shelf before the mouth, where the last battle begins with the gigalith: what the
+                           // friends have grown to be by now chooses the ending.
                            trip.pilot.run.say(fmt::format("friendships, courting {}: {}",
                                                           describeFondness(trip.fondness), describeFriendships()));
                        }};
+
+// Forges what is worn as far as the store's materials and the gold go.
+void forgeAll(Journey& trip) {
+    for (int before = -1; before != SaveData::money;) {
+        before = SaveData::money;
+        trip.walker.use("shop0");
+        buyMaterials(trip.pilot, 0);
+        forgeWorn(trip.pilot);
+    }
+}
+
+// With the hydra beaten, the way to the mouth is open, and the Gullet has paid more than all the town has left to sell:
+// back through the rift for the outfitter's best gear, the store's materials for the forge, the pub's coffee and
+// burgers, and the Friends' foods with what remains, and then up the road to the shelf again.
+const Leg kProvisions{230, "provisions", kGulletScreens, [](Journey& trip) {
+                          trip.pass({141, 140, 125, 124, 123, 114, 113, 112, 168});
+                          // The outfitter's best pieces are worth more than the worn ones once they are forged as
+                          // far: they are worn to the store, not changed for the old ones on the way, and forged there.
+                          trip.walker.use("shop0");
+                          buyGearToForge(trip.pilot);
+                          const std::function<void()> ready = std::exchange(trip.walker.beforeBattle, [] {});
+                          trip.pass({112, 109, 110, 111});
+                          trip.walker.goTo(183, Cell{4, 7});
+                          forgeAll(trip);
+                          trip.walker.beforeBattle = ready;
+                          trip.pass({111, 110, 109, 184});
+                          trip.walker.use("shop0");
+                          stockUp(trip.pilot, {{&Items::coffee, 99}, {&Items::burger, 20}});
+                          trip.pass({109, 185});
+                          buyStrength(trip);
+                          trip.pass({109, 112, 113, 114, 123, 124, 125});
+                          // The rift stays shut to one who comes back, until an orb is lifted from its stand and set
+                          // down again.
+                          for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
+                          trip.pass({140, 141, 142});
+                      }};
 
 }  // namespace
 }  // namespace vm::dev

@@ -28,21 +28,13 @@ const Leg kRiver{140, "river", kRiverScreens, [](Journey& trip) {
                      // Past the village the camps can fell a party that meets them unready, so a player saves first.
                      trip.meetCampsOnASave();
                      trip.pass({64, 62, 60, 98});
-                     // The river's strongest camps are a match for a party that has been to the stones, not for one
-                     // that has come down from the woods: they stand off the way, and are left be.
-                     trip.walker.explore({"foe0", "chest3"});  // the chest lies behind the camp
-                     trip.pass({99});
-                     trip.walker.explore({"foe1"});
-                     trip.pass({98, 97});
-                     // The longship's crew is strong for a party fresh from the woods, and the chest by the far
-                     // camp lies behind it.
-                     trip.walker.explore({"foe0", "foe1", "foe2", "chest2"});
-                     if (trip.riskyFight("foe1")) trip.walker.explore({"foe0", "foe2"});
-                     trip.pass({96});
-                     trip.walker.explore({"foe2"});
-                     trip.pass({95});
-                     trip.walker.explore({"foe2", "ped0", "chest1", "chest4"});
-                     trip.tour({94, 93, 92, 91, 90});
+                     // The river's strongest camps stand off the way, with the chests behind them: a match for a
+                     // party that has been to the stones, not yet for one that has come down from the woods. Each is
+                     // met on a save, and left be if it fells the party every time.
+                     trip.walker.explore();
+                     trip.tour({99});
+                     trip.pass({98});
+                     trip.tour({97, 96, 95, 94, 93, 92, 91, 90});
                      trip.expect(Items::stonehead.quantity == 6, "the six stone heads");
                  }};
 
@@ -59,26 +51,29 @@ const Leg kOpalGate{150, "opal gate", kRiverScreens, [](Journey& trip) {
 const Leg kValley{160, "valley", valleyNeeds(), [](Journey& trip) {
                       trip.tour({102});
                       // The camp by the king's fire comes back, and is stronger than anything else below the gate.
-                      trip.pass({105});
-                      trip.walker.explore({"foe0"});
+                      trip.tour({105});
                       trip.tour({104});
                       // The bowl on the lake's far shore is left for now: the walker finds no stride over the ice to
                       // its side.
                       trip.pass({101});
                       trip.walker.explore({"ped0"});
                       // The field's pearl golem and its knight are the strongest camp of the lakes, and the monoliths'
-                      // three waves by the fishers' huts come close: both are met on a save. The bears that come back
-                      // on the field fight in the snow, which freezes the row as they strike: they are left be.
+                      // three waves by the fishers' huts come close: both are met on a save, before the wolves that
+                      // come back on the field, who fight in the snow, which freezes the row as they strike.
                       trip.pass({100});
-                      trip.walker.explore({"foe0", "foe1", "foe5"});
-                      trip.riskyFight("foe1");
-                      trip.riskyFight("foe5");
+                      trip.riskyFight("foe1", kCampTries);
+                      trip.riskyFight("foe5", kCampTries);
+                      trip.walker.explore();
+                      // North of the field, under the crags, the sisters skate on the frozen pond.
+                      trip.tour({89});
+                      trip.pass({100});
                       trip.tour({103, 106});
                       // The guards of the undercroft's way east are a match for a party that has been to the stones.
                       trip.pass({107});
-                      // The fallen who haunt the hall come back, and are as strong as the guards.
-                      trip.walker.explore({"foe0", "foe3"});
-                      trip.riskyFight("foe0");
+                      // The fallen who haunt the hall come back, and are as strong as the guards; the defenders by the
+                      // far stair are stronger still.
+                      trip.walker.explore({"foe0"});
+                      trip.riskyFight("foe0", kCampTries);
                       trip.expect(Items::spikedboots.quantity == 1, "the spiked boots");
                   }};
 
@@ -96,7 +91,7 @@ const Leg kGolem{170, "golem", valleyNeeds(), [](Journey& trip) {
                      // wear it down, while the hoard's burgers and pizzas mend it.
                      trip.field({"Dravik", "Lirien", "Mireth"});
                      // He stands across the road: he is met on a save, and again if he fells the row.
-                     if (!trip.riskyFight("foe4", 3)) throw Fault("the party fell to the golem three times");
+                     if (!trip.riskyFight("foe4", kCampTries)) throw Fault("the party fell to the golem three times");
                      trip.expectRealFight("boss4");
                      trip.expect(Flags::GOLEM_DEFEATED.quantity != 0, "the golem to have been beaten");
                  }};

@@ -91,10 +91,10 @@ bool everyStoryItemGone() {
                                 [](const Item* item) { return item->quantity != 0; });
 }
 
-// The last battle fells a party at the level that the road brings past the zombie hydra (34 or 35), however it is
-// readied: the gigalith on two seeds of ten, the Devourer's wave, barely scratched, on the rest. Readied and raised to
-// 38 or 39, the party wins it on nine seeds of ten; at 41, on all ten. The road stops before the mouth, and says so,
-// until it brings every hero that far.
+// The last battle fells a party at the level that the road brings past the zombie hydra, every hero at 35 once it has
+// met the camps on its way and spent its gold in the town, however it is readied: the Devourer's wave fells it on every
+// seed, with 67 to 98 % of its health left. Readied and raised to 38 or 39, the party wins it on nine seeds of ten; at
+// 41, on all ten. The road stops before the mouth, and says so, until it brings every hero that far.
 constexpr int kLastBattleLevel = 41;
 
 bool readyForTheLastBattle() {

@@ -21,6 +21,7 @@
 #include "playthrough/tactics.h"
 #include "shell/flags.h"
 #include "shell/game.h"
+#include "skills/spells.h"
 
 namespace vm::dev {
 namespace {
@@ -36,13 +37,20 @@ public:
         report_.formation = Battle::foeWaves->name;
         const std::size_t caughtBefore = Summons::OWNED_SUMMONS.size();
         while (awaitTurn()) {
-            if (++report_.turns > kMostTurns)
+            // A fight that goes nowhere, with a save to come back to, is run from, and met again or left be.
+            if (++report_.turns > kMostTurns && wayBack_ && Game::fleeable) {
+                runFrom();
+                report_.lost = report_.fled = true;
+                continue;
+            }
+            if (report_.turns > kMostTurns)
                 throw Fault(fmt::format("{} is not won in {} turns", report_.formation, kMostTurns));
             pilot_.shoot(fmt::format("battle-{}-wave{}", report_.formation, Battle::wave));
             if (report_.turns % 15 == 0)
                 pilot_.shoot(fmt::format("battle-{}-turn{}", report_.formation, report_.turns));
             give(chooseOrder(*Battle::currentPlayer, Summons::OWNED_SUMMONS.size() < kSummonsWanted));
         }
+        if (report_.fled) return runAway();
         if (Battle::playersDead() && Battle::defeatIsHarmless()) return lose();
         if (Battle::playersDead() && wayBack_) return loseToSave();
         if (Battle::playersDead())
@@ -52,6 +60,7 @@ public:
         if (Flags::FINAL_BOSS_DEFEATED.quantity != 0) return endStory();
 
         pilot_.await("the rewards", [&] { return !read() && pilot_.canPress("rewards/done"); });
+        report_.EXP = Battle::experiencePool;
         pilot_.shoot("victory");
         pilot_.press("rewards/done");
         pilot_.await("the map after a battle", [&] { return !read() && !Battle::running(); });
@@ -79,6 +88,13 @@ private:
         pilot_.shoot("defeat-" + report_.formation);
         pilot_.await("the map after a lost battle", [&] { return !read() && !Battle::running(); });
         pilot_.note("battles lost");
+        return report_;
+    }
+
+    FightReport runAway() {
+        pilot_.shoot("fled-" + report_.formation);
+        pilot_.await("the map after running away", [&] { return !read() && !Battle::running(); });
+        pilot_.note("battles fled");
         return report_;
     }
 
@@ -147,6 +163,14 @@ private:
         if (order.command == "summon") pilot_.note("summons");
         const TargetKind kind = order.what.target();
         report_.heals += order.command == "item" || kind == TargetKind::ONE_ALLY || kind == TargetKind::ALL_ALLY;
+    }
+
+    // The battle, and with it the menu, may be gone as soon as the order is given.
+    void runFrom() {
+        pilot_.press("commandMenu/tactics");
+        pilot_.glance("list-tactics");
+        pilot_.press("list/" + Spells::flee.key);
+        if (BattleMenu::shown() && BattleMenu::shown()->turnStarted) aim(nullptr);
     }
 
     // The game offers a single sight in place of a ring, or the other way round, when it makes no difference. One that

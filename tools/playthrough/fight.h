@@ -21,8 +21,10 @@ struct FightReport {
     int falls = 0;            // times that a hero went down
     int lowestPercent = 100;  // of any hero's HP
     int rowLostPercent = 0;   // the HP that the row lost along the way, mended or not, of its HP together
+    int EXP = 0;              // that each hero who fought won
     bool lost = false;        // a battle that the story lets the party lose, or one fought on a save
     bool reloaded = false;    // lost, and the game loaded again from the save made before it
+    bool fled = false;        // lost by running away, when it went on too long to be won
 };
 
 // How the row's health goes in a battle, watched on every frame, so that a hero mended between two blows counts both.
@@ -42,7 +44,8 @@ private:
 };
 
 // Plays the running battle through to the map. Losing it is a `Fault`, unless the story goes on from a defeat, or a way
-// back is given: once the game is over, that brings it back, from a save made before the battle.
+// back is given: once the game is over, that brings it back, from a save made before the battle; and a battle that
+// goes on too long to be won is then run from.
 FightReport fight(Pilot& pilot, const std::function<void()>& wayBack = {});
 
 }  // namespace vm::dev

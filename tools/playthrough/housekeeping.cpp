@@ -1,6 +1,8 @@
 #include "playthrough/housekeeping.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -167,6 +169,14 @@ Equip* bestBuy(Player& hero, int slot, int goldToKeep) {
     return best;
 }
 
+// What a piece would be worth forged as far as another.
+int worthAt(Equip& piece, int level) {
+    const int own = std::exchange(piece.level, std::min(level, piece.maxLevel()));
+    const int points = worth(piece);
+    piece.level = own;
+    return points;
+}
+
 }  // namespace
 
 void startNewGame(Pilot& pilot) {
@@ -319,6 +329,38 @@ void buyGear(Pilot& pilot, int goldToKeep) {
     }
     pilot.press("shopMenu/backb");
     pilot.press("shopMenu/leave");
+}
+
+void buyGearToForge(Pilot& pilot) {
+    pilot.press("shopMenu/buy");
+    pilot.glance(fmt::format("shop{}", MapData::mapNo));
+    std::vector<std::tuple<Player*, int, Equip*>> bought;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        for (Player* hero : Game::party) {
+            const Equip& worn = *slotOf(*hero, slot);
+            Equip* best = nullptr;
+            for (Equip* piece : *Game::mapMenu->shop.equips) {
+                const bool fits = piece && piece->type == worn.type && !piece->owned && piece->cost <= SaveData::money;
+                if (fits && worthAt(*piece, worn.level) > (best ? worthAt(*best, worn.level) : worth(worn)))
+                    best = piece;
+            }
+            if (!best) continue;
+            pilot.press("shopMenu/" + best->key);
+            pilot.press("shopMenu/confirm");
+            if (!best->owned) throw Fault(best->key + " was not bought");
+            pilot.note("purchases");
+            bought.emplace_back(hero, slot, best);
+        }
+    }
+    pilot.press("shopMenu/backb");
+    pilot.press("shopMenu/leave");
+    for (const auto& [hero, slot, piece] : bought) putOn(pilot, *hero, slot, piece);
+}
+
+void forgeWorn(Pilot& pilot) {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        for (Player* hero : Game::party) forge(pilot, *hero, slot);
+    }
 }
 
 void buyMaterials(Pilot& pilot, int goldToKeep) {

@@ -54,6 +54,14 @@ void stockUp(Pilot& pilot, const std::vector<std::pair<Item*, int>>& wanted, int
 // far as the gold goes, keeping some back, and leaves. The pieces are put on before the next battle.
 void buyGear(Pilot& pilot, int goldToKeep);
 
+// At an open equipment counter: buys for each hero, slot by slot, the piece that would most improve on what is worn
+// once forged as far, as far as the gold goes, leaves and puts them on. Until they are forged, `improveParty` may put
+// the old pieces back on.
+void buyGearToForge(Pilot& pilot);
+
+// Forges each piece that the party wears as far as the materials go, changing nothing that is worn.
+void forgeWorn(Pilot& pilot);
+
 // At an open shop counter: buys the materials that the next level of the worn equipment lacks, keeping some gold back.
 void buyMaterials(Pilot& pilot, int goldToKeep);
 

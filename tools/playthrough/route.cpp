@@ -42,7 +42,10 @@ std::map<int, NamedLeg>& legs() {
 std::string describe(const FightReport& fight) {
     return fmt::format("{}: {} turns, {} of them healing; lowest HP {} %, {} % lost by the row, {} falls{}",
                        fight.formation, fight.turns, fight.heals, fight.lowestPercent, fight.rowLostPercent,
-                       fight.falls, fight.lost ? "; lost" : "");
+                       fight.falls,
+                       fight.fled   ? "; fled"
+                       : fight.lost ? "; lost"
+                                    : fmt::format("; {} EXP", fight.EXP));
 }
 
 // Each hero's level, main stats and gear, to set beside the foes that the next leg brings.
@@ -67,6 +70,13 @@ void describeParty(Run& run) {
     }
 }
 
+// The party's level with the way to the next one counted in, so that a leg's few camps show.
+double partyLevel() {
+    double levels = 0;
+    for (const Player* hero : Game::party) levels += hero->level + hero->EXP / hero->EXPnext;
+    return Game::party.empty() ? 0 : levels / static_cast<double>(Game::party.size());
+}
+
 void playStory(Run& run) {
     Journey journey(run);
     const bool verbose = std::ranges::count(run.args.words, "battles") > 0;
@@ -85,8 +95,8 @@ void playStory(Run& run) {
         for (; verbose && told < journey.walker.fights.size(); ++told)
             run.say("  " + describe(journey.walker.fights[told]));
         if (run.reportFaults(leg.name)) return journey.pilot.shoot("stopped");
-        run.say(fmt::format("{}: minute {}, {} battles, level {}, {} gold", leg.name, toInt(stage().now() / 60'000),
-                            journey.walker.fights.size(), Players::getAverageLevel(), SaveData::money));
+        run.say(fmt::format("{}: minute {}, {} battles, level {:.2f}, {} gold", leg.name, toInt(stage().now() / 60'000),
+                            journey.walker.fights.size(), partyLevel(), SaveData::money));
         if (verbose) {
             describeParty(run);
             run.say("  " + describeFriendships());
@@ -151,8 +161,9 @@ bool Journey::riskyFight(const std::string& foe, int tries) {
         walker.wayBack = [this] { loadGame(pilot, 3); };
         walker.use(foe);
         walker.wayBack = nullptr;
-        if (!walker.fights.back().reloaded) return true;
+        if (!walker.fights.back().reloaded && !walker.fights.back().fled) return true;
     }
+    walker.leaveBe(foe);
     return false;
 }
 

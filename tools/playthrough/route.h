@@ -33,7 +33,8 @@ public:
     void pass(std::initializer_list<int> maps);
 
     // Fights a camp off the way that may be too much for the party: the game is saved before it, and if the party
-    // falls, the save is loaded, and it is met again up to so many tries in all; then the road goes on without it.
+    // falls, the save is loaded, and it is met again up to so many tries in all; then the road goes on without it, and
+    // without what lies behind it.
     // Says whether the camp was beaten.
     bool riskyFight(const std::string& foe, int tries = 1);
     // From here on, every camp that the walker meets of itself is met on a save, again if it fells the party, and left

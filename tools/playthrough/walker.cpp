@@ -334,16 +334,31 @@ bool Walker::tryToUse(const std::string& name) {
         const std::optional<Cell> side = clearWayTo([&] { return sidesOf(cell); });
         if (!side) return false;
         // On ground that carries him, the hero walks up to the side that was planned before he turns to it; so he
-        // does where the nearest side is a hatch or a pad, which a click on the object would have him step on.
+        // does where the nearest side is a hatch or a pad, which a click on the object would have him step on. A side
+        // under a figure's head cannot be clicked, for the click would go to the figure: he walks up beside it, from
+        // where that side is the figure's nearest.
         const std::optional<Errand> errand = planErrand(screen().grid, screen().heroCell(), cell, Footwear::held());
         const bool ridden = errand &&
                             !walksPlainly(screen().grid, Footwear::held(), screen().heroCell(), errand->path) &&
                             hasRides(screen().grid, Footwear::held(), modelOf(screen()).teleports);
-        if (lurking || ridden || (errand && !errand->path.empty() && carriesOff(errand->path.front()))) walkTo(*side);
+        const bool planned = lurking || ridden || (errand && !errand->path.empty() && carriesOff(errand->path.front()));
+        std::optional<Cell> stand = side;
+        if (planned && Tile::isHead(screen().grid.at(*side))) {
+            stand = clearWayTo([&] {
+                std::vector<Cell> beside;
+                for (const Dir dir : kDirections) {
+                    const Cell next = *side + dir;
+                    if (next != cell && next.onGrid() && !Tile::isHead(screen().grid.at(next))) beside.push_back(next);
+                }
+                return beside;
+            });
+        }
+        if (planned && stand) walkTo(*stand);
         const std::size_t fought = fights.size();
         approach(cell);
         // A battle lost to a save has put the hero back where the game was saved, and the last battle takes him home.
-        if (fights.size() != fought && (fights.back().reloaded || MapData::mapNo != map)) return true;
+        if (fights.size() != fought && (fights.back().reloaded || fights.back().fled || MapData::mapNo != map))
+            return true;
         const Cell hero = screen().heroCell();
         const bool arrived = std::abs(hero.x - cell.x) + std::abs(hero.y - cell.y) == 1;
         if (!arrived || (fights.size() != fought) != (kind == "foe")) continue;
@@ -374,7 +389,6 @@ bool Walker::invites(const MapObject& object) const {
 // Uses an object, on a save when it is a camp or a camp stands in the way; true unless the camp felled the party
 // every time.
 bool Walker::meetCamp(const std::string& name, bool pastAFoe) {
-    constexpr int kCampTries = 3;
     // A game loaded on ice goes on sliding, so no save is made there.
     if (!saveBeforeCamp || !backToCampSave || wayBack || (!pastAFoe && screen().object(name)->plan.kind != "foe") ||
         screen().grid.at(screen().heroCell()) == Tile::ICE) {
@@ -387,13 +401,20 @@ bool Walker::meetCamp(const std::string& name, bool pastAFoe) {
         wayBack = backToCampSave;
         use(name);
         wayBack = nullptr;
-        if (fights.size() == fought || !fights.back().reloaded) return true;
+        if (fights.size() == fought || (!fights.back().reloaded && !fights.back().fled)) return true;
+        // A camp that the party could not wear down would go the same way again.
+        if (fights.back().fled) return false;
     }
     return false;
 }
 
 void Walker::explore(const std::set<std::string>& except) {
     std::set<std::string> leftBe = except;
+    // A camp that has felled the party every time is left be for good, with all that lies behind it.
+    std::set<Cell> unbeaten;
+    for (const auto& [map, camp] : unbeaten_) {
+        if (map == MapData::mapNo && screen().object(camp)) unbeaten.insert(screen().object(camp)->cell);
+    }
     for (;;) {
         std::string nearest;
         std::optional<Lead> shortest;
@@ -401,15 +422,26 @@ void Walker::explore(const std::set<std::string>& except) {
             return std::tuple(lead.pushes.size(), lead.hindrance.has_value(), lead.length);
         };
         for (const Ref<MapObject>& object : screen().objects()) {
-            if (!invites(*object) || leftBe.contains(object->name)) continue;
+            if (!invites(*object) || leftBe.contains(object->name) || unbeaten.contains(object->cell)) continue;
             const std::optional<Lead> lead = findLead(sidesOf(object->cell));
-            if (!lead || (shortest && effort(*lead) >= effort(*shortest))) continue;
+            if (!lead || (lead->hindrance && unbeaten.contains(*lead->hindrance))) continue;
+            if (shortest && effort(*lead) >= effort(*shortest)) continue;
             shortest = lead;
             nearest = object->name;
         }
         if (!shortest) return;
-        if (!meetCamp(nearest, shortest->hindrance.has_value())) leftBe.insert(nearest);
+        if (meetCamp(nearest, shortest->hindrance.has_value())) continue;
+        leftBe.insert(nearest);
+        const Cell camp = shortest->hindrance.value_or(screen().object(nearest)->cell);
+        unbeaten.insert(camp);
+        for (const Ref<MapObject>& object : screen().objects()) {
+            if (object->cell == camp) unbeaten_.emplace(MapData::mapNo, object->name);
+        }
     }
+}
+
+void Walker::leaveBe(const std::string& camp) {
+    unbeaten_.emplace(MapData::mapNo, camp);
 }
 
 void Walker::solvePuzzle() {

@@ -20,6 +20,9 @@ namespace vm::dev {
 
 class Pilot;
 
+// A camp met on a save that fells the party is met again from it, up to so many times in all, and then left be.
+inline constexpr int kCampTries = 3;
+
 // Gets about the map by clicking on cells. It finds its own way over a screen: it fights the foes, digs the dirt and
 // pushes the blocks that are in the way, rides the ice, the boosters and the pads, throws the switches that may open a
 // gate, and reads whatever it is shown. What cannot be done is a `Fault`.
@@ -54,8 +57,13 @@ public:
     void use(const std::string& name);
 
     // Talks to everyone, opens every chest, empties every pedestal and fights every foe that can be got at, leaving out
-    // the objects named. A foe that comes back is fought again only when it stands in the way.
+    // the objects named. A foe that comes back is fought again only when it stands in the way. A camp met on a save
+    // that felled the party every time is left be from then on, with whatever lies behind it.
     void explore(const std::set<std::string>& except = {});
+
+    // Leaves a camp of this screen be from now on, with whatever lies behind it, as one that felled the party every
+    // time it was met.
+    void leaveBe(const std::string& camp);
 
     // Solves the screen's blocks, or its glow tiles if none of them has been stepped on.
     void solvePuzzle();
@@ -90,6 +98,7 @@ private:
 
     Pilot& pilot_;
     std::set<std::pair<int, std::string>> used_;
+    std::set<std::pair<int, std::string>> unbeaten_;  // camps, by screen, that felled the party every time
     mutable std::map<std::tuple<WalkGrid, Footwear, std::map<Cell, Cell>, Cell>, Strides> strides_;
 };
 
