@@ -55,10 +55,10 @@ void checkTranslation(Run& run, const TextTable& table, const TextTable& english
                 row.text.empty() > original.text.empty() || row.description.empty() > original.description.empty();
             const bool otherSpeakers = speakerOf(row.portrait) != speakerOf(original.portrait) ||
                                        speakerOf(row.altPortrait) != speakerOf(original.altPortrait);
-            if (lostWords) run.problem(fmt::format("{}: row {} of '{}' lacks words", entry.place, index, key));
+            if (lostWords) run.problem(fmt::format("{}: row {} of '{}' lacks words", entry.placeOf(row), index, key));
             if (banter && otherSpeakers)
-                run.problem(
-                    fmt::format("{}: line {} of '{}' has other speakers than in English", entry.place, index, key));
+                run.problem(fmt::format("{}: line {} of '{}' has other speakers than in English", entry.placeOf(row),
+                                        index, key));
         }
     }
 }
@@ -185,53 +185,53 @@ std::string portraitFlaw(const BanterList& list, int index, bool heroesOnly) {
     return {};
 }
 
-const Step kBanter{"check", "banter", [](Run& run) {
-                       const GameSession game;
-                       const TextTable& table = SetStrings::getBattlesFile();
-                       for (const auto& [key, entry] : table.entries()) {
-                           if (std::ranges::count(Text::listOfLists, key, &BanterList::key) == 0)
-                               run.problem(fmt::format("{}: there is no list '{}'", entry.place, key));
-                       }
+const Step kBanter{
+    "check", "banter", [](Run& run) {
+        const GameSession game;
+        const TextTable& table = SetStrings::getBattlesFile();
+        for (const auto& [key, entry] : table.entries()) {
+            if (std::ranges::count(Text::listOfLists, key, &BanterList::key) == 0)
+                run.problem(fmt::format("{}: there is no list '{}'", entry.place, key));
+        }
 
-                       // Only bosses and the arcade have voices of their own.
-                       bool heroesOnly = true;
-                       std::vector<std::string_view> unwritten;
-                       for (const BanterList* list : Text::listOfLists) {
-                           if (list == &Text::chibi || list == &Text::library) heroesOnly = !heroesOnly;
-                           const bool pending = isPending("banter", list->key);
-                           if (!table.has(list->key)) {
-                               if (!pending && list->slots > 0) unwritten.push_back(list->key);
-                               continue;
-                           }
-                           const std::string& place = table.entries().find(list->key)->second.place;
-                           if (pending)
-                               run.problem(fmt::format("{}: '{}' is written, but listed as pending", place, list->key));
-                           for (int index = 0; index < std::max<int>(list->slots, table.rows(list->key).size());
-                                ++index) {
-                               const bool wanted = index >= list->first && index < list->slots;
-                               const bool written = !table.row(list->key, index).text.empty();
-                               const std::string flaw = wanted && written ? portraitFlaw(*list, index, heroesOnly)
-                                                        : wanted          ? "is missing"
-                                                        : written         ? "is never said"
-                                                                          : "";
-                               if (!flaw.empty())
-                                   run.problem(fmt::format("{}: line {} of '{}' {}", place, index, list->key, flaw));
-                               run.count("banter lines", written);
-                           }
-                       }
-                       if (!unwritten.empty())
-                           run.problem(fmt::format("{} banter lists are neither written nor pending: {}",
-                                                   unwritten.size(), fmt::join(unwritten, " ")));
+        // Only bosses and the arcade have voices of their own.
+        bool heroesOnly = true;
+        std::vector<std::string_view> unwritten;
+        for (const BanterList* list : Text::listOfLists) {
+            if (list == &Text::chibi || list == &Text::library) heroesOnly = !heroesOnly;
+            const bool pending = isPending("banter", list->key);
+            if (!table.has(list->key)) {
+                if (!pending && list->slots > 0) unwritten.push_back(list->key);
+                continue;
+            }
+            const TextEntry& entry = table.entries().find(list->key)->second;
+            if (pending) run.problem(fmt::format("{}: '{}' is written, but listed as pending", entry.place, list->key));
+            for (int index = 0; index < std::max<int>(list->slots, table.rows(list->key).size()); ++index) {
+                const bool wanted = index >= list->first && index < list->slots;
+                const TextRow& row = table.row(list->key, index);
+                const bool written = !row.text.empty();
+                const std::string flaw = wanted && written ? portraitFlaw(*list, index, heroesOnly)
+                                         : wanted          ? "is missing"
+                                         : written         ? "is never said"
+                                                           : "";
+                if (!flaw.empty())
+                    run.problem(fmt::format("{}: line {} of '{}' {}", entry.placeOf(row), index, list->key, flaw));
+                run.count("banter lines", written);
+            }
+        }
+        if (!unwritten.empty())
+            run.problem(fmt::format("{} banter lists are neither written nor pending: {}", unwritten.size(),
+                                    fmt::join(unwritten, " ")));
 
-                       // The forms of the English texts hold for every list, whether the game has its key yet or not.
-                       for (const auto& [key, entry] : textTable(Options::ENGLISH, "battles").entries()) {
-                           for (int index = 0; const TextRow& line : entry.rows) {
-                               if (const std::string flaw = line.present ? conventionFlaw(line) : ""; !flaw.empty())
-                                   run.problem(fmt::format("{}: line {} of '{}' {}", entry.place, index, key, flaw));
-                               ++index;
-                           }
-                       }
-                   }};
+        // The forms of the English texts hold for every list, whether the game has its key yet or not.
+        for (const auto& [key, entry] : textTable(Options::ENGLISH, "battles").entries()) {
+            for (int index = 0; const TextRow& line : entry.rows) {
+                if (const std::string flaw = line.present ? conventionFlaw(line) : ""; !flaw.empty())
+                    run.problem(fmt::format("{}: line {} of '{}' {}", entry.placeOf(line), index, key, flaw));
+                ++index;
+            }
+        }
+    }};
 
 }  // namespace
 }  // namespace vm::dev

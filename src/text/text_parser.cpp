@@ -98,7 +98,7 @@ private:
 
     TextRow readCells(std::string_view cells) const {
         const auto bar = findBar(cells);
-        TextRow row{.text = unescaped(cells.substr(0, bar)), .present = true};
+        TextRow row{.text = unescaped(cells.substr(0, bar)), .present = true, .line = lineNumber_};
         if (bar == std::string_view::npos) return row;
         cells.remove_prefix(bar + 1);
         if (findBar(cells) != std::string_view::npos) fail("a row has one bar at most; write \\| for the character");

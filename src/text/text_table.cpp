@@ -16,9 +16,16 @@ void TextTable::fillFrom(const TextTable& fallback) {
         std::vector<TextRow>& rows = own->second.rows;
         rows.resize(std::max(rows.size(), entry.rows.size()));
         for (std::size_t i = 0; i < entry.rows.size(); ++i) {
-            if (!rows[i].present) rows[i] = entry.rows[i];
+            if (rows[i].present) continue;
+            rows[i] = entry.rows[i];
+            rows[i].line = 0;  // that line is in the other language's file
         }
     }
+}
+
+std::string TextEntry::placeOf(const TextRow& row) const {
+    if (row.line == 0) return place;
+    return fmt::format("{}:{}", std::string_view(place).substr(0, place.rfind(':')), row.line);
 }
 
 std::span<const TextRow> TextTable::rows(std::string_view key) const {

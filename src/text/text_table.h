@@ -31,6 +31,7 @@ struct TextRow {
     int portrait = 0;
     int altPortrait = 0;  // the face of a banter line's stand-in speaker
     bool present = false;
+    int line = 0;  // where it stands in its file; 0 when it stands in for a row of another language
 };
 
 // What stands under one key: one row, or a list of them.
@@ -38,6 +39,9 @@ struct TextEntry {
     std::vector<TextRow> rows;
     bool numbered = false;  // its rows state their numbers, so each can fall back to English by itself
     std::string place;      // "file:line", for messages
+
+    // Where one of its rows stands, for messages about that row.
+    std::string placeOf(const TextRow& row) const;
 };
 
 // The texts of one kind in one language. A key that is missing reads as empty.

@@ -30,6 +30,9 @@ text) # Hedger Reed's name is missing: he stands on line 20 of the waterfall.
 head) # The first of the three heads, raised back to where the foes' bars hid it.
     seed=(formations/crystal_caverns.formations '68s/HydraIce 830,285 72%/HydraIce 840,200/')
     report='formations/crystal_caverns.formations:68: superboss5 1: 33% of the HydraIce at 840,200 is under the foes'"'"' bars' ;;
+capitals) # The cyclops's last line, which he shouts like all the others.
+    seed=(text/english/battles/cyclopes.txt '17s/YOU AGAIN?/You again?/')
+    report="text/english/battles/cyclopes.txt:17: line 16 of 'cyclops' is in the voice of face 160" ;;
 *) echo "no case $2" >&2; exit 2 ;;
 esac
 sed -i "${seed[1]}" "$scratch/content/${seed[0]}"
