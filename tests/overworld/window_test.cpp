@@ -229,6 +229,29 @@ TEST_F(Window, AClickThatClosesTheLastPageOpensNothingThatAppearsUnderIt) {
     }
 }
 
+TEST_F(Window, ARightClickStepsBackFromAPageAndThenFoldsTheBarAwayInALongWindow) {
+    sketch(kHome, {"", "#..................", "#.................."});
+    session.window.setSize(2560, 1080);
+    enter({1, 2});
+    ASSERT_TRUE(barFolded());
+    const Rect menu = session.find("playerBars/minimenu")->stageBounds();
+    session.click({menu.x + menu.width / 2, menu.y + menu.height / 2});
+    rest();
+    ASSERT_FALSE(barFolded());
+    const Rect items = session.find("playerBars/items")->stageBounds();
+    session.click({items.x + items.width / 2, items.y + items.height / 2});
+    rest();
+    ASSERT_FALSE(hub().currentMenu.empty());
+
+    session.rightClick();
+    rest();
+    EXPECT_TRUE(hub().currentMenu.empty());
+    EXPECT_FALSE(barFolded()) << "the first step back closes the page";
+    session.rightClick();
+    rest();
+    EXPECT_TRUE(barFolded());
+}
+
 TEST_F(Window, AHeroWhoComesDownOverTheUpperEdgeWalksOnUntilHeShowsWhole) {
     constexpr int kAbove = 26;  // the screen over the home one
     const struct {

@@ -241,7 +241,10 @@ void MapMenu::onRightClick() {
         const Ref<MenuPage> shown = each.as<MenuPage>();
         return shown && shown->back();
     });
+    // With no page open, a step back in a long window folds away the bar that its Menu button brought out.
+    const bool pageOpen = !pages_.empty();
     if (!steppedBack) closeMenus();
+    if (!steppedBack && !pageOpen) minimize();
     maps->clearText();
 }
 
