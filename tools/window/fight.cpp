@@ -117,10 +117,11 @@ double worthAimedAt(const Spell& skill, const Target& aim) {
     return atAim + (skill.target == TargetKind::CENTER_ENEMY ? rest / 3 : rest);
 }
 
-// A party that fights a boss through mends it as it goes: it raises the fallen first, then lifts doom, then heals the
-// row when two are worn down or one is nearly gone, and else raises its guards again once they have worn off. The
-// choice is the mending skill and whom it is aimed at (empty for the row's ring); none when nobody needs mending or the
-// hero has no such skill.
+// A party that fights a boss through mends it as it goes: it raises the fallen first, gives the row second lives while
+// most of it has none, then lifts doom, then heals the row when two are worn down, braces while a foe holds a charge,
+// heals one who is nearly gone, and else raises its guards again once they have worn off. The choice is the mending
+// skill and whom it is aimed at (empty for the row's ring); none when nobody needs mending or the hero has no such
+// skill.
 struct Mending {
     Spell* skill = nullptr;
     Ptr<Target> aim;
@@ -141,8 +142,18 @@ Mending mendingFor(const std::vector<Spell*>& offered) {
         if (hero->getHpPercent() < 45) worn.push_back(hero);
     }
     if (Spell* revive = find("revive"); revive && !fallen.empty()) return {revive, fallen.front()};
+    // A second life for the row comes first while most of the row has none.
+    const auto bare = std::ranges::count_if(
+        Battle::players, [](const Player* hero) { return !hero->dead && !hero->has(Status::AUTOLIFE); });
+    if (Spell* lives = find("ninelives"); lives && bare >= 2) return {lives, nullptr};
     if (Spell* purify = find("purify"); purify && !doomed.empty()) return {purify, nullptr};
     if (Spell* healmore = find("healmore"); healmore && worn.size() >= 2) return {healmore, nullptr};
+    // A foe that holds a charge will let it go at the whole row: the row braces with a second life and full health.
+    const bool charged = std::ranges::any_of(standingFoes(), [](const Foe* foe) { return foe->has(Status::CHARGE); });
+    if (Spell* lives = find("ninelives"); lives && charged && bare >= 1) return {lives, nullptr};
+    const bool scratched = std::ranges::any_of(
+        Battle::players, [](const Player* hero) { return !hero->dead && hero->getHpPercent() < 80; });
+    if (Spell* healmore = find("healmore"); healmore && charged && scratched) return {healmore, nullptr};
     if (Spell* heal = find("heal"); heal && !worn.empty() && worn.front()->getHpPercent() < 30) {
         return {heal, worn.front()};
     }
