@@ -118,16 +118,16 @@ double worthAimedAt(const Spell& skill, const Target& aim) {
 }
 
 // A party that fights a boss through mends it as it goes: it raises the fallen first, gives the row second lives while
-// most of it has none, then lifts doom, then heals the row when two are worn down, braces while a foe holds a charge,
-// heals one who is nearly gone, and else raises its guards again once they have worn off. The choice is the mending
-// skill and whom it is aimed at (empty for the row's ring); none when nobody needs mending or the hero has no such
-// skill.
+// most of it has none, then lifts doom, then heals the row when two are worn down, braces while the foe gone for holds
+// a charge, heals one who is nearly gone, and else raises its guards again once they have worn off. The choice is the
+// mending skill and whom it is aimed at (empty for the row's ring); none when nobody needs mending or the hero has no
+// such skill.
 struct Mending {
     Spell* skill = nullptr;
     Ptr<Target> aim;
 };
 
-Mending mendingFor(const std::vector<Spell*>& offered) {
+Mending mendingFor(const std::vector<Spell*>& offered, const Ptr<Target>& aim) {
     const auto find = [&](std::string_view key) -> Spell* {
         const auto found = std::ranges::find(offered, key, &Spell::key);
         return found == offered.end() ? nullptr : *found;
@@ -148,8 +148,9 @@ Mending mendingFor(const std::vector<Spell*>& offered) {
     if (Spell* lives = find("ninelives"); lives && bare >= 2) return {lives, nullptr};
     if (Spell* purify = find("purify"); purify && !doomed.empty()) return {purify, nullptr};
     if (Spell* healmore = find("healmore"); healmore && worn.size() >= 2) return {healmore, nullptr};
-    // A foe that holds a charge will let it go at the whole row: the row braces with a second life and full health.
-    const bool charged = std::ranges::any_of(standingFoes(), [](const Foe* foe) { return foe->has(Status::CHARGE); });
+    // The foe gone for, a boss, will let a charge go at the whole row: the row braces with a second life and full
+    // health.
+    const bool charged = aim && aim->has(Status::CHARGE);
     if (Spell* lives = find("ninelives"); lives && charged && bare >= 1) return {lives, nullptr};
     const bool scratched = std::ranges::any_of(
         Battle::players, [](const Player* hero) { return !hero->dead && hero->getHpPercent() < 80; });
@@ -212,7 +213,7 @@ void chooseForTheHero(int byHand, bool fierce, const std::vector<std::string>& f
     BattleMenu::Ring ring = BattleMenu::Ring::FOES;
     if (aim) {
         chosen = *std::ranges::max_element(offered, {}, [&](const Spell* skill) { return worthAimedAt(*skill, *aim); });
-        if (const Mending mending = mendingFor(mine); mending.skill) {
+        if (const Mending mending = mendingFor(mine, aim); mending.skill) {
             chosen = mending.skill;
             aim = mending.aim;
             ring = BattleMenu::Ring::HEROES;
