@@ -271,7 +271,7 @@ void reportProgress() {
     const Ref<BattleMenu> menu = BattleMenu::shown();
     const bool turnOpen = menu && menu->turnStarted;
     if (turnOpen && !inTurn) {
-        lastSkill = nullptr;
+        lastSkill = Battle::selectedSkill;  // the last action's, until this hero chooses
         fmt::print("turn {} (wave {}), {}:\n", ++turns, Battle::wave, Battle::currentPlayer->name);
         std::string heroes = "  heroes:", foes = "  foes:";
         for (const Player* hero : Battle::players) heroes += " " + standing(*hero) + ";";
