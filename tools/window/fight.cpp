@@ -3,12 +3,15 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 
 #include <CLI/CLI.hpp>
 
 #include "battle/battle.h"
 #include "battle/battle_stage.h"
 #include "battle/foe.h"
+#include "battle/graphic_controller.h"
 #include "battle/players.h"
 #include "battle/target_kind.h"
 #include "battle_screen/battle_menu.h"
@@ -18,6 +21,7 @@
 #include "formations/formation.h"
 #include "items/equip.h"
 #include "items/equips.h"
+#include "items/item.h"
 #include "overworld/map_data.h"
 #include "platform/host.h"
 #include "runtime/content.h"
@@ -57,6 +61,7 @@ struct Choices {
     bool geared = false;      // every hero in the strongest gear there is, forged to the top level
     int event = Flags::NONE;  // the battle event the formation is fought as, which some foes scale or speak by
     std::string area;         // the area the battle is fought in, which scales the foes of a few places
+    bool report = false;      // tells each action and, at each hero's turn, how everyone stands
 };
 
 // A line of banter stays this long, in frames, before it is read on.
@@ -112,16 +117,17 @@ double worthAimedAt(const Spell& skill, const Target& aim) {
     return atAim + (skill.target == TargetKind::CENTER_ENEMY ? rest / 3 : rest);
 }
 
-// A party that fights a boss through mends it as it goes: it raises the fallen first, then lifts doom, then heals the
-// row when two are worn down or one is nearly gone, and else raises its guards again once they have worn off. The
-// choice is the mending skill and whom it is aimed at (empty for the row's ring); none when nobody needs mending or the
-// hero has no such skill.
+// A party that fights a boss through mends it as it goes: it raises the fallen first, gives the row second lives while
+// most of it has none, then lifts doom, then heals the row when two are worn down, braces while the foe gone for holds
+// a charge, heals one who is nearly gone, and else raises its guards again once they have worn off. The choice is the
+// mending skill and whom it is aimed at (empty for the row's ring); none when nobody needs mending or the hero has no
+// such skill.
 struct Mending {
     Spell* skill = nullptr;
     Ptr<Target> aim;
 };
 
-Mending mendingFor(const std::vector<Spell*>& offered) {
+Mending mendingFor(const std::vector<Spell*>& offered, const Ptr<Target>& aim) {
     const auto find = [&](std::string_view key) -> Spell* {
         const auto found = std::ranges::find(offered, key, &Spell::key);
         return found == offered.end() ? nullptr : *found;
@@ -136,8 +142,19 @@ Mending mendingFor(const std::vector<Spell*>& offered) {
         if (hero->getHpPercent() < 45) worn.push_back(hero);
     }
     if (Spell* revive = find("revive"); revive && !fallen.empty()) return {revive, fallen.front()};
+    // A second life for the row comes first while most of the row has none.
+    const auto bare = std::ranges::count_if(
+        Battle::players, [](const Player* hero) { return !hero->dead && !hero->has(Status::AUTOLIFE); });
+    if (Spell* lives = find("ninelives"); lives && bare >= 2) return {lives, nullptr};
     if (Spell* purify = find("purify"); purify && !doomed.empty()) return {purify, nullptr};
     if (Spell* healmore = find("healmore"); healmore && worn.size() >= 2) return {healmore, nullptr};
+    // The foe gone for, a boss, will let a charge go at the whole row: the row braces with a second life and full
+    // health.
+    const bool charged = aim && aim->has(Status::CHARGE);
+    if (Spell* lives = find("ninelives"); lives && charged && bare >= 1) return {lives, nullptr};
+    const bool scratched = std::ranges::any_of(
+        Battle::players, [](const Player* hero) { return !hero->dead && hero->getHpPercent() < 80; });
+    if (Spell* healmore = find("healmore"); healmore && charged && scratched) return {healmore, nullptr};
     if (Spell* heal = find("heal"); heal && !worn.empty() && worn.front()->getHpPercent() < 30) {
         return {heal, worn.front()};
     }
@@ -196,7 +213,7 @@ void chooseForTheHero(int byHand, bool fierce, const std::vector<std::string>& f
     BattleMenu::Ring ring = BattleMenu::Ring::FOES;
     if (aim) {
         chosen = *std::ranges::max_element(offered, {}, [&](const Spell* skill) { return worthAimedAt(*skill, *aim); });
-        if (const Mending mending = mendingFor(mine); mending.skill) {
+        if (const Mending mending = mendingFor(mine, aim); mending.skill) {
             chosen = mending.skill;
             aim = mending.aim;
             ring = BattleMenu::Ring::HEROES;
@@ -209,6 +226,62 @@ void chooseForTheHero(int byHand, bool fierce, const std::vector<std::string>& f
         if (aim ? each->target == aim : each->ring == ring) button = &*each;
     }
     menu->selectTarget(button->target, button->alternative, button->ring);
+}
+
+// How a fighter stands, as the report tells it: its HP, and the statuses that it holds.
+std::string standing(const Target& fighter) {
+    std::string line = fmt::format("{} {}/{}", fighter.isPlayer ? fighter.name : std::string(fighter.className()),
+                                   fighter.realHP, fighter.maxHP);
+    if (fighter.dead) return line + " down";
+    for (const Status status : Status::LIST) {
+        if (status.isReal() && fighter.has(status)) line += fmt::format(" {}{}", status.key(), fighter.status[status]);
+    }
+    return line;
+}
+
+// Tells, as the battle goes, what each fighter does and, whenever a hero's turn opens, how everyone stands, so that a
+// fight can be weighed by its figures afterwards.
+void reportProgress() {
+    static std::map<const Target*, std::string> told;  // the last action told of each fighter
+    static bool inTurn = false;
+    static int turns = 0;
+    static SelectedSkill lastSkill;
+    const auto tell = [](const Target& fighter) {
+        if (!fighter.graphic) return;
+        const std::string& action = fighter.graphic->lastAnim;
+        std::string& last = told[&fighter];
+        if (action == last) return;
+        last = action;
+        for (const std::string_view move : {"attack", "special", "magic", "charge"}) {
+            if (action.starts_with(move)) return fmt::print("    {} {}\n", fighter.className(), action);
+        }
+    };
+    for (const Foe* foe : Battle::foes) tell(*foe);
+    if (Battle::currentPlayer && Battle::selectedSkill && Battle::selectedSkill != lastSkill) {
+        lastSkill = Battle::selectedSkill;
+        const std::string what = Battle::selectedSkill.spell()  ? Battle::selectedSkill.spell()->key
+                                 : Battle::selectedSkill.item() ? Battle::selectedSkill.item()->key
+                                                                : "?";
+        const std::string aim = Battle::selectedTarget ? Battle::selectedTarget->isPlayer
+                                                             ? Battle::selectedTarget->name
+                                                             : std::string(Battle::selectedTarget->className())
+                                                       : "";
+        fmt::print("    {} {} {}\n", Battle::currentPlayer->name, what, aim);
+    }
+    const Ref<BattleMenu> menu = BattleMenu::shown();
+    const bool turnOpen = menu && menu->turnStarted;
+    if (turnOpen && !inTurn) {
+        lastSkill = Battle::selectedSkill;  // the last action's, until this hero chooses
+        fmt::print("turn {} (wave {}), {}:\n", ++turns, Battle::wave, Battle::currentPlayer->name);
+        std::string heroes = "  heroes:", foes = "  foes:";
+        for (const Player* hero : Battle::players) heroes += " " + standing(*hero) + ";";
+        for (const Foe* foe : Battle::foes) {
+            if (!foe->gone || foe->dead) foes += " " + standing(*foe) + ";";
+        }
+        fmt::print("{}\n{}\n", heroes, foes);
+        std::fflush(stdout);
+    }
+    inTurn = turnOpen;
 }
 
 // A piece's stat points, as a player weighs it on the equipment page; the empty slot is worth less than any piece.
@@ -256,9 +329,10 @@ void gearUp() {
 }
 
 void startFight(const Choices& choices) {
-    // The developers' late preset: every skill learned and placed as at the story's end, every piece owned.
-    if (choices.geared) Debug::skillSet = Debug::weaponSet = 3;
     startGame();
+    // The developers' late preset: every skill learned and placed as at the story's end, every piece owned. Starting
+    // the game forgets every preset, and the catalogues read it as they are filled below, so it is set between the two.
+    if (choices.geared) Debug::skillSet = Debug::weaponSet = 3;
     if (choices.size.size() == 2) {
         platform().window->setSize(choices.size[0], choices.size[1]);
         AspectRatios::measureWindow();
@@ -294,6 +368,15 @@ void startFight(const Choices& choices) {
     for (const int number : choices.party) Game::party.push_back(&*Players::byNumber(number));
     for (Player* hero : Players::PLAYERS) Debug::setLevel(choices.level - toInt(hero->level), *hero);
     if (choices.geared) gearUp();
+    if (choices.report) {
+        for (const Player* hero : Game::party) {
+            std::string skills;
+            for (const Spell* skill : hero->skillsMain) {
+                if (skill && skill->level > 0) skills += fmt::format(" {} {};", skill->key, skill->level);
+            }
+            fmt::print("{} at level {}:{}\n", hero->name, hero->level, skills);
+        }
+    }
 
     Game::background = choices.background;
     Battle::begin(*formation, choices.background);
@@ -301,14 +384,15 @@ void startFight(const Choices& choices) {
 
     // Once the battle has ended, its last moments are shown and the run ends with what became of it.
     Clip& watcher = Game::root->add<Clip>();
-    watcher.onEnterFrame(
-        [automatic = choices.automatic, byHand = choices.byHand, fierce = choices.fierce, focus = choices.focus] {
-            static int afterTheEnd = 0;
-            if (automatic && Battle::stage && !Battle::end) chooseForTheHero(byHand, fierce, focus);
-            if (afterTheEnd == 0 && Battle::stage && !Battle::end) return;
-            if (afterTheEnd++ == 0) fmt::print("{} in wave {}\n", Battle::foes.empty() ? "won" : "lost", Battle::wave);
-            if (afterTheEnd == kClosingTime) platform().window->quit();
-        });
+    watcher.onEnterFrame([automatic = choices.automatic, byHand = choices.byHand, fierce = choices.fierce,
+                          focus = choices.focus, report = choices.report] {
+        static int afterTheEnd = 0;
+        if (report && Battle::stage && !Battle::end) reportProgress();
+        if (automatic && Battle::stage && !Battle::end) chooseForTheHero(byHand, fierce, focus);
+        if (afterTheEnd == 0 && Battle::stage && !Battle::end) return;
+        if (afterTheEnd++ == 0) fmt::print("{} in wave {}\n", Battle::foes.empty() ? "won" : "lost", Battle::wave);
+        if (afterTheEnd == kClosingTime) platform().window->quit();
+    });
 }
 
 }  // namespace
@@ -353,6 +437,8 @@ int main(int argc, char** argv) {
     app.add_option("--area", choices.area,
                    "The area it is fought in, by its key: DATA_BUNKER, BATTLE_ARENA and THE_SEA strengthen foes");
     app.add_flag("--fast", choices.fast, "120 frames a second");
+    app.add_flag("--report", choices.report,
+                 "Tells each action as it starts and, whenever a hero's turn opens, every fighter's HP and statuses");
     CLI11_PARSE(app, argc, argv);
     try {
         vm::runInWindow([&] { vm::startFight(choices); }, false);
