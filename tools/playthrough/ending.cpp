@@ -92,9 +92,11 @@ bool everyStoryItemGone() {
 }
 
 // The last battle fells a party at the level that the road brings past the zombie hydra, every hero at 35 once it has
-// met the camps on its way and spent its gold in the town, however it is readied: the Devourer's wave fells it on every
-// seed, with 67 to 98 % of its health left. Readied and raised to 38 or 39, the party wins it on nine seeds of ten; at
-// 41, on all ten. The road stops before the mouth, and says so, until it brings every hero that far.
+// met the camps on its way and spent its gold in the town, however it is readied: the gigalith falls, but the
+// Devourer's wave fells the row on every seed within a few of its turns, with 70 to 100 % of its health left. Its foes
+// stand at 36 whatever the party's level, so each level that the heroes gain tells twice, in the blows they take and in
+// those they strike: raised to 38 the party wins on two seeds of ten, at 39 on nine, at 40 and 41 on all ten. The road
+// stops before the mouth, and says so, until it brings every hero that far.
 constexpr int kLastBattleLevel = 41;
 
 bool readyForTheLastBattle() {
