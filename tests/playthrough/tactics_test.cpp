@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "battle/battle.h"
 #include "battle/foe.h"
@@ -112,6 +113,56 @@ TEST(Tactics, StrikesTheDevourerRatherThanThePartsItGrowsBack) {
 
     bout.foe(2).dead = true;
     EXPECT_EQ(dev::chooseOrder(*Battle::players.at(0), false).target, &bout.foe(1));
+}
+
+// Played for the good ending, a foe that has given up is let go: no blow is aimed at it, nor one that would reach the
+// whole side while it stands there, and once every foe has given up the row waits for them to run. Otherwise it is
+// struck down like any foe.
+TEST(Tactics, LetsGoTheFoesThatGiveUpWhenPlayingForTheGoodEnding) {
+    dev::FoeBout bout;
+    bout.fight({"BitIce", "BitIce", "BitIce"});
+    woundTo(bout.foe(1), 0.2);
+    bout.foe(1).status[Status::SURRENDER] = 9;
+    const Player& hero = *Battle::players.at(0);
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::forTheGoodEnding, [](bool* flag) { *flag = false; });
+
+    dev::forTheGoodEnding = true;
+    const dev::Order sparing = dev::chooseOrder(hero, false);
+    EXPECT_NE(sparing.target, nullptr);
+    EXPECT_NE(sparing.target, &bout.foe(1));
+
+    bout.foe(0).status[Status::SURRENDER] = 9;
+    bout.foe(2).status[Status::SURRENDER] = 9;
+    const dev::Order waiting = dev::chooseOrder(hero, false);
+    EXPECT_EQ(waiting.command, "tactics");
+    EXPECT_EQ(waiting.what.spell(), &Spells::defend);
+
+    dev::forTheGoodEnding = false;
+    EXPECT_NE(dev::chooseOrder(hero, false).what.spell(), &Spells::defend);
+}
+
+// Played for the good ending, Lirien spends a full limit on her Lodestar once more than one of the row is hurt, but not
+// for one alone, nor in Tovrek's last stand, where it is kept for the plea.
+TEST(Tactics, MendsAHurtRowWithTheLodestarWhenPlayingForTheGoodEnding) {
+    dev::BattleSession battle({.seed = 3});
+    battle.setParty({1, 2, 3}, 20);
+    ASSERT_TRUE(battle.begin({"SlimeWater"}));
+    Player& lirien = **std::ranges::find(Battle::players, 2, &Player::playerNo);
+    if (std::ranges::count(lirien.skillsLimit, &Spells::kyun) == 0) lirien.skillsLimit.at(1) = &Spells::kyun;
+    lirien.limit = 100;
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::forTheGoodEnding, [](bool* flag) { *flag = false; });
+    const auto lodestar = [&] { return dev::chooseOrder(lirien, false).what.spell() == &Spells::kyun; };
+
+    dev::forTheGoodEnding = true;
+    Battle::players.at(0)->realHP = Battle::players.at(0)->maxHP / 4;
+    EXPECT_FALSE(lodestar());
+    Battle::players.at(2)->realHP = Battle::players.at(2)->maxHP / 4;
+    EXPECT_TRUE(lodestar());
+    Flags::battleEvent = Flags::TOVREK_BATTLE_3;
+    EXPECT_FALSE(lodestar());
+    Flags::battleEvent = Flags::NONE;
+    dev::forTheGoodEnding = false;
+    EXPECT_FALSE(lodestar());
 }
 
 }  // namespace

@@ -39,16 +39,16 @@ double barNow() {
 
 // By the last figure of the seed.
 const Fondness kCourtships[] = {
-    {{3}},           // Tovrek
-    {},              // no one
-    {{3}},           // Tovrek
-    {{1, 2, 3, 4}},  // everyone
-    {},              // no one
-    {{1, 2}},        // Dravik and Lirien
-    {{2}},           // Lirien
-    {{1, 2, 3, 4}},  // everyone
-    {},              // no one
-    {{1, 2, 3, 4}},  // everyone
+    {{3}},                 // Tovrek
+    {},                    // no one
+    {{3}},                 // Tovrek
+    {{1, 2, 3, 4}, true},  // everyone, for the good ending
+    {},                    // no one
+    {{1, 2}},              // Dravik and Lirien
+    {{2}},                 // Lirien
+    {{1, 2, 3, 4}, true},  // everyone, for the good ending
+    {},                    // no one
+    {{1, 2, 3, 4}, true},  // everyone, for the good ending
 };
 
 }  // namespace
@@ -129,7 +129,9 @@ std::string describeFriendships() {
                               pair.closeness);
         passed += pair.closeness > bar ? 1 : 0;
     }
-    return fmt::format("{} against a bar of {:.0f}: {} friendships, {}", scores, bar, passed, endingFor(passed));
+    return fmt::format(
+        "{} against a bar of {:.0f} ({} foes let go, {} struck down once they gave up): {} friendships, {}", scores,
+        bar, SaveData::foesSpared, SaveData::foesExecuted, passed, endingFor(passed));
 }
 
 std::string describeFondness(const Fondness& fondness) {

@@ -13,6 +13,9 @@ class Pilot;
 // whoever plays for them keeps them together in the row from the day that all five travel as one.
 struct Fondness {
     std::vector<int> dear;  // hero numbers, 1 to 4; empty: the row stays as the battles leave it
+    // Whoever holds all four dear plays for the good ending, where every friendship passes the bar: see
+    // `forTheGoodEnding`.
+    bool forTheGoodEnding = false;
 };
 
 // Some seeds court no one, some one hero, some two, some all four: between them they reach every ending.
@@ -46,7 +49,8 @@ void keepCompany(Pilot& pilot, const Fondness& fondness);
 // The verdict that so many friendships past the bar call for: "badEnd", "okayEnd" or "goodEnd".
 std::string endingFor(int friendships);
 
-// "Dravik-Lirien 1956, Dravik-Mireth 3281, ... against a bar of 3157: 2 friendships, badEnd"
+// "Dravik-Lirien 1956, Dravik-Mireth 3281, ... against a bar of 3157 (40 foes let go, 12 struck down once they gave
+// up): 2 friendships, badEnd"
 std::string describeFriendships();
 
 }  // namespace vm::dev

@@ -10,6 +10,7 @@
 #include "battle/player.h"
 #include "battle/players.h"
 #include "items/equip.h"
+#include "playthrough/tactics.h"
 #include "progress/save_data.h"
 #include "shell/game.h"
 #include "shell/pending.h"
@@ -117,6 +118,7 @@ Leg::Leg(int number, std::string name, std::vector<std::string> needs, Milestone
 }
 
 Journey::Journey(Run& run) : pilot(run), fondness(fondnessFor(run.args.seed)) {
+    forTheGoodEnding = fondness.forTheGoodEnding;
     walker.beforeBattle = [this] {
         if (!rowChosen_) keepCompany(pilot, fondness);
         study(pilot, syllabus);

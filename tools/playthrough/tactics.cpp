@@ -155,12 +155,19 @@ std::optional<Order> recall(const Player& hero) {
     return std::nullopt;
 }
 
+bool carriesReadyLodestar(const Player& hero) {
+    return Spells::kyun.level != 0 && isLimitReady(hero) &&
+           std::ranges::find(hero.skillsLimit, &Spells::kyun) != hero.skillsLimit.end();
+}
+
 std::optional<Order> heal(const Player& hero) {
     const double worrying = facingBoss() ? 55 : 38;
     std::vector<Player*> hurt = Battle::players;
     std::erase_if(hurt, [&](const Player* ally) { return ally->dead || ally->getHpPercent() >= worrying; });
     if (hurt.empty()) return std::nullopt;
     const Player& worst = *std::ranges::min(hurt, {}, &Player::getHpPercent);
+    if (forTheGoodEnding && hurt.size() > 1 && !canPlead() && carriesReadyLodestar(hero))
+        return Order{"attack", Spells::kyun};
 
     for (Spell* skill : readySkills(hero)) {
         // Mireth's and Tovrek's cures mend one ally, the worst hurt.
@@ -287,7 +294,12 @@ private:
         if (foes.empty()) return;
         const int weakest = std::ranges::min(foes, {}, &Foe::realHP)->realHP;
         double onAll = 0;
+        bool sparesAll = true;  // whether the blow leaves be every foe that has given up
         for (const Foe* foe : foes) {
+            if (forTheGoodEnding && foe->has(Status::SURRENDER)) {
+                sparesAll = false;
+                continue;
+            }
             // One that is nearly down counts for more, and one that is leaving anyway for little.
             const double urgency = spared(*foe)                  ? -1
                                    : evenly(*foe)                ? *evenly(*foe)
@@ -300,6 +312,7 @@ private:
             onAll += worth;
             if (form.target == ONE_ENEMY || form.target == CENTER_ENEMY) offer({command, listed, foe}, worth);
         }
+        if (!sparesAll) return;
         if (form.target == ALL_ENEMY) offer({command, listed}, onAll);
         if (form.target == RANDOM_ENEMY) offer({command, listed}, onAll / foes.size());
     }

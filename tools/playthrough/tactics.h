@@ -21,6 +21,12 @@ struct Order {
 // Whether the espresso, burgers and pizzas that the party has kept are spent, on the bosses that call for them.
 inline bool spendTheHoard = false;
 
+// Whether the party is played by one set on the good ending. A foe that has given up is let go rather than struck
+// down, so that the friendships need not outweigh the foes put to the sword: no blow is struck that would reach it,
+// and it runs at its own turn. And Lirien spends her limit on her Lodestar whenever the row is hurt, rather than on
+// her strongest blow: it mends and guards them all, and draws her close to whoever stands beside her.
+inline bool forTheGoodEnding = false;
+
 // The choice of a sensible player who knows the foes' weaknesses, and nothing of what the dice will do. Whoever is
 // still `collecting` throws a box at a weakened foe of a kind that is not caught yet.
 Order chooseOrder(const Player& hero, bool collecting);
