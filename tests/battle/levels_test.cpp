@@ -51,6 +51,44 @@ TEST_F(Levels, ExperienceLevelsHealsAndRaisesTheSummonPoints) {
     EXPECT_EQ(hero().maxHP, std::numeric_limits<int>::max());
 }
 
+// What a foe pays grows by a fifth a level up to 32 and by almost a third beyond, and the party's level, rounded up,
+// adds a share that is gone once it reaches 35; a hero's next level costs 39 % more than the last.
+TEST_F(Levels, TheExperienceAFoePaysFollowsItsLevelAndTheParty) {
+    struct Case {
+        std::vector<double> party;
+        int foeLevel, EXP;
+    };
+    const Case cases[] = {
+        {{1, 1, 1}, 1, 6},        {{18, 18, 18}, 18, 173},          {{19, 19, 19}, 19, 223},  {{21, 21, 21}, 21, 322},
+        {{22, 22, 22}, 22, 358},  {{31, 31, 32}, 31, 1709},         {{32, 32, 32}, 32, 2050}, {{34, 34, 34}, 36, 6223},
+        {{34, 34, 35}, 36, 5188}, {{35, 35, 35, 35, 35}, 36, 5188}, {{40, 40, 40}, 36, 5188}, {{35, 35, 35}, 31, 1424},
+    };
+    const std::vector<Player*> party = Game::party;
+    Game::mode = Game::BATTLE;
+    Global::battleMode = false;
+    for (const auto& [levels, foeLevel, EXP] : cases) {
+        Game::party.clear();
+        for (std::size_t place = 0; place < levels.size(); ++place) {
+            Game::party.push_back(Players::PLAYERS.at(place));
+            Game::party.back()->level = levels[place];
+        }
+        Foe::spawnedFoe = true;
+        EXPECT_EQ(Foe::create(*findFoeRecord("Dummy"), foeLevel)->EXP, EXP)
+            << "a foe at " << foeLevel << " against a party at " << testing::PrintToString(levels);
+    }
+    Game::party = party;
+
+    Player& climber = hero();
+    climber.level = 1;
+    Debug::setLevel(34, climber);
+    EXPECT_EQ(climber.getExp(), "0/9115080");
+    climber.addExp(97'902'612);
+    EXPECT_EQ(climber.getExp(), "34026690/34026691");
+    climber.addExp(1);
+    EXPECT_EQ(climber.level, 40);
+    EXPECT_EQ(climber.getExp(), "0/47297100");
+}
+
 TEST_F(Levels, EquipmentAddsUpBeforeItMultiplies) {
     begin();
     wear(hero().weapon, Equips::inferno, 1, {});
