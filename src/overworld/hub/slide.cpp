@@ -51,8 +51,8 @@ constexpr Actor kCast[]{
     {18, DRAVIK, {420, 444}, 1.25}, {18, TOVREK, {610, 420}, 1.2, Facing::Left},
     // The Murmuring Woods.
     // The bough: four on hands and knees, Mireth in front, and Whiskett across already on the far trunk.
-    {21, WHISKETT, {938, 214}, 0.9, Facing::Left}, {21, MIRETH, {720, 320}, 0.95}, {21, TOVREK, {550, 325}, 1.0},
-    {21, LIRIEN, {380, 324}, 0.95}, {21, DRAVIK, {210, 321}, 1.0},
+    {21, WHISKETT, {938, 214}, 0.9, Facing::Left}, {21, MIRETH, {730, 319}, 0.95}, {21, TOVREK, {562, 325}, 1.0},
+    {21, LIRIEN, {392, 324}, 0.95}, {21, DRAVIK, {212, 321}, 1.0},
     {22, DRAVIK, {310, 456}, 1.05, Facing::Left}, {22, WHISKETT, {452, 372}, 0.8},
     {22, TOVREK, {640, 446}, 1.0, Facing::Left},  {22, LIRIEN, {760, 452}, 1.0, Facing::Left},
     {22, MIRETH, {905, 452}, 1.0, Facing::Left},
