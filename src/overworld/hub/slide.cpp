@@ -50,8 +50,9 @@ constexpr Actor kCast[]{
     {18, WHISKETT, {745, 268}, 0.95, Facing::Left}, {18, MIRETH, {120, 430}, 1.15}, {18, LIRIEN, {270, 436}, 1.2},
     {18, DRAVIK, {420, 444}, 1.25}, {18, TOVREK, {610, 420}, 1.2, Facing::Left},
     // The Murmuring Woods.
-    {21, WHISKETT, {935, 212}, 0.7, Facing::Left}, {21, MIRETH, {720, 326}, 0.72}, {21, TOVREK, {550, 330}, 0.75},
-    {21, LIRIEN, {390, 327}, 0.72}, {21, DRAVIK, {225, 323}, 0.75},
+    // The bough: four on hands and knees, Mireth in front, and Whiskett across already on the far trunk.
+    {21, WHISKETT, {938, 214}, 0.9, Facing::Left}, {21, MIRETH, {730, 319}, 0.95}, {21, TOVREK, {562, 325}, 1.0},
+    {21, LIRIEN, {392, 324}, 0.95}, {21, DRAVIK, {212, 321}, 1.0},
     {22, DRAVIK, {310, 456}, 1.05, Facing::Left}, {22, WHISKETT, {452, 372}, 0.8},
     {22, TOVREK, {640, 446}, 1.0, Facing::Left},  {22, LIRIEN, {760, 452}, 1.0, Facing::Left},
     {22, MIRETH, {905, 452}, 1.0, Facing::Left},
