@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "fixture_world.h"
 #include "overworld/hub/menu_bar.h"
 #include "overworld/objects/map_object.h"
@@ -176,6 +178,49 @@ TEST_F(Window, ATipPointsAtItsButtonWhileTheBarIsUpAndAtTheMenuButtonWhileItIsAw
                 EXPECT_TRUE(plate.intersected(shown->stageBounds()).empty()) << kept;
             }
         }
+    }
+}
+
+TEST_F(Window, ATipWithNoRoomThatHidesNothingHoldsItsWordsBackUnreadUntilThereIs) {
+    // Chests on every cell of the lower half: wherever the plate stood along its line it would hide one.
+    std::string chests;
+    int chest = 0;
+    for (int row = 4; row <= 11; ++row) {
+        for (int column = 0; column <= 18; ++column) chests += fmt::format("chest{} {},{}; ", chest++, column, row);
+    }
+    const std::initializer_list<std::string_view> open = {"",
+                                                          "...................",
+                                                          "...................",
+                                                          "...................",
+                                                          "...................",
+                                                          "...................",
+                                                          "...................",
+                                                          "...................",
+                                                          "...................",
+                                                          "...................",
+                                                          "...................",
+                                                          "..................."};
+    MapMenu::tipStartFlag = {{Tip::MAP, true}};
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
+        SCOPED_TRACE(width);
+        session.window.setSize(width, height);
+        MapMenu::tipTicksRead.clear();
+        sketch(kHome, open, chests);
+        enter({8, 2});
+        session.step(3 * kTicksPerSecond);
+        const Ref<Clip> bubble = session.find("tipBubble");
+        ASSERT_TRUE(bubble);
+        EXPECT_FALSE(bubble->child("plate")->visible) << "the words wait";
+        EXPECT_TRUE(session.find("tipBubble/pointer")) << "the pointer still shows the button";
+        EXPECT_EQ(MapMenu::tipTicksRead["tipMap"], 0) << "words not shown are not read";
+
+        // On a screen with room, the same tip's words stand in full.
+        sketch(kHome, open);
+        enter({8, 2});
+        session.step(15);
+        ASSERT_TRUE(session.find("tipBubble/plate"));
+        EXPECT_TRUE(session.find("tipBubble/plate")->visible);
+        EXPECT_GT(MapMenu::tipTicksRead["tipMap"], 0);
     }
 }
 
