@@ -215,8 +215,9 @@ void TipBubble::keepClear() {
             const bool matters = each.as<NpcMarker>() || each.as<Chest>() || each.as<FoeMarker>() ||
                                  each.as<WarpCat>() || each.as<HealingBunny>() || each.as<Pedestal>() ||
                                  each.as<Pushblock>() || each.as<Switch>() || each.as<Sign>();
-            // A person is never worth seeing over the hero's hat, but always under a tip.
-            const bool shown = each.as<NpcMarker>() || each->worthSeeing();
+            // A person, or a chest even once opened, is never worth seeing over the hero's hat, but always under a
+            // tip: it is part of the place the player is finding his way about.
+            const bool shown = each.as<NpcMarker>() || each.as<Chest>() || each->worthSeeing();
             if (matters && shown && each->visible && !each->withheld) things.emplace_back(each->stageBounds(), 1);
         }
     }
