@@ -182,7 +182,8 @@ TEST_F(Window, ATipPointsAtItsButtonWhileTheBarIsUpAndAtTheMenuButtonWhileItIsAw
 }
 
 TEST_F(Window, ATipWithNoRoomThatHidesNothingHoldsItsWordsBackUnreadUntilThereIs) {
-    // Chests on every cell of the lower half: wherever the plate stood along its line it would hide one.
+    // Chests on every cell of the lower half, full or all opened: wherever the plate stood along its line it would
+    // hide one, and an opened chest counts as much as a full one.
     std::string chests;
     int chest = 0;
     for (int row = 4; row <= 11; ++row) {
@@ -201,11 +202,13 @@ TEST_F(Window, ATipWithNoRoomThatHidesNothingHoldsItsWordsBackUnreadUntilThereIs
                                                           "...................",
                                                           "..................."};
     MapMenu::tipStartFlag = {{Tip::MAP, true}};
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
-        SCOPED_TRACE(width);
+    for (const auto& [width, height, opened] : {std::tuple{1280, 720, false}, std::tuple{2560, 1080, false},
+                                                std::tuple{1280, 720, true}, std::tuple{2560, 1080, true}}) {
+        SCOPED_TRACE(testing::Message() << width << (opened ? ", opened" : ", full"));
         session.window.setSize(width, height);
         MapMenu::tipTicksRead.clear();
         sketch(kHome, open, chests);
+        for (int each = 0; each < chest; ++each) Maps::chestData[kHome][each] = opened ? Maps::kDone : 0;
         enter({8, 2});
         session.step(3 * kTicksPerSecond);
         const Ref<Clip> bubble = session.find("tipBubble");
