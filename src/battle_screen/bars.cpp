@@ -146,8 +146,7 @@ PlayerBars::PlayerBars(BattleMenu& menu) {
             row.plate = &add<Panel>(Rect{left(), 0, kPartyWidth, kRowPitch - 2}, Surface::Plate);
             buildActive(row);
         } else {
-            const Point spot = standbySpot(index - kActiveRows);
-            row.plate = &add<Panel>(Rect{spot.x - 38, spot.y - 35, 76, 74}, Surface::Plate);
+            row.plate = &add<Panel>(standbyPlate(index - kActiveRows), Surface::Plate);
             buildStandby(row);
         }
         const int slot = ++index;

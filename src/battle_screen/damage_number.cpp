@@ -253,8 +253,26 @@ void DamageNumber::runFrame(int) {
 // A status row or the turn arrow may come up where it floats, as a row shows again once its figure stands still, or
 // it may have grown. What stays has the place: this moves aside at once, as a slide would drag it across.
 void DamageNumber::giveWay(const std::vector<Rect>& inTheWay) {
-    if (!isBlocked(line_, inTheWay)) return;
-    if (const std::optional<double> free = freeLine(line_, inTheWay)) y = line_ = *free;
+    if (isBlocked(line_, inTheWay)) {
+        if (const std::optional<double> free = freeLine(line_, inTheWay)) y = line_ = *free;
+    }
+    standAsideFromStandby();
+}
+
+// The standby heroes' plates lie over the stage by its left edge, where the hindmost fighter's numbers rise: what
+// would hang under one stands to its right instead.
+void DamageNumber::standAsideFromStandby() {
+    constexpr double kGap = 4;
+    if (!Battle::stage || !Battle::menu || parent() != Battle::stage.get()) return;
+    for (const int place : {0, 1}) {
+        if (!Battle::standbyPlayers.at(place)) continue;
+        const Rect plate = BattleLayout::standbyPlate(place);
+        const Point topLeft = Battle::stage->globalToLocal(Battle::menu->localToGlobal({plate.x, plate.y}));
+        const Point bottomRight =
+            Battle::stage->globalToLocal(Battle::menu->localToGlobal({plate.right(), plate.bottom()}));
+        const Rect over{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+        if (const Rect box = restingBox(line_); box.overlaps(over)) x += over.right() + kGap - box.x;
+    }
 }
 
 // Moves to the nearest line on which nothing else floats, and keeps clear of the bars.
@@ -263,6 +281,7 @@ void DamageNumber::makeRoom(const Target& target) {
     x = std::clamp(x, BattleLayout::left() + 80 * scaleX, BattleLayout::right() - 80);
     const double wanted = std::clamp(y + (style == MISS ? 20 : 0), kHighestLine, kLowestLine);
     y = line_ = freeLine(wanted, obstacles()).value_or(wanted);
+    standAsideFromStandby();
 }
 
 // The nearest line to the one wanted, a third of a line at a time either way, where it meets nothing.

@@ -53,6 +53,7 @@ private:
     int ticksLeft() const;
     void makeRoom(const Target& target);
     void giveWay(const std::vector<Rect>& inTheWay);
+    void standAsideFromStandby();
     std::optional<double> freeLine(double wanted, const std::vector<Rect>& inTheWay) const;
     static std::vector<Rect> obstacles();
     static std::vector<Rect> obstacles(std::vector<Rect> statusIcons);

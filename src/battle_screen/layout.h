@@ -25,5 +25,9 @@ inline double right() {
 inline Point standbySpot(int place) {
     return {left() + 38, 100.0 + 80 * place};
 }
+inline Rect standbyPlate(int place) {
+    const Point spot = standbySpot(place);
+    return {spot.x - 38, spot.y - 35, 76, 74};
+}
 
 }  // namespace vm::BattleLayout

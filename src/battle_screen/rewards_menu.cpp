@@ -23,6 +23,9 @@ namespace vm {
 namespace {
 
 constexpr double kWidth = 560;
+// High enough that the face of a line spoken over the spoils, which rises out of the top of its box, leaves the
+// panel's lower edge whole.
+constexpr double kTop = 60;
 constexpr double kRestingX = 400;
 constexpr int kSlideFrame = 2, kMusicFrame = 3, kFirstCountFrame = 27, kCountSteps = 50;
 constexpr int kLastCountFrame = kFirstCountFrame + kCountSteps - 1;
@@ -58,7 +61,7 @@ std::string levelOf(const Player& hero) {
 
 }  // namespace
 
-RewardsMenu::RewardsMenu() : Panel({1150, 85, kWidth, 356}) {
+RewardsMenu::RewardsMenu() : Panel({1150, kTop, kWidth, 356}) {
     name = "rewards";
     visible = false;
     setLength(kLastCountFrame + 1);

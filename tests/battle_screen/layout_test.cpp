@@ -283,6 +283,34 @@ TEST(BattleLayout, WordsOverTheFightersHideNoStatusIconNorTheArrow) {
     fieldHeroes(0);
 }
 
+// The numbers of every hero in the active row, the longest first, stay clear of the standby heroes' plates, which lie
+// over the stage by its left edge, at either size of window.
+TEST(BattleLayout, NumbersOverTheHeroesStandClearOfTheStandbyPlates) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
+        SCOPED_TRACE(width);
+        dev::GameSession game({.width = width, .height = height});
+        prepare(game);
+        fieldHeroes(0);
+        dev::BattleByHand hand(game);
+        beginInTheSandstorm(hand);
+        ASSERT_TRUE(hand.waitForTurn());
+        ASSERT_TRUE(Battle::standbyPlayers[0] && Battle::standbyPlayers[1]);
+        const std::vector<Rect> standby = {game.find("stats4")->stageBounds(), game.find("stats5")->stageBounds()};
+        for (Player* hero : Battle::players) {
+            for (const int style : {DamageNumber::DAMAGE, DamageNumber::MISS}) {
+                DamageNumber::displayDamage(style, 999999, *hero);
+                game.step(20);
+                for (const Ref<Clip>& each : Battle::stage->children()) {
+                    const Ref<DamageNumber> word = each.as<DamageNumber>();
+                    if (!word) continue;
+                    for (const Rect& plate : standby) EXPECT_FALSE(meet(word->stageBounds(), plate)) << word->text();
+                }
+                game.step(60);
+            }
+        }
+    }
+}
+
 // Many statuses and buffs on every hero and foe, under the turn time limit: no row of icons lies on another, on a
 // plate of the bars, or under the arrow, when they come up nor once the next hero's arrow has come down among them.
 TEST(BattleLayout, CrowdedStatusRowsKeepClearOfOneAnotherAndOfTheBars) {

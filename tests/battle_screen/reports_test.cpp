@@ -2,6 +2,7 @@
 #include "battle/battle_stage.h"
 #include "battle/graphic_controller.h"
 #include "battle_screen/backgrounds.h"
+#include "battle_screen/battle_text.h"
 #include "battle_screen/damage_number.h"
 #include "battle_screen/rewards_menu.h"
 #include "battle_screen/screen_fixture.h"
@@ -204,6 +205,16 @@ TEST_F(Rewards, TheArenaPaysNothingAndEndsUnseen) {
     EXPECT_EQ(SaveData::money, money);
     EXPECT_FALSE(shows("rewards"));
     EXPECT_TRUE(Game::win);
+}
+
+TEST_F(Rewards, ALineSpokenOverTheSpoilsLeavesTheirPanelWhole) {
+    win(1000, 300);
+    stage().run([] { menu().showSpeech("Well fought, all of you.", 1); });
+    game.step(20);
+    ASSERT_TRUE(menu().speechBox && menu().awardDisplay);
+    const Rect panel = menu().awardDisplay->stageBounds();
+    const Rect face = menu().speechBox->emo->stageBounds();
+    EXPECT_LE(panel.bottom(), face.y);
 }
 
 // The faces of the spoils stand in the order of the party's bars, not in the order the heroes joined.

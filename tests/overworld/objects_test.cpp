@@ -351,9 +351,10 @@ TEST_F(Objects, TheHeroThinsOverWhatHeStandsInFrontOf) {
     enter({1, 2});
     go({2, 1});
     EXPECT_EQ(hero(), (Cell{2, 2}));
-    EXPECT_LT(screen().player->alpha, 1) << "as he opens the chest";
+    EXPECT_EQ(screen().player->alpha, 1) << "the chest he has opened stands behind his head";
     go({1, 2});
-    EXPECT_EQ(screen().player->alpha, 1);
+    go({2, 2});
+    EXPECT_EQ(screen().player->alpha, 1) << "and does so when he comes back to it";
     go({4, 1});
     EXPECT_TRUE(hub().textbox) << "he has come to talk";
     EXPECT_EQ(screen().player->alpha, 1) << "and stays whole while he does";

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "fixture_world.h"
 #include "overworld/hub/menu_bar.h"
 #include "overworld/objects/map_object.h"
@@ -176,6 +178,52 @@ TEST_F(Window, ATipPointsAtItsButtonWhileTheBarIsUpAndAtTheMenuButtonWhileItIsAw
                 EXPECT_TRUE(plate.intersected(shown->stageBounds()).empty()) << kept;
             }
         }
+    }
+}
+
+TEST_F(Window, ATipWithNoRoomThatHidesNothingHoldsItsWordsBackUnreadUntilThereIs) {
+    // Chests on every cell of the lower half, full or all opened: wherever the plate stood along its line it would
+    // hide one, and an opened chest counts as much as a full one.
+    std::string chests;
+    int chest = 0;
+    for (int row = 4; row <= 11; ++row) {
+        for (int column = 0; column <= 18; ++column) chests += fmt::format("chest{} {},{}; ", chest++, column, row);
+    }
+    const std::initializer_list<std::string_view> open = {"",
+                                                          "...................",
+                                                          "...................",
+                                                          "...................",
+                                                          "...................",
+                                                          "...................",
+                                                          "...................",
+                                                          "...................",
+                                                          "...................",
+                                                          "...................",
+                                                          "...................",
+                                                          "..................."};
+    MapMenu::tipStartFlag = {{Tip::MAP, true}};
+    for (const auto& [width, height, opened] : {std::tuple{1280, 720, false}, std::tuple{2560, 1080, false},
+                                                std::tuple{1280, 720, true}, std::tuple{2560, 1080, true}}) {
+        SCOPED_TRACE(testing::Message() << width << (opened ? ", opened" : ", full"));
+        session.window.setSize(width, height);
+        MapMenu::tipTicksRead.clear();
+        sketch(kHome, open, chests);
+        for (int each = 0; each < chest; ++each) Maps::chestData[kHome][each] = opened ? Maps::kDone : 0;
+        enter({8, 2});
+        session.step(3 * kTicksPerSecond);
+        const Ref<Clip> bubble = session.find("tipBubble");
+        ASSERT_TRUE(bubble);
+        EXPECT_FALSE(bubble->child("plate")->visible) << "the words wait";
+        EXPECT_TRUE(session.find("tipBubble/pointer")) << "the pointer still shows the button";
+        EXPECT_EQ(MapMenu::tipTicksRead["tipMap"], 0) << "words not shown are not read";
+
+        // On a screen with room, the same tip's words stand in full.
+        sketch(kHome, open);
+        enter({8, 2});
+        session.step(15);
+        ASSERT_TRUE(session.find("tipBubble/plate"));
+        EXPECT_TRUE(session.find("tipBubble/plate")->visible);
+        EXPECT_GT(MapMenu::tipTicksRead["tipMap"], 0);
     }
 }
 

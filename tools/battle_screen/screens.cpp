@@ -172,6 +172,8 @@ void tourEndings(Tour& tour) {
     } while (tour.hand.waitForTurn());
     tour.game.stepUntil([&] { return bool(tour.game.find("rewards/done")); });
     tour.shoot("rewards", 20);
+    stage().run([] { BattleMenu::shown()->showSpeech(SetStrings::menuText("summonTip"), 44); });
+    tour.shoot("rewards-speech", 30);
     stage().run([] { BattleMenu::shown()->playTransition("gameover"); });
     tour.shoot("game-over", 140);
 }

@@ -135,17 +135,20 @@ TipBubble::TipBubble(const MenuBar& bar, std::string key, std::string_view menuK
     plate_ = &plate;
     pointer_ = &addPicture(markPicture("more"), 0, 0).setScale(1.3);
     pointer_->name = "pointer";
-    const bool read = MapMenu::tipTicksRead[key_] >= kTicksToRead;
-    words_ = read ? 0 : 1;
-    plate.visible = !read;
+    read_ = MapMenu::tipTicksRead[key_] >= kTicksToRead;
+    words_ = read_ ? 0 : 1;
     keepClear();
     tween(y = 24, 0, 13, Ease::backOut);
     tween(alpha = 0, 1, 5);
     onEnterFrame([this] {
-        if (plate_->visible && words_ == 1 && ++MapMenu::tipTicksRead[key_] >= kTicksToRead) {
-            tween(words_, 0, kFadeTicks).then([this] { plate_->visible = false; });
-        }
         keepClear();
+        // Words held back for want of room are not being read.
+        if (plate_->visible && words_ == 1 && ++MapMenu::tipTicksRead[key_] >= kTicksToRead) {
+            tween(words_, 0, kFadeTicks).then([this] {
+                read_ = true;
+                plate_->visible = false;
+            });
+        }
         bob();
     });
 }
@@ -194,7 +197,7 @@ void TipBubble::keepClear() {
     }
     // The Menu button of a folded bar sits in the window's corner, where the plate cannot slide off what lies over the
     // map's corner: there it may also stand beside the button, along the bottom edge, its pointer turned to the button.
-    const std::optional<Rect> corner = plate_->visible ? bar_.foldedButton() : std::nullopt;
+    const std::optional<Rect> corner = read_ ? std::nullopt : bar_.foldedButton();
     if (corner) {
         const double middle = corner->center().y, left = corner->right() + kPointerGap + 7;
         const double lowest = std::min(middle - height / 2, windowBottom - height - 6);
@@ -212,8 +215,9 @@ void TipBubble::keepClear() {
             const bool matters = each.as<NpcMarker>() || each.as<Chest>() || each.as<FoeMarker>() ||
                                  each.as<WarpCat>() || each.as<HealingBunny>() || each.as<Pedestal>() ||
                                  each.as<Pushblock>() || each.as<Switch>() || each.as<Sign>();
-            // A person is never worth seeing over the hero's hat, but always under a tip.
-            const bool shown = each.as<NpcMarker>() || each->worthSeeing();
+            // A person, or a chest even once opened, is never worth seeing over the hero's hat, but always under a
+            // tip: it is part of the place the player is finding his way about.
+            const bool shown = each.as<NpcMarker>() || each.as<Chest>() || each->worthSeeing();
             if (matters && shown && each->visible && !each->withheld) things.emplace_back(each->stageBounds(), 1);
         }
     }
@@ -236,12 +240,15 @@ void TipBubble::keepClear() {
             best = place;
         }
     }
+    // Where every place would hide a chest, a person or a foe, the words wait, and only the pointer stands over its
+    // button until the hero or the person moves. Where it would still cover the hero alone, he shows through it.
+    if (least % kHeroWeight != 0) best = places.front();
+    plate_->visible = !read_ && least % kHeroWeight == 0;
     plate_->x = best.plate.x;
     plate_->y = best.plate.y;
     pointer_->x = best.besidePointer ? best.besidePointer->x : target.x;
     pointer_->y = best.besidePointer ? best.besidePointer->y : edge - 5;
     pointer_->rotation = best.besidePointer ? 90 : 0;
-    // Where it would still cover the hero, he shows through it.
     constexpr double kSeeThrough = 0.45;
     plate_->alpha = (least >= kHeroWeight ? kSeeThrough : 1) * words_;
 }

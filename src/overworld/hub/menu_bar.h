@@ -53,7 +53,8 @@ public:
 private:
     // Slides aside, or stands higher, its pointer still on its button, while the hero, a person, a chest or a puzzle's
     // block, switch or stand is under it, and comes back once clear; by the Menu button in the corner it may also stand
-    // beside the button. Where every place hides something, it keeps off the hero first, and lets him show through.
+    // beside the button. Where every place hides something other than the hero, its words wait; where the hero alone,
+    // he shows through.
     void keepClear();
     void bob();
 
@@ -65,6 +66,7 @@ private:
     Ref<Clip> pointer_;
     // How much of the plate shows: 1 while it is read, falling to 0 once it has been.
     double words_ = 1;
+    bool read_ = false;
     int bobTicks_ = 0;
 };
 
