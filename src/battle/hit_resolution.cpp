@@ -50,6 +50,7 @@ int HitResolution::resolve() {
         style = NumberStyle::DAMAGE;
         target.lastAttacker = hit.sender;
         target.frozenBeforeAttack = target.has(Status::FREEZE);
+        if (witness) noteStanding();
         if (lands()) {
             damage = target.immortal ? 0 : hit.damage;
             rollCritical();
@@ -69,6 +70,13 @@ int HitResolution::resolve() {
             style = NumberStyle::MISS;
         }
         show();
+        if (witness) {
+            tally.landed = style != NumberStyle::MISS;
+            tally.criticalFactor = criticalFactor;
+            tally.dealt = toInt(damage);
+            tally.statusLanded = statusLanded;
+            witness(target, hit, tally);
+        }
     }
     target.refreshTint();
     if (statusLanded && target.isPlayer) {
@@ -77,6 +85,18 @@ int HitResolution::resolve() {
     }
     target.updateBars();
     return toInt(damage);
+}
+
+void HitResolution::noteStanding() {
+    const bool guarded =
+        hit.bonus != HitBonus::STATUS_DAMAGE && (hit.type == Stats::ATTACK || hit.type == Stats::MAGIC_ATTACK);
+    const Stats guard = hit.type == Stats::ATTACK ? Stats::DEFENCE : Stats::MAGIC_DEFENCE;
+    tally.guard = guarded ? target.getStat(guard, hit.ignoreBuffs) : 1;
+    tally.resistance = element == Element::NONE ? 1 : target.getResistance(element);
+    tally.defending = target.has(Status::DEFEND) && hit.bonus != HitBonus::STATUS_DAMAGE;
+    tally.frozen = target.frozenBeforeAttack && !hit.statusOnly && element != Element::FIRE;
+    tally.enchanted = target.has(Status::ENCHANTED);
+    tally.invisible = target.has(Status::INVISIBLE);
 }
 
 void HitResolution::useStack(Status key) {
@@ -100,6 +120,7 @@ void HitResolution::rollCritical() {
                                  : reaches(100) ? std::pair{2.0, Status::CRITICAL2}
                                                 : std::pair{1.5, Status::CRITICAL};
     damage *= factor;
+    criticalFactor = factor;
     Battle::displayStatus(popup, target);
     useStack(Status::STAGGER);
 }

@@ -2,7 +2,21 @@
 
 #include "battle/target.h"
 
+#include <functional>
+
 namespace vm {
+
+// What one hit came to on one fighter.
+struct HitTally {
+    bool landed = false;
+    double criticalFactor = 1;  // 1 when it was not critical
+    int dealt = 0;              // the damage, or the amount healed
+    bool statusLanded = false;
+    // How the fighter stood against it before it landed.
+    double guard = 1;  // its defence or magic defence, as this hit meets it
+    double resistance = 1;
+    bool defending = false, frozen = false, enchanted = false, invisible = false;
+};
 
 // One hit on its way through one fighter. The record is shared by every target, so what differs is kept here.
 class HitResolution {
@@ -11,6 +25,9 @@ public:
 
     // Returns the damage dealt, or the amount healed.
     int resolve();
+
+    // Told of every hit on a fighter who was standing, once it is settled: for tools that weigh a battle blow by blow.
+    static inline std::function<void(const Target&, const DamageObject&, const HitTally&)> witness;
 
 private:
     // What the hit is worth.
@@ -36,6 +53,8 @@ private:
     bool carriesOnlyStatus() const { return hit.statusOnly && status != Status::DEATH; }
     // The factor for the target's good or bad luck, or 1.
     double luck(double good, double bad) const;
+    // Notes for the witness how the fighter stands before the hit.
+    void noteStanding();
     // Spends a stack of a status, if this is the last hit of its action.
     void useStack(Status key);
 
@@ -54,6 +73,8 @@ private:
     int style = 0;
     bool statusLanded = false;
     bool showStatus = false;
+    double criticalFactor = 1;
+    HitTally tally;  // for the witness
 };
 
 }  // namespace vm

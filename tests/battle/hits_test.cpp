@@ -1,4 +1,5 @@
 #include "battle/fight.h"
+#include "battle/hit_resolution.h"
 #include "shell/global.h"
 
 namespace vm {
@@ -194,6 +195,28 @@ TEST_F(Hits, SaturateInsteadOfOverflowing) {
     EXPECT_TRUE(foe().dead);
     hero().takeHeal(std::numeric_limits<int>::max());
     EXPECT_EQ(hero().realHP, 1000);
+}
+
+// A battle weighed blow by blow must see each fighter as it stood when the blow came, not as its fall left it.
+TEST_F(Hits, ShowTheWitnessHowTheFighterStoodBeforeTheBlow) {
+    begin();
+    std::vector<HitTally> seen;
+    HitResolution::witness = [&seen](const Target&, const DamageObject&, const HitTally& tally) {
+        seen.push_back(tally);
+    };
+    foe().buff(Stats::DEFENCE, 100);
+    foe().elementalResistance[Element::FIRE] = 2;
+    const int dealt = strike({.damage = 1500, .element = Element::FIRE, .elementDegree = 100, .critical = 300});
+    strike({.damage = 10, .accuracy = 1e-9});
+    HitResolution::witness = nullptr;
+
+    EXPECT_TRUE(foe().dead);
+    ASSERT_EQ(seen.size(), 1u) << "a fighter already down is no longer struck";
+    EXPECT_TRUE(seen[0].landed);
+    EXPECT_EQ(seen[0].dealt, dealt);
+    EXPECT_EQ(seen[0].criticalFactor, 2.5);
+    EXPECT_EQ(seen[0].guard, 2) << "the raised guard, which the fall took away";
+    EXPECT_EQ(seen[0].resistance, 2);
 }
 
 using Upkeep = Fight;

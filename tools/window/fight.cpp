@@ -12,12 +12,14 @@
 #include "battle/battle_stage.h"
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
+#include "battle/hit_resolution.h"
 #include "battle/players.h"
 #include "battle/target_kind.h"
 #include "battle_screen/battle_menu.h"
 #include "battle_screen/battle_text.h"
 #include "battle_screen/foe_naming.h"
 #include "battle_screen/target_button.h"
+#include "clips/spell_mc.h"
 #include "formations/formation.h"
 #include "items/equip.h"
 #include "items/equips.h"
@@ -62,6 +64,7 @@ struct Choices {
     int event = Flags::NONE;  // the battle event the formation is fought as, which some foes scale or speak by
     std::string area;         // the area the battle is fought in, which scales the foes of a few places
     bool report = false;      // tells each action and, at each hero's turn, how everyone stands
+    bool hits = false;        // tells every hit, and what each round cost either side
 };
 
 // A line of banter stays this long, in frames, before it is read on.
@@ -284,6 +287,94 @@ void reportProgress() {
     inTurn = turnOpen;
 }
 
+// Who a fighter is, as the hit log names it.
+std::string nameOf(const Target* fighter) {
+    if (!fighter) return "nobody";
+    if (const auto foe = fighter->asFoe()) return fmt::format("{}#{}", foe->className(), foe->position);
+    return fighter->isPlayer ? fighter->name : std::string(fighter->className());
+}
+
+// The clip that sent a hit and its frame: the sender's own action, or the skill clip playing last.
+std::string sentBy(const Target* sender) {
+    std::string from;
+    if (sender && sender->graphic && sender->graphic->activeMC) {
+        const TargetMC& clip = *sender->graphic->activeMC;
+        from = fmt::format("{}@{}", clip.script().action, clip.currentFrame());
+    }
+    if (Battle::stage) {
+        for (auto clip = Battle::stage->spellMCs.rbegin(); clip != Battle::stage->spellMCs.rend(); ++clip) {
+            if (!(*clip)->busy) continue;
+            from += fmt::format(" {}@{}", (*clip)->script().action, (*clip)->currentFrame());
+            break;
+        }
+    }
+    return from;
+}
+
+// The damage each side took in the round now running, told when the round ends.
+struct RoundCost {
+    int round = 1;
+    long long toHeroes = 0, toFoes = 0;
+    std::map<std::string, long long> byFoe;  // what each foe class lost
+};
+RoundCost roundCost;
+
+// Every hit, as it is settled: who sent it with which clip and frame, its power before the sender's stats, its element,
+// status and odds, whether it was the last of its action, and what it came to.
+void tellHit(const Target& target, const DamageObject& hit, const HitTally& tally) {
+    const Target* sender = hit.sender;
+    const bool scaled = sender && (hit.type == Stats::ATTACK || hit.type == Stats::MAGIC_ATTACK);
+    const double stat = scaled ? sender->getStat(hit.type) : 1;
+    std::string line =
+        fmt::format("  hit {} [{}] -> {}: {} {:.1f} (x{:.2f}) {} {}% ", nameOf(sender), sentBy(sender), nameOf(&target),
+                    hit.type.key(), hit.damage / stat, stat, hit.element.key(), hit.elementDegree);
+    if (hit.statusEffect != Status::NONE) {
+        line += fmt::format("{} d{} {}% ", hit.statusEffect.key(), hit.statusDegree, hit.statusChance);
+    }
+    // The target's side of the sum, as it stood before the hit: its guard and its resistance to the element.
+    line += fmt::format("acc {:.0f} crit {} {}{} vs guard {:.2f} resist {:.2f}", hit.accuracy, hit.critical,
+                        Battle::finalHit ? "final" : "part", hit.isCounter ? " counter" : "", tally.guard,
+                        tally.resistance);
+    for (const auto& [held, word] : {std::pair{tally.defending, "defending"},
+                                     {tally.frozen, "frozen"},
+                                     {tally.enchanted, "enchanted"},
+                                     {tally.invisible, "invisible"}}) {
+        if (held) line += fmt::format(" {}", word);
+    }
+    line += " => ";
+    line += tally.landed ? std::to_string(tally.dealt) : "miss";
+    if (tally.criticalFactor > 1) line += fmt::format(" critical x{}", tally.criticalFactor);
+    if (tally.statusLanded) line += " +status";
+    fmt::print("{}\n", line);
+    if (!tally.landed) return;
+    if (target.isPlayer) {
+        roundCost.toHeroes += tally.dealt;
+    } else {
+        roundCost.toFoes += tally.dealt;
+        roundCost.byFoe[std::string(target.className())] += tally.dealt;
+    }
+}
+
+// At each round's end, what the round cost the heroes and the foes, against what they have.
+void tellRoundEnd() {
+    static bool foesActed = false;  // the round's foes' phase has begun
+    foesActed = foesActed || Battle::turnPhase != 0;
+    if (foesActed && Battle::turnPhase == 0) {
+        foesActed = false;
+        long long heroesHave = 0, heroesCan = 0;
+        for (const Player* hero : Battle::players) {
+            heroesHave += hero->dead ? 0 : hero->realHP;
+            heroesCan += hero->maxHP;
+        }
+        std::string foes;
+        for (const auto& [name, lost] : roundCost.byFoe) foes += fmt::format(" {} {};", name, lost);
+        fmt::print("round {} (wave {}): heroes lost {} (row now {} of {}), foes lost {}:{}\n", roundCost.round,
+                   Battle::wave, roundCost.toHeroes, heroesHave, heroesCan, roundCost.toFoes, foes);
+        std::fflush(stdout);
+        roundCost = {.round = roundCost.round + 1};
+    }
+}
+
 // A piece's stat points, as a player weighs it on the equipment page; the empty slot is worth less than any piece.
 int worth(const Equip& piece) {
     int points = 0;
@@ -378,6 +469,7 @@ void startFight(const Choices& choices) {
         }
     }
 
+    if (choices.hits) HitResolution::witness = tellHit;
     Game::background = choices.background;
     Battle::begin(*formation, choices.background);
     Battle::menu->addFrame();
@@ -385,9 +477,10 @@ void startFight(const Choices& choices) {
     // Once the battle has ended, its last moments are shown and the run ends with what became of it.
     Clip& watcher = Game::root->add<Clip>();
     watcher.onEnterFrame([automatic = choices.automatic, byHand = choices.byHand, fierce = choices.fierce,
-                          focus = choices.focus, report = choices.report] {
+                          focus = choices.focus, report = choices.report, hits = choices.hits] {
         static int afterTheEnd = 0;
         if (report && Battle::stage && !Battle::end) reportProgress();
+        if (hits && Battle::stage && !Battle::end) tellRoundEnd();
         if (automatic && Battle::stage && !Battle::end) chooseForTheHero(byHand, fierce, focus);
         if (afterTheEnd == 0 && Battle::stage && !Battle::end) return;
         if (afterTheEnd++ == 0) fmt::print("{} in wave {}\n", Battle::foes.empty() ? "won" : "lost", Battle::wave);
@@ -439,6 +532,9 @@ int main(int argc, char** argv) {
     app.add_flag("--fast", choices.fast, "120 frames a second");
     app.add_flag("--report", choices.report,
                  "Tells each action as it starts and, whenever a hero's turn opens, every fighter's HP and statuses");
+    app.add_flag("--hits", choices.hits,
+                 "Tells every hit: its sender, clip and frame, power, element, status, odds and what it dealt; and at "
+                 "each round's end what the round cost the heroes and the foes");
     CLI11_PARSE(app, argc, argv);
     try {
         vm::runInWindow([&] { vm::startFight(choices); }, false);
