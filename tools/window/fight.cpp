@@ -290,7 +290,10 @@ void reportProgress() {
 // Who a fighter is, as the hit log names it.
 std::string nameOf(const Target* fighter) {
     if (!fighter) return "nobody";
-    if (const auto foe = fighter->asFoe()) return fmt::format("{}#{}", foe->className(), foe->position);
+    if (const auto foe = fighter->asFoe()) {
+        const auto slot = std::ranges::find(Battle::foes, foe.get()) - Battle::foes.begin();
+        return fmt::format("{}#{}", foe->className(), slot);
+    }
     return fighter->isPlayer ? fighter->name : std::string(fighter->className());
 }
 
