@@ -93,6 +93,7 @@ void HitResolution::noteStanding() {
     const Stats guard = hit.type == Stats::ATTACK ? Stats::DEFENCE : Stats::MAGIC_DEFENCE;
     tally.guard = guarded ? target.getStat(guard, hit.ignoreBuffs) : 1;
     tally.resistance = element == Element::NONE ? 1 : target.getResistance(element);
+    tally.evade = target.getStat(Stats::EVADE);
     tally.defending = target.has(Status::DEFEND) && hit.bonus != HitBonus::STATUS_DAMAGE;
     tally.frozen = target.frozenBeforeAttack && !hit.statusOnly && element != Element::FIRE;
     tally.enchanted = target.has(Status::ENCHANTED);

@@ -15,6 +15,7 @@ struct HitTally {
     // How the fighter stood against it before it landed.
     double guard = 1;  // its defence or magic defence, as this hit meets it
     double resistance = 1;
+    double evade = 1;  // its evade, against which the hit's accuracy is weighed
     bool defending = false, frozen = false, enchanted = false, invisible = false;
 };
 

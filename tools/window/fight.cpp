@@ -335,9 +335,9 @@ void tellHit(const Target& target, const DamageObject& hit, const HitTally& tall
         line += fmt::format("{} d{} {}% ", hit.statusEffect.key(), hit.statusDegree, hit.statusChance);
     }
     // The target's side of the sum, as it stood before the hit: its guard and its resistance to the element.
-    line += fmt::format("acc {:.0f} crit {} {}{} vs guard {:.2f} resist {:.2f}", hit.accuracy, hit.critical,
-                        Battle::finalHit ? "final" : "part", hit.isCounter ? " counter" : "", tally.guard,
-                        tally.resistance);
+    line += fmt::format("acc {:.0f} crit {} {}{} vs guard {:.2f} resist {:.2f} evade {:.0f}", hit.accuracy,
+                        hit.critical, Battle::finalHit ? "final" : "part", hit.isCounter ? " counter" : "", tally.guard,
+                        tally.resistance, tally.evade);
     for (const auto& [held, word] : {std::pair{tally.defending, "defending"},
                                      {tally.frozen, "frozen"},
                                      {tally.enchanted, "enchanted"},
