@@ -7,12 +7,15 @@
 #include "art/pictures.h"
 #include "battle/battle.h"
 #include "battle/battle_stage.h"
+#include "battle/foe.h"
 #include "battle/target.h"
 #include "battle_screen/bars.h"
 #include "battle_screen/battle_menu.h"
 #include "battle_screen/damage_number.h"
 #include "battle_screen/layout.h"
 #include "battle_screen/turn_timer.h"
+#include "clips/target_mc.h"
+#include "runtime/stage.h"
 #include "shell/debug.h"
 #include "shell/flags.h"
 #include "shell/options.h"
@@ -165,6 +168,145 @@ std::vector<Rect> platesAlongTheTop() {
 // Below this, on the stage, no plate of the top strip reaches.
 constexpr double kUnderTheStrip = BattleLayout::kUnderFoeBars + 20;
 
+// In a crowd the space over a foe's head is often the face of a foe further back, and the row would read as that foe's.
+// The row then moves, the least it can, to lie on no other foe's face: down over its own crown, never with an icon
+// lower than the top `kOwnCrown` of its own figure, and aside, never further than over its own head's edge. A face is
+// the top `kFaceShare` of a figure.
+constexpr double kOwnCrown = 0.2, kFaceShare = 0.6;
+constexpr double kMostDrop = 45, kMostAside = 60, kMoveStep = 9;
+
+// A foe's figure as the rows see it: the boxes of its parts on the stage, and the box of them all.
+struct Silhouette {
+    Matrix toStage;  // where the figure stood when it was drawn
+    Rect body;
+    std::vector<Rect> parts;
+
+    // Whether the spot lies on the figure where its face is, below the top `crown` of it.
+    bool faceAt(Point spot, double crown = 0) const {
+        const Rect face{body.x, body.y + crown * body.height, body.width, (kFaceShare - crown) * body.height};
+        return face.contains(spot) && std::ranges::any_of(parts, [&](const Rect& part) { return part.contains(spot); });
+    }
+};
+
+// Each figure is drawn once a tick, however many rows ask while they settle, unless it has moved in the meantime.
+const Silhouette& silhouetteOf(const Clip& figure) {
+    static long long drawnAt = -1;
+    static std::map<const Clip*, Silhouette> drawn;
+    if (std::exchange(drawnAt, stage().ticks()) != stage().ticks()) drawn.clear();
+    const Matrix toStage = figure.parent() ? figure.parent()->stageMatrix() * figure.matrix() : figure.matrix();
+    Silhouette& known = drawn[&figure];
+    if (known.parts.empty() || known.toStage != toStage) {
+        DrawList list;
+        figure.render(list, DrawState{.matrix = figure.parent() ? figure.parent()->stageMatrix() : Matrix{}});
+        known.toStage = toStage;
+        known.parts.clear();
+        for (const DrawItem& item : list.items) known.parts.push_back(item.bounds());
+        known.body = list.bounds();
+    }
+    return known;
+}
+
+struct Crowd {
+    const Silhouette* own = nullptr;        // the row's own figure, whose crown it may cover but not its face
+    std::vector<const Silhouette*> others;  // the other foes still standing
+};
+
+// The foe whose row this is, and who stands about it; nothing for a hero's row.
+std::optional<Crowd> crowdAbout(const StatusRow& row) {
+    const auto isOwner = [&](const Foe* foe) { return foe->statusDisplay == &row; };
+    const auto owner = std::ranges::find_if(Battle::foes, isOwner);
+    const Ref<TargetMC> ownFigure = owner != Battle::foes.end() ? (*owner)->clip() : nullptr;
+    if (!ownFigure || !ownFigure->showing()) return std::nullopt;
+    Crowd crowd{.own = &silhouetteOf(*ownFigure)};
+    for (const Foe* foe : Battle::foes) {
+        const Ref<TargetMC> figure = foe->clip();
+        if (!isOwner(foe) && !foe->dead && figure && figure->showing()) crowd.others.push_back(&silhouetteOf(*figure));
+    }
+    return crowd;
+}
+
+// The moves a row may make, the smallest first: straight down, then ever further aside and down.
+std::vector<Point> movesWithin(double mostDrop) {
+    std::vector<Point> moves;
+    for (double aside = 0; aside <= kMostAside; aside += kMoveStep) {
+        for (const double way : aside == 0 ? std::vector{0.0} : std::vector{-aside, aside}) {
+            for (double drop = 0; drop <= mostDrop; drop += kMoveStep) moves.emplace_back(way, drop);
+        }
+    }
+    std::ranges::stable_sort(moves, {}, [](const Point& move) { return std::abs(move.x) + move.y; });
+    return moves;
+}
+
+// Where a box of an icon would be seen on a face: its middle and four points towards its corners.
+void addSpotsOf(const Rect& box, Point move, std::vector<Point>& spots) {
+    const Point middle = box.center() + move;
+    const double across = box.width / 3, down = box.height / 3;
+    spots.push_back(middle);
+    for (const double x : {-across, across}) {
+        for (const double y : {-down, down}) spots.push_back(middle + Point(x, y));
+    }
+}
+
+// How many spots of `boxes` lie on a face of the crowd, for each of the `moves`.
+std::vector<int> facesMet(const std::vector<Rect>& boxes, const std::vector<Point>& moves, const Silhouette* own,
+                          const std::vector<const Silhouette*>& others) {
+    std::vector<Point> spots;
+    std::vector<int> met;
+    met.reserve(moves.size());
+    for (const Point move : moves) {
+        spots.clear();
+        for (const Rect& box : boxes) addSpotsOf(box, move, spots);
+        met.push_back(toInt(std::ranges::count_if(spots, [&](Point spot) {
+            return (own && own->faceAt(spot, kOwnCrown)) ||
+                   std::ranges::any_of(others, [&](const Silhouette* other) { return other->faceAt(spot); });
+        })));
+    }
+    return met;
+}
+
+// The least move that takes `boxes` off every face of the crowd, keeping them off `obstacles` and on the stage; or, if
+// none does, the one that leaves the fewest spots on a face. Where the figure's art puts its row, the row may lie on
+// its own face, unless it has been pushed down from there. Most rows are clear where they stand, and only the foes
+// within their reach are asked.
+Point moveOffFaces(const std::vector<Rect>& boxes, const Crowd& crowd, bool pushedDown,
+                   const std::vector<const std::vector<Rect>*>& obstacles) {
+    Rect reach = boxes.front();
+    double lowest = 0;
+    for (const Rect& box : boxes) {
+        reach = reach.united(box);
+        lowest = std::max(lowest, box.bottom());
+    }
+    reach = reach.grown(kMostAside + kMostDrop);
+    std::vector<const Silhouette*> near;
+    for (const Silhouette* other : crowd.others) {
+        if (other->body.overlaps(reach)) near.push_back(other);
+    }
+    const Silhouette& own = *crowd.own;
+    const int metWhereItStands = facesMet(boxes, {Point{}}, pushedDown ? &own : nullptr, near).front();
+    if (metWhereItStands == 0) return {};
+
+    const std::vector<Point> moves =
+        movesWithin(std::clamp(own.body.y + kOwnCrown * own.body.height - lowest, 0.0, kMostDrop));
+    const Rect onStage = stage().visibleArea();
+    const auto allowed = [&](Point move) {
+        return std::ranges::all_of(boxes, [&](const Rect& box) {
+            const Rect moved{box.x + move.x, box.y + move.y, box.width, box.height};
+            if (!onStage.contains({moved.x, moved.y}) || !onStage.contains({moved.right(), moved.bottom()}))
+                return false;
+            return std::ranges::none_of(obstacles, [&](const std::vector<Rect>* each) {
+                return std::ranges::any_of(*each, [&](const Rect& obstacle) { return moved.overlaps(obstacle); });
+            });
+        });
+    };
+    std::vector<int> met = facesMet(boxes, moves, &own, near);
+    met.front() = metWhereItStands;
+    std::size_t best = 0;  // staying put, which is always allowed
+    for (std::size_t index = 1; index < moves.size() && met[best] > 0; ++index) {
+        if (met[index] < met[best] && allowed(moves[index])) best = index;
+    }
+    return moves[best];
+}
+
 }  // namespace
 
 StatusIcon::StatusIcon(std::string pictureName, std::string_view list, int row) : pictureName_(std::move(pictureName)) {
@@ -292,8 +434,8 @@ void StatusDisplay::update(const Target& fighter) {
 // row also comes down below the rows of the fighters behind its own: they stand higher up on the stage.
 void StatusDisplay::settle(const std::vector<Rect>& rowsBehind) {
     const std::vector<Ref<Clip>>& icons = children();
-    for (const Ref<Clip>& each : icons) each->y -= drop_;
-    drop_ = 0;
+    for (const Ref<Clip>& each : icons) each->setPosition(each->x - aside_, each->y - drop_);
+    aside_ = drop_ = 0;
     if (icons.empty()) return;
     const double ceiling = (ceiling_ - y) / scaleY + kIconReach;
     for (const Ref<Clip>& each : icons) drop_ = std::max(drop_, ceiling - each->y);
@@ -319,6 +461,13 @@ void StatusDisplay::settle(const std::vector<Rect>& rowsBehind) {
     }
     drop_ += pushed / scaleY;
     for (const Ref<Clip>& each : icons) each->y += pushed / scaleY;
+
+    const std::optional<Crowd> crowd = crowdAbout(*this);
+    if (!crowd) return;
+    const Point move = moveOffFaces(boxes, *crowd, drop_ > 0, {&plates, &rowsBehind});
+    aside_ = move.x / scaleX;
+    drop_ += move.y / scaleY;
+    for (const Ref<Clip>& each : icons) each->setPosition(each->x + aside_, each->y + move.y / scaleY);
 }
 
 std::vector<Rect> StatusDisplay::iconBoxes(bool shownOrNot) const {

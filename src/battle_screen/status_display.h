@@ -37,7 +37,8 @@ private:
 };
 
 // The icons over a fighter: statuses on one line, buffs on the line above. The icons come down as far as they must to
-// stay in sight, under the plates along the top and clear of the rows of the fighters who stand further back.
+// stay in sight, under the plates along the top and clear of the rows of the fighters who stand further back, and a
+// foe's step aside or down over its own crown to keep off the faces of the foes about it.
 class StatusDisplay : public StatusRow {
 public:
     StatusDisplay();
@@ -70,6 +71,7 @@ private:
     std::vector<Ref<Clip>> shown_;  // by the update under way, in order
     double ceiling_ = 0;            // the highest that an icon may reach on the stage
     double drop_ = 0;               // how far the icons stand below their lines
+    double aside_ = 0;              // and how far to the side of their places in them, out of a crowd's faces
 };
 
 // Where every status row on the battle stage shows an icon.

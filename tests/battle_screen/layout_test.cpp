@@ -400,5 +400,49 @@ TEST(BattleLayout, AHeroUnderTwentyStatusesKeepsEveryIconOnTheStage) {
     fieldHeroes(0);
 }
 
+// In a crowd the space over a foe's head is often the face of a foe further back. Poisoned, stunned and guarded, every
+// foe of these tight line-ups keeps its icons off the faces (the upper part of the figure) of the foes about it, so
+// that they read as its own.
+TEST(BattleLayout, ACrowdedFoesIconsLieOnNoOtherFoesFace) {
+    const std::pair<std::string_view, std::size_t> crowds[] = {{"forest2", 0}, {"forest3", 1}, {"forest6", 0}};
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
+        for (const auto& [name, wave] : crowds) {
+            SCOPED_TRACE(testing::Message() << width << ", " << name);
+            dev::GameSession game({.width = width, .height = height});
+            prepare(game);
+            dev::BattleByHand hand(game);
+            const Formation* formation = Battles::find(name);
+            ASSERT_TRUE(formation);
+            hand.begin({formation->waves.at(wave)});
+            game.step(4);
+            stage().run([] {
+                for (Foe* foe : Battle::foes) {
+                    foe->status[Status::POISON] = 3;
+                    foe->status[Status::STUN] = 1;
+                    foe->buffs[Stats::DEFENCE] = 130;
+                    foe->refreshStatusDisplay();
+                }
+            });
+            game.step(2);
+            for (const Foe* foe : Battle::foes) {
+                const std::vector<Rect> icons = iconsOver(*foe);
+                EXPECT_EQ(icons.size(), 3u) << foe->fname;
+                for (const Rect& icon : icons) {
+                    for (const Foe* other : Battle::foes) {
+                        if (other == foe) continue;
+                        const Clip& figure = *other->graphic->activeMC;
+                        const Rect body = figure.stageBounds();
+                        const bool onFace =
+                            figure.hitTest(icon.center()) && icon.center().y < body.y + 0.6 * body.height;
+                        EXPECT_FALSE(onFace) << foe->fname << "'s icon at " << icon.center().x << ", "
+                                             << icon.center().y << " on " << other->fname;
+                    }
+                }
+            }
+            EXPECT_EQ(crowding(game, false), "");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vm

@@ -27,9 +27,12 @@ variable)
 text) # Hedger Reed's name is missing: he stands on line 20 of the waterfall.
     seed=(text/english/npcs/wild_tropics.txt '/^edward = /d')
     report='maps/wild_tropics/026_waterfall.map:20: edward has no name under "edward"' ;;
-head) # The first of the three heads, raised back to where the foes' bars hid it.
-    seed=(formations/crystal_caverns.formations '68s/HydraIce 830,285 72%/HydraIce 840,200/')
-    report='formations/crystal_caverns.formations:68: superboss5 1: 33% of the HydraIce at 840,200 is under the foes'"'"' bars' ;;
+head) # The first of the three heads, raised to where the foes' bars hide it, though not yet out of the window.
+    seed=(formations/crystal_caverns.formations '68s/HydraIce 830,285 72%/HydraIce 840,230/')
+    report='formations/crystal_caverns.formations:68: superboss5 1: 12% of the HydraIce at 840,230 is under the foes'"'"' bars' ;;
+crown) # The fire sister put back where the window cut her flames off.
+    seed=(formations/freezeflame.formations '86s/BossCyclopsInfernal 855,355/BossCyclopsInfernal 855,280/')
+    report='formations/freezeflame.formations:86: superboss1 1: the top of the BossCyclopsInfernal at 855,280 is 15 above the stage' ;;
 capitals) # The cyclops's last line, which he shouts like all the others.
     seed=(text/english/battles/cyclopes.txt '17s/YOU AGAIN?/You again?/')
     report="text/english/battles/cyclopes.txt:17: line 16 of 'cyclops' is in the voice of face 160" ;;

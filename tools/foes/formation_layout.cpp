@@ -23,8 +23,8 @@ namespace {
 constexpr double kLeastUncovered = 0.5, kLeastOnStage = 0.75;
 // Silhouettes are compared in squares of this many stage units.
 constexpr int kGrain = 5;
-// How much of a foe may lie under the plates along the top of the stage, or above it: a crown's tips or a raised hand,
-// but not a head.
+// How much of a foe may lie under the plates along the top of the stage: a crown's tips or a raised hand, but not a
+// head. Above the stage nothing may reach, however little: the window's top edge cuts it off.
 constexpr double kMostUnderTheBars = 0.1;
 
 using Square = std::pair<int, int>;
@@ -111,6 +111,7 @@ void checkLayout(Run& run, const std::string& title, const Wave& wave, Silhouett
         const FormationEntry* entry = *it;
         if (!findFoeRecord(entry->foe)) continue;
         const std::vector<Square> squares = silhouettes.of(*entry);
+        if (squares.empty()) continue;
         double uncovered = 0, onStage = 0;
         for (const Square& square : squares) {
             uncovered += inFront.insert(square).second;
@@ -127,6 +128,9 @@ void checkLayout(Run& run, const std::string& title, const Wave& wave, Silhouett
             under > kMostUnderTheBars * squares.size())
             run.problem(fmt::format("{}: {}: {:.0f}% of the {} at {},{} is under the foes' bars", entry->written, title,
                                     100 * under / squares.size(), entry->foe, entry->x, entry->y));
+        if (const int top = std::ranges::min(squares, {}, &Square::second).second; top < 0)
+            run.problem(fmt::format("{}: {}: the top of the {} at {},{} is {} above the stage", entry->written, title,
+                                    entry->foe, entry->x, entry->y, -top * kGrain));
     }
 }
 
