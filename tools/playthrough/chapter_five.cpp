@@ -67,7 +67,9 @@ const Leg kRussetPines{180, "russet pines", kTown, [](Journey& trip) {
                            trip.walker.explore();
                            trip.pass({111});
                            // The store's loft has its own stair from the field; the shop is through the front door.
-                           trip.tour({183});
+                           trip.walker.beforeBattle();
+                           trip.walker.goTo(183, Cell{4, 1});
+                           trip.walker.explore();
                            trip.pass({111});
                            trip.walker.goTo(183, Cell{4, 7});
                            trip.walker.explore();
