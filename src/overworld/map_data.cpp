@@ -225,6 +225,10 @@ void setDoors(bool open, std::initializer_list<int> gates) {
     for (int number : gates) numbered<Barrier>("gate", number).setOpen(open);
 }
 
+bool gateOpen(int gate) {
+    return numbered<Barrier>("gate", gate).isOpen();
+}
+
 void hideChest(int chest) {
     numbered<Chest>("chest", chest).hide();
 }

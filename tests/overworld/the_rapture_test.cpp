@@ -97,25 +97,39 @@ TEST(TheRapture, TheBloodCaveForgetsItsTorchWhenTheOrbIsLiftedByTheWestWall) {
     Maps::chestData.erase(kBloodCave);
 }
 
-// With all four orbs on their stands the beams shine as the party walks in, but the gate waits for a stand to change.
-TEST(TheRapture, TheCampGateWaitsForAStandToChange) {
+// With all four orbs on their stands the gate waits for a stand to change as the party walks in, after a battle too,
+// and the orbs show it: their light is spent until one is lifted and set again.
+TEST(TheRapture, TheCampGateWaitsForAStandToChangeAndTheOrbsShowIt) {
     dev::GameSession session;
+    const auto expectBeams = [](bool lit, std::string_view when) {
+        for (int beam = 0; beam < 8; ++beam) {
+            EXPECT_EQ(MapData::special(beam).shownFrame(), 1) << when << ", beam " << beam;
+            EXPECT_EQ(MapData::special(beam).shownTag(), lit ? "" : "spent") << when << ", beam " << beam;
+        }
+    };
     for (int stand = 0; stand < 4; ++stand) Maps::switchData[kFirstCampPedestal + stand] = true;
     Maps& camp = dev::showScreen(session, kLastCamp, Cell{10, 5});
     const Cell gate{10, 4}, fromTheGullet{10, 5};
     EXPECT_EQ(camp.grid.at(gate), Tile::WALL);
     EXPECT_EQ(camp.grid.at(fromTheGullet), Tile::FLOOR) << "whoever comes back waits by the stands, not in the gate";
-    for (int beam = 0; beam < 8; ++beam) EXPECT_EQ(MapData::special(beam).shownFrame(), 1) << "beam " << beam;
+    expectBeams(false, "walking in");
 
     camp.switchEvent();
     dev::settleScreen(session);
     EXPECT_NE(camp.grid.at(gate), Tile::WALL);
+    expectBeams(true, "with the gate open");
 
     Maps::switchData[kFirstCampPedestal + 2] = false;
     camp.switchEvent();
     dev::settleScreen(session);
     EXPECT_EQ(camp.grid.at(gate), Tile::WALL);
     EXPECT_EQ(MapData::special(4).shownFrame(), 2) << "the fire orb's beam";
+    EXPECT_EQ(MapData::special(0).shownTag(), "") << "three orbs and a shut gate are only waiting for the fourth";
+
+    // Back from a battle on the camp, the gate stands shut again and the light is spent once more.
+    Maps::switchData[kFirstCampPedestal + 2] = true;
+    dev::showScreen(session, kLastCamp, Cell{10, 5});
+    expectBeams(false, "back from a battle");
     for (int stand = 0; stand < 4; ++stand) Maps::switchData[kFirstCampPedestal + stand] = false;
 }
 

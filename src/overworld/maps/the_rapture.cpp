@@ -275,16 +275,18 @@ const MapScript kBloodCave{189, [] {
 bool campSetUp = false;
 
 void campSwitches() {
-    if (!campSetUp) {
-        const bool allFour = switchOn(kCampPedestals) && switchOn(kCampPedestals + 1) &&
-                             switchOn(kCampPedestals + 2) && switchOn(kCampPedestals + 3);
-        setDoors(allFour, {0});
-    }
+    const bool allFour = switchOn(kCampPedestals) && switchOn(kCampPedestals + 1) && switchOn(kCampPedestals + 2) &&
+                         switchOn(kCampPedestals + 3);
+    if (!campSetUp) setDoors(allFour, {0});
+    // Four orbs before a gate that stayed shut, as after a battle here, have spent their light: the beams and the
+    // runes go out until an orb is lifted and set again.
+    const bool spent = allFour && !gateOpen(0);
     for (int orb = 0; orb < 4; ++orb) {
         const bool placed = switchOn(kCampPedestals + orb);
         for (int beam : {2 * orb, 2 * orb + 1}) {
             special(beam).showFrame(placed ? 1 : 2);
-            special(beam).setMoving(placed);
+            special(beam).showTag(spent ? "spent" : "");
+            special(beam).setMoving(placed && !spent);
         }
     }
 }

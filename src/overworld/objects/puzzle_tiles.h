@@ -52,6 +52,8 @@ public:
 
     // Returns whether that is a change. While the screen is being set up it takes no time.
     bool setOpen(bool open);
+    // Open, or on its way open.
+    bool isOpen() const { return open_; }
 
     bool isFlat() const override { return isSuperTeleporter(); }
     void standOnIt() override;

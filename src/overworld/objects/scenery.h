@@ -39,6 +39,7 @@ public:
 
     // Shows the drawing with one more tag, in place of the last one given.
     void showTag(std::string tag);
+    const std::string& shownTag() const { return tag_; }
 
     // Starts or stops its motion.
     void setMoving(bool moving);
