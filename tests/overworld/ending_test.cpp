@@ -20,6 +20,7 @@
 #include "overworld/map_data.h"
 #include "overworld/maps.h"
 #include "progress/save_data.h"
+#include "shell/bgm.h"
 #include "shell/debug.h"
 #include "shell/flags.h"
 #include "shell/game.h"
@@ -173,6 +174,8 @@ TEST(Ending, FromTheBeatenLastBossIntoTheSecondQuest) {
     const Cutscene expected = storyScene("ending");
     ASSERT_EQ(expected.pages.size(), 2u + 6 * 2 + 11 + 3 + 5 + 11) << "every friendship and the good verdict";
     ASSERT_TRUE(game.stepUntil([] { return Game::mapMenu->textbox != nullptr; }, 300));
+    // The last battle's silence gives way to the title's theme, which a new quest plays at home.
+    EXPECT_EQ(BGM::currentTrack, BGM::OF_RAINBOWS);
     std::vector<int> slidesShown;
     for (std::size_t page = 0; page < expected.pages.size(); ++page) {
         ASSERT_TRUE(Game::mapMenu->textbox) << "closed before page " << page;
