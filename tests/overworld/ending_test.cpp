@@ -8,16 +8,19 @@
 #include "battle/battle.h"
 #include "battle/players.h"
 #include "battle/relationships.h"
+#include "clips/heroes/hero_figure.h"
 #include "front_end/save/save_slots.h"
 #include "front_end/save/saved_game.h"
 #include "harness/menu_session.h"
 #include "items/items.h"
 #include "overworld/hub/map_menu.h"
 #include "overworld/hub/map_text.h"
+#include "overworld/hub/slide.h"
 #include "overworld/hub/story_scenes.h"
 #include "overworld/map_data.h"
 #include "overworld/maps.h"
 #include "progress/save_data.h"
+#include "shell/bgm.h"
 #include "shell/debug.h"
 #include "shell/flags.h"
 #include "shell/game.h"
@@ -71,6 +74,32 @@ TEST(Ending, TheFriendshipsThatPassTheThresholdChooseTheVerdict) {
     growFriendships(0, -1400);
     SaveData::dravikXtovrek = -1399;
     EXPECT_EQ(countSlide(storyScene("ending"), 42), 2);
+}
+
+// The coast of the verdict shows how the five came out of it: Dravik with only the cat, all five back for Midsummer, or
+// all five round one cloth. Each figure has a pose of its own there, and the cloth comes only with the good ending.
+TEST(Ending, TheVerdictsPictureShowsWhoIsStillTogether) {
+    dev::GameSession session;
+    const struct {
+        int above;
+        int heroes;
+        int pictures;
+    } cases[] = {{0, 2, 1}, {3, 2, 1}, {5, 5, 1}, {6, 5, 2}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.above);
+        growFriendships(each.above);
+        Slide slide(kVerdictSlide);
+        int heroes = 0, pictures = 0;
+        for (const Ref<Clip>& child : slide.children()) {
+            if (child->picture) ++pictures;
+            const auto* figure = dynamic_cast<const HeroFigure*>(child.get());
+            if (!figure) continue;
+            ++heroes;
+            EXPECT_GT(figure->poseLength(figure->pose()), 0) << figure->pose();
+        }
+        EXPECT_EQ(heroes, each.heroes);
+        EXPECT_EQ(pictures, each.pictures);
+    }
 }
 
 TEST(Ending, WithNoFriendshipItRunsTwentyNinePagesIntoTheNextOpening) {
@@ -145,6 +174,8 @@ TEST(Ending, FromTheBeatenLastBossIntoTheSecondQuest) {
     const Cutscene expected = storyScene("ending");
     ASSERT_EQ(expected.pages.size(), 2u + 6 * 2 + 11 + 3 + 5 + 11) << "every friendship and the good verdict";
     ASSERT_TRUE(game.stepUntil([] { return Game::mapMenu->textbox != nullptr; }, 300));
+    // The last battle's silence gives way to the title's theme, which a new quest plays at home.
+    EXPECT_EQ(BGM::currentTrack, BGM::OF_RAINBOWS);
     std::vector<int> slidesShown;
     for (std::size_t page = 0; page < expected.pages.size(); ++page) {
         ASSERT_TRUE(Game::mapMenu->textbox) << "closed before page " << page;

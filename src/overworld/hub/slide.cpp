@@ -1,9 +1,12 @@
 #include "overworld/hub/slide.h"
 
+#include <fmt/format.h>
+
 #include "art/pictures.h"
 #include "clips/heroes/hero_figure.h"
 #include "clips/target_mc.h"
 #include "foes/foe_look.h"
+#include "overworld/hub/story_scenes.h"
 #include "overworld/npcs/figure_parts.h"
 #include "overworld/npcs/map_figure.h"
 
@@ -17,12 +20,14 @@ constexpr int kBeatenCyclops = 0, kZombieHydra = -1, kKneelingGolem = -2;
 
 enum class Facing { Right, Left };
 
+// An actor with a verdict stands on the slide only in that ending, in the pose named after the slide and the verdict.
 struct Actor {
     int slide;
     int who;
     Point feet;
     double scale;
     Facing facing = Facing::Right;
+    std::string_view verdict = {};
 };
 
 // Back to front. Each takes the pose that is named after the slide.
@@ -99,6 +104,16 @@ constexpr Actor kCast[]{
     {43, TOVREK, {330, 450}, 1.2},   {43, MIRETH, {600, 446}, 1.2, Facing::Left},
     {37, WHISKETT, {190, 402}, 0.95}, {37, LIRIEN, {315, 404}, 1.05}, {37, DRAVIK, {445, 406}, 1.1},
     {37, TOVREK, {575, 404}, 1.05, Facing::Left}, {37, MIRETH, {695, 402}, 1.05, Facing::Left},
+    // The coast at evening, as each verdict leaves the five: Dravik at his lunch on the shore with only the cat beside
+    // him; all of them back for Midsummer, arguing over who was bravest while Whiskett takes the credit; or all five
+    // round one cloth, with too much on Dravik's plate.
+    {45, DRAVIK, {290, 452}, 0.8, Facing::Right, "badEnd"}, {45, WHISKETT, {400, 450}, 0.66, Facing::Left, "badEnd"},
+    {45, MIRETH, {70, 452}, 0.72, Facing::Right, "okayEnd"},  {45, LIRIEN, {165, 452}, 0.74, Facing::Right, "okayEnd"},
+    {45, TOVREK, {285, 452}, 0.74, Facing::Left, "okayEnd"},  {45, DRAVIK, {385, 454}, 0.74, Facing::Right, "okayEnd"},
+    {45, WHISKETT, {462, 454}, 0.62, Facing::Left, "okayEnd"},
+    {45, MIRETH, {80, 440}, 0.72, Facing::Right, "goodEnd"},  {45, LIRIEN, {180, 440}, 0.72, Facing::Right, "goodEnd"},
+    {45, DRAVIK, {285, 442}, 0.76, Facing::Right, "goodEnd"}, {45, TOVREK, {392, 440}, 0.72, Facing::Left, "goodEnd"},
+    {45, WHISKETT, {480, 442}, 0.62, Facing::Left, "goodEnd"},
 };
 // clang-format on
 
@@ -144,6 +159,7 @@ Slide::Slide(int number) {
     if (number == 0) return;
     clipBox = Rect{0, 0, kWidth, kHeight};
     const std::string key = "slide" + std::to_string(number);
+    const std::string_view verdict = endingVerdict();
     add().picture = findPicture("slides/" + key);
     for (const Onlooker& onlooker : kOnlookers) {
         if (onlooker.slide != number) continue;
@@ -152,14 +168,16 @@ Slide::Slide(int number) {
         figure.setPosition(onlooker.feet.x, onlooker.feet.y).setScale(onlooker.scale);
     }
     for (const Actor& actor : kCast) {
-        if (actor.slide != number) continue;
+        if (actor.slide != number || (!actor.verdict.empty() && actor.verdict != verdict)) continue;
         Figure& figure = addFigure(*this, actor.who);
         figure.setPosition(actor.feet.x, actor.feet.y).setScale(actor.scale);
         const Facing asDrawn = isFoe(actor.who) ? Facing::Left : Facing::Right;
         if (actor.facing != asDrawn) figure.scaleX = -actor.scale;
-        figure.play(key);
+        figure.play(actor.verdict.empty() ? key : fmt::format("{}-{}", key, actor.verdict));
     }
     add().picture = findPicture("slides/" + key + "-front");
+    // What a verdict brings to the scene stands in front of whoever it brings.
+    if (const PicturePtr props = findPicture(fmt::format("slides/{}-{}", key, verdict))) add().picture = props;
 }
 
 }  // namespace vm

@@ -1,5 +1,6 @@
 #include "overworld/hub/story_scenes.h"
 
+#include <algorithm>
 #include <map>
 
 #include "progress/save_data.h"
@@ -58,6 +59,11 @@ const Pair kPairs[] = {
     {SaveData::tovrekXmireth, "tovrekXmireth", 43}, {SaveData::dravikXtovrek, "dravikXtovrek", 42},
 };
 
+int friendshipsPastTheBar() {
+    return static_cast<int>(
+        std::ranges::count_if(kPairs, [](const Pair& pair) { return pair.closeness > SaveData::endingThreshhold; }));
+}
+
 Cutscene assembleEnding() {
     Cutscene ending;
     // Without a slide of its own, a scene brings its list.
@@ -68,19 +74,21 @@ Cutscene assembleEnding() {
         ending.slides.resize(ending.pages.size(), slide);
     };
     append("ending1", kOpeningSlide);
-    int friendships = 0;
     for (const Pair& pair : kPairs) {
-        if (pair.closeness <= SaveData::endingThreshhold) continue;
-        append(pair.key, pair.slide);
-        ++friendships;
+        if (pair.closeness > SaveData::endingThreshhold) append(pair.key, pair.slide);
     }
-    append(friendships == 6 ? "goodEnd" : friendships >= 4 ? "okayEnd" : "badEnd");
+    append(endingVerdict());
     for (std::string_view key : {"shillingAM", "stopShilling", "newgamePlusM"}) append(key, kClosingSlide);
     append("gameIntro");
     return ending;
 }
 
 }  // namespace
+
+std::string_view endingVerdict() {
+    const int friendships = friendshipsPastTheBar();
+    return friendships == 6 ? "goodEnd" : friendships >= 4 ? "okayEnd" : "badEnd";
+}
 
 Cutscene storyScene(std::string_view key) {
     if (key == "ending") return assembleEnding();

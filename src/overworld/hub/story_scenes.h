@@ -19,4 +19,7 @@ struct Cutscene {
 // how close the heroes have grown.
 Cutscene storyScene(std::string_view key);
 
+// The verdict that the ending gives as the friendships stand now: "badEnd", "okayEnd" or "goodEnd".
+std::string_view endingVerdict();
+
 }  // namespace vm
