@@ -220,8 +220,16 @@ std::optional<Cell> Maps::nearestPlainCell(Cell cell) const {
 
 void Maps::placeObjects() {
     fitMargins();
+    // What burns on a dark screen may be drawn over the dark, to be seen through it.
+    if (layout.dark) {
+        darkness_ = &content_->add<Darkness>();
+        lights_ = &content_->add();
+    }
     for (const Placement& placed : layout.scenery) {
-        Clip& layer = placed.options.has("floor") ? *floor_ : placed.options.has("sky") ? *sky_ : *rows_;
+        Clip& layer = placed.options.has("floor")              ? *floor_
+                      : placed.options.has("sky")              ? *sky_
+                      : placed.options.has("glows") && lights_ ? *lights_
+                                                               : *rows_;
         guarded([&] { scenery_.push_back(&layer.add<Scenery>(*this, placed)); });
     }
     const auto place = [this](const Placement& placed) {
@@ -234,7 +242,6 @@ void Maps::placeObjects() {
             place(glowTiles_.emplace_back(Placement{.name = "glow", .kind = "glow", .cell = cell}));
     }
     for (const Placement& placed : layout.objects) place(placed);
-    if (layout.dark) darkness_ = &content_->add<Darkness>();
 }
 
 void Maps::fitMargins() {

@@ -206,7 +206,7 @@ private:
     std::vector<Ref<Scenery>> scenery_;
     std::vector<MapSprite*> planted_;  // the props that the painter plants, margins and all
     std::vector<MapSprite*> crowns_;   // those that reach above the row they stand on
-    Ref<Clip> content_, floor_, rows_, sky_, darkness_, gridOverlay_;
+    Ref<Clip> content_, floor_, rows_, sky_, darkness_, lights_, gridOverlay_;
     Ref<MapCursor> cursor_;
     std::vector<Cell> closedWays_;
     std::optional<Cell> closedWayTried_;  // the one the last click sent the hero to

@@ -2,6 +2,8 @@
 // shore's steam organ and Grommet's camp, and the last fight that the party's captures leave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "overworld/objects/scenery.h"
 #include "shell/bgm.h"
 #include "shell/flags.h"
+#include "shell/game.h"
 #include "shell/options.h"
 
 namespace vm {
@@ -76,14 +79,38 @@ TEST(LavaLake, TheHelmsTwoPlatesWorkItsSevenSpikes) {
 }
 
 // The four flames stand round the fire orb while it is on its pedestal, and are out on every visit once it is taken.
+// Where a clip comes in the order in which the screen draws, or -1 if it is not on it.
+int drawOrder(const Clip& screen, const std::function<bool(const Clip&)>& wanted) {
+    int order = 0;
+    const std::function<bool(const Clip&)> walk = [&](const Clip& clip) {
+        if (wanted(clip)) return true;
+        ++order;
+        return std::ranges::any_of(clip.children(), [&](const Ref<Clip>& child) { return walk(*child); });
+    };
+    return walk(screen) ? order : -1;
+}
+
+// The shore is dark until its two torches burn, but the four flames on the isle are seen through the dark from the
+// first step, as the words on arrival say, for as long as the orb feeds them.
 TEST(LavaLake, TheFlamesOfTheIsleBurnOnlyWhileTheFireOrbIsThere) {
-    constexpr int kFireOrb = 59;
+    constexpr int kFireOrb = 59, kPillarFlames = 4;
     dev::GameSession session;
     for (const bool there : {true, false}) {
         Maps::switchData[kFireOrb] = there;
         dev::showScreen(session, kFireOrbIsle, Cell{1, 4});
         for (int pillar = 0; pillar < 4; ++pillar)
             EXPECT_EQ(MapData::special(pillar).shownFrame(), there ? 1 : 2) << "pillar " << pillar;
+        const Maps& screen = *Game::maps;
+        const int dark = drawOrder(screen, [](const Clip& clip) { return clip.name == "darkness"; });
+        ASSERT_GE(dark, 0);
+        const std::vector<Scenery*> flames = screen.specials(kPillarFlames);
+        ASSERT_EQ(flames.size(), 4u);
+        for (const Scenery* flame : flames) {
+            EXPECT_EQ(flame->visible, there);
+            EXPECT_GT(drawOrder(screen, [flame](const Clip& clip) { return &clip == flame; }), dark);
+        }
+        EXPECT_LT(drawOrder(screen, [](const Clip& clip) { return &clip == &MapData::special(0); }), dark)
+            << "the pillars themselves stand in the dark";
     }
     Maps::switchData[kFireOrb] = true;
 }

@@ -50,7 +50,8 @@ const std::map<std::string, std::string_view> kObjectKinds{
     {"push", "ice"},      {"cat", ""},          {"bunny", ""},     {"animal", "look"}, {"teleporter", ""},
     {"destination", ""},
 };
-constexpr std::string_view kSceneryOptions = "floor sky row flip scale tags when frame2 frame frames motion still";
+constexpr std::string_view kSceneryOptions =
+    "floor sky glows row flip scale tags when frame2 frame frames motion still";
 
 Point readPoint(const ContentLine& line, std::string_view word) {
     const std::vector<std::string> halves = split(word, ',');

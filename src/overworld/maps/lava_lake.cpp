@@ -19,6 +19,9 @@ constexpr int kSteamOrgan = 209;
 // One slag skin for the keepers' store blocks.
 constexpr int kSlag = 25;
 
+// The flames of the isle's four pillars, drawn over the shore's dark.
+constexpr int kPillarFlames = 4;
+
 // Someone tuned the steam vent on the shore: while its valve is open the two shore screens hear it.
 void playOrganIfOpen() {
     if (switchOn(kSteamOrgan)) BGM::play(BGM::BINARY_EMISIONS);
@@ -61,9 +64,10 @@ const MapScript kFireOrbIsle{122, [] {
     initPed(0, kFireOrb, Items::fireorb, false);
     offerLavaBottle(1, kBottleOnTheIsle);
     skinBlocks({{0, kSlag}, {1, kSlag}});
-    // The four flames burn on the orb; once it is taken they go out.
+    // The four flames burn on the orb, and are seen through the dark; once it is taken they go out.
     onSwitch([] {
         for (int pillar = 0; pillar < 4; ++pillar) special(pillar).showFrame(switchOn(kFireOrb) ? 1 : 2);
+        showSpecial(kPillarFlames, switchOn(kFireOrb));
     });
     // The screen has no switch to run it as it is built.
     map->checkSwitches();
