@@ -26,6 +26,22 @@ bool isRareFood(const Item* item) {
     return item == &Items::pizza || item == &Items::chili || item == &Items::espresso || item == &Items::orangejuice;
 }
 
+// Food goes only to heroes with room for it (the aiming offers no stuffed hero), so a dish that every hero it could
+// reach is too full for stays shut, rather than opening on a choice with nothing to choose from.
+bool someoneHasRoomFor(const Item& item) {
+    if (item.cost == 0) return true;
+    const auto hungry = [](const Player* hero) { return !hero->has(Status::STUFFED); };
+    const auto roomy = [&](const Player* hero) { return !hero->dead && hungry(hero); };
+    switch (item.target) {
+        case TargetKind::ONE_ALLY: return std::ranges::any_of(Battle::players, roomy);
+        case TargetKind::ONE_ALLY_OR_STANDBY: return std::ranges::any_of(Battle::allPlayers(), roomy);
+        case TargetKind::ANY_ALLY:
+            return std::ranges::any_of(Battle::players, [&](const Player* hero) { return hero->dead || roomy(hero); });
+        case TargetKind::ALL_ALLY: return Battle::players.size() != 3 || std::ranges::any_of(Battle::players, hungry);
+        default: return true;
+    }
+}
+
 }  // namespace
 
 // Closes whatever is open. False if it was this very menu, which gives way to the recent list.
@@ -157,7 +173,8 @@ void BattleMenu::openItemMenu() {
     if (!beginMenu(Menu::ITEM)) return;
     std::vector<Icon*> icons;
     for (Item* item : Items::FOOD_LIST) {
-        icons.push_back(item->quantity > 0 ? commandIcon(item, !(Options::noRareFood && isRareFood(item))) : nullptr);
+        const bool allowed = !(Options::noRareFood && isRareFood(item)) && someoneHasRoomFor(*item);
+        icons.push_back(item->quantity > 0 ? commandIcon(item, allowed) : nullptr);
     }
     showList("commands6", icons, 4);
 }

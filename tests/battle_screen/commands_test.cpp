@@ -219,6 +219,25 @@ TEST_F(BattleScreen, ListsWithholdWhatCannotBeUsed) {
     Game::fleeable = true;
 }
 
+// The aiming offers food to no stuffed hero, so a dish that nobody it could reach has room for must not open on an
+// empty choice; a revive, which goes to the fallen, stays open.
+TEST_F(BattleScreen, FoodThatNobodyHasRoomForStaysShut) {
+    game.setParty({1, 2, 3});
+    Items::burger.quantity = Items::raspberries.quantity = Items::coffee.quantity = 1;
+    begin();
+    for (Player* each : Battle::players) each->status[Status::STUFFED] = 2;
+    Battle::players.back()->dead = true;
+    hand.press("commandMenu/item");
+    EXPECT_TRUE(icon("burger").disabled);
+    EXPECT_TRUE(icon("raspberries").disabled);
+    EXPECT_FALSE(icon("coffee").disabled);
+    hand.press("commandMenu/tactics");
+    Battle::players.front()->status[Status::STUFFED] = 0;
+    hand.press("commandMenu/item");
+    EXPECT_FALSE(icon("burger").disabled);
+    EXPECT_FALSE(icon("raspberries").disabled);
+}
+
 // The columns and rows of the open list, counted by where its icons stand.
 std::pair<int, int> gridOf(const dev::GameSession& game) {
     std::set<double> columns, rows;
