@@ -145,6 +145,7 @@ bool glowTilesSolved();
 // Lowers the spikes, or opens the gates, while the condition holds; raises or closes them otherwise.
 void setSpikes(bool lowered, std::initializer_list<int> spikes);
 void setDoors(bool open, std::initializer_list<int> gates);
+// Whether the gate stands open, or is on its way open.
 bool gateOpen(int gate);
 
 // Keeps a chest out of sight until `dropChest` lets it fall.
