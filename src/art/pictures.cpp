@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "art/svg_document.h"
 #include "runtime/content.h"
 
@@ -49,6 +51,20 @@ std::vector<std::string> pictureIds(std::string_view sheet) {
         }
     }
     return ids;
+}
+
+std::vector<std::string> pictureIdsDrawnTwice(std::string_view sheet) {
+    std::map<std::string, std::string, std::less<>> fileOfId;
+    std::vector<std::string> twice;
+    for (const std::string& file : filesOf(sheet)) {
+        for (const SvgDocument::Element& group : SvgDocument::load(file).groups()) {
+            if (group.id.empty()) continue;
+            const auto [first, added] = fileOfId.emplace(group.id, file);
+            if (!added && first->second != file)
+                twice.push_back(fmt::format("{} ({}, {})", group.id, first->second, file));
+        }
+    }
+    return twice;
 }
 
 }  // namespace vm

@@ -22,4 +22,8 @@ PicturePtr findPicture(std::string_view name, const Tags& tags = {});
 // The ids of the groups of a sheet such as "icons/items", in file order; none if there is no such sheet.
 std::vector<std::string> pictureIds(std::string_view sheet);
 
+// The ids that two files of a sheet's folder both draw, each as "id (first file, second file)". Only the first
+// file's drawing is ever shown, so the second one is lost wherever a screen means it.
+std::vector<std::string> pictureIdsDrawnTwice(std::string_view sheet);
+
 }  // namespace vm

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "art/pictures.h"
 #include "battle/foe_record.h"
 #include "foes/foe_look.h"
 #include "formations/formation.h"
@@ -388,6 +389,10 @@ void checkGates(MapFindings& findings, World::Spot start, std::optional<GateSamp
 }  // namespace
 
 void checkScreens(MapFindings& findings) {
+    for (std::string_view sheet : {"map/objects", "map/props", "map/scenery"}) {
+        for (const std::string& twice : pictureIdsDrawnTwice(sheet))
+            findings.problems.insert(fmt::format("art/{}: {} is drawn in two files", sheet, twice));
+    }
     GameSession session;
     for (bool late : {false, true}) {
         if (late) grantEverything();
