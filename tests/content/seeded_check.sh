@@ -36,6 +36,9 @@ crown) # The fire sister put back where the window cut her flames off.
 capitals) # The cyclops's last line, which he shouts like all the others.
     seed=(text/english/battles/cyclopes.txt '17s/YOU AGAIN?/You again?/')
     report="text/english/battles/cyclopes.txt:17: line 16 of 'cyclops' is in the voice of face 160" ;;
+twice) # A second kiln, drawn for the harbour, that no screen could ever show.
+    seed=(art/map/scenery/harbour.svg 's#</svg>#<g id="kiln"><path d="M0 0h9v9z"/></g></svg>#')
+    report='art/map/scenery: kiln (map/scenery/buildings, map/scenery/harbour) is drawn in two files' ;;
 *) echo "no case $2" >&2; exit 2 ;;
 esac
 sed -i "${seed[1]}" "$scratch/content/${seed[0]}"
