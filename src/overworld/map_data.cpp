@@ -265,6 +265,12 @@ void release(std::initializer_list<std::string_view> names) {
     }
 }
 
+void shiftColumns(std::string_view name, int columns) {
+    MapObject& object = named(name);
+    object.cell.x += columns;
+    object.standOn(object.cell);
+}
+
 Scenery& special(int number) {
     const std::vector<Scenery*> pieces = map->specials(number);
     if (pieces.empty())

@@ -163,6 +163,9 @@ void dropChestAfterRest(int chest);
 void withhold(std::initializer_list<std::string_view> names);
 void release(std::initializer_list<std::string_view> names);
 
+// Moves an object that has not taken its cell yet sideways by whole columns (to the right when positive).
+void shiftColumns(std::string_view name, int columns);
+
 // Gives the scenery named "special" and this number.
 Scenery& special(int number);
 

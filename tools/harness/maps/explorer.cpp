@@ -1,4 +1,5 @@
 #include "harness/maps/explorer.h"
+#include "overworld/map_data.h"
 #include "overworld/map_flags.h"
 
 #include <fmt/format.h>
@@ -40,10 +41,17 @@ std::optional<int> settingId(const MapObject& object) {
     return stand && stand->reusable ? std::optional(stand->id) : std::nullopt;
 }
 
+// A foe whose row names no fight, like the beasts walked in the arena's ring, is only there to be looked at.
+bool onlyToBeLookedAt(const MapObject& object) {
+    if (object.plan.kind != "foe") return false;
+    const MapBattle* battle = MapData::battle(object.plan.index);
+    return battle && battle->formation.empty();
+}
+
 // Whether a hero is meant to get at it as it stands now.
 bool invites(const Maps& screen, const MapObject& object) {
     const Tile::Code code = screen.grid.at(object.cell);
-    return object.active() && object.plan.kind != "push" &&
+    return object.active() && object.plan.kind != "push" && !onlyToBeLookedAt(object) &&
            (Tile::usedFromBeside(code) || Tile::usedFromBelow(code) || code == Tile::DOOR ||
             code == Tile::SUPER_TELEPORTER);
 }
