@@ -19,12 +19,13 @@ const MapScript kCatwalk{World::kWarpHub, [] {
     BGM::play(BGM::HOUSE_THEME);
     markMinimap(-1, -1);
     Flags::expStyle = Flags::SCALE_TO_LEVEL;
-    // Two phantoms in the sparring ring, for a warm-up that costs nothing but time.
+    // Two phantoms in the sparring ring, who grow with whoever steps in, and are no warm-up.
     battleDefaults = {.music = BGM::PETALS_OF_BLADE};
     battles[0] = {.formation = "qtx1test", .icon = "SketchGlaurung", .background = PAPER, .respawn = true,
                   .altFormation = {}};
     battles[1] = {.formation = "arenaTest", .icon = "CatSkeleton", .background = SUPER_WHISKETT, .respawn = true,
                   .altFormation = {}};
+    initSign2(0, "sparringRing");
     initNPC(0, NPCs::bunni);
     initNPC(1, NPCs::amy);
     initNPC(2, NPCs::sally);
