@@ -21,7 +21,7 @@ namespace vm {
 namespace {
 
 constexpr int kCatwalk = 17, kMeadow = 138, kChamber = 139, kFerryLanding = 22;
-constexpr int kWestPlate = 143, kEastPlate = 144;
+constexpr int kWestLever = 143, kEastLever = 144;
 const Cell kFromAnyCat{4, 5}, kFromTheMeadow{9, 11};
 
 bool shown(const Maps& screen, std::string_view name) {
@@ -119,9 +119,9 @@ TEST(WarpHall, TheBardSingsOnlyToAFullPartyWithOneStepladder) {
     Items::stepladder.quantity = 0;
 }
 
-// Each plate lowers only its own gate of spikes, and the pylons stand beside the keeper until he is beaten or caught;
-// then the spikes are gone whatever the plates say.
-TEST(WarpHall, TheChamberPlatesLowerTheirOwnSpikesUntilTheKeeperIsGone) {
+// Each lever lowers only its own gate of spikes, and the pylons stand beside the keeper until he is beaten or caught;
+// then the spikes are gone whatever the levers say.
+TEST(WarpHall, TheChamberLeversLowerTheirOwnSpikesUntilTheKeeperIsGone) {
     dev::GameSession session;
     const Cell westPylon{10, 2}, eastPylon{12, 2};
     const struct {
@@ -137,8 +137,8 @@ TEST(WarpHall, TheChamberPlatesLowerTheirOwnSpikesUntilTheKeeperIsGone) {
         {false, true, 2, {}, {}},
     };
     for (const auto& each : cases) {
-        Maps::switchData[kWestPlate] = each.west;
-        Maps::switchData[kEastPlate] = each.east;
+        Maps::switchData[kWestLever] = each.west;
+        Maps::switchData[kEastLever] = each.east;
         Flags::UNDERLEGS_DEFEATED.quantity = each.keeper;
         const Maps& chamber = dev::showScreen(session, kChamber, kFromTheMeadow);
         const std::string when =
@@ -149,8 +149,8 @@ TEST(WarpHall, TheChamberPlatesLowerTheirOwnSpikesUntilTheKeeperIsGone) {
         EXPECT_EQ(chamber.grid.at(westPylon) == Tile::WALL, pylons) << when;
         EXPECT_EQ(chamber.grid.at(eastPylon) == Tile::WALL, pylons) << when;
     }
-    Maps::switchData.erase(kWestPlate);
-    Maps::switchData.erase(kEastPlate);
+    Maps::switchData.erase(kWestLever);
+    Maps::switchData.erase(kEastLever);
     Flags::UNDERLEGS_DEFEATED.quantity = 0;
 }
 

@@ -7,7 +7,7 @@ namespace vm::MapData {
 
 namespace {
 
-constexpr int kWestPlate = 143, kEastPlate = 144;
+constexpr int kWestLever = 143, kEastLever = 144;
 
 // 1 once he is beaten, 2 once he is caught.
 bool underlegsGone() {
@@ -46,11 +46,11 @@ const MapScript kNullChamber{139, [] {
         blockTheseOff({{10, 2}, {12, 2}});  // his pylons
     }
     onSwitch([] {
-        setSpikes(switchOn(kWestPlate) || underlegsGone(), {0, 1, 2});
-        setSpikes(switchOn(kEastPlate) || underlegsGone(), {3, 4, 5});
+        setSpikes(switchOn(kWestLever) || underlegsGone(), {0, 1, 2});
+        setSpikes(switchOn(kEastLever) || underlegsGone(), {3, 4, 5});
     });
-    initSwitch(0, kWestPlate);
-    initSwitch(1, kEastPlate);
+    initSwitch(0, kWestLever);
+    initSwitch(1, kEastLever);
     initChest(0, {Equips::powerpaw, Items::turnip, Items::poptart});
     initChest(1, {Equips::popedress, Items::bread, Items::riceball});
     initScene("snowflake2", 0);
