@@ -93,6 +93,11 @@ constexpr Actor kCast[]{
     {31, kZombieHydra, {905, 398}, 0.9}, {31, kZombieHydra, {585, 394}, 0.84, Facing::Right},
     {31, LIRIEN, {70, 462}, 0.95},    {31, TOVREK, {172, 468}, 0.97}, {31, MIRETH, {272, 462}, 0.95},
     {31, DRAVIK, {372, 472}, 1.03},   {31, WHISKETT, {466, 474}, 0.84},
+    // The meadow before the paint: the five either side of the checked path, the cottage's wires behind them and the
+    // thing at the head of the path watching.
+    {34, WHISKETT, {255, 470}, 0.72}, {34, DRAVIK, {355, 466}, 0.9},
+    {34, LIRIEN, {660, 462}, 0.88, Facing::Left}, {34, MIRETH, {770, 458}, 0.85, Facing::Left},
+    {34, TOVREK, {885, 456}, 0.88, Facing::Left},
     // The ending: home, the six friendships, and the curtain call.
     {44, MIRETH, {135, 446}, 1.15},  {44, WHISKETT, {230, 456}, 0.95}, {44, DRAVIK, {370, 458}, 1.25},
     {44, LIRIEN, {590, 452}, 1.15, Facing::Left}, {44, TOVREK, {720, 458}, 1.15, Facing::Left},

@@ -1,0 +1,62 @@
+// The Misprint: the two rooms behind the temple's glitch door, where the world was never finished drawing, and the
+// thing that lives in the second of them.
+#include "battle/foe_record.h"
+#include "overworld/maps/script.h"
+
+namespace vm::MapData {
+
+namespace {
+
+constexpr int kWestLever = 143, kEastLever = 144;
+
+// 1 once he is beaten, 2 once he is caught.
+bool underlegsGone() {
+    return isSet(Flags::UNDERLEGS_DEFEATED);
+}
+
+// Only a beating quiets the page: one caught in a box still hums in it.
+void playTheQuiet() {
+    if (Flags::UNDERLEGS_DEFEATED.quantity == 1) BGM::play(BGM::SPACE_AMBIENCE);
+}
+
+const MapScript kMisprintedMeadow{138, [] {
+    setArea(GLITCH_ZONE);
+    playTheQuiet();
+    markMinimap(-1, -1);
+    Medals::unlock(Medals::secretWorld);
+    initChest(0, {Items::sushi, {Items::espresso, 2}, {Items::cupcake, 3}});
+    initChest(1, {Items::bacon, {Items::pizza, 2}, {Items::coffee, 11}});
+    doorLinks = {{0, {137, {9, 8}, 2, "glitch"}}};
+    initScene("snowflake1", 0);
+}};
+
+const MapScript kNullChamber{139, [] {
+    setArea(GLITCH_ZONE);
+    playTheQuiet();
+    markMinimap(-1, -1);
+    Text::resetArcadeText();
+    Flags::expStyle = Flags::SCALE_TO_LEVEL;
+    battles[0] = {.formation = "snowflake", .icon = "underlegs", .background = Backgrounds::OTHER_WORLD,
+                  .music = BGM::NO_X1B, .event = Flags::SNOWFLAKE, .respawn = true};
+    // He waits in the dark until there is something of him to fight.
+    if (!findFoeRecord("Underlegs")) withhold({"foe0"});
+    if (underlegsGone()) {
+        withhold({"spikes0", "spikes1", "spikes2", "spikes3", "spikes4", "spikes5"});
+    } else {
+        blockTheseOff({{10, 2}, {12, 2}});  // his pylons
+    }
+    onSwitch([] {
+        setSpikes(switchOn(kWestLever) || underlegsGone(), {0, 1, 2});
+        setSpikes(switchOn(kEastLever) || underlegsGone(), {3, 4, 5});
+    });
+    initSwitch(0, kWestLever);
+    initSwitch(1, kEastLever);
+    initChest(0, {Equips::powerpaw, Items::turnip, Items::poptart});
+    initChest(1, {Equips::popedress, Items::bread, Items::riceball});
+    initScene("snowflake2", 0);
+    initScene("snowflake3", 1, Flags::UNDERLEGS_DEFEATED, 1, 2);
+}};
+
+}  // namespace
+
+}  // namespace vm::MapData
