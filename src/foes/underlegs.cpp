@@ -1,7 +1,7 @@
-// Underlegs, the small thing that holds the Misprint's scenery up from underneath: a snow-white puff slung low between
-// six tall legs, drawn in the square pixels of the world it came from. It acts twice every round, kicks with whichever
-// leg is nearest, throws its world's fish, rice balls and forks, and rains swords when pressed. It goes through four
-// stages of wear on its way down, each in its own colour, and tells the heroes how it feels about it as it goes.
+// The Understudy, the small thing that holds the Misprint's scenery up from underneath: a snow-white puff slung low
+// between four tall legs, drawn in the square pixels of the world it came from. It acts twice every round, kicks,
+// throws its world's fish, rice balls and forks, and rains swords when pressed. It goes through four stages of wear on
+// its way down, each in its own colour, and tells its own story as it goes.
 #include <algorithm>
 #include <array>
 
@@ -54,7 +54,7 @@ void underlegsTurn(Foe& foe) {
 
 // ---- Moves
 
-// A kick at whichever hero is nearest to hand, drawn afresh for every kick. Only the hard difficulties stagger.
+// A kick at any hero, drawn afresh for every kick of a series. Only on the hard difficulties does it stagger.
 Move kick(double power, int hardStagger) {
     return aimedAt(anyHero, strike(power).status(Status::STAGGER, 1, hard(0, hardStagger)).on(TargetKind::ONE_ENEMY));
 }
@@ -127,31 +127,32 @@ void recordTheFall() {
 
 const Step kFlinch = all(ownerMove("skinDamage"), eyes("hit"));
 const Step kKick = ownerOrSummon({}, 2);
+const Step kThud = sound("understudyKick");
 
 // clang-format off
 const ClipFamily kUnderlegsClips{"UnderLegs", {
-    {"attack1", at(2, glideTo(60, 9)), at(11, eyes("hit"), part("mouth", "heal")), at(14, ownerMove()),
+    {"attack1", at(2, glideTo(60, 9)), at(11, eyes("hit"), part("mouth", "heal")), at(14, ownerMove(), kThud),
                 at(17, glideHome(9)), at(21, say("snowflake", 19)), at(28, k())},
     // Three kicks, whatever the multi-hit option says.
-    {"attack2", at(2, glideTo(60, 7)), at(8, eyes("hit")), each({10, 19}, partial(ownerMove())), at(29, ownerMove()),
+    {"attack2", at(2, glideTo(60, 7)), at(8, eyes("hit")), each({10, 19}, partial(ownerMove()), kThud), at(29, ownerMove(), kThud),
                 at(31, glideHome(9)), at(34, say("snowflake", 13)), at(41, k())},
     // Six, with every leg in turn; the summon's trample is the same dance.
-    {"attack3", at(2, glideTo(60, 10)), at(13, eyes("hit")), each({15, 23, 31, 39, 47}, partial(kKick)),
-                at(34, foeOnly(say("snowflake", 14))), at(55, kKick), at(57, glideHome(10)), at(67, k())},
-    {"die", at(1, whiteFlash(), kFlinch, part("mouth", "hit")), at(2, shake("big")), at(117, shake("small")),
-            at(237, shake("tiny")), at(238, dropItems()), at(293, recordTheFall), at(302, [] { Battle::bossDefeated(); }),
+    {"attack3", at(2, glideTo(60, 10)), at(13, eyes("hit")), each({15, 23, 31, 39, 47}, partial(kKick), kThud),
+                at(34, foeOnly(say("snowflake", 14))), at(55, kKick, kThud), at(57, glideHome(10)), at(67, k())},
+    {"die", at(1, whiteFlash(), kFlinch, part("mouth", "hit"), sound("understudyHit2")), at(2, shake("big")), at(117, shake("small")),
+            at(237, shake("tiny")), at(200, sound("understudyMelt")), at(238, dropItems()), at(293, recordTheFall), at(302, [] { Battle::bossDefeated(); }),
             at(332, dead())},
-    {"evade", at(1, part("mouth", "heal")), at(19, k())},
+    {"evade", at(1, part("mouth", "heal"), sound("understudyHop")), at(19, k())},
     // Only a summon leaves: the boss cannot flee, and is never offered the chance.
     {"flee", at(28, summonOnly(giveBackTheWorld, shake("small"))), at(31, summonOnly(showPlayers())), at(45, k())},
-    {"heal", at(1, eyes("heal"), part("mouth", "heal")), at(29, k())},
-    {"hit1", at(1, kFlinch), at(4, say("snowflake", 15)), at(21, k())},
-    {"hit2", at(1, kFlinch, part("mouth", "hit")), at(5, say("snowflake", 15)), at(27, k())},
-    {"intro", label(6, "intro2"), at(9, summonOnly(takeIntoItsWorld)), at(18, summonOnly(hidePlayers())),
+    {"heal", at(1, eyes("heal"), part("mouth", "heal"), sound("understudyHeal")), at(29, k())},
+    {"hit1", at(1, kFlinch, sound("understudyHit")), at(4, say("snowflake", 15)), at(21, k())},
+    {"hit2", at(1, kFlinch, part("mouth", "hit"), sound("understudyHit2")), at(5, say("snowflake", 15)), at(27, k())},
+    {"intro", label(6, "intro2"), at(9, summonOnly(takeIntoItsWorld)), at(18, summonOnly(hidePlayers())), at(34, sound("understudyLand")),
               at(48, summonOnly(showItsWorld, shake("small"))),
               at(51, either(isSummon(), narrate(11), narrate(1))), at(54, k())},
     {"magic1", at(10, foeOnly(part("mouth", "heal"))), at(22, ownerOrSummon({}, 3)), at(40, k())},
-    {"magic2", at(10, eyes("hit")), at(18, ownerOrSummon()), at(21, summonOnly(narrate(11))), at(40, k())},
+    {"magic2", at(10, eyes("hit")), at(18, ownerOrSummon(), kThud), at(21, summonOnly(narrate(11))), at(40, k())},
     {"stand", at(1, stand()), at(52, ks())},
 }};
 // clang-format on
@@ -169,6 +170,7 @@ Ref<Clip> face(int skin) {
     const FoeCostume costume = foeCostume("UnderLegs", {.skin = skin});
     const Ref<Figure> figure = make<Figure>(costume.rig, costume.look);
     figure->hold("portrait");
+    figure->setScale(0.45).setPosition(10, 100);
     return Ref<Clip>(figure);
 }
 
