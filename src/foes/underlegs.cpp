@@ -143,8 +143,9 @@ const ClipFamily kUnderlegsClips{"UnderLegs", {
             at(237, shake("tiny")), at(200, sound("understudyMelt")), at(238, dropItems()), at(293, recordTheFall), at(302, [] { Battle::bossDefeated(); }),
             at(332, dead())},
     {"evade", at(1, part("mouth", "heal"), sound("understudyHop")), at(19, k())},
-    // Only a summon leaves: the boss cannot flee, and is never offered the chance.
-    {"flee", at(28, summonOnly(giveBackTheWorld, shake("small"))), at(31, summonOnly(showPlayers())), at(45, k())},
+    // The summon's last action. The boss is never offered surrender; should it surrender all the same, it goes up its
+    // thread for good, rather than hanging about unseen and giving up again every turn.
+    {"flee", at(28, summonOnly(giveBackTheWorld, shake("small"))), at(31, summonOnly(showPlayers())), at(45, flee())},
     {"heal", at(1, eyes("heal"), part("mouth", "heal"), sound("understudyHeal")), at(29, k())},
     {"hit1", at(1, kFlinch, sound("understudyHit")), at(4, say("snowflake", 15)), at(21, k())},
     {"hit2", at(1, kFlinch, part("mouth", "hit"), sound("understudyHit2")), at(5, say("snowflake", 15)), at(27, k())},

@@ -192,6 +192,17 @@ TEST(Underlegs, CountersWithAKickAtAnyHero) {
     EXPECT_GT(kicked.size(), 1u);
 }
 
+// It is never offered surrender, but one forced on it ends with it gone: not unseen on the stage, giving up again and
+// again.
+TEST(Underlegs, LeavesForGoodIfItEverSurrenders) {
+    FoeBout bout;
+    bout.fight({"SlimeWater", "Underlegs"});
+    Foe& boss = bout.foe(1);
+    boss.status[Status::SURRENDER] = Status::MAX_STACKS;
+    bout.passRound();
+    EXPECT_TRUE(boss.gone);
+}
+
 TEST(Underlegs, OneBlowStepsItsLookThroughEveryStageItPasses) {
     FoeBout bout;
     bout.fight(kAlone);
