@@ -171,6 +171,23 @@ TEST(Underlegs, KicksAFixedNumberOfTimesWhateverTheMultiHitOption) {
     Options::multihits = false;
 }
 
+// Only on the hard difficulties does a kick stagger, and the six kicks always do there.
+TEST(Underlegs, StaggersOnlyOnTheHardDifficulties) {
+    FoeBout bout;
+    for (const bool hard : {false, true}) {
+        bout.fight(kAlone);
+        for (Player* hero : Battle::players) {
+            hero->evade = 0.001;
+            hero->dispelAll();
+        }
+        bout.foe().isHard = hard;
+        play(bout, bout.foe(), "attack3");
+        const auto staggered =
+            std::ranges::count_if(Battle::players, [](const Player* hero) { return hero->has(Status::STAGGER); });
+        EXPECT_EQ(staggered, hard ? 1 : 0) << (hard ? "hard" : "normal");
+    }
+}
+
 // The counter plays its kick, and the kick goes to whoever is nearest, not only to the one who struck.
 TEST(Underlegs, CountersWithAKickAtAnyHero) {
     FoeBout bout;
