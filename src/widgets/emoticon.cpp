@@ -8,7 +8,6 @@
 
 #include "art/held_pixels.h"
 #include "art/pictures.h"
-#include "battle/battle.h"
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
 #include "battle/players.h"
@@ -150,7 +149,6 @@ int Emoticon::variant() const {
     switch (number) {
         case 163: return skin == 5 ? 2 : skin == 6 ? 3 : 1;
         case 166: return skin == 2 || skin == 3 ? skin : 1;
-        case 184: return Battle::foe(0) && Battle::foe(0)->graphic ? std::max(Battle::foe(0)->graphic->skin, 1) : 1;
         case 191: return arcadeFace();
         default: return 1;
     }

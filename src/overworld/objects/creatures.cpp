@@ -24,10 +24,14 @@ const std::map<std::string_view, int> kHeroIcons{{"dravik", 1},  {"lirz", 2},   
                                                  {"tovrek1", 3}, {"mireth", 4}, {"whiskett", 5}};
 
 const std::map<std::string_view, std::pair<std::string_view, Motion>> kDrawnIcons{
-    {"mimic", {"mimic", Motion::TWITCH}},      {"rush", {"banner-stand", Motion::NONE}},
-    {"final", {"rift", Motion::BREATHE}},      {"grave", {"grave", Motion::NONE}},
-    {"underlegs", {"glitch", Motion::TWITCH}},
+    {"mimic", {"mimic", Motion::TWITCH}},
+    {"rush", {"banner-stand", Motion::NONE}},
+    {"final", {"rift", Motion::BREATHE}},
+    {"grave", {"grave", Motion::NONE}},
 };
+
+// Labels that stand for a foe whose class has another name: it waits on the map as its own figure.
+const std::map<std::string_view, std::string_view> kFoeLabels{{"underlegs", "Underlegs"}};
 
 }  // namespace
 
@@ -37,7 +41,8 @@ Ref<Clip> makeFoeIcon(std::string_view icon) {
     if (const auto drawn = kDrawnIcons.find(icon); drawn != kDrawnIcons.end()) {
         return make<Moving>(mapPicture(drawn->second.first), drawn->second.second);
     }
-    const Ref<Clip> figure = foeMapFigure(icon);
+    const auto named = kFoeLabels.find(icon);
+    const Ref<Clip> figure = foeMapFigure(named != kFoeLabels.end() ? named->second : icon);
     return figure ? figure : make<Clip>();
 }
 
