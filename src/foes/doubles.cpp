@@ -28,6 +28,13 @@ struct Double {
 
 Double& memory(Foe& foe) { return foe.state<Double>(); }
 
+// What a double remembers as its turn begins. A chain that was cut short (by a freeze, say) leaves no strikes over.
+Double& freshTurn(Foe& foe) {
+    Double& mind = memory(foe);
+    mind.multiattack = 0;
+    return mind;
+}
+
 int heroesStanding() { return static_cast<int>(std::ranges::count(Battle::players, false, &Player::dead)); }
 
 // A whole number from `first` up to `first + count - 1`, each as likely.
@@ -105,7 +112,7 @@ const BanterLadder kDravikBanter{
 void dravikTurn(Foe& foe) {
     if (!foe.startTurn()) return;
     Global::element = Element::NONE;
-    Double& mind = memory(foe);
+    Double& mind = freshTurn(foe);
     kDravikBanter.climb(foe);
 
     int outcome = roll(2);
@@ -214,7 +221,7 @@ void callACat(Foe& foe) {
 void whiskettTurn(Foe& foe) {
     if (!foe.startTurn()) return;
     Global::element = Element::NONE;
-    Double& mind = memory(foe);
+    Double& mind = freshTurn(foe);
     if (mind.spiritBomb) {
         foe.castSpell("SpiritBomb");
         mind.spiritBomb = false;
@@ -326,7 +333,7 @@ void lirienRemarks(const Foe& foe) {
 
 void lirienTurn(Foe& foe) {
     if (!foe.startTurn()) return;
-    Double& mind = memory(foe);
+    Double& mind = freshTurn(foe);
     if (foe.delayedSpellFlag != 0) {
         foe.castRandomMultiSpell(foe.delayedSpellFlag == 1 ? Spells::smallfireball : Spells::smallholyball, 4);
         foe.delayedSpellFlag = 0;
@@ -423,7 +430,7 @@ const BanterLadder kMirethBanter{
 void mirethTurn(Foe& foe) {
     if (!foe.startTurn()) return;
     Global::element = Element::NONE;
-    Double& mind = memory(foe);
+    Double& mind = freshTurn(foe);
     ++mind.whackWait;
     kMirethBanter.climb(foe);
     Text::speech(Text::evilMireth[10]);
