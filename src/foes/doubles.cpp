@@ -288,8 +288,9 @@ void whiskettCut(Foe& foe) {
     if (heroesStanding() == 0 && foe.graphic->activeMC) foe.graphic->activeMC->cuts = 0;
 }
 
+// The cuts after the first. The dance is played with a count only from a turn; without one it is a single cut.
 void whiskettCutCount(Foe& foe) {
-    if (foe.graphic->activeMC) foe.graphic->activeMC->cuts = memory(foe).multiattack - 1;
+    if (foe.graphic->activeMC) foe.graphic->activeMC->cuts = std::max(memory(foe).multiattack - 1, 0);
 }
 
 void starShower(Foe& foe) {

@@ -203,6 +203,22 @@ TEST(Doubles, WhiskettsVanishingStrikesCountTrue) {
     }
 }
 
+// Clips played outside a turn still end: Dravik's double leaves like a foe, not for the standby bench, and
+// Whiskett's dance without a count of cuts is a single cut.
+TEST(Doubles, ActionsPlayedOutsideATurnEnd) {
+    const struct {
+        std::initializer_list<std::string_view> wave;
+        const char* action;
+    } cases[] = {{kDravik, "flee"}, {kWhiskett, "attack5"}};
+    for (const auto& [wave, action] : cases) {
+        FoeBout bout;
+        bout.fight(wave);
+        Foe& evil = bout.foe(1);
+        EXPECT_NO_THROW(play(bout, evil, action)) << evil.className() << " " << action;
+        EXPECT_EQ(evil.gone, std::string_view(action) == "flee") << evil.className();
+    }
+}
+
 // With two foes standing the pressure grows one a turn, and the third turn calls a cat into the fallen slot; with
 // every slot held nobody comes.
 TEST(Doubles, CallHelpOnlyIntoSlotsThatAreFree) {
