@@ -40,9 +40,10 @@ int heroesStanding() { return static_cast<int>(std::ranges::count(Battle::player
 // A whole number from `first` up to `first + count - 1`, each as likely.
 int roll(int count, int first = 0) { return first + randomInt(count); }
 
-// Pressure that grows by one for each of these foe counts that the wave is down to.
-int thinSide(std::initializer_list<int> counts) {
-    return static_cast<int>(std::ranges::count(counts, Battle::foeCount()));
+// How thin the double's side has grown: 1 with one companion left, 2 when it stands alone.
+int thinness() {
+    const int standing = Battle::foeCount();
+    return standing == 2 ? 1 : standing == 1 ? 2 : 0;
 }
 
 // Another hero than the one just struck, or the same if none other stands.
@@ -120,7 +121,7 @@ void dravikTurn(Foe& foe) {
     if (below(foe, 40)) outcome = roll(5, 2);
     if ((outcome == 4 || outcome == 5) && chance(0.5))
         outcome = FoeAI::getBestElement({Element::EARTH, Element::BOMB}) == Element::BOMB ? 5 : 4;
-    mind.summons += thinSide({2, 1, 1});
+    mind.summons += thinness();
 
     if (mind.mealToCome && below(foe, 50)) {
         outcome = 8;
@@ -238,7 +239,7 @@ void whiskettTurn(Foe& foe) {
     if (below(foe, 75)) outcome = roll(4, 4);
     if (below(foe, 50)) outcome = roll(4, 6);
     ++mind.turnsSinceSnack;
-    mind.summons += thinSide({2, 1, 1});
+    mind.summons += thinness();
     if (mind.summons >= 3) {
         callACat(foe);
         mind.summons = 0;
@@ -293,9 +294,10 @@ void whiskettCutCount(Foe& foe) {
     if (foe.graphic->activeMC) foe.graphic->activeMC->cuts = std::max(memory(foe).multiattack - 1, 0);
 }
 
+// The shower confuses twice as often on the hard difficulties. It strikes after this, so the chance is set first.
 void starShower(Foe& foe) {
-    foe.castSpell("StarShower");
     Spells::evilStarshower.statusChance = {foe.isHard ? 66 : 33};
+    foe.castSpell("StarShower");
 }
 
 void whiskettSnack(Foe& foe) {
@@ -355,7 +357,7 @@ void lirienTurn(Foe& foe) {
         outcome = 7;
         mind.dispelSelf = true;
     }
-    mind.summons += thinSide({2, 1, 1});
+    mind.summons += thinness();
     if (foe.zombieLimit) {
         outcome = limitOverThird(foe) ? 9 : 10;
     } else if (mind.summons >= 7) {
@@ -441,7 +443,7 @@ void mirethTurn(Foe& foe) {
     int outcome = roll(3);
     if (below(foe, 75)) outcome = roll(5, 1);
     if (below(foe, 40)) outcome = roll(7, 3);
-    mind.summons += thinSide({1});
+    mind.summons += Battle::foeCount() == 1;
     if (foe.zombieLimit) {
         outcome = limitOverThird(foe) ? 12 : 13;
     } else if (mind.summons >= 4) {
@@ -470,7 +472,7 @@ void mirethTurn(Foe& foe) {
             foe.turnTaken = false;
             mind.whackWait = 0;
             return;
-        case 11: mind.spell = 1; return foe.animate("equip");
+        case 11: return foe.animate("equip");
         case 12: return foe.animate("shoot5");
         default: mind.spell = 2; return foe.animate("special3");
     }
@@ -558,7 +560,7 @@ void tovrekTurn(Foe& foe) {
     int outcome = roll(4);
     if (below(foe, 75)) outcome = roll(6, 1);
     if (below(foe, 50)) outcome = roll(7, 3);
-    mind.summons += thinSide({2, 1, 1});
+    mind.summons += thinness();
     if (foe.zombieLimit) {
         outcome = chance(0.5) ? 11 : 12;
     } else if (mind.summons >= 7) {
