@@ -2,10 +2,13 @@
 // that fall with them.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "battle/players.h"
 #include "foes/foe_watching.h"
 #include "shell/flags.h"
 #include "shell/options.h"
+#include "skills/skills.h"
 
 namespace vm {
 namespace {
@@ -46,6 +49,18 @@ bool startTurnWith(FoeBout& bout, Foe& foe, std::string_view action, double heal
         bout.settle();
     }
     return false;
+}
+
+// Comes off the counter stack, as the battle sends it.
+void counterAttack(FoeBout& bout, Foe& foe, Player& attacker) {
+    foe.lastAttacker = &attacker;
+    stage().run([&] {
+        Battle::selectedTarget = Battle::randomPlayer();
+        Skills::user = &foe;
+        Battle::targetType = TargetKind::ONE_ENEMY;
+        foe.counter2();
+    });
+    bout.settle();
 }
 
 void knockOut(Player& hero) {
@@ -90,14 +105,16 @@ TEST(Doubles, DravikChainsTwoStrikesAtChangingHeroesAndCountersOnce) {
         bout.fight(kDravik);
         Foe& evil = bout.foe(1);
         for (int slot = standing; slot < 3; ++slot) knockOut(*Battle::players.at(slot));
+        std::optional<Blows> watched;
         if (counter) {
-            evil.lastAttacker = Battle::players.at(0);
-            stage().run([&] { evil.counter2(); });
+            watched.emplace();
+            counterAttack(bout, evil, *Battle::players.at(0));
         } else {
             ASSERT_TRUE(startTurnWith(bout, evil, "attack1"));
+            watched.emplace();
+            bout.settle();
         }
-        Blows landed;
-        bout.settle();
+        const Blows& landed = *watched;
         EXPECT_EQ(landed.count(), blows) << standing << (counter ? " counter" : "");
         EXPECT_EQ(landed.finals, finals) << standing << (counter ? " counter" : "");
         if (standing == 3 && !counter) {
@@ -105,6 +122,31 @@ TEST(Doubles, DravikChainsTwoStrikesAtChangingHeroesAndCountersOnce) {
             EXPECT_EQ(landed.heroes[1], landed.heroes[2]) << "the follow-up spell lands on the second";
         }
     }
+}
+
+// A counter is one strike at the last attacker: no chain, no follow-up spell, no extra action. The spell that a
+// counter skipped comes back with the next ordinary blow.
+TEST(Doubles, CountersStrikeOnceAtTheLastAttacker) {
+    for (const auto& wave : {kDravik, kLirien, kMireth, kTovrek}) {
+        FoeBout bout;
+        bout.fight(wave);
+        Foe& evil = bout.foe(1);
+        Player& attacker = *Battle::players.at(2);
+        evil.turnTaken = true;
+        Blows landed;
+        counterAttack(bout, evil, attacker);
+        EXPECT_EQ(landed.heroes, std::vector{attacker.playerNo}) << evil.className();
+        EXPECT_TRUE(evil.turnTaken) << evil.className();
+    }
+
+    FoeBout bout;
+    bout.fight(kLirien);
+    Foe& evil = bout.foe(1);
+    counterAttack(bout, evil, *Battle::players.at(0));
+    ASSERT_TRUE(startTurnWith(bout, evil, "attack1"));
+    Blows landed;
+    bout.settle();
+    EXPECT_EQ(landed.count(), 2) << "the blow, and fire or holy light after it";
 }
 
 // Every 35 percent of its health brings the limit; the limit move spends it. Dravik's meal still comes first.
