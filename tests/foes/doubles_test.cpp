@@ -174,8 +174,8 @@ TEST(Doubles, DravikEatsOnceBeforeHisLimitAndTheLimitFollows) {
     for (int turn = 0; turn < 12; ++turn) EXPECT_NE(nextTurn(), "itemeat") << "one meal a battle";
 }
 
-// The curse lifts as the double falls, although its summons fight on. A double outside battle has the same gauge,
-// and nothing to lift.
+// The curse lifts as the double falls or is caught, although its summons fight on. A double outside battle has the same
+// gauge, and nothing to lift.
 TEST(Doubles, TheCurseFallsWithTheDouble) {
     for (const std::string_view evil : {"EvilDravik", "EvilLirien", "EvilTovrek", "EvilMireth", "EvilWhiskett"}) {
         const std::unique_ptr<Foe> sample = Foe::sample(*findFoeRecord(evil));
@@ -194,6 +194,11 @@ TEST(Doubles, TheCurseFallsWithTheDouble) {
     EXPECT_EQ(Flags::battleEvent, Flags::NONE);
     EXPECT_EQ(Flags::EVIL_DRAVIK_DEFEATED.quantity, 1);
     EXPECT_FALSE(bout.over()) << "its rock foes are still there";
+
+    Flags::battleEvent = Flags::EVIL_LIRIEN;
+    bout.fight(kLirien);
+    stage().run([&] { bout.foe(1).capture(); });
+    EXPECT_EQ(Flags::battleEvent, Flags::NONE) << "a capture lifts it too";
 }
 
 // Two actions a round: the first frees the turn for the second. The charge ends the round; the next begins with the
