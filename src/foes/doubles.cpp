@@ -28,7 +28,7 @@ struct Double {
 
 Double& memory(Foe& foe) { return foe.state<Double>(); }
 
-// What a double remembers as its turn begins. A chain that was cut short (by a freeze, say) leaves no strikes over.
+// What a double remembers as its turn begins. A chain whose clip was replaced before its last strike leaves none over.
 Double& freshTurn(Foe& foe) {
     Double& mind = memory(foe);
     mind.multiattack = 0;
