@@ -149,6 +149,27 @@ TEST(Doubles, CountersStrikeOnceAtTheLastAttacker) {
     EXPECT_EQ(landed.count(), 2) << "the blow, and fire or holy light after it";
 }
 
+// Two shots at two heroes, the first final and the second not, then the wind; with one hero left neither shot is
+// final. The flask is thrown three times, each a final blow.
+TEST(Doubles, MirethChainsHerShotsAndFlasks) {
+    const struct {
+        const char* action;
+        double health;
+        int standing;
+        int blows, finals;
+    } cases[] = {{"shoot1", 1, 3, 3, 2}, {"shoot1", 1, 1, 3, 1}, {"itemthrow", 0.3, 3, 3, 3}};
+    for (const auto& [action, health, standing, blows, finals] : cases) {
+        FoeBout bout;
+        bout.fight(kMireth);
+        for (int slot = standing; slot < 3; ++slot) knockOut(*Battle::players.at(slot));
+        ASSERT_TRUE(startTurnWith(bout, bout.foe(1), action, health)) << action;
+        Blows landed;
+        bout.settle();
+        EXPECT_EQ(landed.count(), blows) << action << " with " << standing;
+        EXPECT_EQ(landed.finals, finals) << action << " with " << standing;
+    }
+}
+
 // Every 35 percent of its health brings the limit; the limit move spends it. Dravik's meal still comes first.
 TEST(Doubles, DravikEatsOnceBeforeHisLimitAndTheLimitFollows) {
     FoeBout bout;
