@@ -327,6 +327,26 @@ TEST(Doubles, LirienReleasesHerVolleyAndActsAgain) {
     EXPECT_EQ(evil.delayedSpellFlag, 0);
 }
 
+// Weakened, Lirien's double lifts the debuffs off her own side, and leaves the heroes' as they are.
+TEST(Doubles, LirienCleansHerOwnSideWhenWeakened) {
+    FoeBout bout;
+    bout.fight(kLirien);
+    Foe& evil = bout.foe(1);
+    Foe& dog = bout.foe(0);
+    Player& hero = *Battle::players.at(0);
+    evil.buffs[Stats::ATTACK] = 20;
+    dog.buffs[Stats::DEFENCE] = 50;
+    hero.buffs[Stats::DEFENCE] = 50;
+    stage().run([&] {
+        evil.takeTurn();
+        EXPECT_EQ(evil.graphic->lastAnim, "magic2");
+    });
+    bout.settle();
+    EXPECT_DOUBLE_EQ(evil.buffs[Stats::ATTACK], 100);
+    EXPECT_DOUBLE_EQ(dog.buffs[Stats::DEFENCE], 100);
+    EXPECT_DOUBLE_EQ(hero.buffs[Stats::DEFENCE], 50);
+}
+
 // Every third turn a whack at the healthiest hero, and another action at once.
 TEST(Doubles, MirethWhacksEveryThirdTurnAndActsAgain) {
     FoeBout bout;
