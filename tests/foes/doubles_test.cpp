@@ -312,6 +312,38 @@ TEST(Doubles, CallHelpOnlyIntoSlotsThatAreFree) {
     EXPECT_TRUE(bout.foe(1).has(Status::DEFEND)) << "the summon turn still ends in a guard";
 }
 
+// Left alone, each double calls its help on the turn its pressure is spent: as many as its move brings, into the
+// fallen slots, and then its side stands guard (Tovrek's double arms itself instead).
+TEST(Doubles, CallTheirHelpWhenLeftAlone) {
+    const struct {
+        std::initializer_list<std::string_view> wave;
+        const char* action;
+        int newcomers;
+        bool guarded;
+    } cases[] = {
+        {kDravik, "magic4", 3, true},
+        {kLirien, "magic4", 2, true},
+        {kMireth, "equip", 1, true},
+        {kTovrek, "equip", 2, false},
+    };
+    for (const auto& [wave, action, newcomers, guarded] : cases) {
+        FoeBout bout;
+        bout.fight(wave);
+        Foe& evil = bout.foe(1);
+        for (int slot = 0; slot < static_cast<int>(wave.size()); ++slot) {
+            if (slot != 1) bout.strike(bout.foe(slot), 2);
+        }
+        ASSERT_TRUE(startTurnWith(bout, evil, action)) << evil.className();
+        bout.settle();
+        const auto standing = std::ranges::count_if(Battle::foes, [](const Foe* foe) { return !foe->dead; });
+        EXPECT_EQ(standing, 1 + newcomers) << evil.className();
+        EXPECT_EQ(evil.has(Status::DEFEND), guarded) << evil.className();
+        if (!guarded) {
+            EXPECT_GT(evil.buffs[Stats::ATTACK], 100) << evil.className();
+        }
+    }
+}
+
 // The charged volley comes first on the next turn, four bolts, and the double acts again straight after.
 TEST(Doubles, LirienReleasesHerVolleyAndActsAgain) {
     FoeBout bout;
