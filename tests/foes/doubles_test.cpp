@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 
 #include "battle/players.h"
 #include "foes/foe_watching.h"
@@ -167,6 +168,32 @@ TEST(Doubles, MirethChainsHerShotsAndFlasks) {
         bout.settle();
         EXPECT_EQ(landed.count(), blows) << action << " with " << standing;
         EXPECT_EQ(landed.finals, finals) << action << " with " << standing;
+    }
+}
+
+// Two boulders a drop, each on all three heroes. Bombs instead of dirt come only when the heroes fear them more, as
+// dry heroes do.
+TEST(Doubles, DravikDropsBouldersByTheHeroesWeakness) {
+    for (const bool dry : {false, true}) {
+        FoeBout bout;
+        bout.fight(kDravik);
+        Foe& evil = bout.foe(1);
+        std::set<std::string> boulders;
+        bout.afterFrame = [&, watch = bout.afterFrame] {
+            watch();
+            for (const char* kind : {"BoulderDirt1", "BoulderBomb"}) {
+                if (bout.find(kind)) boulders.insert(kind);
+            }
+        };
+        for (int drop = 0; drop < 12; ++drop) {
+            for (Player* hero : Battle::players) hero->status[Status::DRY] = dry ? 3 : 0;
+            ASSERT_TRUE(startTurnWith(bout, evil, "special3", 0.6));
+            Blows landed;
+            bout.settle();
+            EXPECT_EQ(landed.count(), 2 * 3) << dry;
+        }
+        EXPECT_EQ(boulders.contains("BoulderBomb"), dry);
+        EXPECT_TRUE(boulders.contains("BoulderDirt1")) << dry;
     }
 }
 
