@@ -58,8 +58,9 @@ const SpellClips kTovrekSkills{
      each({55, 66, 77}, extraHit(hit("oblivion", 2))), series({123, 136, 150, 163}, hit("oblivion", 3)),
      at(143, announce(11)), at(158, visibleFoes()), at(160, shake("small")), at(184, shake("tiny")),
      at(234, showPlayers()), at(241, say(kLines, 21)), endAt(294)},
-    // His double's parting gift.
-    {"DeathExplosion", overStage(), at(3, shake("big")), series({11, 21, 33, 45, 56, 67}, casterMove("deathExplode")),
+    // His double's parting gift: six blows whether or not blows land as several hits.
+    {"DeathExplosion", overStage(), at(3, shake("big")), each({11, 21, 33, 45, 56}, partial(casterMove("deathExplode"))),
+     at(67, casterMove("deathExplode")),
      endAt(199)},
 };
 // clang-format on

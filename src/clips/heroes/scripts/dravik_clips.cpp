@@ -48,7 +48,7 @@ const HeroClips kComingsAndGoings{"Dravik", {
     {"dragout", at(67, draggedOff())},
     {"flee", at(3, remarkOnAnyone(Text::backupOut, kHero)), at(4, remarkOnAnyone(Text::flee, kHero)), at(7, kGrind),
         at(13, when(isSummon(), showPlayers())),
-        at(21, either(isSummon(), k(), all(stop(), [] { Battle::standby(); })))},
+        at(21, leave())},
     {"cheer", at(29, done())},
     {"heal", at(2, sound("bigheal")), at(36, k())},
     {"revive", at(1, sound("bigheal")), at(28, remarkOnAnyone(Text::revive, kHero)), at(41, k())},
