@@ -23,6 +23,7 @@
 #include "shell/flags.h"
 #include "shell/game.h"
 #include "shell/main.h"
+#include "shell/options.h"
 #include "skills/spells.h"
 #include "text/set_strings.h"
 
@@ -93,16 +94,12 @@ bool everyStoryItemGone() {
 
 // The last battle fells a party at the level that the road brings past the zombie hydra, every hero at 35 once it has
 // met the camps on its way and spent its gold in the town, however it is readied: the gigalith falls, but the
-// Devourer's wave fells the row on every seed within a few of its turns, with 70 to 100 % of its health left. Its foes
-// stand at 36 whatever the party's level, so each level that the heroes gain tells twice, in the blows they take and in
-// those they strike: raised to 38 the party wins on two seeds of ten, at 39 on nine, at 40 and 41 on all ten. The road
-// stops before the mouth, and says so, until it brings every hero that far.
-constexpr int kLastBattleLevel = 41;
-
-bool readyForTheLastBattle() {
-    return Flags::ZOMBIE_HYDRA_DEFEATED.quantity != 0 &&
-           std::ranges::all_of(Game::party, [](const Player* hero) { return hero->level >= kLastBattleLevel; });
-}
+// Devourer's wave fells the row on every seed within a few of its turns. Its foes stand at 36 whatever the party's
+// level, and a party wins there from 39 or 40, four or five levels that only grinding brings. A player who will not
+// grind and is felled at the mouth turns the difficulty down in the options, as the game lets him at any time, loads
+// the game saved at the mouth and goes in again: "easy" halves the foes' blows and takes a fifth off their health,
+// "zero" more again.
+constexpr std::array kDifficultiesDown{Options::NORMAL, Options::EASY, Options::ZERO};
 
 bool aidsTheRow(const Spell& skill) {
     return skill.target == TargetKind::ONE_ALLY || skill.target == TargetKind::ALL_ALLY ||
@@ -164,33 +161,41 @@ const std::vector<std::pair<Element, double>> kTheMouthsHarm{{Element::WIND, 3},
 // Up the last of the road to the shelf before the mouth, where the gigalith stands alone, and the Devourer with its
 // arms and eyes comes up behind it. The battle ends the story: the heroes wake at home, and the ending is read through
 // to the start of the next quest.
-const Leg kTheMouth{
-    300,
-    "mouth",
-    {"map 142", "map 152"},
-    {fmt::format("the zombie hydra beaten and every hero at level {}", kLastBattleLevel), readyForTheLastBattle},
-    [](Journey& trip) {
-        if (MapData::mapNo != 142) trip.pass({142});
-        // The Devourer and its eyes fear holy light, and nobody strikes them harder than Lirien: she takes Tovrek's
-        // place beside Whiskett, whose nine lives and barrier see the row through the gigalith, and Dravik, whose guard
-        // stands against the blows of both.
-        field(trip.pilot, {"Whiskett", "Dravik", "Lirien"});
-        takeUpTheBonusSkills(trip);
-        spendTheAP(trip);
-        trip.walker.beforeBattle();
-        wardAgainst(trip.pilot, kTheMouthsHarm);
-        // Dressed against the mouth's blows, the row goes straight in: a change of clothes now would undo the wards.
-        const std::function<void()> ready = std::exchange(trip.walker.beforeBattle, nullptr);
-        kept = takeStock();
-        trip.walker.onPage = [&trip](const MapText& box) {
-            if (MapData::mapNo == kHome) keepPage(trip.pilot, box);
-        };
-        trip.walker.use("foe0");
-        trip.walker.beforeBattle = ready;
-        trip.walker.onPage = nullptr;
-        trip.expectRealFight(trip.walker.fights.back().formation);
-        trip.expect(MapData::mapNo == kHome, "to wake at home");
-    }};
+const Leg kTheMouth{300,
+                    "mouth",
+                    {"map 142", "map 152"},
+                    {"the zombie hydra beaten", [] { return Flags::ZOMBIE_HYDRA_DEFEATED.quantity != 0; }},
+                    [](Journey& trip) {
+                        if (MapData::mapNo != 142) trip.pass({142});
+                        // The Devourer and its eyes fear holy light, and nobody strikes them harder than Lirien: she
+                        // takes Tovrek's place beside Whiskett, whose nine lives and barrier see the row through the
+                        // gigalith, and Dravik, whose guard stands against the blows of both.
+                        field(trip.pilot, {"Whiskett", "Dravik", "Lirien"});
+                        takeUpTheBonusSkills(trip);
+                        spendTheAP(trip);
+                        trip.walker.beforeBattle();
+                        wardAgainst(trip.pilot, kTheMouthsHarm);
+                        // Dressed against the mouth's blows, the row goes straight in: a change of clothes now would
+                        // undo the wards.
+                        const std::function<void()> ready = std::exchange(trip.walker.beforeBattle, nullptr);
+                        kept = takeStock();
+                        trip.walker.onPage = [&trip](const MapText& box) {
+                            if (MapData::mapNo == kHome) keepPage(trip.pilot, box);
+                        };
+                        bool won = false;
+                        for (const Options::Difficulty difficulty : kDifficultiesDown) {
+                            chooseDifficulty(trip.pilot, difficulty);
+                            if ((won = trip.riskyFight("foe0", 1))) break;
+                            trip.pilot.run.say(fmt::format("  on \"{}\", {}", Options::difficultyName(),
+                                                           describe(trip.walker.fights.back())));
+                        }
+                        trip.walker.beforeBattle = ready;
+                        trip.walker.onPage = nullptr;
+                        trip.expect(won, "to win the last battle, even with the difficulty turned down to zero");
+                        trip.pilot.run.say(fmt::format("  won on \"{}\"", Options::difficultyName()));
+                        trip.expectRealFight(trip.walker.fights.back().formation);
+                        trip.expect(MapData::mapNo == kHome, "to wake at home");
+                    }};
 
 // The pages that the friendships chose, every one of them, in order: the homecoming, a scene for each pair of friends,
 // the verdict, the closing pages, and the first pages of the next quest.

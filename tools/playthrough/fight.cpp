@@ -110,6 +110,7 @@ private:
     // The game is over, and comes back from the save made before the battle.
     FightReport loseToSave() {
         report_.lost = report_.reloaded = true;
+        report_.lostIn = laterWave();
         pilot_.shoot("defeat-" + report_.formation);
         wayBack_();
         pilot_.note("battles lost");
@@ -224,6 +225,15 @@ void HealthWatch::fillIn(FightReport& report) const {
     report.lowestPercent = lowestPercent_;
     report.falls = falls_;
     report.rowLostPercent = fullestRow_ > 0 ? static_cast<int>(100 * lost_ / fullestRow_) : 0;
+}
+
+std::string describe(const FightReport& fight) {
+    return fmt::format("{}: {} turns, {} of them healing; lowest HP {} %, {} % lost by the row, {} falls{}",
+                       fight.formation, fight.turns, fight.heals, fight.lowestPercent, fight.rowLostPercent,
+                       fight.falls,
+                       fight.fled   ? "; fled"
+                       : fight.lost ? "; lost" + fight.lostIn
+                                    : fmt::format("; {} EXP", fight.EXP));
 }
 
 FightReport fight(Pilot& pilot, const std::function<void()>& wayBack) {

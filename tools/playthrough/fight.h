@@ -25,7 +25,11 @@ struct FightReport {
     bool lost = false;        // a battle that the story lets the party lose, or one fought on a save
     bool reloaded = false;    // lost, and the game loaded again from the save made before it
     bool fled = false;        // lost by running away, when it went on too long to be won
+    std::string lostIn;       // of a battle of several waves lost on a save: the wave, and what its foes had left
 };
+
+// A line on how a battle went, for the run's log.
+std::string describe(const FightReport& fight);
 
 // How the row's health goes in a battle, watched on every frame, so that a hero mended between two blows counts both.
 // One who leaves the row and comes back is counted afresh.

@@ -215,6 +215,15 @@ void loadGame(Pilot& pilot, int slot) {
     pilot.game.step(kTicksPerSecond);
 }
 
+void chooseDifficulty(Pilot& pilot, Options::Difficulty difficulty) {
+    if (Options::difficulty == difficulty) return;
+    const std::string name{Options::difficultyName(difficulty)};
+    open(pilot, "options");
+    pilot.press(name);
+    if (Options::difficulty != difficulty) throw Fault("the difficulty did not change to " + name);
+    close(pilot);
+}
+
 void recover(Pilot& pilot) {
     for (const Player* hero : Game::party) {
         if (!hero->dead || Items::coffee.quantity == 0) continue;

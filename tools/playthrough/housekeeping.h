@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/element.h"
+#include "shell/options.h"
 
 namespace vm {
 class Player;
@@ -26,6 +27,9 @@ void saveAndReload(Pilot& pilot, int slot);
 
 // From the title, once it comes: loads the game saved in a slot, and waits for its map.
 void loadGame(Pilot& pilot, int slot);
+
+// On the options page, turns the difficulty to this one.
+void chooseDifficulty(Pilot& pilot, Options::Difficulty difficulty);
 
 // Wakes the fallen with coffee, and stands about until everyone is well.
 void recover(Pilot& pilot);

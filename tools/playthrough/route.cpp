@@ -40,15 +40,6 @@ std::map<int, NamedLeg>& legs() {
     return byNumber;
 }
 
-std::string describe(const FightReport& fight) {
-    return fmt::format("{}: {} turns, {} of them healing; lowest HP {} %, {} % lost by the row, {} falls{}",
-                       fight.formation, fight.turns, fight.heals, fight.lowestPercent, fight.rowLostPercent,
-                       fight.falls,
-                       fight.fled   ? "; fled"
-                       : fight.lost ? "; lost"
-                                    : fmt::format("; {} EXP", fight.EXP));
-}
-
 // Each hero's level, main stats and gear, to set beside the foes that the next leg brings.
 void describeParty(Run& run) {
     for (const Player* hero : Game::party) {
