@@ -221,6 +221,7 @@ void chooseDifficulty(Pilot& pilot, Options::Difficulty difficulty) {
     open(pilot, "options");
     pilot.press(name);
     if (Options::difficulty != difficulty) throw Fault("the difficulty did not change to " + name);
+    pilot.shoot("options-" + name);
     close(pilot);
 }
 
