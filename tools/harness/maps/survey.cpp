@@ -1,6 +1,7 @@
 #include "harness/maps/survey.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <queue>
 #include <string>
@@ -18,6 +19,26 @@ using Cells = std::bitset<Constants::gridSquares>;
 // A door or an unseen foe takes the hero off the screen as he steps on it.
 bool endsWalk(Tile::Code code) {
     return code == Tile::DOOR || code == Tile::HIDDEN_FOE;
+}
+
+// The search walks every cell of every arrangement of the blocks, and wants to know only where each ride ends: it is
+// told what was passed only when it asks.
+std::optional<Cell> ridden(const WalkGrid& grid, const Footwear& feet, Cell from, Dir dir, Ride& ride,
+                           std::vector<Cell>* passed) {
+    if (!grid.allowsStep(from, dir, feet)) return std::nullopt;
+    Cell at = from;
+    bool boosting = false;
+    for (int steps = 0; steps < 4 * Constants::gridSquares; ++steps) {
+        at = at + dir;
+        if (passed) passed->push_back(at);
+        const ForcedStep forced = grid.forcedAt(at, dir, boosting, feet);
+        if (forced.kind != ForcedStep::NONE && !(at + forced.dir).onGrid()) ride.offGridAt = at;
+        if (forced.kind == ForcedStep::NONE || !grid.allowsStep(at, forced.dir, feet)) return at;
+        dir = forced.dir;
+        boosting = forced.kind == ForcedStep::BOOST;
+    }
+    ride.endlessAt = from + dir;
+    return std::nullopt;
 }
 
 std::string keyOf(const Cells& cells, Cell cell) {
@@ -53,23 +74,24 @@ private:
 
     // Takes one step and lets the ground carry the hero on. Gives the cell where he stops.
     std::optional<Cell> step(const WalkGrid& grid, Cell from, Dir dir, std::vector<Cell>* passed = nullptr) {
-        Ride ride = rideFrom(grid, screen_.feet, from, dir);
+        Ride ride;
+        const std::optional<Cell> end = ridden(grid, screen_.feet, from, dir, ride, passed);
         if (ride.offGridAt) found_.slideOffGrid = ride.offGridAt;
         if (ride.endlessAt) found_.endlessSlide = ride.endlessAt;
-        if (passed) *passed = std::move(ride.passed);
-        return ride.end;
+        return end;
     }
 
     Cells walk(const WalkGrid& grid, Cell start) {
         Cells reach;
-        std::vector<Cell> open;
+        // Each cell is put on it once at most.
+        std::array<Cell, Constants::gridSquares> open;
+        std::size_t waiting = 0;
         const auto arrive = [&](Cell cell) {
-            if (!reach[cell.index()]) open.push_back(cell);
+            if (!reach[cell.index()]) open[waiting++] = cell;
             reach.set(cell.index());
         };
-        for (arrive(start); !open.empty();) {
-            const Cell cell = open.back();
-            open.pop_back();
+        for (arrive(start); waiting > 0;) {
+            const Cell cell = open[--waiting];
             if (endsWalk(grid.at(cell))) continue;
             // A pad acts only on a hero who stops on it; he may also walk across.
             if (grid.at(cell) == Tile::TELEPORTER) arrive(screen_.teleports.at(cell));
@@ -228,22 +250,7 @@ private:
 
 Ride rideFrom(const WalkGrid& grid, const Footwear& feet, Cell from, Dir dir) {
     Ride ride;
-    if (!grid.allowsStep(from, dir, feet)) return ride;
-    Cell at = from;
-    bool boosting = false;
-    for (int steps = 0; steps < 4 * Constants::gridSquares; ++steps) {
-        at = at + dir;
-        ride.passed.push_back(at);
-        const ForcedStep forced = grid.forcedAt(at, dir, boosting, feet);
-        if (forced.kind != ForcedStep::NONE && !(at + forced.dir).onGrid()) ride.offGridAt = at;
-        if (forced.kind == ForcedStep::NONE || !grid.allowsStep(at, forced.dir, feet)) {
-            ride.end = at;
-            return ride;
-        }
-        dir = forced.dir;
-        boosting = forced.kind == ForcedStep::BOOST;
-    }
-    ride.endlessAt = from + dir;
+    ride.end = ridden(grid, feet, from, dir, ride, &ride.passed);
     return ride;
 }
 
