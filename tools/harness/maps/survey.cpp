@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <queue>
 #include <string>
 #include <unordered_map>
@@ -21,19 +22,62 @@ bool endsWalk(Tile::Code code) {
     return code == Tile::DOOR || code == Tile::HIDDEN_FOE;
 }
 
-// The search walks every cell of every arrangement of the blocks, and wants to know only where each ride ends: it is
-// told what was passed only when it asks.
-std::optional<Cell> ridden(const WalkGrid& grid, const Footwear& feet, Cell from, Dir dir, Ride& ride,
+// The step rule and what the ground does, asked of the grid each time.
+struct GroundRules {
+    const Footwear& feet;
+
+    bool allows(const WalkGrid& grid, Cell from, Dir dir) const { return grid.allowsStep(from, dir, feet); }
+    ForcedStep forced(const WalkGrid& grid, Cell at, Dir facing, bool boosting) const {
+        return grid.forcedAt(at, facing, boosting, feet);
+    }
+};
+
+// The same, remembered by the codes that they read: the search asks them millions of times of a few dozen codes.
+class RememberedRules {
+public:
+    explicit RememberedRules(const Footwear& feet) : feet_(feet) {
+        steps_.fill(kUnknown);
+        forced_.fill({ForcedStep::NONE, kUnasked});
+    }
+
+    bool allows(const WalkGrid& grid, Cell from, Dir dir) {
+        const Cell to = from + dir;
+        if (!to.onGrid()) return false;
+        std::int8_t& known = steps_[(grid.at(to) * kCodes + grid.at(from)) * kDirs + static_cast<int>(dir)];
+        if (known == kUnknown) known = WalkGrid::tryNode(grid.at(to), grid.at(from), dir, feet_) ? 1 : 0;
+        return known != 0;
+    }
+
+    ForcedStep forced(const WalkGrid& grid, Cell at, Dir facing, bool boosting) {
+        ForcedStep& known = forced_[(grid.at(at) * kDirs + static_cast<int>(facing)) * 2 + (boosting ? 1 : 0)];
+        if (known.dir == kUnasked) known = grid.forcedAt(at, facing, boosting, feet_);
+        return known;
+    }
+
+private:
+    static constexpr int kCodes = Tile::OFF_GRID + 1, kDirs = 5;
+    static constexpr std::int8_t kUnknown = -1;
+    static constexpr Dir kUnasked = static_cast<Dir>(0xff);
+
+    Footwear feet_;
+    std::array<std::int8_t, kCodes * kCodes * kDirs> steps_;
+    std::array<ForcedStep, kCodes * kDirs * 2> forced_;
+};
+
+// Takes one step and lets the ground carry the hero on. Gives the cell where he stops, and what was passed only to
+// whoever asks: the search walks every cell of every arrangement of the blocks, and wants only the ends.
+template <typename Rules>
+std::optional<Cell> ridden(const WalkGrid& grid, Rules& rules, Cell from, Dir dir, Ride& ride,
                            std::vector<Cell>* passed) {
-    if (!grid.allowsStep(from, dir, feet)) return std::nullopt;
+    if (!rules.allows(grid, from, dir)) return std::nullopt;
     Cell at = from;
     bool boosting = false;
     for (int steps = 0; steps < 4 * Constants::gridSquares; ++steps) {
         at = at + dir;
         if (passed) passed->push_back(at);
-        const ForcedStep forced = grid.forcedAt(at, dir, boosting, feet);
+        const ForcedStep forced = rules.forced(grid, at, dir, boosting);
         if (forced.kind != ForcedStep::NONE && !(at + forced.dir).onGrid()) ride.offGridAt = at;
-        if (forced.kind == ForcedStep::NONE || !grid.allowsStep(at, forced.dir, feet)) return at;
+        if (forced.kind == ForcedStep::NONE || !rules.allows(grid, at, forced.dir)) return at;
         dir = forced.dir;
         boosting = forced.kind == ForcedStep::BOOST;
     }
@@ -47,7 +91,7 @@ std::string keyOf(const Cells& cells, Cell cell) {
 
 class Surveyor {
 public:
-    explicit Surveyor(const ScreenModel& screen) : screen_(screen) {}
+    explicit Surveyor(const ScreenModel& screen) : screen_(screen), rules_(screen.feet) {}
 
     Survey run(Cell start) {
         std::vector<Cell> home;
@@ -75,7 +119,7 @@ private:
     // Takes one step and lets the ground carry the hero on. Gives the cell where he stops.
     std::optional<Cell> step(const WalkGrid& grid, Cell from, Dir dir, std::vector<Cell>* passed = nullptr) {
         Ride ride;
-        const std::optional<Cell> end = ridden(grid, screen_.feet, from, dir, ride, passed);
+        const std::optional<Cell> end = ridden(grid, rules_, from, dir, ride, passed);
         if (ride.offGridAt) found_.slideOffGrid = ride.offGridAt;
         if (ride.endlessAt) found_.endlessSlide = ride.endlessAt;
         return end;
@@ -241,6 +285,7 @@ private:
     }
 
     const ScreenModel& screen_;
+    RememberedRules rules_;
     Survey found_;
     std::vector<Position> positions_;
     std::unordered_map<std::string, std::size_t> known_;
@@ -250,7 +295,8 @@ private:
 
 Ride rideFrom(const WalkGrid& grid, const Footwear& feet, Cell from, Dir dir) {
     Ride ride;
-    ride.end = ridden(grid, feet, from, dir, ride, &ride.passed);
+    GroundRules rules{feet};
+    ride.end = ridden(grid, rules, from, dir, ride, &ride.passed);
     return ride;
 }
 
