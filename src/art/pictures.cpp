@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -24,9 +25,7 @@ const std::vector<std::string>& filesOf(std::string_view sheet) {
     return sheets.emplace(sheet, std::move(names)).first->second;
 }
 
-}  // namespace
-
-PicturePtr findPicture(std::string_view name, const Tags& tags) {
+PicturePtr lookUp(std::string_view name, const Tags& tags) {
     const std::size_t hash = name.find('#');
     if (hash == name.npos) {
         const SvgDocument* document = SvgDocument::find(name);
@@ -36,6 +35,18 @@ PicturePtr findPicture(std::string_view name, const Tags& tags) {
         if (PicturePtr found = SvgDocument::load(file).part(name.substr(hash + 1), tags)) return found;
     }
     return nullptr;
+}
+
+}  // namespace
+
+// A screen looks up the same few dozen drawings each time it is built, most of them in a folder of many files: the
+// answers, and the names that have none, are kept.
+PicturePtr findPicture(std::string_view name, const Tags& tags) {
+    static std::unordered_map<std::string, PicturePtr> answers;
+    std::string key(name);
+    for (const std::string& tag : tags) (key += '\n') += tag;
+    if (const auto known = answers.find(key); known != answers.end()) return known->second;
+    return answers.emplace(std::move(key), lookUp(name, tags)).first->second;
 }
 
 PicturePtr picture(std::string_view name, const Tags& tags) {

@@ -1,5 +1,7 @@
 #include "overworld/objects/map_sprite.h"
 
+#include <unordered_map>
+
 #include <fmt/format.h>
 
 #include "runtime/random.h"
@@ -7,10 +9,16 @@
 namespace vm {
 
 PicturePtr findMapPicture(std::string_view id, const Tags& tags) {
+    // Every tree and stone of a screen is looked up by its id as the screen is built: the answers are kept.
+    static std::unordered_map<std::string, PicturePtr> answers;
+    std::string key(id);
+    for (const std::string& tag : tags) (key += '\n') += tag;
+    if (const auto known = answers.find(key); known != answers.end()) return known->second;
+    PicturePtr found;
     for (std::string_view folder : {"objects", "props", "scenery"}) {
-        if (PicturePtr found = findPicture(fmt::format("map/{}#{}", folder, id), tags)) return found;
+        if ((found = findPicture(fmt::format("map/{}#{}", folder, id), tags))) break;
     }
-    return nullptr;
+    return answers.emplace(std::move(key), std::move(found)).first->second;
 }
 
 PicturePtr mapPicture(std::string_view id, const Tags& tags) {

@@ -11,6 +11,7 @@
 
 #include "harness/maps/story.h"
 #include "items/items.h"
+#include "overworld/hub/map_menu.h"
 #include "overworld/map_player.h"
 #include "overworld/maps.h"
 #include "overworld/npcs/npc.h"
@@ -117,6 +118,9 @@ void Explorer::findStranded() {
 
 Maps& Explorer::build(int map, const Stance& stance) {
     for (auto [id, on] : stance.setting) Maps::switchData[id] = on;
+    // A tip over the menu bar measures every figure on the screen each tick, and changes nothing that is walked on:
+    // the hero has read them all.
+    for (int tip = Tip::STEROIDS; tip <= Tip::CHEATS; ++tip) MapMenu::tipCompleteFlag[tip] = true;
     Maps& screen = showScreen(session_, map, stance.hero);
     stage().run([&] {
         for (FoeMarker* foe : screen.objectsOf<FoeMarker>()) foe->jumpOut();

@@ -1,7 +1,9 @@
 #include "harness/maps/survey.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
+#include <cstdint>
 #include <queue>
 #include <string>
 #include <unordered_map>
@@ -20,13 +22,76 @@ bool endsWalk(Tile::Code code) {
     return code == Tile::DOOR || code == Tile::HIDDEN_FOE;
 }
 
+// The step rule and what the ground does, asked of the grid each time.
+struct GroundRules {
+    const Footwear& feet;
+
+    bool allows(const WalkGrid& grid, Cell from, Dir dir) const { return grid.allowsStep(from, dir, feet); }
+    ForcedStep forced(const WalkGrid& grid, Cell at, Dir facing, bool boosting) const {
+        return grid.forcedAt(at, facing, boosting, feet);
+    }
+};
+
+// The same, remembered by the codes that they read: the search asks them millions of times of a few dozen codes.
+class RememberedRules {
+public:
+    explicit RememberedRules(const Footwear& feet) : feet_(feet) {
+        steps_.fill(kUnknown);
+        forced_.fill({ForcedStep::NONE, kUnasked});
+    }
+
+    bool allows(const WalkGrid& grid, Cell from, Dir dir) {
+        const Cell to = from + dir;
+        if (!to.onGrid()) return false;
+        std::int8_t& known = steps_[(grid.at(to) * kCodes + grid.at(from)) * kDirs + static_cast<int>(dir)];
+        if (known == kUnknown) known = WalkGrid::tryNode(grid.at(to), grid.at(from), dir, feet_) ? 1 : 0;
+        return known != 0;
+    }
+
+    ForcedStep forced(const WalkGrid& grid, Cell at, Dir facing, bool boosting) {
+        ForcedStep& known = forced_[(grid.at(at) * kDirs + static_cast<int>(facing)) * 2 + (boosting ? 1 : 0)];
+        if (known.dir == kUnasked) known = grid.forcedAt(at, facing, boosting, feet_);
+        return known;
+    }
+
+private:
+    static constexpr int kCodes = Tile::OFF_GRID + 1, kDirs = 5;
+    static constexpr std::int8_t kUnknown = -1;
+    static constexpr Dir kUnasked = static_cast<Dir>(0xff);
+
+    Footwear feet_;
+    std::array<std::int8_t, kCodes * kCodes * kDirs> steps_;
+    std::array<ForcedStep, kCodes * kDirs * 2> forced_;
+};
+
+// Takes one step and lets the ground carry the hero on. Gives the cell where he stops, and what was passed only to
+// whoever asks: the search walks every cell of every arrangement of the blocks, and wants only the ends.
+template <typename Rules>
+std::optional<Cell> ridden(const WalkGrid& grid, Rules& rules, Cell from, Dir dir, Ride& ride,
+                           std::vector<Cell>* passed) {
+    if (!rules.allows(grid, from, dir)) return std::nullopt;
+    Cell at = from;
+    bool boosting = false;
+    for (int steps = 0; steps < 4 * Constants::gridSquares; ++steps) {
+        at = at + dir;
+        if (passed) passed->push_back(at);
+        const ForcedStep forced = rules.forced(grid, at, dir, boosting);
+        if (forced.kind != ForcedStep::NONE && !(at + forced.dir).onGrid()) ride.offGridAt = at;
+        if (forced.kind == ForcedStep::NONE || !rules.allows(grid, at, forced.dir)) return at;
+        dir = forced.dir;
+        boosting = forced.kind == ForcedStep::BOOST;
+    }
+    ride.endlessAt = from + dir;
+    return std::nullopt;
+}
+
 std::string keyOf(const Cells& cells, Cell cell) {
     return std::string(reinterpret_cast<const char*>(&cells), sizeof cells) + static_cast<char>(cell.index());
 }
 
 class Surveyor {
 public:
-    explicit Surveyor(const ScreenModel& screen) : screen_(screen) {}
+    explicit Surveyor(const ScreenModel& screen) : screen_(screen), rules_(screen.feet) {}
 
     Survey run(Cell start) {
         std::vector<Cell> home;
@@ -53,23 +118,24 @@ private:
 
     // Takes one step and lets the ground carry the hero on. Gives the cell where he stops.
     std::optional<Cell> step(const WalkGrid& grid, Cell from, Dir dir, std::vector<Cell>* passed = nullptr) {
-        Ride ride = rideFrom(grid, screen_.feet, from, dir);
+        Ride ride;
+        const std::optional<Cell> end = ridden(grid, rules_, from, dir, ride, passed);
         if (ride.offGridAt) found_.slideOffGrid = ride.offGridAt;
         if (ride.endlessAt) found_.endlessSlide = ride.endlessAt;
-        if (passed) *passed = std::move(ride.passed);
-        return ride.end;
+        return end;
     }
 
     Cells walk(const WalkGrid& grid, Cell start) {
         Cells reach;
-        std::vector<Cell> open;
+        // Each cell is put on it once at most.
+        std::array<Cell, Constants::gridSquares> open;
+        std::size_t waiting = 0;
         const auto arrive = [&](Cell cell) {
-            if (!reach[cell.index()]) open.push_back(cell);
+            if (!reach[cell.index()]) open[waiting++] = cell;
             reach.set(cell.index());
         };
-        for (arrive(start); !open.empty();) {
-            const Cell cell = open.back();
-            open.pop_back();
+        for (arrive(start); waiting > 0;) {
+            const Cell cell = open[--waiting];
             if (endsWalk(grid.at(cell))) continue;
             // A pad acts only on a hero who stops on it; he may also walk across.
             if (grid.at(cell) == Tile::TELEPORTER) arrive(screen_.teleports.at(cell));
@@ -219,6 +285,7 @@ private:
     }
 
     const ScreenModel& screen_;
+    RememberedRules rules_;
     Survey found_;
     std::vector<Position> positions_;
     std::unordered_map<std::string, std::size_t> known_;
@@ -228,22 +295,8 @@ private:
 
 Ride rideFrom(const WalkGrid& grid, const Footwear& feet, Cell from, Dir dir) {
     Ride ride;
-    if (!grid.allowsStep(from, dir, feet)) return ride;
-    Cell at = from;
-    bool boosting = false;
-    for (int steps = 0; steps < 4 * Constants::gridSquares; ++steps) {
-        at = at + dir;
-        ride.passed.push_back(at);
-        const ForcedStep forced = grid.forcedAt(at, dir, boosting, feet);
-        if (forced.kind != ForcedStep::NONE && !(at + forced.dir).onGrid()) ride.offGridAt = at;
-        if (forced.kind == ForcedStep::NONE || !grid.allowsStep(at, forced.dir, feet)) {
-            ride.end = at;
-            return ride;
-        }
-        dir = forced.dir;
-        boosting = forced.kind == ForcedStep::BOOST;
-    }
-    ride.endlessAt = from + dir;
+    GroundRules rules{feet};
+    ride.end = ridden(grid, rules, from, dir, ride, &ride.passed);
     return ride;
 }
 
