@@ -4,29 +4,16 @@
 // time in their own rooms and one after another in the rush. One clip family plays all twelve and tells them apart by
 // look; each boss's numbers, turns and moves are in a file of its own, and so is its drawing. This is what they share.
 
+#include "battle/background_ids.h"
 #include "foes/boss/boss.h"
 #include "text/text.h"
 
 namespace vm::family::arcade {
 
 // The looks, by skin. No boss wears 9; the pumpkus turns angry and the totom loses body parts as they are beaten.
-enum Look : int {
-    kGlob = 1,
-    kBosh,
-    kRobo,
-    kSnek,
-    kChair,
-    kTreagure,
-    kGuoye,
-    kMaw,
-    kPumpkus = 10,
-    kAngryPumpkus,
-    kPhoenix,
-    kMermaid,
-    kTotom,
-    kTotomCracked,
-    kTotomBroken,
-};
+inline constexpr int kGlob = 1, kBosh = 2, kRobo = 3, kSnek = 4, kChair = 5, kTreagure = 6, kGuoye = 7, kMaw = 8,
+                     kPumpkus = 10, kAngryPumpkus = 11, kPhoenix = 12, kMermaid = 13, kTotom = 14, kTotomCracked = 15,
+                     kTotomBroken = 16;
 
 // Every clip of every arcade boss is this prefix and the action.
 inline constexpr std::string_view kPrefix = "Arcade";
