@@ -4,6 +4,7 @@
 
 #include "foes/foe_watching.h"
 #include "shell/options.h"
+#include "skills/skills.h"
 
 namespace vm {
 namespace {
@@ -181,6 +182,36 @@ TEST(ArcadeBosh, GoesWildOnceWhenItsCompanyThins) {
     bosh.status[Status::BERSERK] = 0;
     stage().run([&] { bosh.takeTurn(); });
     EXPECT_FALSE(bosh.has(Status::BERSERK));
+}
+
+// A bosh's answer to a blow is always the flood on one hero; its own spells choose again between the flood and the
+// vines round every hero.
+TEST(ArcadeBosh, AnswersABlowWithTheFloodAlone) {
+    FoeBout bout;
+    fightCopies(bout, "ArcadeBosh", 3);
+    Foe& bosh = bout.foe();
+    Player& striker = *Battle::players.front();
+    std::set<int> heroesReached;
+    for (int counter = 0; counter < 8; ++counter) {
+        for (Player* hero : Battle::players) hero->realHP = hero->maxHP;
+        bosh.lastAttacker = &striker;
+        Tally tally;
+        stage().run([&] {
+            Battle::selectedTarget = Battle::randomPlayer();
+            Skills::user = &bosh;
+            Battle::targetType = TargetKind::ONE_ENEMY;
+            bosh.counter2();
+        });
+        bout.settle();
+        EXPECT_EQ(tally.blows, 1) << "counter " << counter;
+    }
+    for (int spell = 0; spell < 12; ++spell) {
+        for (Player* hero : Battle::players) hero->realHP = hero->maxHP;
+        Tally tally;
+        play(bout, bosh, "magic2");
+        heroesReached.insert(tally.blows);
+    }
+    EXPECT_EQ(heroesReached, (std::set<int>{1, static_cast<int>(Battle::players.size())}));
 }
 
 }  // namespace
