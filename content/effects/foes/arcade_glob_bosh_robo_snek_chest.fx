@@ -12,7 +12,6 @@ effect Arcadespecial3 wind
 effect Arcadespecial1 $own
   use Splash 19 on=foes size=.8
   use Droplets 24 on=foes
-  use Mend 28 at=0,-60 size=.8
   sound fxSplash 19,24
 
 effect Arcadespecial2 $own
