@@ -115,27 +115,19 @@ Step introFourLines() {
                bossLine(kTreagure, "treagure", 0), bossLine(kMermaid, "mermaid", 0), bossLine(kMaw, "maw", 0));
 }
 
-// The last words of each boss: its line for the last foe standing first, where it has one.
-Step deathLines(int skin, std::string_view list, std::initializer_list<int> always, int ifLast = -1) {
-    std::vector<int> lastFirst;
-    if (ifLast >= 0) lastFirst.push_back(ifLast);
-    lastFirst.insert(lastFirst.end(), always.begin(), always.end());
-    const Step usual = sayLines(list, always);
-    const Step asLast = [list = std::string(list), lastFirst](TargetMC&) {
-        for (const int line : lastFirst) Text::speech(Text::list(list)[line]);
-    };
-    return when(look(skin), either(kLastFoe, asLast, usual));
+// The last words of each boss: offered in one order when it was the last foe standing, in another otherwise.
+Step deathLines(int skin, std::string_view list, std::initializer_list<int> asLast, std::initializer_list<int> usual) {
+    return when(look(skin), either(kLastFoe, sayLines(list, asLast), sayLines(list, usual)));
 }
 
 Step lastWords() {
-    return all(deathLines(kChair, "chair", {3}, 4), deathLines(kBosh, "bosh", {3}, 4),
-               deathLines(kRobo, "robo", {3, 4}, 5), deathLines(kGlob, "glob", {3}, 4),
-               deathLines(kSnek, "snek", {2}, 3),
-               when(looks({kPumpkus, kAngryPumpkus}),
-                    either(kLastFoe, say("pumpkus", 6, 4, 5), say("pumpkus", 4, 5))),
-               deathLines(kGuoye, "guoye", {4}, 5), when(look(kPhoenix) && kLastFoe, say("phoenix", 6)),
+    return all(deathLines(kChair, "chair", {4, 3}, {3}), deathLines(kBosh, "bosh", {4, 3}, {3}),
+               deathLines(kRobo, "robo", {5, 3, 4}, {3, 4}), deathLines(kGlob, "glob", {4, 3}, {3}),
+               deathLines(kSnek, "snek", {3, 2}, {2}),
+               when(looks({kPumpkus, kAngryPumpkus}), either(kLastFoe, say("pumpkus", 6, 4, 5), say("pumpkus", 4, 5))),
+               deathLines(kGuoye, "guoye", {5, 4}, {4}), when(look(kPhoenix) && kLastFoe, say("phoenix", 6)),
                when(looks({kTotomCracked, kTotomBroken}), either(kLastFoe, say("totom", 5, 4), say("totom", 4))),
-               deathLines(kTreagure, "treagure", {5, 7}, 3), when(look(kMermaid), say("mermaid", 5)),
+               deathLines(kTreagure, "treagure", {3, 5, 7}, {5, 7}), when(look(kMermaid), say("mermaid", 5)),
                when(look(kMaw), say("maw", 6)));
 }
 
