@@ -2,9 +2,13 @@
 // sneks that keep coming, and the bosses that give up or go wild when their company is gone.
 #include <gtest/gtest.h>
 
+#include "capture/summon.h"
+#include "capture/summons.h"
 #include "foes/foe_watching.h"
+#include "harness/battle_session.h"
 #include "shell/options.h"
 #include "skills/skills.h"
+#include "text/text.h"
 
 namespace vm {
 namespace {
@@ -212,6 +216,42 @@ TEST(ArcadeBosh, AnswersABlowWithTheFloodAlone) {
         heroesReached.insert(tally.blows);
     }
     EXPECT_EQ(heroesReached, (std::set<int>{1, static_cast<int>(Battle::players.size())}));
+}
+
+// A captured boss plays the same clips for the heroes, but strikes with its summon's effects and says none of the
+// boss's own lines: the glob's gust lands six summon hits, the chest throws eight gems.
+TEST(ArcadeSummons, StrikeWithTheirEffectsAndSayNoneOfTheBossLines) {
+    struct Case {
+        std::string_view summon;
+        int hits;
+        const BanterList& bossList;
+        std::vector<int> bossLines;
+    };
+    const Case cases[] = {
+        {"ArcadeGlob", 6, Text::glob, {1, 5, 6, 7, 8, 9}},
+        {"ArcadeTreagure", 8, Text::treagure, {1, 2}},
+    };
+    std::uint64_t seed = 0;
+    for (const Case& c : cases) {
+        dev::BattleSession battle({.seed = ++seed});
+        battle.setParty({1, 2, 3}, 30);
+        ASSERT_TRUE(battle.begin({"ClassicSlime"}));
+        int hits = 0;
+        for (Foe* foe : Battle::foes) {
+            foe->evade = 0.001;
+            foe->realHP = foe->maxHP = 99'999'999;
+            foe->onHit = [&hits] { ++hits; };
+        }
+        Summon& summon = *Summons::find(c.summon);
+        Summons::PARTY_SUMMONS[0] = &summon;
+        Battle::SP = summon.SP;
+        ASSERT_TRUE(battle.command(static_cast<Spell*>(&summon)));
+        ASSERT_TRUE(battle.await([] { return Battle::summonController != nullptr; }));
+        ASSERT_TRUE(battle.await([] { return Battle::summonController == nullptr; })) << c.summon;
+        EXPECT_EQ(hits, c.hits) << c.summon;
+        for (const int line : c.bossLines) EXPECT_FALSE(c.bossList[line].spoken) << c.summon << " line " << line;
+        for (Foe* foe : Battle::foes) foe->onHit = nullptr;
+    }
 }
 
 }  // namespace
