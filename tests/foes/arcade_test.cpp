@@ -74,9 +74,11 @@ TEST(ArcadeBosses, EachClipLandsItsBlowsWithOrWithoutMultiHits) {
         bool syphoned = false;
     };
     const Case cases[] = {
-        {"ArcadeGlob", "special3", 6, 6},      {"ArcadeBosh", "special2", 4, 1},  {"ArcadeRobo", "attack4", 7, 1},
-        {"ArcadeRobo", "attack4", 2, 1, true}, {"ArcadeSnek", "attack1", 2, 2},   {"ArcadeSnek", "attack2", 2, 2},
-        {"ArcadeChair", "attack1b", 3, 1},     {"ArcadeChair", "attack2b", 3, 3}, {"ArcadeTreagure", "attack1b", 3, 1},
+        {"ArcadeGlob", "special3", 6, 6},     {"ArcadeBosh", "special2", 4, 1},
+        {"ArcadeRobo", "attack4", 7, 1},      {"ArcadeRobo", "attack4", 2, 1, true},
+        {"ArcadeSnek", "attack1", 2, 2},      {"ArcadeSnek", "attack2", 2, 2},
+        {"ArcadeChair", "attack1b", 3, 1},    {"ArcadeChair", "attack2b", 3, 3},
+        {"ArcadeTreagure", "attack1b", 3, 1}, {"ArcadeTreagure", "attack3b", 3, 3},
         {"ArcadeTreagure", "special4", 8, 8},
     };
     FoeBout bout;
