@@ -130,6 +130,7 @@ TEST(ArcadeMaw, BelchesOnceForEachMarkOfTwentyAndPoisonsItself) {
     blow(0.88);
     EXPECT_EQ(count(bout.actionsOf("ArcadeMaw"), "special5"), 1);
     EXPECT_TRUE(maw.has(Status::POISON));
+    EXPECT_EQ(maw.graphic->skinDamage, 3) << "both of its marks of wounds passed in one blow";
     for (int small = 0; small < 5; ++small) blow(0.001);
     EXPECT_EQ(count(bout.actionsOf("ArcadeMaw"), "special5"), 4);
 }
@@ -142,6 +143,7 @@ TEST(ArcadePumpkus, AngryWhenStruckCalmWhenHealed) {
     bout.strike(pumpkin, 0.05);
     bout.settle();
     EXPECT_EQ(pumpkin.skin, kAngryPumpkus);
+    EXPECT_LT(pumpkin.graphic->skinDamage, 2) << "a scratch leaves no mark";
     EXPECT_DOUBLE_EQ(pumpkin.attack, attack * 20);
     EXPECT_DOUBLE_EQ(pumpkin.defence, defence * 4);
     EXPECT_DOUBLE_EQ(pumpkin.evade, evade * 2);

@@ -16,6 +16,9 @@ struct Guoye {
 
 enum Shower : int { kSwords, kSlashes, kDarkSuns };
 
+// Its looks follow its wounds: marked below 60 % of its health and worse below 30 %.
+const Move kWounds = woundsAt({60, 30});
+
 // ---- Turn
 
 void guoyeTurn(Foe& foe) {
@@ -111,6 +114,7 @@ const FoeFamily kGuoyeFamily{bossFrame(29), {
      .takeTurn = guoyeTurn,
      .counter = guoyeCounter,
      .counterChance = 1,
+     .onHit = kWounds,
      .moves = {{"magic1", hands},
                {"magic2", shower},
                {"hand", strike(35).status(Status::ENCHANTED, 4, 20).debuff(Stats::EVADE, -25, hard(20, 40))},

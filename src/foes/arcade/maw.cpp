@@ -17,6 +17,9 @@ struct Maw {
     int blood = 80;     // the health below which the next belch is readied
 };
 
+// Its looks follow its wounds: marked below 60 % of its health and worse below 30 %.
+const Move kWounds = woundsAt({60, 30});
+
 // ---- Turn
 
 void mawTurn(Foe& foe) {
@@ -87,8 +90,10 @@ void belch(Foe& foe) {
         .debuff(Stats::DEFENCE, -25, 100).on(TargetKind::ALL_ENEMY)(foe);
 }
 
-// Every hit may ready a belch, one mark at a time: below 80, 60, 40 and 20, or in smaller steps with counters on.
+// Every hit shows on its teeth, and may ready a belch, one mark at a time: below 80, 60, 40 and 20, or in smaller
+// steps with counters on.
 void countWounds(Foe& foe) {
+    kWounds(foe);
     int& blood = foe.state<Maw>().blood;
     if (!below(foe, blood)) return;
     foe.readyCounterAttack(1);

@@ -20,6 +20,9 @@ struct Mermaid {
     int mirror = 0;   // where she is in her round of preens
 };
 
+// Its looks follow its wounds: marked below 60 % of its health and worse below 30 %.
+const Move kWounds = woundsAt({60, 30});
+
 // ---- Turn
 
 void mermaidTurn(Foe& foe) {
@@ -138,6 +141,7 @@ const FoeFamily kMermaidFamily{mermaidFrame(), {
      .takeTurn = mermaidTurn,
      .counter = mermaidCounter,
      .counterChance = 0.5,
+     .onHit = kWounds,
      .moves = {{"magic1", spell}, {"magic2", song}, {"mermaidsong", note}, {"magic3", preen}}},
 }};
 

@@ -43,6 +43,9 @@ void angryLines(const Foe& foe) {
     speak(Text::pumpkus, 7);
 }
 
+// Its looks follow its wounds: marked below 60 % of its health and worse below 30 %.
+const Move kWounds = woundsAt({60, 30});
+
 // ---- Turn
 
 void pumpkusTurn(Foe& foe) {
@@ -107,7 +110,7 @@ const FoeFamily kPumpkusFamily{bossFrame(25), {
      .takeTurn = pumpkusTurn,
      .counter = pumpkusCounter,
      .counterChance = 1,
-     .onHit = getAngry,
+     .onHit = sequence({getAngry, kWounds}),
      .onHeal = getCalm,
      .moves = {{"attack2", bodyBlow}, {"magic2", rootsOrVines}, {"magic3", glow}}},
 }};
