@@ -100,8 +100,12 @@ void setArcadeBoss() {
                   .respawn = true,
                   .altWeather = boss.altWeather};
     // Beaten, the boss has gone back into its game until the hero has been elsewhere; its marker keeps itself away.
-    if (Maps::entry(Maps::foeData, mapNo, 0) == Maps::kRespawns) blockTheseOff({boss.wallCell});
+    if (arcadeBossAway()) blockTheseOff({boss.wallCell});
     if (!findFoeRecord(boss.icon)) withhold({"foe0"});
+}
+
+bool arcadeBossAway() {
+    return Maps::entry(Maps::foeData, mapNo, 0) == Maps::kRespawns;
 }
 
 bool arcadeBossBeaten() {
@@ -110,7 +114,7 @@ bool arcadeBossBeaten() {
 
 void arcadeScenes(std::string_view meeting, std::string_view beaten) {
     initScene(meeting, 0);
-    initScene(beaten, 1, *arcadeBoss(mapNo)->defeated, 1);
+    initScene(beaten, 1, *arcadeBoss(mapNo)->defeated, 1, 2);
 }
 
 void initRewardChest(int chest, Things contents) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the hidden arcade rooms share: how each one is entered, and the cabinet's boss that waits in twelve of them.
-// Each room's own script lives beside the place it hides in, and starts with `enterArcadeRoom`.
+// Each room's own script is in arcade_<place>.cpp, and starts with `enterArcadeRoom`.
 
 #include <optional>
 #include <span>
@@ -58,7 +58,10 @@ void setArcadeBoss();
 // The boss of this room has been beaten at least once.
 bool arcadeBossBeaten();
 
-// The room's two scenes: on meeting the boss, and after its first beating.
+// The boss has been beaten back into its cabinet, and stays there until the hero has been to another area.
+bool arcadeBossAway();
+
+// The room's two scenes: on meeting the boss, and after it is first beaten or caught.
 void arcadeScenes(std::string_view meeting, std::string_view beaten);
 
 // A reward chest that falls in once the boss has been beaten.
