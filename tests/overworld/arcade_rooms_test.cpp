@@ -12,6 +12,7 @@
 #include "harness/game_session.h"
 #include "harness/maps/story.h"
 #include "items/items.h"
+#include "overworld/hub/map_menu.h"
 #include "overworld/map_data.h"
 #include "overworld/maps.h"
 #include "overworld/maps/arcade_rooms.h"
@@ -20,6 +21,7 @@
 #include "progress/medals.h"
 #include "progress/place.h"
 #include "shell/bgm.h"
+#include "shell/debug.h"
 #include "shell/flags.h"
 #include "shell/game.h"
 
@@ -121,6 +123,21 @@ TEST(ArcadeRooms, ABeatenBossLeavesItsChestsAndComesBackToItsPlace) {
         expectRoom(dev::showScreen(session, each.map), true, false, "come back");
         boss.defeated->quantity = 0;
     }
+}
+
+// The boss's second scene follows its first fall, whether it was beaten or caught, and not before.
+TEST(ArcadeRooms, TheSecondSceneFollowsABossBeatenOrCaught) {
+    dev::GameSession session;
+    session.setParty({1, 2, 3, 4, 5}, 30);
+    for (const int fall : {0, 1, 2}) {
+        Flags::SNEK_DEFEATED.quantity = fall;
+        Maps::sceneData.erase(kSnakeHollow);
+        Debug::showCutscenes = Debug::showMinorCutscenes = true;
+        session.enterMap(kSnakeHollow, 10, 7);
+        EXPECT_EQ(Maps::sceneData[kSnakeHollow][1], fall != 0) << "fall " << fall;
+        if (Game::maps->hub.textbox) stage().run([] { Game::mapMenu->closeDialogue(); });
+    }
+    Flags::SNEK_DEFEATED.quantity = 0;
 }
 
 // The lever at the foot of the fortress room's stair lowers the east spikes and the corridor's when thrown and the
