@@ -37,7 +37,7 @@ const MapScript kRiverLanding{60, [] {
 }};
 
 const MapScript kRiverGlade{61, [] {
-    constexpr int kRowFromArcade = 6;
+    constexpr Cell kFromArcade{7, 4};  // below the cave mouth
     enterRiverBank();
     initNPC(0, NPCs::fizz);
     battles[0] = {.formation = "pink4", .icon = "SquidLime", .altIcon = "SquidPink", .weather = &Weather::BLOSSOM, .altWeather = &Weather::SACRED};
@@ -45,7 +45,7 @@ const MapScript kRiverGlade{61, [] {
     battles[2] = {.formation = "pink5", .icon = "SlimeBunny", .weather = &Weather::BLOSSOM, .altWeather = &Weather::SACRED};
     for (int block = 0; block <= 2; ++block) initKey(block, Items::coralkey);
     // The light in the cave hints at the arcade room behind it, to a party that can get there.
-    showSpecial(0, !isSet(Flags::PUMPKUS_DEFEATED) && isSet(Items::spikedboots) && heroCell().y != kRowFromArcade);
+    showSpecial(0, !isSet(Flags::PUMPKUS_DEFEATED) && isSet(Items::spikedboots) && heroCell() != kFromArcade);
     initChest(0, {Equips::cattail, {Items::fur, 10}, {Items::silk, 5}});
     initChest(1, {Cards::card33, {Items::emerald, 3}, {Items::topaz, 3}});
     initChest(3, {Items::diamond, Items::ruby});

@@ -1,0 +1,27 @@
+// The old ferry store under the millpond island of Hope Harbor, where a chair has got out of its cabinet.
+#include "overworld/maps/arcade_rooms.h"
+#include "overworld/maps/script.h"
+
+namespace vm::MapData {
+
+namespace {
+
+constexpr int kFerryCrate = 18;
+
+const MapScript kFerryStore{331, [] {
+    enterArcadeRoom();
+    arcadeScenes("chair1", "chair2");
+    setArcadeBoss();
+    special(0).showFrame(arcadeBossAway() ? 2 : 1);
+    skinBlocks({{0, kFerryCrate}, {1, kFerryCrate}});
+    initSign2(0, "note6");
+    initRewardChest(0, {Cards::card49, Equips::babypenguin, {Items::cola, 7}});
+    initChest(1, {{Items::coffee, 2}, {Items::bru, 4}, Items::sock2});
+    initChest(2, {{Items::beer, 5}});
+    initChest(3, {Items::coffee, {Items::energy, 3}});
+    doorLinks = {{0, {35, {3, 4}, 4, "ladder"}}};
+}};
+
+}  // namespace
+
+}  // namespace vm::MapData

@@ -1,0 +1,25 @@
+// The pumpkin cave behind the light over the river glade. Until the fortress's tank has fallen the river counts as
+// the wastelands, and so does this cave.
+#include "overworld/maps/arcade_rooms.h"
+#include "overworld/maps/script.h"
+
+namespace vm::MapData {
+
+namespace {
+
+const MapScript kPumpkinCave{333, [] {
+    enterArcadeRoom();
+    arcadeScenes("pumpkus1", "pumpkus2");
+    setArcadeBoss();
+    special(0).showFrame(arcadeBossAway() ? 2 : 1);
+    initRewardChest(0, {{Items::pumpkin, 2}, Cards::card3, {Items::pumpkin, 4}});
+    initRewardChest(1, {Equips::headband, {Items::pumpkin, 5}, {Items::watermelon, 3}});
+    initChest(2, {{Items::pumpkin, 6}, {Items::watermelon, 2}, {Items::pineapple, 4}});
+    initChest(3, {{Items::pumpkin, 2}, {Items::cloudberries, 3}, Items::pumpkin});
+    // Back out through the light, onto the glade below the cave.
+    doorLinks = {{0, {61, {7, 4}, 2, "ladder"}}};
+}};
+
+}  // namespace
+
+}  // namespace vm::MapData

@@ -1,0 +1,37 @@
+// The maw, down the ladder from the blood cave under the Stonefall: a pit whose rock has grown into a mouth, dark until
+// its two torches are lit.
+#include "overworld/maps/arcade_rooms.h"
+#include "overworld/maps/script.h"
+
+namespace vm::MapData {
+
+namespace {
+
+const MapScript kTheMaw{326, [] {
+    enterArcadeRoom();
+    if (arcadeBossBuilt()) initScene("maw1", 0);
+    setArcadeBoss();
+    special(0).showFrame(arcadeBossAway() ? 2 : 1);
+    battles[1] = {.formation = "mawfiller", .icon = "ChomperMutant", .altIcon = "BatSnow",
+                  .background = Backgrounds::RAPTURE_CAVE, .weather = &Weather::CURSED, .altWeather = &Weather::FOG};
+    // Two torches lift the dark, and that is all they do.
+    setDarkLevel(2);
+    initRewardChest(0, {Cards::card43, Equips::fatfly, {Items::spike, 4}});
+    initChest(1, {{Items::rune, 2}, {Items::claw, 6}});
+    initRewardChest(2, {Equips::tooth, Items::darkmatter, Items::ruby});
+    initChest(3, {Items::spike, Items::virus});
+    initChest(4, {{Items::claw, 2}, Items::turd});
+    // The ladder comes down from the hole in the blood cave's north-east corner, and goes back up beside it.
+    doorLinks = {{0, {189, {17, 2}, 1, "ladder"}}};
+    // The mouth shows itself at its lips, once there is a mouth.
+    if (arcadeBossBuilt()) {
+        initScenes({0, 1}, "maw2", 1);
+    } else {
+        withhold({"scene0", "scene1"});
+    }
+    initScene("maw3", 2, Flags::MAW_DEFEATED, 1, 2);
+}};
+
+}  // namespace
+
+}  // namespace vm::MapData

@@ -1,0 +1,25 @@
+// The phoenix's oven, under the first sand cave of the tropics, past the turn that only a candle shows.
+#include "overworld/maps/arcade_rooms.h"
+#include "overworld/maps/script.h"
+
+namespace vm::MapData {
+
+namespace {
+
+const MapScript kPhoenixOven{324, [] {
+    enterArcadeRoom();
+    arcadeScenes("phoenix1", "phoenix2");
+    setArcadeBoss();
+    special(0).showFrame(arcadeBossAway() ? 2 : 1);
+    battles[1] = {.formation = "phoenixfiller", .icon = "BitThunder", .altIcon = "GolemBone",
+                  .background = Backgrounds::DESERT_CAVE, .music = BGM::TERTIARY_BATTLE,
+                  .altWeather = &Weather::STALACTITES};
+    initRewardChest(0, {Cards::card23, Equips::regalturtle, Items::chicken});
+    initChest(1, {Items::ruby, {Items::amber, 3}, {Items::gems, 4}});
+    initChest(2, {{Items::glass, 2}, Items::geode});
+    doorLinks = {{0, {166, {4, 5}, 1, "cave"}}};
+}};
+
+}  // namespace
+
+}  // namespace vm::MapData
