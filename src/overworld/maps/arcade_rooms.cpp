@@ -113,7 +113,8 @@ bool arcadeBossBeaten() {
 }
 
 void arcadeScenes(std::string_view meeting, std::string_view beaten) {
-    initScene(meeting, 0);
+    // The meeting is with the boss, so it waits until there is a boss to meet.
+    if (findFoeRecord(arcadeBoss(mapNo)->icon)) initScene(meeting, 0);
     initScene(beaten, 1, *arcadeBoss(mapNo)->defeated, 1, 2);
 }
 

@@ -61,7 +61,7 @@ bool arcadeBossBeaten();
 // The boss has been beaten back into its cabinet, and stays there until the hero has been to another area.
 bool arcadeBossAway();
 
-// The room's two scenes: on meeting the boss, and after it is first beaten or caught.
+// The room's two scenes: on meeting the boss, once it is built, and after it is first beaten or caught.
 void arcadeScenes(std::string_view meeting, std::string_view beaten);
 
 // A reward chest that falls in once the boss has been beaten.
