@@ -101,7 +101,11 @@ void setArcadeBoss() {
                   .altWeather = boss.altWeather};
     // Beaten, the boss has gone back into its game until the hero has been elsewhere; its marker keeps itself away.
     if (arcadeBossAway()) blockTheseOff({boss.wallCell});
-    if (!findFoeRecord(boss.icon)) withhold({"foe0"});
+    if (!arcadeBossBuilt()) withhold({"foe0"});
+}
+
+bool arcadeBossBuilt() {
+    return findFoeRecord(arcadeBoss(mapNo)->icon) != nullptr;
 }
 
 bool arcadeBossAway() {
@@ -114,7 +118,7 @@ bool arcadeBossBeaten() {
 
 void arcadeScenes(std::string_view meeting, std::string_view beaten) {
     // The meeting is with the boss, so it waits until there is a boss to meet.
-    if (findFoeRecord(arcadeBoss(mapNo)->icon)) initScene(meeting, 0);
+    if (arcadeBossBuilt()) initScene(meeting, 0);
     initScene(beaten, 1, *arcadeBoss(mapNo)->defeated, 1, 2);
 }
 

@@ -55,6 +55,9 @@ void enterArcadeRoom();
 // the marker is kept off the screen.
 void setArcadeBoss();
 
+// The boss of this room is built and can be met; until then its marker and its first scene wait.
+bool arcadeBossBuilt();
+
 // The boss of this room has been beaten at least once.
 bool arcadeBossBeaten();
 
