@@ -47,6 +47,38 @@ protected:
     static bool lureShown() { return mapNo == kHummingStump ? special(0).shownFrame() == 2 : special(0).visible; }
 };
 
+// Each room belongs to the place it hides in, or to none: the room off the chart marks nothing on the minimap and
+// plays only its own tune, and the two ways through count as neither a find nor a fight of the arcade's.
+TEST_F(ArcadeInland, EachRoomBelongsToThePlaceItHidesIn) {
+    const struct {
+        int map;
+        Cell arrival;
+        std::string_view area, music;
+        Cell mark;
+        bool find;
+        int pay;
+    } rooms[] = {
+        {kBankHollow, {10, 9}, GREENWOOD_VILLAGE, BGM::CAVE_AMBIENCE, {10, 0}, true, Flags::SCALE_TO_LEVEL},
+        {kFloodCellar, {4, 6}, GREENWOOD_VILLAGE, BGM::BREEZE_FROM_HOME, {10, 2}, true, Flags::SCALE_TO_LEVEL},
+        {kRootRun, {7, 6}, MYSTIC_WOODS, BGM::TREE_AMBIENCE, {5, 1}, false, Flags::NORMAL},
+        {kRootHollow, {16, 9}, MYSTIC_WOODS, BGM::TREE_AMBIENCE, {5, 1}, true, Flags::SCALE_TO_LEVEL},
+        {kIceHall, {9, 10}, FROZEN_VALLEY, BGM::CAVE_AMBIENCE, {0, 8}, false, Flags::SCALE_TO_LEVEL},
+        {kOffTheChart, {10, 9}, UNKNOWN_LOCATION, BGM::HOUSE_THEME, {-1, -1}, true, Flags::SCALE_TO_LEVEL},
+    };
+    for (const auto& room : rooms) {
+        SCOPED_TRACE(room.map);
+        // Coming from the top of the village, whose tune the cellar carries on.
+        arrive({6, 3}, kOrbShrine);
+        Medals::outOfBounds.unlocked = false;
+        arrive(room.arrival, room.map);
+        EXPECT_EQ(MapData::area, room.area);
+        EXPECT_EQ(BGM::currentTrack, room.music);
+        EXPECT_EQ(Maps::minimapCoords, room.mark);
+        EXPECT_EQ(Medals::outOfBounds.unlocked, room.find);
+        EXPECT_EQ(Flags::expStyle, room.pay);
+    }
+}
+
 // Each secret way leads down to a cell beside the room's way back, and the way back comes out beside the secret
 // way again, where the lure that drew the party in stays away: it has been seen to.
 TEST_F(ArcadeInland, EachSecretWayLeadsInAndComesOutBesideItself) {
