@@ -1,0 +1,40 @@
+// Under Elmstead: the hollow down the old hole in Ashwood's bank, and the cellar nobody owns, down the steps off
+// Cellar Lane. Each keeps a cabinet whose game has got out.
+#include "overworld/maps/arcade_rooms.h"
+#include "overworld/maps/script.h"
+
+namespace vm::MapData {
+
+namespace {
+
+constexpr int kCellarLane = 67, kOrbShrine = 71, kBankHollow = 322, kFloodCellar = 332;
+
+const MapScript kTheBankHollow{kBankHollow, [] {
+    enterArcadeRoom();
+    arcadeScenes("totom1", "totom2");
+    setArcadeBoss();
+    special(0).showFrame(arcadeBossAway() ? 2 : 1);
+    initRewardChest(0, {Equips::petrock, Cards::card17, Items::sushi});
+    initChest(1, {Items::silk, Equips::rubberduck, Items::silk});
+    initChest(2, {Items::silver, {Items::steel, 3}, {Items::iron, 4}});
+    initChest(3, {{Items::coffee, 2}});
+    // Up the ladder and out of the hole, onto the bank above it.
+    doorLinks = {{0, {kOrbShrine, {5, 1}, 4, "ladder"}}};
+}};
+
+const MapScript kTheFloodCellar{kFloodCellar, [] {
+    enterArcadeRoom();
+    arcadeScenes("bosh1", "bosh2");
+    setArcadeBoss();
+    special(0).showFrame(arcadeBossAway() ? 2 : 1);
+    initRewardChest(0, {Equips::dinoegg, {Items::feather, 11}, {Items::flower, 4}});
+    initRewardChest(1, {Cards::card2, {Items::butterflywing, 3}, Items::silk});
+    initChest(2, {Items::herb, {Items::cloudberries, 2}, {Items::herb, 2}});
+    initChest(3, {{Items::turd, 2}, {Items::garlic, 11}, {Items::herb, 2}});
+    // Up the steps to the lane, at the foot of the steps.
+    doorLinks = {{0, {kCellarLane, {10, 4}, 4, "ladder"}}};
+}};
+
+}  // namespace
+
+}  // namespace vm::MapData

@@ -1,0 +1,46 @@
+// Under the runestones of Rimedale: the ice hall at the foot of the two ladders, and beyond its guard and its door,
+// the round room that is on nobody's chart, where a cabinet's eye looks up at the sky.
+#include "overworld/maps/arcade_rooms.h"
+#include "overworld/maps/script.h"
+
+namespace vm::MapData {
+
+namespace {
+
+constexpr int kRunestones = 103, kIceHall = 327, kOffTheChart = 328;
+
+// The west ladder comes down onto the valley folk's ledge and the east one into the hall; each goes back up beside
+// its own hole. The old doors at the top of the hall's way down, and at the foot of the round room's stair, open
+// for whoever comes.
+const MapScript kTheIceHall{kIceHall, [] {
+    enterArcadeRoom();
+    initScene("guoye1", 0);
+    // The horned stone at the foot of the way down stays down once it has been knocked over.
+    battles[0] = {.formation = "guoyefiller", .icon = "MonolithViking", .background = Backgrounds::ICE_CAVE,
+                  .music = Options::altFoes ? BGM::MECHANICAL_CONDAMNATION : BGM::RETURN_OF_SNOW_QUEEN,
+                  .weather = &Weather::SACRED, .altWeather = &Weather::STALACTITES};
+    setDoors(true, {0});
+    initChest(0, {Cards::card40, {Items::snowball, 4}});
+    initChest(1, {{Items::snowball, 6}, Items::sapphire, {Items::gems, 2}});
+    const DoorLink down{kOffTheChart, {10, 9}, 1, "none"};
+    doorLinks = {{0, down},
+                 {1, {kRunestones, {9, 5}, 4, "ladder"}},
+                 {2, {kRunestones, {10, 5}, 4, "ladder"}},
+                 {3, down}};
+}};
+
+const MapScript kOffTheChartRoom{kOffTheChart, [] {
+    enterArcadeRoom();
+    arcadeScenes("guoye2", "guoye3");
+    setArcadeBoss();
+    special(0).showFrame(arcadeBossAway() ? 2 : 1);
+    setDoors(true, {0});
+    initRewardChest(0, {Items::starfragment, Equips::amethystearings, Items::darkmatter});
+    initRewardChest(1, {Items::yoghurt, Items::espresso, {Items::coffee, 7}});
+    initChest(2, {{Items::herb, 2}, Items::root, {Items::turd, 2}});
+    doorLinks = {{0, {kIceHall, {16, 3}, 1, "none"}}};
+}};
+
+}  // namespace
+
+}  // namespace vm::MapData
