@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "battle/foe_record.h"
 #include "overworld/maps/script.h"
 
 namespace vm::MapData {
@@ -101,11 +100,6 @@ void setArcadeBoss() {
                   .altWeather = boss.altWeather};
     // Beaten, the boss has gone back into its game until the hero has been elsewhere; its marker keeps itself away.
     if (arcadeBossAway()) blockTheseOff({boss.wallCell});
-    if (!arcadeBossBuilt()) withhold({"foe0"});
-}
-
-bool arcadeBossBuilt() {
-    return findFoeRecord(arcadeBoss(mapNo)->icon) != nullptr;
 }
 
 bool arcadeBossAway() {
@@ -117,8 +111,7 @@ bool arcadeBossBeaten() {
 }
 
 void arcadeScenes(std::string_view meeting, std::string_view beaten) {
-    // The meeting is with the boss, so it waits until there is a boss to meet.
-    if (arcadeBossBuilt()) initScene(meeting, 0);
+    initScene(meeting, 0);
     initScene(beaten, 1, *arcadeBoss(mapNo)->defeated, 1, 2);
 }
 

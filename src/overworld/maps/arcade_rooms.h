@@ -51,12 +51,8 @@ const ArcadeBoss* arcadeBoss(int map);
 // Enters the room of the screen being built: its area, minimap mark, music, medal, banter and pay.
 void enterArcadeRoom();
 
-// Sets the boss on marker 0, and stands its wall in its place while it is away. While its foe is still to be built
-// the marker is kept off the screen.
+// Sets the boss on marker 0, and stands its wall in its place while it is away.
 void setArcadeBoss();
-
-// The boss of this room is built and can be met; until then its marker and its first scene wait.
-bool arcadeBossBuilt();
 
 // The boss of this room has been beaten at least once.
 bool arcadeBossBeaten();

@@ -9,7 +9,7 @@ namespace {
 
 const MapScript kTheMaw{326, [] {
     enterArcadeRoom();
-    if (arcadeBossBuilt()) initScene("maw1", 0);
+    initScene("maw1", 0);
     setArcadeBoss();
     special(0).showFrame(arcadeBossAway() ? 2 : 1);
     battles[1] = {.formation = "mawfiller", .icon = "ChomperMutant", .altIcon = "BatSnow",
@@ -23,12 +23,8 @@ const MapScript kTheMaw{326, [] {
     initChest(4, {{Items::claw, 2}, Items::turd});
     // The ladder comes down from the hole in the blood cave's north-east corner, and goes back up beside it.
     doorLinks = {{0, {189, {17, 2}, 1, "ladder"}}};
-    // The mouth shows itself at its lips, once there is a mouth.
-    if (arcadeBossBuilt()) {
-        initScenes({0, 1}, "maw2", 1);
-    } else {
-        withhold({"scene0", "scene1"});
-    }
+    // The mouth shows itself at its lips.
+    initScenes({0, 1}, "maw2", 1);
     initScene("maw3", 2, Flags::MAW_DEFEATED, 1, 2);
 }};
 

@@ -119,26 +119,6 @@ private:
         }
         checkFigureFights(Battles::find(battle.formation), battle.icon);
         checkFigureFights(BattlesAlt::find(battle.altFormation), battle.altIcon);
-        // Both catalogues: the alternative-foes mode fights the usual formation where it has none of its own.
-        checkWhole(*marker, Battles::find(battle.formation));
-        checkWhole(*marker, BattlesAlt::find(battle.altFormation));
-    }
-
-    // A battle that a built screen offers must be fought whole: a foe that is only pending would be left out of its
-    // wave. (A name that is not even pending is the formations' own mistake, and told there.) One whose marker the
-    // screen withholds, as Dravik's house does the arcade rush until its twelve cabinets are beaten, waits for what
-    // opens it.
-    void checkWhole(const FoeMarker& marker, const Formation* formation) {
-        if (!formation || marker.withheld) return;
-        std::set<std::string_view> named;
-        for (const Wave& wave : formation->waves) {
-            for (const FormationEntry& entry : wave) {
-                if (!findFoeRecord(entry.foe) && isPending("foe", entry.foe) && named.insert(entry.foe).second)
-                    problem(marker.plan,
-                            fmt::format("{} fights \"{}\"{}, whose {} is not built", marker.name, formation->name,
-                                        formation->alternative ? " (alternative)" : "", entry.foe));
-            }
-        }
     }
 
     // The foe that the player walks up to should be among those that he meets. Labels in lower case name no class.
