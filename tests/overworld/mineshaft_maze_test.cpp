@@ -130,6 +130,16 @@ TEST_F(MazeScreen, EachRoomShowsItsOwnThingsAndShutsItsOwnSides) {
     }
 }
 
+// The warp hub's door comes down on one cell of whatever room the hero was last in, and a loaded game on another:
+// no room may put its clutter there.
+TEST_F(MazeScreen, TheWarpDoorAndTheLoadingCellStandFreeInEveryRoom) {
+    for (const MazeRoom& each : mazeRooms()) {
+        const Maps& screen = room(each.column, each.row, {10, 5});
+        for (Cell cell : {Cell{10, 5}, Cell{9, 6}})
+            EXPECT_EQ(screen.grid.at(cell), Tile::FLOOR) << "room " << each.column << "," << each.row;
+    }
+}
+
 // Rubble set back from the edge lets a hero who comes in from the next room walk up to it, and no further.
 TEST_F(MazeScreen, RubbleSetBackIsADeadEndAStepIn) {
     const Maps& screen = room(6, 2, {0, 6});  // its left side is rubble set back
