@@ -15,6 +15,7 @@
 #include "overworld/objects/map_object.h"
 #include "progress/medals.h"
 #include "shell/debug.h"
+#include "shell/flags.h"
 #include "shell/global.h"
 
 namespace vm {
@@ -199,6 +200,27 @@ TEST_F(MazeScreen, TheLaddersComeBackToTheirOwnRooms) {
     }
     room(4, 4);
     for (int door : {0, 4, 5}) EXPECT_EQ(MapData::doorLink(door)->map, 50) << door;
+}
+
+// The giga tank is fought from whichever of its four markers the hero walks up to, and once it has fallen none of them
+// stands.
+TEST_F(MazeScreen, TheFallenGigaTankLeavesNoneOfItsFourMarkers) {
+    constexpr int kGigaTankHall = 209;
+    for (int fought = 1; fought <= 4; ++fought) {
+        SCOPED_TRACE(testing::Message() << "fought at foe" << fought);
+        Maps::foeData.erase(kGigaTankHall);
+        Flags::SUPER_TANK_DEFEATED.quantity = 0;
+        const Maps& before = dev::showScreen(session, kGigaTankHall, Cell{11, 3});
+        EXPECT_TRUE(holdings(before).contains("foe" + std::to_string(fought)));
+        Maps::foeData[kGigaTankHall][fought] = Maps::kDone;
+        Flags::SUPER_TANK_DEFEATED.quantity = 1;
+        const Maps& after = dev::showScreen(session, kGigaTankHall, Cell{11, 3});
+        for (int marker = 1; marker <= 4; ++marker)
+            EXPECT_FALSE(holdings(after).contains("foe" + std::to_string(marker))) << marker;
+        EXPECT_TRUE(holdings(after).contains("foe0")) << "the tank's guard is a fight of its own";
+    }
+    Flags::SUPER_TANK_DEFEATED.quantity = 0;
+    Maps::foeData.erase(kGigaTankHall);
 }
 
 }  // namespace

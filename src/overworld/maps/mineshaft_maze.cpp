@@ -201,15 +201,21 @@ const MapScript kGigaTankHall{kGigaTankRoom, [] {
     battleDefaults = {.background = MINESHAFT_BOSS};
     battles[0] = {.formation = "maze7", .icon = "Defender1", .altIcon = "GolemBone", .music = SECONDARY_BATTLE,
                   .weather = &Weather::EARTHQUAKE, .altWeather = &Weather::STALACTITES};
-    // The giga tank is one machine that four markers stand for.
+    // The giga tank is one machine as wide as four markers. The first shows it; the other three are its flanks, which
+    // stand in the way and start the same fight but show nothing of their own.
     constexpr std::pair<Weather*, Weather*> kTankWeathers[] = {{&Weather::EARTHQUAKE, &Weather::LAVAFLOW},
                                                                {&Weather::STALACTITES, &Weather::LOW_GRAVITY},
                                                                {&Weather::STALACTITES, &Weather::RADIATION},
                                                                {&Weather::EARTHQUAKE, &Weather::ENERGY}};
     for (int part = 0; part < std::ssize(kTankWeathers); ++part) {
-        battles[1 + part] = {.formation = "superboss2", .icon = "BossTankGiga", .music = BGM::BLADE_AND_SWITCH,
+        const std::string_view icon = part == 0 ? "BossTankGiga" : "empty";
+        battles[1 + part] = {.formation = "superboss2", .icon = icon, .music = BGM::BLADE_AND_SWITCH,
                              .event = Flags::GIGA_TANK_BATTLE, .weather = kTankWeathers[part].first,
                              .altWeather = kTankWeathers[part].second};
+    }
+    // Whichever of its markers the fight began at, the fallen tank is gone from all four.
+    if (isSet(Flags::SUPER_TANK_DEFEATED)) {
+        for (int part = 1; part <= std::ssize(kTankWeathers); ++part) Game::clearBossBattle(part);
     }
     battles[5] = {.formation = "maze6", .icon = "mimic", .event = Flags::MIMIC};
     if (Options::altFoes) {
