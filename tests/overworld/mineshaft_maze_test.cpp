@@ -7,6 +7,7 @@
 #include <string>
 
 #include "harness/game_session.h"
+#include "harness/maps/explorer.h"
 #include "harness/maps/story.h"
 #include "overworld/map_data.h"
 #include "overworld/map_player.h"
@@ -77,6 +78,24 @@ TEST(MineshaftMaze, EveryRoomMeetsItsNeighboursAndLeadsToTheLadders) {
         }
     }
     EXPECT_EQ(joined.size(), mazeRooms().size());
+}
+
+// Walked into from the last camp, the maze gives up every chest of its rooms and its side rooms, room by room across
+// the wrap, with nobody stranded in a dead end.
+TEST(MineshaftMaze, FromTheCampEveryChestOfTheMineCanBeReached) {
+    dev::Explorer explorer({50, {4, 6}});
+    explorer.explore();
+    for (int chest = 0; chest < 7; ++chest)
+        EXPECT_TRUE(explorer.reached.contains({World::kMaze, "chest" + std::to_string(chest)})) << chest;
+    for (int side : {208, 210}) {
+        EXPECT_TRUE(explorer.puzzlesSolved.contains(side)) << side;
+        for (const char* chest : {"chest0", "chest1"})
+            EXPECT_TRUE(explorer.reached.contains({side, chest})) << side << chest;
+    }
+    for (int chest = 0; chest < 6; ++chest)
+        EXPECT_TRUE(explorer.reached.contains({209, "chest" + std::to_string(chest)})) << chest;
+    for (const std::string& problem : explorer.problems)
+        EXPECT_EQ(problem.find("mineshaft_maze/"), std::string::npos) << problem;
 }
 
 class MazeScreen : public testing::Test {
