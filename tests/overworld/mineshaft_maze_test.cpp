@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "fixture_world.h"
 #include "harness/game_session.h"
 #include "harness/maps/explorer.h"
 #include "harness/maps/story.h"
@@ -240,6 +241,46 @@ TEST_F(MazeScreen, TheFallenGigaTankLeavesNoneOfItsFourMarkers) {
     }
     Flags::SUPER_TANK_DEFEATED.quantity = 0;
     Maps::foeData.erase(kGigaTankHall);
+}
+
+// Walked by the pointer: off the top of the maze is its bottom, off its right its left, but only where the chart leaves
+// a way; and a passage closed by rubble set back can be walked into from the next room as far as the rubble.
+class MazeWalk : public Walking {
+protected:
+    void SetUp() override { useRealScreens({World::kMaze}); }
+    void TearDown() override {
+        MapData::MX = MapData::MY = 4;
+        Global::mazeCount = 0;
+    }
+};
+
+TEST_F(MazeWalk, TheWrapLeadsAcrossAndTheSetBackRubbleStopsTheHero) {
+    const struct {
+        int column, row;
+        Cell from, to;
+        int toColumn, toRow;
+        Cell arrival;
+    } walks[] = {
+        {5, 0, {9, 2}, {9, 0}, 5, 8, {9, 11}},
+        {8, 2, {17, 6}, {19, 6}, 0, 2, {0, 6}},
+        {5, 2, {17, 6}, {19, 6}, 6, 2, {0, 6}},
+    };
+    for (const auto& walk : walks) {
+        SCOPED_TRACE(testing::Message() << "from room " << walk.column << "," << walk.row);
+        MapData::MX = walk.column;
+        MapData::MY = walk.row;
+        enter(walk.from, World::kMaze);
+        go(walk.to);
+        EXPECT_EQ(MapData::MX, walk.toColumn);
+        EXPECT_EQ(MapData::MY, walk.toRow);
+        EXPECT_EQ(hero(), walk.arrival);
+    }
+    // Room 6,2 is closed on the left by rubble set back from the edge: two steps in, and no further.
+    go({2, 6});
+    EXPECT_EQ(hero(), (Cell{2, 6}));
+    go({4, 6});
+    EXPECT_EQ(hero(), (Cell{2, 6}));
+    EXPECT_EQ(MapData::MX, 6);
 }
 
 }  // namespace
