@@ -18,7 +18,6 @@ using BGM::SECONDARY_BATTLE;
 constexpr int kGigaTankRoom = 209;
 constexpr int kChests = 7, kFoes = 6, kDoors = 6;
 constexpr int kRoomProp = 15, kAmbience = 16, kMonolith = 17, kRockPile = 14;
-constexpr int kMazeChestCount = 7;
 // The builds since the ladder at which the party talks about the mine, with their scenes.
 constexpr std::pair<int, std::string_view> kCountScenes[] = {
     {5, "maze1"}, {12, "maze2"}, {25, "maze3"}, {40, "maze4"}, {55, "maze5"}};
@@ -167,7 +166,7 @@ const MapScript kMaze{World::kMaze, [] {
     int opened = 0;
     for (int chest = 0; chest < kChests; ++chest)
         opened += Maps::entry(Maps::chestData, World::kMaze, chest) == Maps::kDone;
-    if (opened == kMazeChestCount) Medals::unlock(Medals::tunnelVision);
+    if (opened == kChests) Medals::unlock(Medals::tunnelVision);
 
     initChest(0, {Equips::shootingstar, {Items::turd, 2}, {Items::gems, 3}});
     initChest(1, {{Items::turd, 2}, Items::mint});
@@ -188,6 +187,7 @@ const MapScript kMaze{World::kMaze, [] {
     ++Global::mazeCount;
     for (int id = 0; id < std::ssize(kCountScenes); ++id) {
         const auto [count, key] = kCountScenes[id];
+        // The map checker hears of every one of them, though a build plays one at most.
         if (onTextNamed) onTextNamed(key);
         if (Global::mazeCount == count) initScene(key, id);
     }

@@ -389,10 +389,11 @@ void Explorer::followExit(World::Spot entry, Maps& screen, Cell cell, Dir edge) 
     const bool sameStretch = beside.onGrid() && screen.grid.at(beside) == screen.grid.at(cell) &&
                              screen.grid.exitAt(beside, Footwear::held()) == edge &&
                              neighbour.codeAt(facing(beside)) == code && plain(arrival) && plain(facing(beside));
-    // Off an edge of the maze is the next room along, and off the maze's own edge the room at the far side.
+    // Off an edge of the maze is the next room along, and off the maze's own edge the room at the far side. The room
+    // shown is the one that the screen's script has just built.
     int room = -1;
-    if (*map == World::kMaze && entry.room >= 0) {
-        const Cell next = Cell{entry.room % World::kMazeSize, entry.room / World::kMazeSize} + edge;
+    if (*map == World::kMaze) {
+        const Cell next = Cell{MapData::MX, MapData::MY} + edge;
         const auto wrap = [](int value) { return (value + World::kMazeSize) % World::kMazeSize; };
         room = wrap(next.x) + World::kMazeSize * wrap(next.y);
     }
