@@ -283,5 +283,16 @@ TEST_F(MazeWalk, TheWrapLeadsAcrossAndTheSetBackRubbleStopsTheHero) {
     EXPECT_EQ(MapData::MX, 6);
 }
 
+// A game saved deep in the maze starts again, when loaded, in the room of the ladders beside them.
+TEST_F(MazeWalk, AGameSavedInTheMazeLoadsInTheRoomOfTheLadders) {
+    MapData::MX = MapData::MY = 2;
+    enter({15, 6}, World::kMaze);
+    saveAndLoad();
+    EXPECT_EQ(MapData::MX, 4);
+    EXPECT_EQ(MapData::MY, 4);
+    EXPECT_EQ(hero(), (Cell{9, 6}));
+    EXPECT_EQ(Global::mazeCount, 1) << "a load starts the count again";
+}
+
 }  // namespace
 }  // namespace vm
