@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -15,6 +17,7 @@
 #include "overworld/maps.h"
 #include "overworld/maps/mineshaft_maze.h"
 #include "overworld/objects/map_object.h"
+#include "overworld/objects/scenery.h"
 #include "progress/medals.h"
 #include "shell/debug.h"
 #include "shell/flags.h"
@@ -241,6 +244,26 @@ TEST_F(MazeScreen, TheFallenGigaTankLeavesNoneOfItsFourMarkers) {
     }
     Flags::SUPER_TANK_DEFEATED.quantity = 0;
     Maps::foeData.erase(kGigaTankHall);
+}
+
+// The pump turns and the lift cage hangs down once their rooms' blocks are on their marks, and go on doing so when the
+// hero comes back.
+TEST_F(MazeScreen, TheSolvedSideRoomsKeepWhatTheirPuzzlesChanged) {
+    const auto pumpTurns = [](const Maps& screen) { return screen.specials(2).front()->shownFrame() == 2; };
+    const auto cageDown = [](const Maps& screen) { return screen.specials(0).front()->visible; };
+    const struct {
+        int map;
+        std::map<int, Cell> onMarks;
+        std::function<bool(const Maps&)> changed;
+    } rooms[] = {{208, {{0, {5, 9}}, {1, {14, 2}}}, pumpTurns}, {210, {{0, {3, 5}}, {1, {14, 5}}}, cageDown}};
+    for (const auto& room : rooms) {
+        SCOPED_TRACE(room.map);
+        Maps::blockData.erase(room.map);
+        EXPECT_FALSE(room.changed(dev::showScreen(session, room.map)));
+        Maps::blockData[room.map] = room.onMarks;
+        EXPECT_TRUE(room.changed(dev::showScreen(session, room.map)));
+        Maps::blockData.erase(room.map);
+    }
 }
 
 // Walked by the pointer: off the top of the maze is its bottom, off its right its left, but only where the chart leaves
