@@ -190,7 +190,7 @@ TEST_F(Checker, RefusesABattleWithAFoeThatIsNotBuilt) {
     sketch(kHome, {"", "#....", "#...."}, "foe0 1,1; foe1 3,1; foe2 2,2; foe3 4,2", [] {
         battles[0] = {.formation = "lirien", .icon = "lirz"};
         battles[1] = {.formation = "pumpkus", .icon = "ArcadePumpkus"};
-        battles[2] = {.formation = "lirien", .icon = "lirz", .altFormation = "evildravik"};
+        battles[2] = {.formation = "lirien", .icon = "lirz", .altFormation = "chair"};
         battles[3] = {.formation = "pumpkus", .icon = "ArcadePumpkus"};
         withhold({"foe3"});
     });
@@ -199,7 +199,7 @@ TEST_F(Checker, RefusesABattleWithAFoeThatIsNotBuilt) {
     EXPECT_EQ(findings.problems,
               (Problems{"map22:15: foe1 fights \"pumpkus\", whose ArcadePumpkus is not built",
                         "map22:15: foe1 fights \"pumpkus\" (alternative), whose ArcadePumpkus is not built",
-                        "map22:16: foe2 fights \"evildravik\" (alternative), whose EvilDravik is not built"}));
+                        "map22:16: foe2 fights \"chair\" (alternative), whose ArcadeChair is not built"}));
 }
 
 }  // namespace
