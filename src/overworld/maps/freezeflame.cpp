@@ -17,10 +17,6 @@ constexpr int kFrostLever = 183, kFlameLever = 184;
 constexpr int kIceSlab = 22, kMagmaSlab = 23;
 
 // What lives down here measures itself against the party and pays nothing for losing.
-void enterTheDungeon() {
-    setArea(FREEZEFLAME_DUNGEON);
-}
-
 void noPay() {
     Flags::expStyle = Flags::NO_EXP;
 }
@@ -45,7 +41,7 @@ MapBattle fight(MapBattle side, std::string_view formation, std::string_view ico
 }
 
 const MapScript kSplitStair{201, [] {
-    enterTheDungeon();
+    setArea(FREEZEFLAME_DUNGEON);
     battles[0] = fight(kColdSide, "freezeflame1", "BitIce", "BitIce", true);
     battles[1] = fight(kColdSide, "freezeflame2", "CreepIcicle", "CreepBlue");
     battles[2] = fight(kHotSide, "freezeflame3", "BoulderObsidian", "BoulderDirt");
@@ -63,7 +59,7 @@ const MapScript kSplitStair{201, [] {
 }};
 
 const MapScript kSealHall{204, [] {
-    enterTheDungeon();
+    setArea(FREEZEFLAME_DUNGEON);
     initNPC(0, NPCs::fanni);
     // Each lever holds its own seal open for as long as it is down.
     onSwitch([] {
@@ -77,7 +73,7 @@ const MapScript kSealHall{204, [] {
 }};
 
 const MapScript kBlockHall{200, [] {
-    enterTheDungeon();
+    setArea(FREEZEFLAME_DUNGEON);
     initNPC(0, NPCs::frosty);
     // Both plugs home lower the spikes of the north stair, and they stay down on every later visit.
     const auto lowerTheSpikes = [] {
@@ -95,7 +91,7 @@ const MapScript kBlockHall{200, [] {
 }};
 
 const MapScript kIceLake{203, [] {
-    enterTheDungeon();
+    setArea(FREEZEFLAME_DUNGEON);
     battles[0] = fight(kColdSide, "freezeflame6", "GloopCrystal", "DogWolf");
     battles[1] = fight(kColdSide, "freezeflame7", "MonolithViking", "BearGrolar");
     noPay();
@@ -106,7 +102,7 @@ const MapScript kIceLake{203, [] {
 }};
 
 const MapScript kBlockForge{202, [] {
-    enterTheDungeon();
+    setArea(FREEZEFLAME_DUNGEON);
     initNPC(0, NPCs::garven);
     battles[0] = fight(kHotSide, "freezeflame5", "mimic", "mimic");
     battles[0].event = Flags::MIMIC;
@@ -126,7 +122,7 @@ const MapScript kBlockForge{202, [] {
 }};
 
 const MapScript kLavaShelf{205, [] {
-    enterTheDungeon();
+    setArea(FREEZEFLAME_DUNGEON);
     initNPC(0, NPCs::larry);
     MapBattle lavaSide = kHotSide;
     lavaSide.background = Backgrounds::LAVA_LAKE;
@@ -140,7 +136,7 @@ const MapScript kLavaShelf{205, [] {
 }};
 
 const MapScript kSistersHall{206, [] {
-    enterTheDungeon();
+    setArea(FREEZEFLAME_DUNGEON);
     // Beaten or caught, the sisters are gone for good, whichever of them the fight began with.
     if (isSet(Flags::SUPER_CYCLOPS_DEFEATED)) {
         Game::clearBossBattle(0);
