@@ -16,6 +16,7 @@
 #include "overworld/map_flags.h"
 #include "overworld/maps.h"
 #include "overworld/objects/map_object.h"
+#include "overworld/objects/scenery.h"
 #include "shell/bgm.h"
 #include "shell/flags.h"
 #include "shell/options.h"
@@ -43,7 +44,7 @@ void resetTheDungeon() {
     Options::altFoes = false;
 }
 
-// Each lever holds its own seal open and no other: the frost lever the lower seal, the fire lever the upper.
+// Each lever holds its own seal open and lit, and no other: the frost lever the lower seal, the fire lever the upper.
 TEST(Freezeflame, EachLeverOfTheSealHallHoldsItsOwnSealOpen) {
     const Cell frostSeal{9, 3}, flameSeal{9, 1};
     const struct { bool frost, flame; } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
@@ -55,6 +56,8 @@ TEST(Freezeflame, EachLeverOfTheSealHallHoldsItsOwnSealOpen) {
         const std::string what = fmt::format("frost {}, flame {}", each.frost, each.flame);
         EXPECT_EQ(hall.grid.at(frostSeal) != Tile::WALL, each.frost) << what;
         EXPECT_EQ(hall.grid.at(flameSeal) != Tile::WALL, each.flame) << what;
+        EXPECT_EQ(MapData::special(1).shownFrame(), each.frost ? 2 : 1) << what << ": the frost seal's light";
+        EXPECT_EQ(MapData::special(2).shownFrame(), each.flame ? 2 : 1) << what << ": the flame seal's light";
     }
     resetTheDungeon();
 }

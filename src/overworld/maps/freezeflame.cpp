@@ -65,6 +65,8 @@ const MapScript kSealHall{204, [] {
     onSwitch([] {
         setDoors(switchOn(kFrostLever), {0});
         setDoors(switchOn(kFlameLever), {1});
+        special(1).showFrame(switchOn(kFrostLever) ? 2 : 1);
+        special(2).showFrame(switchOn(kFlameLever) ? 2 : 1);
     });
     initSwitch(0, kFrostLever);
     initSwitch(1, kFlameLever);
