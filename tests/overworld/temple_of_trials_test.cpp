@@ -111,5 +111,20 @@ TEST(TempleOfTrials, TheEndlessFightIsTheSameUnderEitherSetOfFoes) {
     resetTheTemple();
 }
 
+// The fifth double's two chests come down once she has fallen, and stay down after the slab has opened.
+TEST(TempleOfTrials, TheFifthDoublesChestsComeDownOnceSheHasFallen) {
+    dev::GameSession session;
+    for (const int fifth : {0, 1, 2}) {
+        Flags::EVIL_WHISKETT_DEFEATED.quantity = fifth;
+        Maps::chestData.erase(kArena);
+        const Maps& arena = dev::showScreen(session, kArena, Cell{9, 8});
+        for (int chest : {0, 1})
+            EXPECT_EQ(waiting(arena, chest), fifth == 0) << "fifth " << fifth << ", chest " << chest;
+        for (int chest : {2, 3, 4, 5}) EXPECT_FALSE(waiting(arena, chest)) << "chest " << chest << " is always there";
+    }
+    Maps::chestData.erase(kArena);
+    resetTheTemple();
+}
+
 }  // namespace
 }  // namespace vm
