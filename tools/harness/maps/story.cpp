@@ -52,6 +52,8 @@ const std::map<std::string_view, void (*)()> kVictories{
     {"paperboss", [] { Flags::PAPER_DEFEATED.quantity = 1; }},
     // Rimedale: the water golem on the ford.
     {"boss4", [] { Flags::GOLEM_DEFEATED.quantity = 1; }},
+    // The Misprint: the Erratum behind the scenery.
+    {"glitch", [] { Flags::GLITCH_DEFEATED.quantity = 1; }},
 };
 
 }  // namespace
