@@ -32,7 +32,7 @@ void enterMisprint(Flag& reached, Flag& glitchiness, int screens, DoorLink ladde
 // Rimedale printed twice over itself: the cairns of the burial slope out of their places and the snow in the wrong
 // ink. The ladder comes out in Russet Pines.
 const MapScript kRimedaleMisprint{143, [] {
-    enterMisprint(Flags::GLITCH_1_REACHED, Flags::GLITCHINESS_2, 2, ladderTo(116, {17, 10}));
+    enterMisprint(Flags::GLITCH_1_REACHED, Flags::GLITCHINESS_2, 2, ladderTo(116, {17, 9}));
     battleDefaults.background = GLITCH_REDPINE;
     battles[0] = {.formation = "pines3", .icon = "DragonEarth", .altWeather = &Weather::FOG};
     battles[1] = {.formation = "pines2", .icon = "BushRed", .altIcon = "BearBrown", .weather = &Weather::GLITCH,
@@ -48,7 +48,7 @@ const MapScript kRimedaleMisprint{143, [] {
 
 // The wastelands with the fortress wall printed on its side, and the stumps standing in rows. Out to Elmstead.
 const MapScript kWastesMisprint{144, [] {
-    enterMisprint(Flags::GLITCH_2_REACHED, Flags::GLITCHINESS, 2, ladderTo(66, {6, 8}));
+    enterMisprint(Flags::GLITCH_2_REACHED, Flags::GLITCHINESS, 2, ladderTo(66, {7, 8}));
     battleDefaults.background = GLITCH_BRIDGE;
     battles[0] = {.formation = "bridge3", .icon = "CatSniper", .altWeather = &Weather::RADIATION};
     battles[1] = {.formation = "bridge1", .icon = "IdolMetal", .altWeather = &Weather::BLOSSOM};
