@@ -32,7 +32,7 @@ void enterMisprint(Flag& reached, Flag& glitchiness, int screens, DoorLink ladde
 // Rimedale printed twice over itself: the cairns of the burial slope out of their places and the snow in the wrong
 // ink. The ladder comes out in Russet Pines.
 const MapScript kRimedaleMisprint{143, [] {
-    enterMisprint(Flags::GLITCH_1_REACHED, Flags::GLITCHINESS_2, 2, ladderTo(116, {17, 8}));
+    enterMisprint(Flags::GLITCH_1_REACHED, Flags::GLITCHINESS_2, 2, ladderTo(116, {16, 8}));
     battleDefaults.background = GLITCH_REDPINE;
     battles[0] = {.formation = "pines3", .icon = "DragonEarth", .altWeather = &Weather::FOG};
     battles[1] = {.formation = "pines2", .icon = "BushRed", .altIcon = "BearBrown", .weather = &Weather::GLITCH,
