@@ -110,6 +110,9 @@ void Explorer::findStranded() {
 Maps& Explorer::build(int map, const Stance& stance) {
     for (auto [id, on] : stance.setting) Maps::switchData[id] = on;
     Maps& screen = showScreen(session_, map, stance.hero);
+    if (screen.layout.map != map)
+        problem(map, fmt::format("a hero set down on {},{} is carried straight on to map {}", stance.hero.x,
+                                 stance.hero.y, screen.layout.map));
     stage().run([&] {
         for (FoeMarker* foe : screen.objectsOf<FoeMarker>()) foe->jumpOut();
         if (!stance.setting.empty()) screen.checkSwitches();

@@ -98,10 +98,10 @@ Maps& showScreen(GameSession& session, int map, std::optional<Cell> hero) {
         Game::skipAutosave = true;
         Game::root->add<MapMenu>();
     });
-    Maps& screen = *Game::maps;
-    screen.fader->visible = false;
+    Game::maps->fader->visible = false;
     settleScreen(session);
-    return screen;
+    // A hero set down on a door has gone through it by now: give the screen he is on, not the one torn down.
+    return *Game::maps;
 }
 
 void settleScreen(GameSession& session) {
