@@ -124,6 +124,9 @@ Maps& Explorer::build(World::Spot entry, const Stance& stance) {
         MapData::MY = entry.room / World::kMazeSize;
     }
     Maps& screen = showScreen(session_, map, stance.hero);
+    if (screen.layout.map != map)
+        problem(map, fmt::format("a hero set down on {},{} is carried straight on to map {}", stance.hero.x,
+                                 stance.hero.y, screen.layout.map));
     stage().run([&] {
         for (FoeMarker* foe : screen.objectsOf<FoeMarker>()) foe->jumpOut();
         if (!stance.setting.empty()) screen.checkSwitches();

@@ -56,6 +56,8 @@ const std::map<std::string_view, void (*)()> kVictories{
     {"boss4", [] { Flags::GOLEM_DEFEATED.quantity = 1; }},
     // The Frost Furnace: the cyclops sisters.
     {"superboss1", [] { Flags::SUPER_CYCLOPS_DEFEATED.quantity = 1; }},
+    // The Misprint: the Erratum behind the scenery.
+    {"glitch", [] { Flags::GLITCH_DEFEATED.quantity = 1; }},
 };
 
 }  // namespace
@@ -105,10 +107,10 @@ Maps& showScreen(GameSession& session, int map, std::optional<Cell> hero) {
         Game::skipAutosave = true;
         Game::root->add<MapMenu>();
     });
-    Maps& screen = *Game::maps;
-    screen.fader->visible = false;
+    Game::maps->fader->visible = false;
     settleScreen(session);
-    return screen;
+    // A hero set down on a door has gone through it by now: give the screen he is on, not the one torn down.
+    return *Game::maps;
 }
 
 void settleScreen(GameSession& session) {
