@@ -73,6 +73,8 @@ void grantEverything() {
     for (Item* item : wayOpeners()) item->quantity = 1;
     for (Flag* boss : {&CYCLOPS_DEFEATED, &TANK_DEFEATED, &NEST_DEFEATED, &GOLEM_DEFEATED}) boss->quantity = 1;
     for (NPC* giver : NPCs::questList) giver->flag = false;
+    // A thorough player wins every medal in the end, and the gallery's doors count them.
+    Debug::getMedals();
     setFlagsOnMapChange();
 }
 
