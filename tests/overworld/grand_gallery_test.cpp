@@ -13,7 +13,7 @@
 namespace vm {
 namespace {
 
-constexpr int kGarden = 38, kEntranceHall = 41;
+constexpr int kGarden = 38, kWestHall = 40, kEntranceHall = 41, kEastHall = 42, kGoldRoom = 163;
 
 bool present(const Maps& screen, std::string_view name) {
     return std::ranges::any_of(screen.objects(),
@@ -26,24 +26,33 @@ void winMedals(int count) {
 }
 
 // A doorway is barred while the medals are fewer than its count, and open from that count on: its cells are walls and
-// its doors are gone until then, and its grille stands only while it holds.
-TEST(GrandGallery, TheBasementDoorwaysOpenAtTheirMedalCounts) {
+// its doors are gone until then.
+TEST(GrandGallery, TheHallDoorwaysOpenAtTheirMedalCounts) {
     dev::GameSession session;
     const struct {
-        int medals;
-        bool eastOpen, westOpen;
-    } cases[] = {{0, false, false}, {59, false, false}, {60, true, false}, {69, true, false}, {70, true, true}};
+        int map, medals;
+        const char *door, *otherDoor;
+        Cell wall, otherWall;
+        bool open;
+    } cases[] = {
+        {kWestHall, 19, "door2", "door3", {6, 2}, {6, 3}, false},
+        {kWestHall, 20, "door2", "door3", {6, 2}, {6, 3}, true},
+        {kWestHall, 29, "door4", "door5", {16, 3}, {16, 4}, false},
+        {kEastHall, 39, "door0", "door1", {3, 3}, {3, 4}, false},
+        {kEastHall, 40, "door0", "door1", {3, 3}, {3, 4}, true},
+        {kEntranceHall, 59, "door6", "door7", {14, 3}, {14, 4}, false},
+        {kEntranceHall, 60, "door6", "door7", {14, 3}, {14, 4}, true},
+        {kEntranceHall, 69, "door4", "door5", {3, 3}, {3, 4}, false},
+        {kEntranceHall, 70, "door4", "door5", {3, 3}, {3, 4}, true},
+    };
     for (const auto& each : cases) {
         winMedals(each.medals);
-        const Maps& hall = dev::showScreen(session, kEntranceHall, Cell{8, 8});
-        for (const auto& [open, doors, walls] :
-             {std::tuple{each.eastOpen, std::pair{"door6", "door7"}, std::pair{Cell{14, 3}, Cell{14, 4}}},
-              {each.westOpen, {"door4", "door5"}, {Cell{3, 3}, Cell{3, 4}}}}) {
-            EXPECT_EQ(present(hall, doors.first), open) << each.medals << " medals";
-            EXPECT_EQ(present(hall, doors.second), open) << each.medals << " medals";
-            EXPECT_EQ(hall.grid.at(walls.first) == Tile::WALL, !open) << each.medals << " medals";
-            EXPECT_EQ(hall.grid.at(walls.second) == Tile::WALL, !open) << each.medals << " medals";
-        }
+        const Maps& hall = dev::showScreen(session, each.map, Cell{9, 6});
+        const auto where = testing::Message() << "map " << each.map << " with " << each.medals << " medals";
+        EXPECT_EQ(present(hall, each.door), each.open) << where;
+        EXPECT_EQ(present(hall, each.otherDoor), each.open) << where;
+        EXPECT_EQ(hall.grid.at(each.wall) == Tile::WALL, !each.open) << where;
+        EXPECT_EQ(hall.grid.at(each.otherWall) == Tile::WALL, !each.open) << where;
     }
     winMedals(0);
 }
@@ -62,6 +71,30 @@ TEST(GrandGallery, TheStewardsStandUntilTheirMedalsAreWon) {
         EXPECT_EQ(present(hall, "npc0") && present(hall, "npc1"), atTheStair) << medals << " medals";
     }
     winMedals(0);
+}
+
+// The gold room always turns the extra cheats on, and sends the collector's granddaughter down to the hall only once
+// the tank is beaten; any screen after it takes both back while a medal is still missing.
+TEST(GrandGallery, TheGoldRoomOpensTheCheatsAndMovesTheLadyOnlyAfterTheTank) {
+    dev::GameSession session;
+    for (const auto& [medals, tankBeaten, ladyComesDown, cheatsKept] :
+         {std::tuple{Medals::MAX_MEDAL_COUNT, 0, false, true},
+          {Medals::MAX_MEDAL_COUNT, 1, true, true},
+          {Medals::MAX_MEDAL_COUNT - 1, 1, true, false}}) {
+        winMedals(medals);
+        Flags::TANK_DEFEATED.quantity = tankBeaten;
+        Flags::GOLD_ENTERED.quantity = Flags::SUPER_CHEATS.quantity = 0;
+        dev::showScreen(session, kGoldRoom, Cell{9, 9});
+        const auto where = testing::Message() << medals << " medals, tank beaten: " << tankBeaten;
+        EXPECT_EQ(Flags::SUPER_CHEATS.quantity, 1) << where;
+        EXPECT_EQ(Flags::GOLD_ENTERED.quantity, ladyComesDown ? 1 : 0) << where;
+
+        const Maps& hall = dev::showScreen(session, kEntranceHall, Cell{9, 8});
+        EXPECT_EQ(present(hall, "npc2"), ladyComesDown && cheatsKept) << where;
+        EXPECT_EQ(Flags::SUPER_CHEATS.quantity, cheatsKept ? 1 : 0) << where;
+    }
+    winMedals(0);
+    Flags::TANK_DEFEATED.quantity = Flags::GOLD_ENTERED.quantity = Flags::SUPER_CHEATS.quantity = 0;
 }
 
 }  // namespace

@@ -53,6 +53,15 @@ MapBattle gardenBattle(std::string_view formation, std::string_view icon) {
             .weather = &Weather::SUNNY};
 }
 
+// Each hall keeps three cabinets of its best gear locked with gold.
+void goldKeys() {
+    for (int block = 0; block < 3; ++block) initKey(block, Items::goldkey);
+}
+
+void hangPaintings(std::initializer_list<std::pair<int, int>> paintings) {
+    for (const auto& [painting, picture] : paintings) initPainting(painting, picture);
+}
+
 const MapScript kMansionGarden{38, [] {
     setArea(GRAND_GALLERY);
     gardenMusic();
@@ -133,11 +142,80 @@ const MapScript kEntranceHall{41, [] {
     initNPC(1, NPCs::guardBB);
     initNPC(2, NPCs::princessB);
     initSign2(0, "guestbook");
-    for (const auto& [painting, picture] : {std::pair{0, 95}, {1, 60}, {2, 89}, {3, 105}, {4, 107}})
-        initPainting(painting, picture);
+    hangPaintings({{0, 95}, {1, 60}, {2, 89}, {3, 105}, {4, 107}});
     doorLinks = {{0, {38, {8, 5}, 2}},  {1, {38, {9, 5}, 2}},  {2, {163, {9, 9}, 1}}, {3, {163, {9, 10}, 1}},
                  {4, {164, {18, 9}, 1}}, {5, {164, {18, 9}, 1}}, {6, {165, {1, 9}, 1}}, {7, {165, {1, 9}, 1}}};
     initScene("mansionEnter", 0);
+}};
+
+const MapScript kWestHall{40, [] {
+    setArea(GRAND_GALLERY);
+    BGM::play(BGM::PLAISANTERIE_SAVANTE);
+    goldKeys();
+    applyMedalLocks(40);
+    initNPC(0, NPCs::dao);
+    initNPC(1, NPCs::manlet);
+    initNPC(2, NPCs::princess);
+    initChest(0, {{Items::cola, 3}, Equips::crimsonrazorback, {Items::cola, 3}});
+    initChest(1, {Items::flower, Equips::flowerbobble, Items::flower});
+    initChest(2, {Items::root, Cards::card50, Items::root});
+    initChest(3, {Items::silver, Equips::chromeearings, Items::silver});
+    hangPaintings({{0, 39}, {1, 38}, {2, 96}, {3, 106}});
+    doorLinks = {{0, {37, {1, 5}, 2}},   {1, {37, {12, 4}, 2}},  {2, {159, {10, 9}, 1}}, {3, {159, {10, 9}, 1}},
+                 {4, {161, {9, 9}, 1}},  {5, {161, {9, 9}, 1}},  {6, {335, {2, 9}, 1}},  {7, {335, {2, 9}, 1}}};
+    initScene("galleryFull", 6);
+}};
+
+const MapScript kEastHall{42, [] {
+    setArea(GRAND_GALLERY);
+    BGM::play(BGM::PLAISANTERIE_SAVANTE);
+    goldKeys();
+    applyMedalLocks(42);
+    initNPC(0, NPCs::gimli);
+    initNPC(1, NPCs::leonidas);
+    initNPC(2, NPCs::raymond);
+    initNPC(3, NPCs::helen);
+    initChest(0, {Items::chicken, Items::yoghurt, Items::lollipop});
+    initChest(1, {Items::watermelon, Equips::casualskirt, Items::watermelon});
+    initChest(2, {Items::steel, Equips::arctictrident, Items::steel});
+    initChest(3, {Items::herb, Equips::leafshield, Items::herb});
+    initSign2(0, "mansionBook");
+    hangPaintings({{0, 40}, {1, 93}, {2, 101}, {3, 103}, {4, 112}});
+    doorLinks = {{0, {160, {9, 9}, 1}}, {1, {160, {9, 9}, 1}}, {2, {162, {9, 9}, 1}}, {3, {162, {9, 9}, 1}},
+                 {4, {39, {13, 4}, 2}},  {5, {39, {17, 5}, 2}},  {6, {336, {9, 9}, 1}}, {7, {336, {9, 9}, 1}}};
+}};
+
+const MapScript kGoldRoom{163, [] {
+    setArea(GRAND_GALLERY);
+    BGM::play(BGM::HOUSE_THEME);
+    markMinimap(1, 0);
+    // The collector's granddaughter comes down to the hall once the room is open and the tank is no more.
+    if (isSet(Flags::TANK_DEFEATED)) Flags::GOLD_ENTERED.quantity = 1;
+    Flags::SUPER_CHEATS.quantity = 1;
+    Flags::expStyle = Flags::NO_EXP;
+    const MapBattle goldCat{.icon = "whiskett", .background = GALLERY_GOLD, .respawn = true, .altWeather = &Weather::SACRED};
+    battles[0] = goldCat;
+    battles[0].formation = battles[0].altFormation = "gallery28";
+    battles[0].music = BGM::NO_X1B;
+    battles[1] = goldCat;
+    battles[1].formation = battles[1].altFormation = "gallery27";
+    battles[1].music = BGM::BLADE_AND_SWITCH;
+    initNPC(0, NPCs::raymondB);
+    initChest(0, {Items::egg, Items::turnip, Items::cloudberries});
+    initChest(1, {Items::donut, Items::milk, Items::pizza});
+    initChest(2, {Items::poptart, Items::chicken, Items::pretzel});
+    initChest(3, {Items::cake, Items::lollipop, Items::orangejuice});
+    initChest(4, {Items::beef, Items::bread, Items::burger});
+    initChest(5, {Items::potato, Items::grapes, Items::chips});
+    initChest(6, {Items::riceball, Items::mint, Items::espresso});
+    initChest(7, {Items::pill, Items::yoghurt, Items::dragonfruit});
+    initChest(8, {Items::bacon, Items::sushi, Items::chili});
+    initChest(9, {Items::nut, Items::mushroom, Items::cupcake});
+    initSign(0, "goldbook");
+    initSign(1, "goldnote");
+    hangPaintings({{0, 35}, {1, 36}, {2, 79}, {3, 78}, {4, 100}, {5, 104}});
+    doorLinks = {{0, {41, {8, 4}, 1}}, {1, {41, {9, 4}, 1}}};
+    initScene("finalRoom", 0);
 }};
 
 }  // namespace
