@@ -9,11 +9,12 @@
 #include "overworld/objects/map_object.h"
 #include "progress/medals.h"
 #include "shell/flags.h"
+#include "shell/options.h"
 
 namespace vm {
 namespace {
 
-constexpr int kGarden = 38, kWestHall = 40, kEntranceHall = 41, kEastHall = 42, kGoldRoom = 163;
+constexpr int kGarden = 38, kWestHall = 40, kEntranceHall = 41, kEastHall = 42, kPortraitRoom = 159, kGoldRoom = 163;
 
 bool present(const Maps& screen, std::string_view name) {
     return std::ranges::any_of(screen.objects(),
@@ -95,6 +96,26 @@ TEST(GrandGallery, TheGoldRoomOpensTheCheatsAndMovesTheLadyOnlyAfterTheTank) {
     }
     winMedals(0);
     Flags::TANK_DEFEATED.quantity = Flags::GOLD_ENTERED.quantity = Flags::SUPER_CHEATS.quantity = 0;
+}
+
+// With the fan-service option off the portrait room takes its three pictures down, walls off their niches and marks its
+// scene seen for good; turned on again, the niches open at the next visit, though the scene stays seen.
+TEST(GrandGallery, ThePortraitRoomCurtainsItsNichesWhileTheOptionIsOff) {
+    dev::GameSession session;
+    Maps::sceneData[kPortraitRoom].clear();
+    const Cell niches[] = {{5, 7}, {5, 8}, {15, 7}, {15, 8}, {10, 1}, {10, 2}};
+    for (const bool allowed : {false, true}) {
+        Options::titties = allowed;
+        const Maps& room = dev::showScreen(session, kPortraitRoom, Cell{10, 9});
+        for (const char* painting : {"painting4", "painting7", "painting8"})
+            EXPECT_EQ(present(room, painting), allowed) << painting << ", option on: " << allowed;
+        for (Cell cell : niches)
+            EXPECT_EQ(room.grid.at(cell) == Tile::WALL, !allowed)
+                << cell.x << "," << cell.y << ", option on: " << allowed;
+        EXPECT_TRUE(present(room, "painting5")) << "the blood option stays on";
+        EXPECT_TRUE(Maps::sceneData[kPortraitRoom][0]) << "option on: " << allowed;
+    }
+    Maps::sceneData[kPortraitRoom].clear();
 }
 
 }  // namespace

@@ -62,6 +62,30 @@ void hangPaintings(std::initializer_list<std::pair<int, int>> paintings) {
     for (const auto& [painting, picture] : paintings) initPainting(painting, picture);
 }
 
+// A niche whose picture hangs only while its content option is on. Otherwise the picture is taken down, the niche is
+// walled off and a curtain is drawn across it; its garland shows only while it is open.
+struct Niche {
+    int painting, picture;
+    std::array<Cell, 2> cells;
+    int garland, curtain;
+};
+
+void hangInNiche(bool allowed, const Niche& niche) {
+    showSpecial(niche.garland, allowed);
+    showSpecial(niche.curtain, !allowed);
+    if (allowed) {
+        initPainting(niche.painting, niche.picture);
+    } else {
+        withhold({"painting" + std::to_string(niche.painting)});
+        for (Cell cell : niche.cells) blockTheseOff({cell});
+    }
+}
+
+MapBattle roomBattle(std::string_view formation, std::string_view icon, Weather& altWeather) {
+    return {.formation = formation, .icon = icon, .background = GALLERY, .music = BGM::POSH_BATTLE, .respawn = true,
+            .altWeather = &altWeather};
+}
+
 const MapScript kMansionGarden{38, [] {
     setArea(GRAND_GALLERY);
     gardenMusic();
@@ -216,6 +240,153 @@ const MapScript kGoldRoom{163, [] {
     hangPaintings({{0, 35}, {1, 36}, {2, 79}, {3, 78}, {4, 100}, {5, 104}});
     doorLinks = {{0, {41, {8, 4}, 1}}, {1, {41, {9, 4}, 1}}};
     initScene("finalRoom", 0);
+}};
+
+// The studio's gramophone plays for both cellars.
+constexpr int kCellarMusic = 205;
+
+void cellarMusic() {
+    BGM::play(switchOn(kCellarMusic) ? BGM::CHAOS_OF_MIND : BGM::MACHINE_AMBIENCE);
+}
+
+MapBattle cellarBattle(std::string_view formation, std::string_view icon, Weather& weather, Weather& altWeather) {
+    return {.formation = formation, .icon = icon, .background = GALLERY_BASEMENT, .music = BGM::SECONDARY_BATTLE,
+            .respawn = true, .weather = &weather, .altWeather = &altWeather};
+}
+
+const MapScript kMachineCellar{165, [] {
+    setArea(GRAND_GALLERY);
+    cellarMusic();
+    markMinimap(1, 0);
+    Flags::expStyle = Flags::NO_EXP;
+    battles[0] = cellarBattle("gallery20", "FlybotRed", Weather::RADIATION, Weather::AIRSTRIKES);
+    battles[1] = cellarBattle("gallery25", "FlybotYellow", Weather::RADIATION, Weather::AIRSTRIKES);
+    initChest(0, {{Items::spring, 6}, {Items::floppy, 12}, Items::diamond});
+    initChest(3, {Equips::soulpistol, Items::riceball, {Items::pipe, 4}});
+    initChest(2, {Items::mushroom, Items::lollipop, {Items::cupcake, 4}});
+    initChest(1, {{Items::powder, 12}, {Items::bomb, 9}, Items::plutonium});
+    initChest(4, {Items::sapphire, Equips::royalcrown, Items::ruby});
+    // The cellarman's thanks for the crates set in their bays.
+    hideChest(4);
+    onSuccess([] { dropChest(4); });
+    hangPaintings({{0, 13}, {1, 14}, {2, 15}, {3, 16}, {4, 17}, {5, 18}, {6, 19}, {7, 20}, {8, 21}, {9, 22}});
+    doorLinks = {{0, {41, {14, 5}, 1}}};
+}};
+
+const MapScript kOldStudio{164, [] {
+    setArea(GRAND_GALLERY);
+    cellarMusic();
+    markMinimap(1, 0);
+    Flags::expStyle = Flags::NO_EXP;
+    battles[0] = cellarBattle("gallery26", "MammothWar", Weather::HIGH_GRAVITY, Weather::ENERGY);
+    battles[1] = cellarBattle("gallery15", "FishJet", Weather::HIGH_GRAVITY, Weather::ENERGY);
+    battles[2] = cellarBattle("gallery23", "MonolithViking", Weather::HIGH_GRAVITY, Weather::ENERGY);
+    initSwitch(0, kCellarMusic);
+    onSwitch([] {
+        const bool playing = switchOn(kCellarMusic);
+        if (playing) {
+            BGM::play(BGM::CHAOS_OF_MIND, true, true);
+        } else {
+            BGM::play(BGM::MACHINE_AMBIENCE, false, true);
+        }
+        showSpecial(0, playing);
+        special(0).setMoving(playing);
+    });
+    initChest(1, {Items::milk, Items::pill, {Items::energy, 6}});
+    initChest(0, {Items::darkmatter, Items::lego, Items::gamechild});
+    initChest(2, {{Items::chips, 4}, Items::pizza, {Items::burger, 2}});
+    initChest(3, {Equips::crystalwing, {Items::plastic, 4}, Items::moonpearl});
+    initChest(4, {Equips::popehat, {Items::wool, 7}, {Items::satin, 2}});
+    initChest(5, {Items::egg, Items::beef, {Items::garlic, 8}});
+    hangPaintings({{0, 3}, {1, 4}, {2, 5}, {3, 6}, {4, 7}, {5, 8}, {6, 9}, {7, 10}, {8, 11}, {9, 12}});
+    doorLinks = {{0, {41, {3, 5}, 1}}};
+}};
+
+const MapScript kPortraitRoom{159, [] {
+    setArea(GRAND_GALLERY);
+    markMinimap(0, 0);
+    Flags::expStyle = Flags::NO_EXP;
+    battles[0] = roomBattle("gallery18B", "CatNinja", Weather::SACRED);
+    battles[1] = roomBattle("gallery12", "DollDravik", Weather::SACRED);
+    battles[2] = roomBattle("gallery17", "DogFriend", Weather::SACRED);
+    battles[3] = roomBattle("gallery18", "CatWarrior", Weather::SACRED);
+    initChest(0, {Items::pizza, {Items::leather, 3}, {Items::pretzel, 2}});
+    initChest(1, {{Items::crisps, 3}, {Items::cola, 2}, Items::cupcake});
+    initChest(2, {Items::turd, Equips::drillbits, Items::turd});
+    initChest(3, {Items::grapes, Items::bread, Items::chicken});
+    initChest(4, {Items::potato, Items::nut, Items::sushi});
+    initChest(5, {Items::coffee, Equips::hipstershirt, Items::coffee});
+    hangPaintings({{0, 37}, {1, 41}, {2, 42}, {3, 43}, {6, 46}, {9, 108}, {10, 114}});
+    for (const Niche& niche : {Niche{4, 44, {{{5, 7}, {5, 8}}}, 0, 1}, Niche{7, 47, {{{15, 7}, {15, 8}}}, 0, 2},
+                               Niche{8, 61, {{{10, 1}, {10, 2}}}, 4, 5}})
+        hangInNiche(Options::titties, niche);
+    hangInNiche(Options::blood, {5, 45, {{{7, 7}, {7, 8}}}, 6, 7});
+    if (!Options::titties) disableCutscene(0);
+    doorLinks = {{0, {40, {6, 4}, 1}}};
+    initScene("dirtyDrawing", 0);
+}};
+
+const MapScript kRoadRoom{161, [] {
+    setArea(GRAND_GALLERY);
+    markMinimap(0, 0);
+    Flags::expStyle = Flags::NO_EXP;
+    battles[0] = roomBattle("gallery14", "FallenCrucified", Weather::SACRED);
+    battles[1] = roomBattle("gallery13", "MirrorAngel", Weather::SACRED);
+    initChest(0, {Items::gold, Items::ruby, Items::gold});
+    initChest(1, {Items::gold, Items::emerald, Items::gold});
+    initChest(2, {Items::beef, Items::mint, Items::pizza});
+    initChest(3, {Items::spike, Equips::berzerker, Items::spike});
+    initChest(4, {Items::riceball, Items::milk, Items::orangejuice});
+    initChest(5, {Items::leather, Equips::priesttunic, Items::leather});
+    hangPaintings({{0, 48}, {1, 49}});
+    hangInNiche(Options::blood, {2, 50, {{{7, 1}, {7, 2}}}, 0, 1});
+    hangInNiche(Options::titties, {8, 88, {{{15, 1}, {15, 2}}}, 2, 3});
+    hangPaintings({{3, 51}, {4, 52}, {5, 53}, {6, 54}, {7, 55}});
+    doorLinks = {{0, {40, {16, 5}, 1}}};
+    initScene("partyDrawing", 0);
+}};
+
+const MapScript kWorksRoom{160, [] {
+    setArea(GRAND_GALLERY);
+    markMinimap(2, 0);
+    Flags::expStyle = Flags::NO_EXP;
+    battles[0] = roomBattle("gallery7", "BoulderObsidian", Weather::EARTHQUAKE);
+    battles[1] = roomBattle("gallery8", "BitThunder", Weather::EARTHQUAKE);
+    battles[2] = roomBattle("gallery21", "BearPanda", Weather::EARTHQUAKE);
+    // The young mechanic comes only with the whole party, once the tank is beaten.
+    const bool wholeParty = partySize().quantity() > 4;
+    initNPC(0, NPCs::jam, wholeParty);
+    if (!wholeParty) withhold({"npc0"});
+    initChest(0, {{Items::rune2, 2}, Items::sapphire, Items::mythril});
+    initChest(1, {Items::rune, Items::topaz, {Items::cloudberries, 2}});
+    initChest(2, {Items::leather, Equips::genjihelmet, Items::leather});
+    initChest(3, {Items::poptart, Items::mushroom, Items::garlic});
+    initChest(4, {Items::bacon, Items::donut, Items::cupcake});
+    initChest(5, {Items::bomb, Equips::obsidianarmor, Items::bomb});
+    hangPaintings({{0, 29}, {1, 30}, {2, 31}, {3, 32}, {4, 33}, {5, 34}, {6, 62}});
+    hangInNiche(Options::titties, {7, 91, {{{3, 8}, {3, 8}}}, 0, 1});
+    hangPaintings({{8, 110}, {9, 111}});
+    doorLinks = {{0, {42, {3, 5}, 1}}};
+}};
+
+const MapScript kWildsRoom{162, [] {
+    setArea(GRAND_GALLERY);
+    markMinimap(2, 0);
+    Flags::expStyle = Flags::NO_EXP;
+    battles[0] = roomBattle("gallery11", "HandSkeleton", Weather::LEAVES);
+    battles[1] = roomBattle("gallery22", "BatSnow", Weather::LEAVES);
+    battles[2] = roomBattle("gallery16", "WraithLeaf", Weather::LEAVES);
+    battles[3] = roomBattle("gallery27B", "DragonEarth", Weather::LEAVES);
+    initChest(0, {Items::moonpearl, Items::grail, {Items::silk, 3}});
+    initChest(1, {Items::opal, {Items::gems, 2}, {Items::wood, 3}});
+    initChest(2, {Equips::biohazardblaster, {Items::glass, 11}, {Items::virus, 3}});
+    initChest(3, {Items::yoghurt, Items::turnip, Items::pizza});
+    initChest(4, {Items::nut, Items::egg, Items::burger});
+    initChest(5, {Items::virus, Equips::blackwidow, Items::virus});
+    hangPaintings({{0, 24}, {1, 25}, {2, 26}, {3, 27}, {4, 28}});
+    hangInNiche(Options::titties, {5, 90, {{{12, 5}, {12, 6}}}, 0, 1});
+    hangPaintings({{6, 92}, {7, 99}, {8, 102}});
+    doorLinks = {{0, {42, {13, 4}, 1}}};
 }};
 
 }  // namespace
