@@ -3,18 +3,21 @@
 
 #include <algorithm>
 
+#include "battle/players.h"
 #include "harness/game_session.h"
 #include "harness/maps/story.h"
 #include "overworld/maps.h"
 #include "overworld/objects/map_object.h"
 #include "progress/medals.h"
 #include "shell/flags.h"
+#include "shell/game.h"
 #include "shell/options.h"
 
 namespace vm {
 namespace {
 
-constexpr int kGarden = 38, kWestHall = 40, kEntranceHall = 41, kEastHall = 42, kPortraitRoom = 159, kGoldRoom = 163;
+constexpr int kGarden = 38, kWestHall = 40, kEntranceHall = 41, kEastHall = 42, kPortraitRoom = 159, kWorksRoom = 160,
+              kGoldRoom = 163;
 
 bool present(const Maps& screen, std::string_view name) {
     return std::ranges::any_of(screen.objects(),
@@ -116,6 +119,22 @@ TEST(GrandGallery, ThePortraitRoomCurtainsItsNichesWhileTheOptionIsOff) {
         EXPECT_TRUE(Maps::sceneData[kPortraitRoom][0]) << "option on: " << allowed;
     }
     Maps::sceneData[kPortraitRoom].clear();
+}
+
+// The young mechanic visits the works room only with the whole party, and only once the tank is beaten.
+TEST(GrandGallery, TheMechanicNeedsTheWholePartyAndTheTankBeaten) {
+    dev::GameSession session;
+    const std::vector<Player*> party = Game::party;
+    for (const auto& [heroes, tankBeaten, visiting] : {std::tuple{5u, 1, true}, {4u, 1, false}, {5u, 0, false}}) {
+        Game::party = {Players::player1, Players::player5, Players::player4, Players::player2, Players::player3};
+        Game::party.resize(heroes);
+        Flags::TANK_DEFEATED.quantity = tankBeaten;
+        const Maps& room = dev::showScreen(session, kWorksRoom, Cell{9, 9});
+        EXPECT_EQ(present(room, "npc0") && room.grid.at({14, 6}) != Tile::FLOOR, visiting)
+            << heroes << " heroes, tank beaten: " << tankBeaten;
+    }
+    Game::party = party;
+    Flags::TANK_DEFEATED.quantity = 0;
 }
 
 }  // namespace
