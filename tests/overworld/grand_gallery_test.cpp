@@ -137,5 +137,20 @@ TEST(GrandGallery, TheMechanicNeedsTheWholePartyAndTheTankBeaten) {
     Flags::TANK_DEFEATED.quantity = 0;
 }
 
+// A party of fewer than three that first walks into the hall never sees its welcome, even after the others join.
+TEST(GrandGallery, TheHallsWelcomeIsSpentOnASmallParty) {
+    dev::GameSession session;
+    const std::vector<Player*> party = Game::party;
+    for (const auto& [heroes, spent] : {std::pair{2u, true}, {3u, false}}) {
+        Maps::sceneData[kEntranceHall].clear();
+        Game::party = {Players::player1, Players::player5, Players::player2};
+        Game::party.resize(heroes);
+        dev::showScreen(session, kEntranceHall, Cell{8, 8});
+        EXPECT_EQ(Maps::sceneData[kEntranceHall][0], spent) << heroes << " heroes";
+    }
+    Maps::sceneData[kEntranceHall].clear();
+    Game::party = party;
+}
+
 }  // namespace
 }  // namespace vm
