@@ -9,6 +9,7 @@
 #include "overworld/maps.h"
 #include "overworld/objects/map_object.h"
 #include "progress/medals.h"
+#include "shell/bgm.h"
 #include "shell/flags.h"
 #include "shell/game.h"
 #include "shell/options.h"
@@ -16,8 +17,8 @@
 namespace vm {
 namespace {
 
-constexpr int kGarden = 38, kWestHall = 40, kEntranceHall = 41, kEastHall = 42, kPortraitRoom = 159, kWorksRoom = 160,
-              kGoldRoom = 163;
+constexpr int kWestGarden = 37, kGarden = 38, kEastGarden = 39, kWestHall = 40, kEntranceHall = 41, kEastHall = 42,
+              kPortraitRoom = 159, kWorksRoom = 160, kGoldRoom = 163;
 
 bool present(const Maps& screen, std::string_view name) {
     return std::ranges::any_of(screen.objects(),
@@ -150,6 +151,27 @@ TEST(GrandGallery, TheHallsWelcomeIsSpentOnASmallParty) {
     }
     Maps::sceneData[kEntranceHall].clear();
     Game::party = party;
+}
+
+// The east garden's gramophone plays for all three gardens; the halls go back to the gallery's own tune, and the
+// painting rooms keep whatever was playing.
+TEST(GrandGallery, TheGramophonePlaysForTheGardensOnly) {
+    dev::GameSession session;
+    constexpr int kGardenMusic = 204;
+    for (const bool on : {true, false}) {
+        Maps::switchData[kGardenMusic] = on;
+        const auto tune = on ? BGM::WINGS : BGM::PLAISANTERIE_SAVANTE;
+        for (const int garden : {kWestGarden, kGarden, kEastGarden}) {
+            BGM::currentTrack = BGM::PLAISANTERIE_SAVANTE;
+            dev::showScreen(session, garden, Cell{9, 6});
+            EXPECT_EQ(BGM::currentTrack, tune) << "map " << garden << ", gramophone on: " << on;
+        }
+        dev::showScreen(session, kPortraitRoom, Cell{10, 9});
+        EXPECT_EQ(BGM::currentTrack, tune) << "the portrait room, gramophone on: " << on;
+        dev::showScreen(session, kWestHall, Cell{9, 6});
+        EXPECT_EQ(BGM::currentTrack, BGM::PLAISANTERIE_SAVANTE) << "gramophone on: " << on;
+    }
+    Maps::switchData.erase(kGardenMusic);
 }
 
 }  // namespace
