@@ -84,6 +84,8 @@ void grantEverything() {
                        &EVIL_MIRETH_DEFEATED, &EVIL_WHISKETT_DEFEATED})
         boss->quantity = std::max(boss->quantity, 1);
     for (NPC* giver : NPCs::questList) giver->flag = false;
+    // A thorough player wins every medal in the end, and the gallery's doors count them.
+    Debug::getMedals();
     setFlagsOnMapChange();
 }
 
