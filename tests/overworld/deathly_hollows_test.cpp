@@ -1,4 +1,4 @@
-// The Deathly Hollows' puzzles as the stands, the levers and the story leave them.
+// Marrow Deep's puzzles as the stands, the levers and the story leave them.
 #include <gtest/gtest.h>
 
 #include <algorithm>

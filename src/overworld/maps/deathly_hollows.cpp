@@ -1,4 +1,4 @@
-// The Deathly Hollows: the graveyard that fell through the cliff under the whalebones, the caves it fell into, and the
+// Marrow Deep: the graveyard that fell through the cliff under the whalebones, the caves it fell into, and the
 // nest of the cat ninjas at the bottom. Every battle here is scaled and pays nothing, and the map shows no mark.
 // Four rooms each keep something on a pedestal that the middle room's four stands want before its ladder opens.
 #include <array>
@@ -19,11 +19,6 @@ constexpr int kVaultStand = 155, kCodeHallStand = 156, kLampHallStand = 157, kSp
 constexpr int kCodeSwitches = 160, kCodeSwitchCount = 9;
 constexpr int kSpikeSwitchWest = 169, kSpikeSwitchEast = 170;
 constexpr int kNestMarker = 0;
-
-// The dungeon sign at the top of the shaft tells the truth of the rules the game is played under.
-std::string_view dungeonSign() {
-    return Options::alwaysGiveEXP ? "signDungeonAlt2" : Options::alwaysScaleFoes ? "signDungeonAlt" : "signDungeon";
-}
 
 const MapScript kFallenGraveyard{191, [] {
     setArea(DEATHLY_HOLLOWS);

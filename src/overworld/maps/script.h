@@ -32,4 +32,9 @@ inline bool allSet(std::initializer_list<Gate> gates) {
     return std::ranges::all_of(gates, isSet);
 }
 
+// The sign at the door of a dungeon tells the truth of the rules the game is played under.
+inline std::string_view dungeonSign() {
+    return Options::alwaysGiveEXP ? "signDungeonAlt2" : Options::alwaysScaleFoes ? "signDungeonAlt" : "signDungeon";
+}
+
 }  // namespace vm::MapData
