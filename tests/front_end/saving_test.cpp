@@ -72,6 +72,24 @@ TEST(Saving, AGameComesBackTheSameInTheNextLaunch) {
     EXPECT_EQ(changes[0]["path"], "/saveTime");
 }
 
+TEST(Saving, AGameLoadsIntoTodaysSeasonNotTheOneItWasSavedIn) {
+    const ScratchFolder data("data");
+    {
+        GameSession game({.dataFolder = data.path});
+        dev::makeWellPlayedGame();
+        Flags::date = Flags::Date{9, 20};
+        Flags::checkSeason();
+        ASSERT_TRUE(SaveData::saveGame("file3")) << Main::errorLog;
+    }
+    GameSession game({.dataFolder = data.path});
+    Flags::date = Flags::Date{11, 24};
+    ASSERT_TRUE(SaveSlots::at(3));
+    SaveSlots::at(3)->restore();
+    EXPECT_EQ(Flags::CHRISTMAS.quantity, 1);
+    EXPECT_EQ(Flags::HALLOWEEN.quantity, 0);
+    Flags::date.reset();
+}
+
 class WellPlayed : public testing::Test {
 protected:
     WellPlayed() { dev::makeWellPlayedGame(); }

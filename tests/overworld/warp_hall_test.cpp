@@ -20,7 +20,7 @@
 namespace vm {
 namespace {
 
-constexpr int kCatwalk = 17, kMeadow = 138, kChamber = 139, kFerryLanding = 22;
+constexpr int kCatwalk = 17, kMeadow = 138, kChamber = 139, kFerryLanding = 22, kHallOfDoubles = 197;
 constexpr int kWestLever = 143, kEastLever = 144;
 const Cell kFromAnyCat{4, 5}, kFromTheMeadow{9, 11};
 
@@ -84,7 +84,11 @@ TEST(WarpHall, TheCatsCarryBetweenTheCatwalkAndTheWorld) {
     EXPECT_EQ(toTheFerry->map, kFerryLanding);
     EXPECT_EQ(toTheFerry->cell, (Cell{7, 8}));
     EXPECT_FALSE(targetOf(catwalk, "cat0")) << "the gallery is not built";
-    EXPECT_FALSE(targetOf(catwalk, "cat10")) << "the temple of trials is not built";
+    // The temple's cat opens with the ferry's, and carries to the hall of the doubles.
+    const std::optional<World::Spot> toTheDoubles = targetOf(catwalk, "cat10");
+    ASSERT_TRUE(toTheDoubles);
+    EXPECT_EQ(toTheDoubles->map, kHallOfDoubles);
+    EXPECT_EQ(toTheDoubles->cell, (Cell{9, 8}));
     EXPECT_EQ(catwalk.grid.at({6, 4}), Tile::HELPER);
     EXPECT_EQ(catwalk.grid.at({8, 4}), Tile::WALL) << "a locked cat is a wall";
 

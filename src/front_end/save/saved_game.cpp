@@ -176,6 +176,8 @@ void restoreStory(const SavedGame& game) {
         NPCs::ALL_NPCS[place]->flag2 = game.npcFlags[place]->asked;
     }
     setColumn(Flags::ALL_EVENTS, &Flag::quantity, game.eventData);
+    // The seasons are the calendar's today, not those of the day the game was saved.
+    Flags::checkSeason();
     Flags::GLITCHINESS.quantity = Flags::GLITCHINESS_2.quantity = Flags::GLITCHINESS_3.quantity = 0;
     Flags::DUNGEONS_UNLOCKED.quantity = 1;
     NPCs::init2();
