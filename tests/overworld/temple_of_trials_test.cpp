@@ -15,6 +15,7 @@
 #include "overworld/objects/scenery.h"
 #include "overworld/objects/treasure.h"
 #include "progress/medals.h"
+#include "shell/bgm.h"
 #include "shell/flags.h"
 #include "shell/options.h"
 
@@ -123,6 +124,18 @@ TEST(TempleOfTrials, TheFifthDoublesChestsComeDownOnceSheHasFallen) {
         for (int chest : {2, 3, 4, 5}) EXPECT_FALSE(waiting(arena, chest)) << "chest " << chest << " is always there";
     }
     Maps::chestData.erase(kArena);
+    resetTheTemple();
+}
+
+// The arena plays its own music; walking back out through the skull gate stays in the temple, and the hall must take
+// its own music back all the same.
+TEST(TempleOfTrials, TheHallTakesItsMusicBackFromTheArena) {
+    dev::GameSession session;
+    dev::showScreen(session, kHall, Cell{9, 8});
+    dev::showScreen(session, kArena, Cell{9, 7});
+    EXPECT_EQ(BGM::currentTrack, BGM::SPACE_AMBIENCE);
+    dev::showScreen(session, kHall, Cell{16, 5});
+    EXPECT_EQ(BGM::currentTrack, BGM::WALKING_BONES);
     resetTheTemple();
 }
 

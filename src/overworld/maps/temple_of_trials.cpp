@@ -62,6 +62,8 @@ void raiseOrOpenTheBackWall() {
 
 const MapScript kHallOfDoubles{197, [] {
     enterTheTemple();
+    // The arena beyond the skull gate has its own music, and the hall takes its own back on the way out.
+    BGM::play(BGM::WALKING_BONES);
     markMinimap(kMinimapColumn, kMinimapRow);
     // Once the fifth has fallen, the four stand again in their mirrors on every visit.
     const bool fifthBeaten = isSet(Flags::EVIL_WHISKETT_DEFEATED);
@@ -88,7 +90,7 @@ const MapScript kHallOfDoubles{197, [] {
     for (int marker = 0; marker < 4; ++marker) {
         if (isSet(kDoubles[marker].beaten)) dropChest(marker);
     }
-    doorLinks = {{0, {199, {9, 8}, 1, "none"}}, {1, {122, {3, 3}, 1, "stone"}}};
+    doorLinks = {{0, {199, {9, 7}, 1, "none"}}, {1, {122, {3, 3}, 1, "stone"}}};
     // The cliff door is shut from both sides until the five great foes are beaten: a party that came by the cats'
     // warp goes home the same way, and does not walk out onto the mere before its time.
     if (!isSet(Flags::SUPER_BOSSES_DEFEATED)) {
