@@ -49,9 +49,7 @@ fi
 
 # Every part of the check but the world's, which plays the whole world for minutes: none of these mistakes is of its
 # kind, and check-world proves the world once.
-for part in $("$tool" parts | sed -n 's/^check //p' | grep -vx world); do
-    VELLMOOR_CONTENT=$scratch/content "$tool" check --part "$part" || true
-done >"$scratch/said" 2>&1
+VELLMOOR_CONTENT=$scratch/content "$tool" check --skip world >"$scratch/said" 2>&1 || true
 sed -n 's/^  PROBLEM //p' "$scratch/said" >"$scratch/problems"
 if [[ $(wc -l <"$scratch/problems") -ne 1 || $(head -1 "$scratch/problems") != "$report"* ]]; then
     echo "expected one report, \"$report...\"; check said:" >&2
