@@ -2,6 +2,7 @@
 // room the hero is in, the count of rooms that the party talks about, the chest medal and the side rooms' ladders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -223,6 +224,14 @@ TEST_F(MazeScreen, TheLaddersComeBackToTheirOwnRooms) {
     }
     room(4, 4);
     for (int door : {0, 4, 5}) EXPECT_EQ(MapData::doorLink(door)->map, 50) << door;
+
+    // They come up out of the camp's own shaft, facing down into it, not across the camp from it.
+    const Cell cameUp = MapData::doorLink(0)->cell;
+    const Maps& camp = dev::showScreen(session, 50, cameUp);
+    const auto shaft =
+        std::ranges::find(camp.objects(), "door0", [](const Ref<MapObject>& each) { return each->name; });
+    ASSERT_NE(shaft, camp.objects().end());
+    EXPECT_EQ((*shaft)->cell, cameUp + Dir::DOWN);
 }
 
 // The giga tank is fought from whichever of its four markers the hero walks up to, and once it has fallen none of them
