@@ -117,8 +117,12 @@ private:
             if (makeFoeIcon(icon)->bounds().empty())
                 problem(marker->plan, fmt::format("{} shows nothing as \"{}\"", marker->name, icon));
         }
-        checkFigureFights(Battles::find(battle.formation), battle.icon);
-        checkFigureFights(BattlesAlt::find(battle.altFormation), battle.altIcon);
+        // In the Misprint the figure on the page is printed from the wrong plate on purpose: a bush that is a
+        // crowd of pixels, a monolith that is two Typos.
+        if (MapData::area != MapData::GLITCH_ZONE) {
+            checkFigureFights(Battles::find(battle.formation), battle.icon);
+            checkFigureFights(BattlesAlt::find(battle.altFormation), battle.altIcon);
+        }
         // Both catalogues: the alternative-foes mode fights the usual formation where it has none of its own.
         checkWhole(*marker, Battles::find(battle.formation));
         checkWhole(*marker, BattlesAlt::find(battle.altFormation));
