@@ -23,12 +23,13 @@ std::string listOfSteps() {
     return list;
 }
 
-int runCommand(const std::string& command, const std::string& part, const Arguments& arguments) {
+int runCommand(const std::string& command, const std::string& part, const std::string& skipped,
+               const Arguments& arguments) {
     const auto start = std::chrono::steady_clock::now();
     Run run(arguments);
     bool known = false;
     for (const Step* step : steps()) {
-        if (step->command != command || (!part.empty() && step->name != part)) continue;
+        if (step->command != command || (!part.empty() && step->name != part) || step->name == skipped) continue;
         known = true;
         fmt::print("{} {}\n", command, step->name);
         const int before = run.problems();
@@ -53,12 +54,13 @@ int runCommand(const std::string& command, const std::string& part, const Argume
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Arguments arguments;
-    std::string command, part;
+    std::string command, part, skipped;
     CLI::App app("Checks, draws, plays and measures Vellmoor without a window.", "vellmoor-dev");
     app.footer(listOfSteps());
     app.add_option("command", command, "What to do; \"parts\" lists every part, one to a line")->required();
     app.add_option("words", arguments.words, "For sheet, the kind; and whatever the part asks for");
     app.add_option("--part", part, "Run one part of the command");
+    app.add_option("--skip", skipped, "Run every part of the command but this one");
     app.add_option("--only", arguments.only, "One thing, by name");
     app.add_option("--seed", arguments.seed, "The random seed");
     app.add_option("--out", arguments.out, "Where pictures and sounds go");
@@ -81,5 +83,5 @@ int main(int argc, char** argv) {
     std::error_code ignored;  // a folder that could not be made shows when the first file is written
     if (command == "sheet" || command == "audio") std::filesystem::create_directories(arguments.out, ignored);
     if (!arguments.shots.empty()) std::filesystem::create_directories(arguments.shots, ignored);
-    return runCommand(command, part, arguments);
+    return runCommand(command, part, skipped, arguments);
 }

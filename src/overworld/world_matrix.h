@@ -15,10 +15,11 @@ inline constexpr int kWarpHub = 17;
 inline constexpr int kMaze = 207;
 inline constexpr int kMazeSize = 9;
 
-// A cell of a numbered screen.
+// A cell of a numbered screen; on the maze's screen also the room, as its column plus nine times its row.
 struct Spot {
     int map = 0;
     Cell cell;
+    int room = -1;
 
     auto operator<=>(const Spot&) const = default;
 };

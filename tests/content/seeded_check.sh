@@ -47,7 +47,9 @@ if cmp -s "$here/content/${seed[0]}" "$scratch/content/${seed[0]}"; then
     exit 1
 fi
 
-VELLMOOR_CONTENT=$scratch/content "$tool" check >"$scratch/said" 2>&1 || true
+# Every part of the check but the world's, which plays the whole world for minutes: none of these mistakes is of its
+# kind, and check-world proves the world once.
+VELLMOOR_CONTENT=$scratch/content "$tool" check --skip world >"$scratch/said" 2>&1 || true
 sed -n 's/^  PROBLEM //p' "$scratch/said" >"$scratch/problems"
 if [[ $(wc -l <"$scratch/problems") -ne 1 || $(head -1 "$scratch/problems") != "$report"* ]]; then
     echo "expected one report, \"$report...\"; check said:" >&2

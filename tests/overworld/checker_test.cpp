@@ -115,6 +115,14 @@ TEST_F(Checker, CatchesAHeroWhoCannotGetBack) {
     EXPECT_EQ(check(), Problems{"map150: a hero who arrives on 1,1 is stranded"});
 }
 
+// A hero who walks in by an edge onto a door goes straight through it; the check says so, and plays on.
+TEST_F(Checker, CatchesAnEdgeThatLandsOnADoor) {
+    sketch(kHome, {"", kCorridor});
+    sketch(kEast, {"", "...."}, "door0 0,1", [] { doorLinks = {{0, {150, {2, 1}}}}; });
+    sketch(150, {"", "#..."});
+    EXPECT_TRUE(check().contains("map23: a hero set down on 0,1 is carried straight on to map 150"));
+}
+
 TEST_F(Checker, CatchesAPushThatShutsTheHeroIn) {
     sketch(kHome, {"", "....", "#_#.", "#..."}, "push0 1,3; push1 3,2", {});
     EXPECT_EQ(check(), Problems{});

@@ -20,7 +20,8 @@
 namespace vm {
 namespace {
 
-constexpr int kCatwalk = 17, kMeadow = 138, kChamber = 139, kFerryLanding = 22;
+constexpr int kCatwalk = 17, kMeadow = 138, kChamber = 139, kFerryLanding = 22, kHallOfDoubles = 197,
+              kGalleryGarden = 38;
 constexpr int kWestLever = 143, kEastLever = 144;
 const Cell kFromAnyCat{4, 5}, kFromTheMeadow{9, 11};
 
@@ -73,7 +74,7 @@ TEST(WarpHall, EachBeaconLightsOnlyForItsOpenWarp) {
 // place is not built yet only purrs.
 TEST(WarpHall, TheCatsCarryBetweenTheCatwalkAndTheWorld) {
     dev::GameSession session;
-    const OpenWarps open{0, 1, 10};
+    const OpenWarps open{0, 1, 10, 11};
     const Maps& catwalk = dev::showScreen(session, kCatwalk, kFromAnyCat);
     const auto targetOf = [](const Maps& screen, std::string_view cat) {
         const auto* statue = dynamic_cast<const WarpCat*>(screen.object(cat));
@@ -83,8 +84,16 @@ TEST(WarpHall, TheCatsCarryBetweenTheCatwalkAndTheWorld) {
     ASSERT_TRUE(toTheFerry);
     EXPECT_EQ(toTheFerry->map, kFerryLanding);
     EXPECT_EQ(toTheFerry->cell, (Cell{7, 8}));
-    EXPECT_FALSE(targetOf(catwalk, "cat0")) << "the gallery is not built";
-    EXPECT_FALSE(targetOf(catwalk, "cat10")) << "the temple of trials is not built";
+    const std::optional<World::Spot> toTheGallery = targetOf(catwalk, "cat0");
+    ASSERT_TRUE(toTheGallery);
+    EXPECT_EQ(toTheGallery->map, kGalleryGarden);
+    EXPECT_EQ(toTheGallery->cell, (Cell{12, 5}));
+    EXPECT_FALSE(targetOf(catwalk, "cat11")) << "the island of the Outer Sea is not built";
+    // The temple's cat opens with the ferry's, and carries to the hall of the doubles.
+    const std::optional<World::Spot> toTheDoubles = targetOf(catwalk, "cat10");
+    ASSERT_TRUE(toTheDoubles);
+    EXPECT_EQ(toTheDoubles->map, kHallOfDoubles);
+    EXPECT_EQ(toTheDoubles->cell, (Cell{9, 8}));
     EXPECT_EQ(catwalk.grid.at({6, 4}), Tile::HELPER);
     EXPECT_EQ(catwalk.grid.at({8, 4}), Tile::WALL) << "a locked cat is a wall";
 

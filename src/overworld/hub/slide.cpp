@@ -64,6 +64,9 @@ constexpr Actor kCast[]{
     // The Gullet: the five on the torn rock at the front, the mouth far off at the end of the broken road.
     {32, MIRETH, {60, 436}, 0.95},  {32, DRAVIK, {190, 442}, 1.05}, {32, LIRIEN, {325, 438}, 1.0},
     {32, WHISKETT, {440, 446}, 0.8}, {32, TOVREK, {565, 434}, 1.0, Facing::Left},
+    // The back of the page, pressed right: the five on the ruled paper, the blank where the Erratum lay filling white.
+    {33, WHISKETT, {300, 452}, 0.82}, {33, DRAVIK, {420, 446}, 1.05}, {33, LIRIEN, {540, 440}, 1.0, Facing::Left},
+    {33, TOVREK, {170, 438}, 1.0},    {33, MIRETH, {660, 444}, 0.95, Facing::Left},
     // The Opal River.
     {23, WHISKETT, {684, 376}, 0.8}, {23, TOVREK, {590, 400}, 0.95}, {23, LIRIEN, {480, 400}, 0.95},
     {23, MIRETH, {770, 400}, 0.9},   {23, DRAVIK, {372, 402}, 1.0},

@@ -22,9 +22,7 @@ const MapScript kSunkenCourt{86, [] {
     battles[3] = {.formation = "cliffs4", .icon = "MirrorAngel", .altIcon = "FishGold", .weather = &Weather::WINDY};
     initNPC(0, NPCs::student);
     onSuccess([] { dropChest(4); });
-    initSign(0, Options::alwaysGiveEXP     ? "signDungeonAlt2"
-                : Options::alwaysScaleFoes ? "signDungeonAlt"
-                                           : "signDungeon");
+    initSign(0, dungeonSign());
     initChest(0, {Items::opal, {Items::silk, 4}, Items::milk});
     initChest(1, {{Items::satin, 2}, {Items::wool, 12}, Items::grapes});
     initChest(2, {{Items::leather, 10}, {Items::buckle, 12}, {Items::fur, 8}});

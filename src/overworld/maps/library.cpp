@@ -46,9 +46,7 @@ const MapScript kQuillRoom{338, [] {
     initNPC(0, NPCs::barb);
     initNPC(1, NPCs::sage);
     initNPC(2, NPCs::sageB);
-    initSign(0, Options::alwaysGiveEXP     ? "signDungeonAlt2"
-                : Options::alwaysScaleFoes ? "signDungeonAlt"
-                                           : "signDungeon");
+    initSign(0, dungeonSign());
     for (int pile : {1, 2, 3}) initSign2(pile, "paperpile");
     initChest(0, {{Items::steel, 2}, {Items::iron, 3}, Items::silver});
     initChest(1, {Equips::biteybadge, {Items::fur, 2}});

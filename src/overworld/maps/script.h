@@ -32,4 +32,9 @@ inline bool allSet(std::initializer_list<Gate> gates) {
     return std::ranges::all_of(gates, isSet);
 }
 
+// The notice before a dungeon whose foes measure the party: its words follow the custom rules in force.
+inline std::string_view dungeonSign() {
+    return Options::alwaysGiveEXP ? "signDungeonAlt2" : Options::alwaysScaleFoes ? "signDungeonAlt" : "signDungeon";
+}
+
 }  // namespace vm::MapData

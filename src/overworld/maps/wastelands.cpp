@@ -177,7 +177,7 @@ const MapScript kLastCamp{50, [] {
     initNPC(1, NPCs::hansC, surrendered);
     initNPC(2, NPCs::heinzC, surrendered);
     initNPC(4, NPCs::bounceB);
-    initSign(0, Options::alwaysGiveEXP ? "signDungeonAlt2" : Options::alwaysScaleFoes ? "signDungeonAlt" : "signDungeon");
+    initSign(0, dungeonSign());
     initChest(1, {Cards::card34, {Items::bomb, 12}, Items::bread});
     initChest(2, {Equips::baskethat, {Items::shuriken, 8}, Items::potato});
     initChest(3, {Equips::nitrobomber, Items::pill, Items::mushroom});

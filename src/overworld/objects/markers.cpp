@@ -8,6 +8,7 @@
 #include "overworld/maps.h"
 #include "progress/medals.h"
 #include "progress/save_data.h"
+#include "widgets/panel.h"
 
 namespace vm {
 
@@ -63,7 +64,17 @@ void ShopCounter::use() {
 }
 
 bool Painting::settle() {
-    show(lookOr("painting"));
+    // Unless the layout gives it a look of its own, a painting hangs its picture in small, so that a wall of them can
+    // be told apart.
+    if (number != 0 && plan.look.empty()) {
+        // The picture's top left corner, and its width, in the opening of the frame.
+        constexpr double kLeft = -19, kTop = -38, kWidth = 38, kPictureWidth = 600;
+        show("picture-frame");
+        if (!thumbnail_) thumbnail_ = &add<Sprite>("paintings/painting" + std::to_string(number));
+        thumbnail_->setPosition(kLeft, kTop).setScale(kWidth / kPictureWidth);
+    } else {
+        show(lookOr("painting"));
+    }
     occupy(number == 0 ? Tile::WALL : Tile::PAINTING);
     return true;
 }

@@ -49,6 +49,9 @@ public:
 
 protected:
     bool settle() override;
+
+private:
+    Clip* thumbnail_ = nullptr;
 };
 
 // Plays a cut-scene when it is stepped on, if its script has given it one.

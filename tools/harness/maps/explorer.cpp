@@ -116,12 +116,21 @@ void Explorer::findStranded() {
     }
 }
 
-Maps& Explorer::build(int map, const Stance& stance) {
+Maps& Explorer::build(World::Spot entry, const Stance& stance) {
+    const int map = entry.map;
     for (auto [id, on] : stance.setting) Maps::switchData[id] = on;
     // A tip over the menu bar measures every figure on the screen each tick, and changes nothing that is walked on:
     // the hero has read them all.
     for (int tip = Tip::STEROIDS; tip <= Tip::CHEATS; ++tip) MapMenu::tipCompleteFlag[tip] = true;
+    // The maze's screen shows the room that it is entered in.
+    if (map == World::kMaze && entry.room >= 0) {
+        MapData::MX = entry.room % World::kMazeSize;
+        MapData::MY = entry.room / World::kMazeSize;
+    }
     Maps& screen = showScreen(session_, map, stance.hero);
+    if (screen.layout.map != map)
+        problem(map, fmt::format("a hero set down on {},{} is carried straight on to map {}", stance.hero.x,
+                                 stance.hero.y, screen.layout.map));
     stage().run([&] {
         for (FoeMarker* foe : screen.objectsOf<FoeMarker>()) foe->jumpOut();
         if (!stance.setting.empty()) screen.checkSwitches();
@@ -137,7 +146,7 @@ Maps& Explorer::build(int map, const Stance& stance) {
 std::set<Explorer::Setting> Explorer::settingsOnEntry(World::Spot entry) {
     std::set<int> wanted;
     MapData::onSwitchRead = [&](int id) { wanted.insert(id); };
-    Maps& screen = build(entry.map, {{}, entry.cell});
+    Maps& screen = build(entry, {{}, entry.cell});
     MapData::onSwitchRead = nullptr;
     if (!arrivesSoundly(entry, screen)) return {};
 
@@ -180,7 +189,7 @@ void Explorer::visit(World::Spot entry) {
         Maps* screen = nullptr;
         const Survey* survey = nullptr;
         for (bool changed = true, arriving = stance.hero == entry.cell; changed; arriving = false) {
-            screen = &build(entry.map, stance);
+            screen = &build(entry, stance);
             survey = &surveyFrom(modelOf(*screen), stance.hero);
             if (arriving) notePushFree(*screen, *survey);
             changed = act(*screen, *survey) || tryLayouts(*screen, *survey);
@@ -353,11 +362,17 @@ void Explorer::followWaysOut(World::Spot entry, Maps& screen, const Survey& surv
         if (!object->active()) continue;
         if (survey.doors.contains(object->cell) && (object->plan.kind == "door" || object->plan.kind == "gate")) {
             const DoorLink* link = MapData::doorLink(object->plan.kind == "door" ? object->plan.index : 0);
-            if (link) leadsTo_[entry].insert({link->map, link->cell});
+            if (link) leadsTo_[entry].insert(arrivalBy(*link));
         }
         const Ref<WarpCat> cat = object.as<WarpCat>();
         if (cat && cat->target() && survey.usable.contains(cat->cell)) leadsTo_[entry].insert(*cat->target());
     }
+}
+
+// A ladder down into the maze leads to the room that the screen it leaves from has named.
+World::Spot Explorer::arrivalBy(const DoorLink& link) {
+    const bool maze = link.map == World::kMaze;
+    return {link.map, link.cell, maze ? MapData::MX + World::kMazeSize * MapData::MY : -1};
 }
 
 void Explorer::followExit(World::Spot entry, Maps& screen, Cell cell, Dir edge) {
@@ -389,7 +404,15 @@ void Explorer::followExit(World::Spot entry, Maps& screen, Cell cell, Dir edge) 
     const bool sameStretch = beside.onGrid() && screen.grid.at(beside) == screen.grid.at(cell) &&
                              screen.grid.exitAt(beside, Footwear::held()) == edge &&
                              neighbour.codeAt(facing(beside)) == code && plain(arrival) && plain(facing(beside));
-    if (!sameStretch) leadsTo_[entry].insert({*map, arrival});
+    // Off an edge of the maze is the next room along, and off the maze's own edge the room at the far side. The room
+    // shown is the one that the screen's script has just built.
+    int room = -1;
+    if (*map == World::kMaze) {
+        const Cell next = Cell{MapData::MX, MapData::MY} + edge;
+        const auto wrap = [](int value) { return (value + World::kMazeSize) % World::kMazeSize; };
+        room = wrap(next.x) + World::kMazeSize * wrap(next.y);
+    }
+    if (!sameStretch) leadsTo_[entry].insert({*map, arrival, room});
 }
 
 // What a screen keeps behind its blocks must be out of reach, on arrival, of a hero who pushes nothing.

@@ -11,6 +11,7 @@
 
 namespace vm {
 class MapObject;
+struct DoorLink;
 class Maps;
 struct Item;
 }  // namespace vm
@@ -55,7 +56,7 @@ private:
     void visit(World::Spot entry);
     void notePushFree(const Maps& screen, const Survey& survey);
     std::set<Setting> settingsOnEntry(World::Spot entry);
-    Maps& build(int map, const Stance& stance);
+    Maps& build(World::Spot entry, const Stance& stance);
     bool arrivesSoundly(World::Spot entry, Maps& screen);
     bool act(Maps& screen, const Survey& survey);
     bool use(Maps& screen, MapObject& object, const Survey::Approach& approach);
@@ -65,6 +66,7 @@ private:
     std::vector<Stance> toggles(Maps& screen, const Survey& survey, const Stance& stance);
     void followWaysOut(World::Spot entry, Maps& screen, const Survey& survey);
     void followExit(World::Spot entry, Maps& screen, Cell cell, Dir edge);
+    static World::Spot arrivalBy(const DoorLink& link);
     void noteFlaws(int map, const Survey& survey);
     void problem(int map, const std::string& what);
 

@@ -117,8 +117,12 @@ private:
             if (makeFoeIcon(icon)->bounds().empty())
                 problem(marker->plan, fmt::format("{} shows nothing as \"{}\"", marker->name, icon));
         }
-        checkFigureFights(Battles::find(battle.formation), battle.icon);
-        checkFigureFights(BattlesAlt::find(battle.altFormation), battle.altIcon);
+        // In the Misprint the figure on the page is printed from the wrong plate on purpose: a bush that is a
+        // crowd of pixels, a monolith that is two Typos.
+        if (MapData::area != MapData::GLITCH_ZONE) {
+            checkFigureFights(Battles::find(battle.formation), battle.icon);
+            checkFigureFights(BattlesAlt::find(battle.altFormation), battle.altIcon);
+        }
     }
 
     // The foe that the player walks up to should be among those that he meets. Labels in lower case name no class.

@@ -1,6 +1,8 @@
 #include "harness/maps/story.h"
 #include "overworld/map_flags.h"
 
+#include <algorithm>
+
 #include "battle/players.h"
 #include "harness/game_session.h"
 #include "items/items.h"
@@ -52,6 +54,10 @@ const std::map<std::string_view, void (*)()> kVictories{
     {"paperboss", [] { Flags::PAPER_DEFEATED.quantity = 1; }},
     // Rimedale: the water golem on the ford.
     {"boss4", [] { Flags::GOLEM_DEFEATED.quantity = 1; }},
+    // The Frost Furnace: the cyclops sisters.
+    {"superboss1", [] { Flags::SUPER_CYCLOPS_DEFEATED.quantity = 1; }},
+    // The Misprint: the Erratum behind the scenery.
+    {"glitch", [] { Flags::GLITCH_DEFEATED.quantity = 1; }},
 };
 
 }  // namespace
@@ -72,7 +78,14 @@ void grantEverything() {
     using namespace Flags;
     for (Item* item : wayOpeners()) item->quantity = 1;
     for (Flag* boss : {&CYCLOPS_DEFEATED, &TANK_DEFEATED, &NEST_DEFEATED, &GOLEM_DEFEATED}) boss->quantity = 1;
+    // The great foes of the dungeons still to come, and the heroes' doubles, open the temple and its inner rooms.
+    for (Flag* boss : {&SUPER_CYCLOPS_DEFEATED, &SUPER_TANK_DEFEATED, &SUPER_NEST_DEFEATED, &SUPER_GOLEM_DEFEATED,
+                       &ICE_HYDRA_DEFEATED, &EVIL_DRAVIK_DEFEATED, &EVIL_LIRZ_DEFEATED, &EVIL_TOVREK_DEFEATED,
+                       &EVIL_MIRETH_DEFEATED, &EVIL_WHISKETT_DEFEATED})
+        boss->quantity = std::max(boss->quantity, 1);
     for (NPC* giver : NPCs::questList) giver->flag = false;
+    // A thorough player wins every medal in the end, and the gallery's doors count them.
+    Debug::getMedals();
     setFlagsOnMapChange();
 }
 
@@ -96,10 +109,10 @@ Maps& showScreen(GameSession& session, int map, std::optional<Cell> hero) {
         Game::skipAutosave = true;
         Game::root->add<MapMenu>();
     });
-    Maps& screen = *Game::maps;
-    screen.fader->visible = false;
+    Game::maps->fader->visible = false;
     settleScreen(session);
-    return screen;
+    // A hero set down on a door has gone through it by now: give the screen he is on, not the one torn down.
+    return *Game::maps;
 }
 
 void settleScreen(GameSession& session) {

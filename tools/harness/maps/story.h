@@ -23,7 +23,8 @@ void winStoryBattle(std::string_view formation);
 // The key items that open ways.
 const std::vector<Item*>& wayOpeners();
 
-// Hands over those items, and sets the flags of the story's bosses and of the quests that rebuild the world.
+// Hands over those items and every medal, and sets the flags of the story's bosses and of the quests that rebuild
+// the world.
 void grantEverything();
 
 // A plain cell near the middle of a screen.

@@ -1,0 +1,394 @@
+// The Grand Gallery: an old mansion that a collector filled with pictures, north of the harbour. Its gardens lie along
+// the front, its three halls above them, and its rooms open one by one as a visitor's medals mount up.
+#include <array>
+#include <string>
+
+#include "overworld/maps/script.h"
+
+namespace vm::MapData {
+
+namespace {
+
+using namespace Backgrounds;
+
+// The gramophone in the east garden plays for all three gardens.
+constexpr int kGardenMusic = 204;
+
+// A doorway of a hall that stays barred below a medal count: its two cells are walled, its doors do nothing, and its
+// grille stands in the way.
+struct MedalLock {
+    int map;
+    int medals;
+    std::array<Cell, 2> walls;
+    std::array<int, 2> doors;
+    int grille;
+};
+
+constexpr MedalLock kMedalLocks[] = {
+    {41, 70, {{{3, 3}, {3, 4}}}, {4, 5}, 0},   {41, 60, {{{14, 3}, {14, 4}}}, {6, 7}, 1},
+    {40, 20, {{{6, 2}, {6, 3}}}, {2, 3}, 0},   {40, 30, {{{16, 3}, {16, 4}}}, {4, 5}, 1},
+    {40, 90, {{{10, 2}, {10, 3}}}, {6, 7}, 2}, {42, 40, {{{3, 3}, {3, 4}}}, {0, 1}, 0},
+    {42, 50, {{{13, 2}, {13, 3}}}, {2, 3}, 1}, {42, 80, {{{17, 2}, {17, 3}}}, {6, 7}, 2},
+};
+
+// The medal count is the one that setArea has just refreshed.
+void applyMedalLocks(int map) {
+    for (const MedalLock& lock : kMedalLocks) {
+        if (lock.map != map) continue;
+        const bool locked = Flags::MEDAL_COUNT.quantity < lock.medals;
+        showSpecial(lock.grille, locked);
+        if (!locked) continue;
+        for (Cell cell : lock.walls) blockTheseOff({cell});
+        withhold({"door" + std::to_string(lock.doors[0]), "door" + std::to_string(lock.doors[1])});
+    }
+}
+
+void gardenMusic() {
+    if (switchOn(kGardenMusic)) BGM::play(BGM::WINGS);
+}
+
+// The gardens' foes, fought on the lawn to whatever is playing.
+MapBattle gardenBattle(std::string_view formation, std::string_view icon) {
+    return {.formation = formation, .icon = icon, .background = GALLERY_GARDEN, .respawn = true,
+            .weather = &Weather::SUNNY};
+}
+
+// Each hall keeps three cabinets of its best gear locked with gold.
+void goldKeys() {
+    for (int block = 0; block < 3; ++block) initKey(block, Items::goldkey);
+}
+
+void hangPaintings(std::initializer_list<std::pair<int, int>> paintings) {
+    for (const auto& [painting, picture] : paintings) initPainting(painting, picture);
+}
+
+// A niche whose picture hangs only while its content option is on. Otherwise the picture is taken down, the niche is
+// walled off and a curtain is drawn across it; its garland shows only while it is open.
+struct Niche {
+    int painting, picture;
+    std::array<Cell, 2> cells;
+    int garland, curtain;
+};
+
+void hangInNiche(bool allowed, const Niche& niche) {
+    showSpecial(niche.garland, allowed);
+    showSpecial(niche.curtain, !allowed);
+    if (allowed) {
+        initPainting(niche.painting, niche.picture);
+    } else {
+        withhold({"painting" + std::to_string(niche.painting)});
+        for (Cell cell : niche.cells) blockTheseOff({cell});
+    }
+}
+
+MapBattle roomBattle(std::string_view formation, std::string_view icon, Weather& altWeather) {
+    return {.formation = formation, .icon = icon, .background = GALLERY, .music = BGM::POSH_BATTLE, .respawn = true,
+            .altWeather = &altWeather};
+}
+
+const MapScript kMansionGarden{38, [] {
+    setArea(GRAND_GALLERY);
+    gardenMusic();
+    Flags::expStyle = Flags::NO_EXP;
+    battles[0] = gardenBattle("gallery5", "BushDark");
+    battles[1] = gardenBattle("gallery19", "WormCutie");
+    initNPC(0, NPCs::guardA);
+    initNPC(1, NPCs::guardB);
+    initNPC(2, NPCs::xun);
+    initNPC(3, NPCs::osho);
+    initChest(1, {Items::riceball, Items::orangejuice, Items::espresso});
+    initChest(3, {Items::keycard, {Items::opal, 2}, Items::cake});
+    initChest(2, {Items::poptart, {Items::pizza, 2}, {Items::burger, 3}});
+    initSign(0, Options::alwaysGiveEXP     ? "signDungeonAlt2"
+                : Options::alwaysScaleFoes ? "signDungeonAlt"
+                                           : "signDungeon");
+    doorLinks = {{0, {41, {8, 8}, 1}}, {1, {41, {9, 8}, 1}}};
+    initScene("mansionIntro", 0);
+}};
+
+const MapScript kWestGarden{37, [] {
+    setArea(GRAND_GALLERY);
+    gardenMusic();
+    Flags::expStyle = Flags::NO_EXP;
+    battles[0] = gardenBattle("gallery1", "SlimeMouse");
+    battles[1] = gardenBattle("gallery2", "SlimeMud");
+    battles[2] = gardenBattle("gallery3", "SlimeBunny");
+    battles[3] = gardenBattle("gallery6", "ChomperLeafy");
+    initNPC(0, NPCs::daoB);
+    initNPC(1, NPCs::manletB);
+    skinBlocks({{1, 17}});
+    initChest(0, {Items::potato, {Items::floppy, 5}, {Items::spring, 8}});
+    initChest(2, {{Items::flower, 6}, {Items::silk, 3}, Items::poptart});
+    initChest(1, {Equips::minidrone, {Items::spring, 3}, {Items::gear, 3}});
+    initChest(3, {Items::turnip, {Items::cactus, 8}, Items::virus});
+    initChest(4, {Equips::thunderbadge, Items::topaz, {Items::cloudberries, 2}});
+    initChest(6, {{Items::flower, 2}});
+    doorLinks = {{0, {40, {3, 7}, 1}}, {1, {40, {9, 7}, 1}}};
+}};
+
+const MapScript kEastGarden{39, [] {
+    setArea(GRAND_GALLERY);
+    gardenMusic();
+    Flags::expStyle = Flags::NO_EXP;
+    battles[0] = gardenBattle("gallery4", "IdolWood");
+    battles[1] = gardenBattle("gallery24", "SquidPink");
+    battles[2] = gardenBattle("gallery9", "CreepGreen");
+    battles[3] = gardenBattle("gallery10", "CreepThorny");
+    initNPC(0, NPCs::gimliB);
+    initNPC(1, NPCs::leonidasB);
+    initSwitch(0, kGardenMusic);
+    onSwitch([] {
+        const bool playing = switchOn(kGardenMusic);
+        if (playing) {
+            BGM::play(BGM::WINGS, true, true);
+        } else {
+            BGM::play(BGM::PLAISANTERIE_SAVANTE, false, true);
+        }
+        showSpecial(0, playing);
+        special(0).setMoving(playing);
+    });
+    initChest(0, {Items::cake, Items::espresso, Items::emerald});
+    initChest(2, {Equips::eyebrows, Cards::card30});
+    initChest(1, {{Items::cloudberries, 4}, {Items::chips, 3}, Items::orangejuice});
+    initChest(3, {Items::mint, Items::bacon, {Items::beer, 6}});
+    initChest(4, {Equips::hoopearings, Items::gold, {Items::gems, 3}});
+    initChest(5, {Equips::fakemustache, Items::grapes, {Items::coffee, 3}});
+    initChest(6, {Items::flower, {Items::turd, 2}});
+    doorLinks = {{0, {42, {10, 7}, 1}}, {1, {42, {16, 7}, 1}}};
+}};
+
+const MapScript kEntranceHall{41, [] {
+    setArea(GRAND_GALLERY);
+    BGM::play(BGM::PLAISANTERIE_SAVANTE);
+    applyMedalLocks(41);
+    if (partySize().quantity() < 3) disableCutscene(0);
+    initNPC(0, NPCs::guardAB);
+    initNPC(1, NPCs::guardBB);
+    initNPC(2, NPCs::princessB);
+    initSign2(0, "guestbook");
+    hangPaintings({{0, 95}, {1, 60}, {2, 89}, {3, 105}, {4, 107}});
+    doorLinks = {{0, {38, {8, 5}, 2}},  {1, {38, {9, 5}, 2}},  {2, {163, {9, 9}, 1}}, {3, {163, {9, 10}, 1}},
+                 {4, {164, {18, 9}, 1}}, {5, {164, {18, 9}, 1}}, {6, {165, {1, 9}, 1}}, {7, {165, {1, 9}, 1}}};
+    initScene("mansionEnter", 0);
+}};
+
+const MapScript kWestHall{40, [] {
+    setArea(GRAND_GALLERY);
+    BGM::play(BGM::PLAISANTERIE_SAVANTE);
+    goldKeys();
+    applyMedalLocks(40);
+    initNPC(0, NPCs::dao);
+    initNPC(1, NPCs::manlet);
+    initNPC(2, NPCs::princess);
+    initChest(0, {{Items::cola, 3}, Equips::crimsonrazorback, {Items::cola, 3}});
+    initChest(1, {Items::flower, Equips::flowerbobble, Items::flower});
+    initChest(2, {Items::root, Cards::card50, Items::root});
+    initChest(3, {Items::silver, Equips::chromeearings, Items::silver});
+    hangPaintings({{0, 39}, {1, 38}, {2, 96}, {3, 106}});
+    doorLinks = {{0, {37, {1, 5}, 2}},   {1, {37, {12, 4}, 2}},  {2, {159, {10, 9}, 1}}, {3, {159, {10, 9}, 1}},
+                 {4, {161, {9, 9}, 1}},  {5, {161, {9, 9}, 1}},  {6, {335, {2, 9}, 1}},  {7, {335, {2, 9}, 1}}};
+    initScene("galleryFull", 6);
+}};
+
+const MapScript kEastHall{42, [] {
+    setArea(GRAND_GALLERY);
+    BGM::play(BGM::PLAISANTERIE_SAVANTE);
+    goldKeys();
+    applyMedalLocks(42);
+    initNPC(0, NPCs::gimli);
+    initNPC(1, NPCs::leonidas);
+    initNPC(2, NPCs::raymond);
+    initNPC(3, NPCs::helen);
+    initChest(0, {Items::chicken, Items::yoghurt, Items::lollipop});
+    initChest(1, {Items::watermelon, Equips::casualskirt, Items::watermelon});
+    initChest(2, {Items::steel, Equips::arctictrident, Items::steel});
+    initChest(3, {Items::herb, Equips::leafshield, Items::herb});
+    initSign2(0, "mansionBook");
+    hangPaintings({{0, 40}, {1, 93}, {2, 101}, {3, 103}, {4, 112}});
+    doorLinks = {{0, {160, {9, 9}, 1}}, {1, {160, {9, 9}, 1}}, {2, {162, {9, 9}, 1}}, {3, {162, {9, 9}, 1}},
+                 {4, {39, {13, 4}, 2}},  {5, {39, {17, 5}, 2}},  {6, {336, {9, 9}, 1}}, {7, {336, {9, 9}, 1}}};
+}};
+
+const MapScript kGoldRoom{163, [] {
+    setArea(GRAND_GALLERY);
+    BGM::play(BGM::HOUSE_THEME);
+    markMinimap(1, 0);
+    // The collector's granddaughter comes down to the hall once the room is open and the tank is no more.
+    if (isSet(Flags::TANK_DEFEATED)) Flags::GOLD_ENTERED.quantity = 1;
+    Flags::SUPER_CHEATS.quantity = 1;
+    Flags::expStyle = Flags::NO_EXP;
+    const MapBattle goldCat{.icon = "whiskett", .background = GALLERY_GOLD, .respawn = true, .altWeather = &Weather::SACRED};
+    battles[0] = goldCat;
+    battles[0].formation = battles[0].altFormation = "gallery28";
+    battles[0].music = BGM::NO_X1B;
+    battles[1] = goldCat;
+    battles[1].formation = battles[1].altFormation = "gallery27";
+    battles[1].music = BGM::BLADE_AND_SWITCH;
+    initNPC(0, NPCs::raymondB);
+    initChest(0, {Items::egg, Items::turnip, Items::cloudberries});
+    initChest(1, {Items::donut, Items::milk, Items::pizza});
+    initChest(2, {Items::poptart, Items::chicken, Items::pretzel});
+    initChest(3, {Items::cake, Items::lollipop, Items::orangejuice});
+    initChest(4, {Items::beef, Items::bread, Items::burger});
+    initChest(5, {Items::potato, Items::grapes, Items::chips});
+    initChest(6, {Items::riceball, Items::mint, Items::espresso});
+    initChest(7, {Items::pill, Items::yoghurt, Items::dragonfruit});
+    initChest(8, {Items::bacon, Items::sushi, Items::chili});
+    initChest(9, {Items::nut, Items::mushroom, Items::cupcake});
+    initSign(0, "goldbook");
+    initSign(1, "goldnote");
+    hangPaintings({{0, 35}, {1, 36}, {2, 79}, {3, 78}, {4, 100}, {5, 104}});
+    doorLinks = {{0, {41, {8, 4}, 1}}, {1, {41, {9, 4}, 1}}};
+    initScene("finalRoom", 0);
+}};
+
+// The studio's gramophone plays for both cellars.
+constexpr int kCellarMusic = 205;
+
+void cellarMusic() {
+    BGM::play(switchOn(kCellarMusic) ? BGM::CHAOS_OF_MIND : BGM::MACHINE_AMBIENCE);
+}
+
+MapBattle cellarBattle(std::string_view formation, std::string_view icon, Weather& weather, Weather& altWeather) {
+    return {.formation = formation, .icon = icon, .background = GALLERY_BASEMENT, .music = BGM::SECONDARY_BATTLE,
+            .respawn = true, .weather = &weather, .altWeather = &altWeather};
+}
+
+const MapScript kMachineCellar{165, [] {
+    setArea(GRAND_GALLERY);
+    cellarMusic();
+    markMinimap(1, 0);
+    Flags::expStyle = Flags::NO_EXP;
+    battles[0] = cellarBattle("gallery20", "FlybotRed", Weather::RADIATION, Weather::AIRSTRIKES);
+    battles[1] = cellarBattle("gallery25", "FlybotYellow", Weather::RADIATION, Weather::AIRSTRIKES);
+    initChest(0, {{Items::spring, 6}, {Items::floppy, 12}, Items::diamond});
+    initChest(3, {Equips::soulpistol, Items::riceball, {Items::pipe, 4}});
+    initChest(2, {Items::mushroom, Items::lollipop, {Items::cupcake, 4}});
+    initChest(1, {{Items::powder, 12}, {Items::bomb, 9}, Items::plutonium});
+    initChest(4, {Items::sapphire, Equips::royalcrown, Items::ruby});
+    // The cellarman's thanks for the crates set in their bays.
+    hideChest(4);
+    onSuccess([] { dropChest(4); });
+    hangPaintings({{0, 13}, {1, 14}, {2, 15}, {3, 16}, {4, 17}, {5, 18}, {6, 19}, {7, 20}, {8, 21}, {9, 22}});
+    doorLinks = {{0, {41, {14, 5}, 1}}};
+}};
+
+const MapScript kOldStudio{164, [] {
+    setArea(GRAND_GALLERY);
+    cellarMusic();
+    markMinimap(1, 0);
+    Flags::expStyle = Flags::NO_EXP;
+    battles[0] = cellarBattle("gallery26", "MammothWar", Weather::HIGH_GRAVITY, Weather::ENERGY);
+    battles[1] = cellarBattle("gallery15", "FishJet", Weather::HIGH_GRAVITY, Weather::ENERGY);
+    battles[2] = cellarBattle("gallery23", "MonolithViking", Weather::HIGH_GRAVITY, Weather::ENERGY);
+    initSwitch(0, kCellarMusic);
+    onSwitch([] {
+        const bool playing = switchOn(kCellarMusic);
+        if (playing) {
+            BGM::play(BGM::CHAOS_OF_MIND, true, true);
+        } else {
+            BGM::play(BGM::MACHINE_AMBIENCE, false, true);
+        }
+        showSpecial(0, playing);
+        special(0).setMoving(playing);
+    });
+    initChest(1, {Items::milk, Items::pill, {Items::energy, 6}});
+    initChest(0, {Items::darkmatter, Items::lego, Items::gamechild});
+    initChest(2, {{Items::chips, 4}, Items::pizza, {Items::burger, 2}});
+    initChest(3, {Equips::crystalwing, {Items::plastic, 4}, Items::moonpearl});
+    initChest(4, {Equips::popehat, {Items::wool, 7}, {Items::satin, 2}});
+    initChest(5, {Items::egg, Items::beef, {Items::garlic, 8}});
+    hangPaintings({{0, 3}, {1, 4}, {2, 5}, {3, 6}, {4, 7}, {5, 8}, {6, 9}, {7, 10}, {8, 11}, {9, 12}});
+    doorLinks = {{0, {41, {3, 5}, 1}}};
+}};
+
+const MapScript kPortraitRoom{159, [] {
+    setArea(GRAND_GALLERY);
+    markMinimap(0, 0);
+    Flags::expStyle = Flags::NO_EXP;
+    battles[0] = roomBattle("gallery18B", "CatNinja", Weather::SACRED);
+    battles[1] = roomBattle("gallery12", "DollDravik", Weather::SACRED);
+    battles[2] = roomBattle("gallery17", "DogFriend", Weather::SACRED);
+    battles[3] = roomBattle("gallery18", "CatWarrior", Weather::SACRED);
+    initChest(0, {Items::pizza, {Items::leather, 3}, {Items::pretzel, 2}});
+    initChest(1, {{Items::crisps, 3}, {Items::cola, 2}, Items::cupcake});
+    initChest(2, {Items::turd, Equips::drillbits, Items::turd});
+    initChest(3, {Items::grapes, Items::bread, Items::chicken});
+    initChest(4, {Items::potato, Items::nut, Items::sushi});
+    initChest(5, {Items::coffee, Equips::hipstershirt, Items::coffee});
+    hangPaintings({{0, 37}, {1, 41}, {2, 42}, {3, 43}, {6, 46}, {9, 108}, {10, 114}});
+    for (const Niche& niche : {Niche{4, 44, {{{5, 7}, {5, 8}}}, 0, 1}, Niche{7, 47, {{{15, 7}, {15, 8}}}, 0, 2},
+                               Niche{8, 61, {{{10, 1}, {10, 2}}}, 4, 5}})
+        hangInNiche(Options::titties, niche);
+    hangInNiche(Options::blood, {5, 45, {{{7, 7}, {7, 8}}}, 6, 7});
+    if (!Options::titties) disableCutscene(0);
+    doorLinks = {{0, {40, {6, 4}, 1}}};
+    initScene("dirtyDrawing", 0);
+}};
+
+const MapScript kRoadRoom{161, [] {
+    setArea(GRAND_GALLERY);
+    markMinimap(0, 0);
+    Flags::expStyle = Flags::NO_EXP;
+    battles[0] = roomBattle("gallery14", "FallenCrucified", Weather::SACRED);
+    battles[1] = roomBattle("gallery13", "MirrorAngel", Weather::SACRED);
+    initChest(0, {Items::gold, Items::ruby, Items::gold});
+    initChest(1, {Items::gold, Items::emerald, Items::gold});
+    initChest(2, {Items::beef, Items::mint, Items::pizza});
+    initChest(3, {Items::spike, Equips::berzerker, Items::spike});
+    initChest(4, {Items::riceball, Items::milk, Items::orangejuice});
+    initChest(5, {Items::leather, Equips::priesttunic, Items::leather});
+    hangPaintings({{0, 48}, {1, 49}});
+    hangInNiche(Options::blood, {2, 50, {{{7, 1}, {7, 2}}}, 0, 1});
+    hangInNiche(Options::titties, {8, 88, {{{15, 1}, {15, 2}}}, 2, 3});
+    hangPaintings({{3, 51}, {4, 52}, {5, 53}, {6, 54}, {7, 55}});
+    doorLinks = {{0, {40, {16, 5}, 1}}};
+    initScene("partyDrawing", 0);
+}};
+
+const MapScript kWorksRoom{160, [] {
+    setArea(GRAND_GALLERY);
+    markMinimap(2, 0);
+    Flags::expStyle = Flags::NO_EXP;
+    battles[0] = roomBattle("gallery7", "BoulderObsidian", Weather::EARTHQUAKE);
+    battles[1] = roomBattle("gallery8", "BitThunder", Weather::EARTHQUAKE);
+    battles[2] = roomBattle("gallery21", "BearPanda", Weather::EARTHQUAKE);
+    // The young mechanic comes only with the whole party, once the tank is beaten.
+    const bool wholeParty = partySize().quantity() > 4;
+    initNPC(0, NPCs::jam, wholeParty);
+    if (!wholeParty) withhold({"npc0"});
+    initChest(0, {{Items::rune2, 2}, Items::sapphire, Items::mythril});
+    initChest(1, {Items::rune, Items::topaz, {Items::cloudberries, 2}});
+    initChest(2, {Items::leather, Equips::genjihelmet, Items::leather});
+    initChest(3, {Items::poptart, Items::mushroom, Items::garlic});
+    initChest(4, {Items::bacon, Items::donut, Items::cupcake});
+    initChest(5, {Items::bomb, Equips::obsidianarmor, Items::bomb});
+    hangPaintings({{0, 29}, {1, 30}, {2, 31}, {3, 32}, {4, 33}, {5, 34}, {6, 62}});
+    hangInNiche(Options::titties, {7, 91, {{{3, 8}, {3, 8}}}, 0, 1});
+    hangPaintings({{8, 110}, {9, 111}});
+    doorLinks = {{0, {42, {3, 5}, 1}}};
+}};
+
+const MapScript kWildsRoom{162, [] {
+    setArea(GRAND_GALLERY);
+    markMinimap(2, 0);
+    Flags::expStyle = Flags::NO_EXP;
+    battles[0] = roomBattle("gallery11", "HandSkeleton", Weather::LEAVES);
+    battles[1] = roomBattle("gallery22", "BatSnow", Weather::LEAVES);
+    battles[2] = roomBattle("gallery16", "WraithLeaf", Weather::LEAVES);
+    battles[3] = roomBattle("gallery27B", "DragonEarth", Weather::LEAVES);
+    initChest(0, {Items::moonpearl, Items::grail, {Items::silk, 3}});
+    initChest(1, {Items::opal, {Items::gems, 2}, {Items::wood, 3}});
+    initChest(2, {Equips::biohazardblaster, {Items::glass, 11}, {Items::virus, 3}});
+    initChest(3, {Items::yoghurt, Items::turnip, Items::pizza});
+    initChest(4, {Items::nut, Items::egg, Items::burger});
+    initChest(5, {Items::virus, Equips::blackwidow, Items::virus});
+    hangPaintings({{0, 24}, {1, 25}, {2, 26}, {3, 27}, {4, 28}});
+    hangInNiche(Options::titties, {5, 90, {{{12, 5}, {12, 6}}}, 0, 1});
+    hangPaintings({{6, 92}, {7, 99}, {8, 102}});
+    doorLinks = {{0, {42, {13, 4}, 1}}};
+}};
+
+}  // namespace
+
+}  // namespace vm::MapData
