@@ -128,6 +128,17 @@ TEST_F(Checker, CatchesAFoeBeyondBlocksThatGoBack) {
     EXPECT_TRUE(check().contains("map22: the blocks shut in a hero who has fought foe0"));
 }
 
+// A foe who stands again each time his screen is built, as the temple's doubles do late in the story, is fought once
+// and the search comes to an end, with the way that he guards still shut.
+TEST_F(Checker, FightsAFoeWhoStandsAgainOnlyOnce) {
+    sketch(kHome, {"", kCorridor}, "foe0 8,1; chest0 12,1", [] {
+        Maps::foeData.erase(kHome);
+        battles[0] = {.formation = "lirien", .icon = "lirz"};
+        initChest(0, {Items::wood});
+    });
+    EXPECT_EQ(check(), Problems{"map22: chest0 cannot be reached"});
+}
+
 TEST_F(Checker, CatchesAHeadThatCoversAnObject) {
     sketch(kHome, {"", "#...", "#..."}, "chest0 2,1; animal0 2,2", oneChest);
     EXPECT_TRUE(check().contains("map22:15: animal0 stands in front of chest0"));

@@ -220,7 +220,8 @@ bool Explorer::fight(const MapObject& marker) {
     if (battle.formation == without_ || !battle.chosenFormation()) return false;
     Maps::foeData[MapData::mapNo][marker.plan.index] = Maps::kDone;
     victories_.emplace(MapData::mapNo, battle.formation);
-    return true;
+    // A foe who stands again each time his screen is built is beaten once: the search would fight him for ever.
+    return beaten_.emplace(MapData::mapNo, marker.plan.index).second;
 }
 
 bool Explorer::use(Maps& screen, MapObject& object, const Survey::Approach& approach) {

@@ -72,6 +72,7 @@ private:
     std::vector<World::Spot> starts_;
     std::string without_;
     std::set<Name> used_;
+    std::set<std::pair<int, int>> beaten_;       // by map and foe
     std::set<int> placed_;                       // the refillable pedestals whose item is accounted for
     std::set<int> laidOutAtOnce_;                // the same, whose layouts `tryLayouts` tries all together
     std::map<int, int> layoutsTried_;            // by map: with how many of their item
