@@ -93,6 +93,7 @@ void Explorer::playRound() {
     talkedTo_.clear();
     for (std::deque open(starts_.begin(), starts_.end()); !open.empty(); open.pop_front()) {
         const World::Spot entry = open.front();
+        if (shut && shut(entry.map)) continue;
         if (!leadsTo_.try_emplace(entry).second) continue;
         visit(entry);
         open.insert(open.end(), leadsTo_[entry].begin(), leadsTo_[entry].end());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -37,6 +38,9 @@ public:
 
     // Also sets out from this cell in every later round.
     void addEntrance(World::Spot spot) { starts_.push_back(spot); }
+
+    // Screens that the hero never enters, however the ways lead.
+    std::function<bool(int map)> shut;
 
     std::set<int> screensReached, puzzlesSolved;
     std::set<Name> seen, reached;  // of the objects that a hero should be able to get at

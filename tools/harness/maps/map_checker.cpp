@@ -323,6 +323,17 @@ std::set<std::string> claimsToProve(const std::vector<std::string>& claims, std:
     return chosen;
 }
 
+// The side roads: the warp hub and everything beyond its statues and its ladder, the Misprint, the gallery, the
+// temple and the furnace, the mine, the hollows and the caverns, the sea, the ring, the archive and the arcade rooms.
+// They open ways round the story's own gates once the hub is reached (its first statue is open from the start, and
+// the harbour's lights two more), so a gate of the road is proven on the road alone, and a side road's in the whole
+// world.
+bool offTheRoad(int map) {
+    constexpr std::pair<int, int> kSideRoads[] = {{17, 17},   {37, 42},   {138, 139}, {143, 148},
+                                                  {159, 165}, {190, 219}, {300, 336}};
+    return std::ranges::any_of(kSideRoads, [map](auto road) { return map >= road.first && map <= road.second; });
+}
+
 void checkGates(MapFindings& findings, World::Spot start, std::optional<GateSample> sample) {
     std::map<std::string, std::vector<const Layout*>> guarded, open;
     std::vector<std::string> claims;
@@ -336,9 +347,16 @@ void checkGates(MapFindings& findings, World::Spot start, std::optional<GateSamp
 
     for (const auto& [gate, screens] : guarded) {
         if (!proving.contains("behind " + gate)) continue;
-        Explorer explorer(start, gate);
-        explorer.explore();
+        Explorer road(start, gate);
+        road.shut = offTheRoad;
+        road.explore();
+        std::optional<Explorer> world;
+        if (std::ranges::any_of(screens, [](const Layout* layout) { return offTheRoad(layout->map); })) {
+            world.emplace(start, gate);
+            world->explore();
+        }
         for (const Layout* layout : screens) {
+            const Explorer& explorer = offTheRoad(layout->map) ? *world : road;
             if (!Items::find(gate) && !Battles::find(gate)) {
                 findings.problems.insert(
                     fmt::format("{}: \"{}\" is neither an item nor a formation", layout->file, gate));
