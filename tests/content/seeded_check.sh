@@ -39,6 +39,9 @@ capitals) # The cyclops's last line, which he shouts like all the others.
 twice) # A second kiln, drawn for the harbour, that no screen could ever show.
     seed=(art/map/scenery/harbour.svg 's#</svg>#<g id="kiln"><path d="M0 0h9v9z"/></g></svg>#')
     report='art/map/scenery: kiln (map/scenery/buildings, map/scenery/harbour) is drawn in two files' ;;
+sign) # A second page for the note in the gold room, which a sign would never turn to.
+    seed=(text/english/dialogue/grand_gallery.txt '/^goldnote:/{n;p}')
+    report='maps/grand_gallery/163_gold_room.map:23: sign1 reads "goldnote" in one page, not 2' ;;
 *) echo "no case $2" >&2; exit 2 ;;
 esac
 sed -i "${seed[1]}" "$scratch/content/${seed[0]}"

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <vector>
 
 #include "battle/players.h"
 #include "harness/game_session.h"
@@ -136,6 +138,27 @@ TEST(GrandGallery, TheMechanicNeedsTheWholePartyAndTheTankBeaten) {
     }
     Game::party = party;
     Flags::TANK_DEFEATED.quantity = 0;
+}
+
+// Whoever comes up the road from the observatory can walk to the gallery's door, and to the two gardens beside it:
+// nobody stands on the one walk through the hedges.
+TEST(GrandGallery, TheRoadComesUpToTheDoor) {
+    dev::GameSession session;
+    winMedals(Medals::MAX_MEDAL_COUNT);
+    const Cell road{16, 11};
+    const Maps& garden = dev::showScreen(session, kGarden, road);
+    std::set<int> reached{road.index()};
+    for (std::vector<Cell> open{road}; !open.empty();) {
+        const Cell cell = open.back();
+        open.pop_back();
+        for (Dir dir : kDirections) {
+            if (garden.grid.allowsStep(cell, dir, {}) && reached.insert((cell + dir).index()).second)
+                open.push_back(cell + dir);
+        }
+    }
+    for (const Cell goal : {Cell{8, 5}, Cell{0, 6}, Cell{19, 6}})
+        EXPECT_TRUE(reached.contains(goal.index())) << goal.x << "," << goal.y;
+    winMedals(0);
 }
 
 // A party of fewer than three that first walks into the hall never sees its welcome, even after the others join.

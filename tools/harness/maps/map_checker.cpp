@@ -21,6 +21,7 @@
 #include "overworld/objects/markers.h"
 #include "overworld/objects/treasure.h"
 #include "shell/pending.h"
+#include "text/set_strings.h"
 
 namespace vm::dev {
 
@@ -92,6 +93,11 @@ private:
         if (const auto* painting = dynamic_cast<const Painting*>(&object)) {
             if (!findPicture(fmt::format("paintings/painting{}", painting->number)))
                 problem(object.plan, object.name + " is not drawn");
+        }
+        // A sign is read in one page: whatever its text says after that is never seen.
+        if (const auto* sign = dynamic_cast<const Sign*>(&object)) {
+            if (const std::size_t pages = SetStrings::getDialogue(sign->key).size(); pages > 1)
+                problem(object.plan, fmt::format("{} reads \"{}\" in one page, not {}", object.name, sign->key, pages));
         }
         const auto* marker = dynamic_cast<const NpcMarker*>(&object);
         if (!marker || marker->data->nameID.empty()) return;
