@@ -96,6 +96,25 @@ TEST_F(Checker, CatchesABypassedGate) {
     EXPECT_EQ(check(), Problems{"map23: the screen can be reached without \"shovel\""});
 }
 
+// The warp hub (a side road) leads round the dirt to the screen behind it: the road's gate holds on the road, but the
+// hub's own claim is proven in the whole world, where the hub stands open.
+TEST_F(Checker, ProvesTheRoadsGatesOnTheRoadAlone) {
+    constexpr int kHub = 17;
+    sketch(kHome, {"", kCorridor, "#."}, "ped0 1,2; dirt0 5,1; door0 3,1", [] {
+        initPed(0, 0, Items::shovel, false);
+        doorLinks = {{0, {kHub, {2, 1}}}};
+    });
+    sketch(kHub, {"", "#...."}, "door0 1,1; door1 3,1", [] {
+        doorLinks = {{0, {kHome, {2, 1}}}, {1, {kEast, {1, 1}}}};
+    });
+    sketch(kEast, {"", ".."}, "behind shovel");
+    EXPECT_EQ(check(), Problems{});
+    sketch(kHub, {"", "#...."}, "behind shovel; door0 1,1; door1 3,1", [] {
+        doorLinks = {{0, {kHome, {2, 1}}}, {1, {kEast, {1, 1}}}};
+    });
+    EXPECT_EQ(check(), Problems{"map17: the screen can be reached without \"shovel\""});
+}
+
 // Without spiked boots the hero slides past the one cell that turns down towards the east; the stand gives him a pair.
 TEST_F(Checker, CatchesAScreenThatNeedsWhatItClaimsNotTo) {
     const auto ice = [this](std::string_view claim) {
