@@ -397,7 +397,7 @@ void StatusDisplay::update(const Target& fighter) {
                     each.battleEvent == Flags::EVIL_DRAVIK ? Flags::stonedTimer : 0, statuses.next());
         }
         const long count = statuses.count + buffs.count;
-        setScale(count > 12 ? 0.72 : count > 4 ? 0.82 : 0.95);
+        setScale(count > 12 ? 0.6 : count > 8 ? 0.7 : count > 4 ? 0.82 : 0.95);
     }
 
     // Whatever was not shown again goes; of the rest, the earlier lies on top.

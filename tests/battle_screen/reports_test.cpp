@@ -90,6 +90,24 @@ TEST_F(BattleScreen, TheStatusRowFollowsItsFighter) {
     EXPECT_EQ(row.numChildren(), 0);
 }
 
+// The row shrinks as it fills: 0.95 for a few icons, 0.82 past four, 0.7 past eight, 0.6 past twelve.
+TEST_F(BattleScreen, TheStatusRowShrinksAsItFills) {
+    begin();
+    Player& bearer = hero();
+    StatusDisplay& row = *bearer.statusDisplay.as<StatusDisplay>();
+    constexpr Status kCarried[] = {Status::POISON, Status::REGEN, Status::BURN,  Status::WET,   Status::CHILL,
+                                   Status::DRY,    Status::VIRUS, Status::LIGHT, Status::HEAVY, Status::BLESS,
+                                   Status::MORALE, Status::BRAVE, Status::CURSE};
+    for (const auto [count, scale] : {std::pair{4, 0.95}, {5, 0.82}, {8, 0.82}, {9, 0.7}, {12, 0.7}, {13, 0.6}}) {
+        SCOPED_TRACE(count);
+        for (int each = 0; each < std::ssize(kCarried); ++each) bearer.status[kCarried[each]] = each < count ? 2 : 0;
+        row.update(bearer);
+        EXPECT_EQ(row.numChildren(), count);
+        EXPECT_DOUBLE_EQ(row.scaleX, scale);
+        EXPECT_DOUBLE_EQ(row.scaleY, scale);
+    }
+}
+
 TEST_F(BattleScreen, BarsAndBubblesHideWhatIsNotKnown) {
     begin();
     EXPECT_EQ(text("foe0/nameBox"), "???");
