@@ -75,6 +75,11 @@ std::optional<double> SdlAudio::musicBarStart(std::string_view name, int number)
     return score->barStart(number);
 }
 
+std::optional<double> SdlAudio::musicLoopStart(std::string_view name) {
+    const auto score = Score::load(name);
+    return score ? std::optional(score->loopStart) : std::nullopt;
+}
+
 bool SdlAudio::playMusic(std::string_view name, double start, int repeats, std::function<void()> completed) {
     auto score = Score::load(name);
     if (!score) return false;

@@ -28,6 +28,7 @@ public:
     void setSoundVolume(double volume) override;
     std::optional<double> musicLength(std::string_view name) override;
     std::optional<double> musicBarStart(std::string_view name, int number) override;
+    std::optional<double> musicLoopStart(std::string_view name) override;
     bool playMusic(std::string_view name, double start, int repeats, std::function<void()> completed) override;
     void stopMusic() override;
     void setMusicVolume(double volume) override;

@@ -28,6 +28,10 @@ public:
     // The start of bar `number` (from 1) of a track in milliseconds; nothing if there is no such track or bar.
     virtual std::optional<double> musicBarStart(std::string_view name, int number) = 0;
 
+    // Where a track's repeats begin when it is played from its beginning (its score may name a bar), in milliseconds;
+    // nothing if there is no such track.
+    virtual std::optional<double> musicLoopStart(std::string_view name) = 0;
+
     // Replaces the music. It plays from `start` to its end, then `repeats` more times from `start` (from the loop
     // point that its score names, if `start` is 0), and then `completed` is called between ticks; stopping or
     // replacing it cancels that. False if there is no such track.

@@ -54,14 +54,15 @@ struct Playback {
     bool fadingIn = false;
     bool skipFadeIn = false;
     int repeats = 999;
+    double loopFrom = 0;  // where the repeats of the playing track begin: the title's theme, the victory's tune
     std::optional<double> resumeAt;
 };
 Playback state;
 
-// Plays the rest of the track, and from then on all of it.
+// Plays the rest of the track, and from then on its loop, so that neither an opening nor a fanfare comes again.
 void playFromTheMiddle(double position) {
     platform().audio->playMusic(state.playing, position, 0, [] {
-        if (state.repeats > 0) platform().audio->playMusic(state.playing, 0, state.repeats);
+        if (state.repeats > 0) platform().audio->playMusic(state.playing, state.loopFrom, state.repeats);
     });
 }
 
@@ -76,13 +77,16 @@ void startWaitingTrack() {
     setVolume();
 
     if (state.playing == SILENCE) return;
+    const auto& audio = platform().audio;
+    const bool onTitle = state.playing == OF_RAINBOWS && Game::mode == Game::MAIN_MENU;
+    state.loopFrom =
+        (onTitle ? audio->musicBarStart(state.playing, TITLE_THEME_BAR) : audio->musicLoopStart(state.playing))
+            .value_or(0);
     if (anywhere) {
-        const double length = platform().audio->musicLength(state.playing).value_or(0);
+        const double length = audio->musicLength(state.playing).value_or(0);
         playFromTheMiddle(std::floor(looksRandom().real() * length / 1.5));
     } else {
-        const bool onTitle = state.playing == OF_RAINBOWS && Game::mode == Game::MAIN_MENU;
-        const double start = onTitle ? platform().audio->musicBarStart(state.playing, TITLE_THEME_BAR).value_or(0) : 0;
-        platform().audio->playMusic(state.playing, start, state.repeats);
+        audio->playMusic(state.playing, onTitle ? state.loopFrom : 0, state.repeats);
     }
 }
 

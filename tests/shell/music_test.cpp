@@ -85,5 +85,35 @@ TEST_F(Music, ResumesAfterTheBackgroundAndNoOrderOfEventsLosesTheLevels) {
     EXPECT_EQ(Options::music, 40);
 }
 
+TEST_F(Music, AfterTheBackgroundATrackLoopsWithoutItsOpeningOrItsFanfare) {
+    constexpr double kBar = dev::SilentAudio::kBarLength;
+    audio.loopStarts[BGM::VICTORY] = 4 * kBar;
+    struct Case {
+        std::string_view track;
+        Game::Mode mode;
+        double loopFrom;
+    };
+    const Case cases[] = {
+        {BGM::OF_RAINBOWS, Game::MAIN_MENU, (BGM::TITLE_THEME_BAR - 1) * kBar},
+        {BGM::VICTORY, Game::BATTLE, 4 * kBar},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.track);
+        Game::mode = c.mode;
+        playFully(c.track);
+        game.step(30 * 10);
+        stage().setActive(false);
+        game.step(10);
+        stage().setActive(true);
+        game.step();
+        const double resumedAt = audio.trackStart;
+        ASSERT_GT(resumedAt, c.loopFrom);
+        ASSERT_TRUE(game.stepUntil([&] { return audio.trackStart != resumedAt; }));
+        EXPECT_EQ(audio.track, c.track);
+        EXPECT_EQ(audio.trackStart, c.loopFrom);
+        EXPECT_GT(audio.trackRepeats, 0);
+    }
+}
+
 }  // namespace
 }  // namespace vm

@@ -79,6 +79,11 @@ void SilentAudio::playSound(std::string_view id, double) {
     }
 }
 
+std::optional<double> SilentAudio::musicLoopStart(std::string_view name) {
+    const auto found = loopStarts.find(name);
+    return found == loopStarts.end() ? 0 : found->second;
+}
+
 bool SilentAudio::playMusic(std::string_view name, double start, int repeats, std::function<void()> completed) {
     stopMusic();
     track = name;

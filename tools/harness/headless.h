@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -35,11 +36,13 @@ public:
     int trackRepeats = 0;
     double musicVolume = 1;
     double soundVolume = 1;
+    std::map<std::string, double, std::less<>> loopStarts;  // of the tracks whose repeats begin after bar 1
 
     void playSound(std::string_view id, double volume) override;
     void setSoundVolume(double volume) override { soundVolume = volume; }
     std::optional<double> musicLength(std::string_view) override { return kTrackLength; }
     std::optional<double> musicBarStart(std::string_view, int number) override { return kBarLength * (number - 1); }
+    std::optional<double> musicLoopStart(std::string_view name) override;
     bool playMusic(std::string_view name, double start, int repeats, std::function<void()> completed) override;
     void stopMusic() override;
     void setMusicVolume(double volume) override { musicVolume = volume; }
