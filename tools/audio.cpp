@@ -4,6 +4,7 @@
 #include "clips/clip_script.h"
 #include "harness/headless.h"
 #include "harness/score_check.h"
+#include "harness/score_measures.h"
 #include "piano_roll.h"
 #include "registry.h"
 #include "runtime/content.h"
@@ -29,6 +30,30 @@ constexpr double kDeepestGap = 24;         // decibels under the music around a 
 constexpr double kLargestJump = 6;         // decibels between the seconds either side of a seam
 constexpr std::size_t kMelodyPhrase = 16;  // this many intervals in a row make two tracks the same tune
 constexpr std::size_t kWavHeaderSize = 44;
+constexpr int kBarsPerChordChange = 8;  // a tune whose harmony moves inside fewer bars than one in this many is a grid
+constexpr int kMostTimesAPhrase = 2;    // heard: once, and once more when it comes back
+
+// The tracks that fights open on, each on its own groove, since every fight plays its first bars.
+// clang-format off
+constexpr std::string_view kBattleThemes[] = {
+    BGM::NYMPHIS_FAE, BGM::SECONDARY_BATTLE, BGM::TERTIARY_BATTLE, BGM::BLADE_AND_SWITCH, BGM::MECHANICAL_CONDAMNATION,
+    BGM::FINAL_BATTLE, BGM::POSH_BATTLE, BGM::BLOSSOM, BGM::RETURN_OF_SNOW_QUEEN, BGM::HEROES_MARCH, BGM::INTO_COMBAT,
+    BGM::JUMP_INTO_BATTLE, BGM::ARCADE, BGM::UNDER_MY_SKIN, BGM::BREEZE_VOCALS, BGM::WINGS_2, BGM::YOULL_NEVER_GUESS,
+    BGM::NO_X1B,
+};
+
+// Tracks whose tunes are still to be recomposed: what they lack of the measures below is said, not failed. A track
+// leaves the list when it is rewritten, and one that passes while still on it is a problem.
+constexpr std::string_view kStillToRecompose[] = {
+    BGM::ARCADE, BGM::BLADE_AND_SWITCH, BGM::BLOSSOM, BGM::BREEZE_FROM_HOME, BGM::BREEZE_VOCALS, BGM::CAPTAIN_8BIT,
+    BGM::FINAL_BATTLE, BGM::FORTRESS_THEME, BGM::GLITCH, BGM::HEROES_MARCH, BGM::HOUSE_THEME, BGM::INTO_COMBAT,
+    BGM::JUMP_INTO_BATTLE, BGM::ANIMA, BGM::POSH_BATTLE, BGM::MECHANICAL_CONDAMNATION, BGM::NO_X1B,
+    BGM::NYMPHIS_FAE, BGM::OF_RAINBOWS, BGM::PATH_TO_YGGDRASIL, BGM::PETALS_OF_BLADE, BGM::PLAISANTERIE_SAVANTE,
+    BGM::RAINY_FOREST_MORNING, BGM::RAPTURE_THEME, BGM::REDPINE_THEME, BGM::RETURN_OF_SNOW_QUEEN,
+    BGM::SECONDARY_BATTLE, BGM::SNOWDRIFT_ON_THE_CLOUDS, BGM::SUNSET_HARBOR, BGM::TERTIARY_BATTLE, BGM::THE_TREK,
+    BGM::TPF_TRANS, BGM::UNDER_MY_SKIN, BGM::VICTORY, BGM::WALKING_BONES, BGM::WINGS_2, BGM::YOULL_NEVER_GUESS,
+};
+// clang-format on
 
 struct Measures {
     double seconds, peak, loudness;  // the last two in decibels
@@ -130,16 +155,62 @@ void checkSeam(Run& run, const std::string& name, std::span<const float> samples
 }
 
 // The faults that a score can hide from its reader: see `notesOutOfRange` and `chordClashes`.
-void checkNotes(Run& run, const Score& score, const std::string& name) {
+void checkNotes(Run& run, const Score& score, const std::string& name, std::string_view abc) {
     std::vector<std::string> findings = notesOutOfRange(score);
-    const auto text = readFile(contentFolder() / "music" / (name + ".abc"));
-    if (text) std::ranges::move(chordClashes(*text), std::back_inserter(findings));
+    std::ranges::move(chordClashes(abc), std::back_inserter(findings));
     for (const std::string& finding : findings) run.problem(name + ": " + finding);
+}
+
+bool listed(std::span<const std::string_view> tracks, std::string_view track) {
+    return std::ranges::find(tracks, track) != tracks.end();
+}
+
+// How a tune is written: how often its harmony moves, how much comes back unchanged, where its bars lean. What it
+// lacks is a problem, or only said for a track still to be recomposed.
+void measureWriting(Run& run, const Score& score, const std::string& name, std::string_view abc,
+                    std::map<std::vector<std::pair<int, int>>, std::string>& grooves) {
+    std::vector<std::string> shortfalls;
+    const ChordPace pace = chordPaceOf(abc);
+    const bool mayHoldItsChords = isAmbience(name) || name == BGM::GAME_OVER;
+    if (!mayHoldItsChords && pace.changingBars * kBarsPerChordChange < pace.bars)
+        shortfalls.push_back(fmt::format("fewer than one bar in {} holds two chords", kBarsPerChordChange));
+
+    const int loopBar =
+        static_cast<int>(std::ranges::lower_bound(score.bars, score.loopStart - 0.5) - score.bars.begin()) + 1;
+    const Phrases phrases = phrasesOf(score, loopBar);
+    if (phrases.mostTimes > kMostTimesAPhrase)
+        shortfalls.push_back(fmt::format("a phrase comes back note for note {} times", phrases.mostTimes - 1));
+
+    const AccentShapes shapes = accentShapesOf(score);
+    const auto share = [&](int bars) { return std::lround(100.0 * bars / std::max(shapes.bars(), 1)); };
+    run.say(
+        fmt::format("{:<24} {} of {} bars change chord; {} of {} phrases differ, the commonest heard {} times; "
+                    "accents fall in {}%, rise in {}%, peak inside {}%, level in {}% of bars",
+                    "", pace.changingBars, pace.bars, phrases.distinct, phrases.heard, phrases.mostTimes,
+                    share(shapes.falls), share(shapes.rises), share(shapes.inside), share(shapes.level)));
+
+    if (listed(kBattleThemes, name)) {
+        const std::vector<std::pair<int, int>> groove = openingGroove(score);
+        const auto [other, isNew] = grooves.emplace(groove, name);
+        if (!groove.empty() && !isNew) shortfalls.push_back("opens on the drum bar of " + other->second);
+    }
+
+    const bool toRecompose = listed(kStillToRecompose, name);
+    for (const std::string& shortfall : shortfalls) {
+        if (toRecompose)
+            run.say(fmt::format("{:<24} still to recompose: {}", "", shortfall));
+        else
+            run.problem(name + " " + shortfall);
+    }
+    if (toRecompose && shortfalls.empty())
+        run.problem(name + " is written well now: take it off the list to recompose");
+    if (toRecompose) run.count("tracks still to recompose");
 }
 
 const Step kMusic{
     "audio", "music", [](Run& run) {
         std::map<std::string, std::vector<int>> melodies;
+        std::map<std::vector<std::pair<int, int>>, std::string> grooves;  // the battle themes' opening drum bars
         MusicPlayer player;
         for (const std::string_view track : BGM::allTracks()) {
             const std::string name(track);
@@ -149,7 +220,8 @@ const Step kMusic{
                 run.problem("there is no score " + name);
                 continue;
             }
-            checkNotes(run, *score, name);
+            const std::string abc = readFile(contentFolder() / "music" / (name + ".abc")).value_or("");
+            checkNotes(run, *score, name, abc);
             player.volume = BGM::loudnessOf(name);
             // Once through, and on into the repeat for the seam; the defeat plays once.
             const bool loops = name != BGM::GAME_OVER;
@@ -165,6 +237,7 @@ const Step kMusic{
             if (std::abs(measures.loudness - level) > kLevelTolerance) {
                 run.problem(fmt::format("{}: change its level by {:+.1f}", name, level - measures.loudness));
             }
+            measureWriting(run, *score, name, abc, grooves);
             if (loops) checkSeam(run, name, samples, score->loopStart);
             if (name == BGM::OF_RAINBOWS) {
                 const double themeStart = score->barStart(BGM::TITLE_THEME_BAR);
