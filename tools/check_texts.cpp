@@ -1,5 +1,6 @@
 // The texts: that everything has words, that every language can be drawn, and that banter is said by the right people.
 #include <algorithm>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -7,6 +8,7 @@
 #include "front_end/screens/parts.h"
 #include "harness/game_session.h"
 #include "harness/text/banter_conventions.h"
+#include "harness/text/translation_shape.h"
 #include "harness/text_coverage.h"
 #include "items/cards.h"
 #include "items/equips.h"
@@ -33,34 +35,32 @@ int speakerOf(int portrait) {
 
 void checkGlyphs(Run& run, const TextTable& table, int language) {
     for (const auto& [key, entry] : table.entries()) {
-        std::string words;
-        for (const TextRow& row : entry.rows) words += row.text + row.description;
-        run.count("texts", std::ranges::count(entry.rows, true, &TextRow::present));
-        if (!utf8::valid(words)) {
-            run.problem(fmt::format("{}: '{}' is not UTF-8", entry.place, key));
-        } else if (const auto missing = platform().text->missingGlyphs(words, fontOfLanguage(language));
-                   !missing.empty()) {
-            run.problem(fmt::format("{}: no font has \"{}\"", entry.place, utf8::encode(missing)));
+        for (const TextRow& row : entry.rows) {
+            if (!row.present) continue;
+            run.count("texts");
+            const std::string words = row.text + row.description;
+            if (!utf8::valid(words)) {
+                run.problem(fmt::format("{}: '{}' is not UTF-8", entry.placeOf(row), key));
+            } else if (const auto missing = platform().text->missingGlyphs(words, fontOfLanguage(language));
+                       !missing.empty()) {
+                run.problem(fmt::format("{}: no font has \"{}\"", entry.placeOf(row), utf8::encode(missing)));
+            }
         }
     }
 }
 
-void checkTranslation(Run& run, const TextTable& table, const TextTable& english, bool banter) {
-    for (const auto& [key, entry] : table.entries()) {
-        if (!english.has(key)) run.problem(fmt::format("{}: English has no '{}'", entry.place, key));
-        for (int index = 0; english.has(key) && index < std::ssize(entry.rows); ++index) {
-            const TextRow &row = entry.rows[index], &original = english.row(key, index);
-            if (!row.present) continue;
-            const bool lostWords =
-                row.text.empty() > original.text.empty() || row.description.empty() > original.description.empty();
-            const bool otherSpeakers = speakerOf(row.portrait) != speakerOf(original.portrait) ||
-                                       speakerOf(row.altPortrait) != speakerOf(original.altPortrait);
-            if (lostWords) run.problem(fmt::format("{}: row {} of '{}' lacks words", entry.placeOf(row), index, key));
-            if (banter && otherSpeakers)
-                run.problem(fmt::format("{}: line {} of '{}' has other speakers than in English", entry.placeOf(row),
-                                        index, key));
-        }
+HeroNames heroNames(int language) {
+    HeroNames names;
+    for (int hero = 0; hero < 5; ++hero) {
+        names.english[hero] = textTable(Options::ENGLISH, "names").row("playerNames", hero).text;
+        names.translated[hero] = textTable(language, "names").row("playerNames", hero).text;
     }
+    return names;
+}
+
+// The tables whose translations are still being written: what they lack is counted, and shown in English.
+bool isBeingTranslated(std::string_view kind) {
+    return kind == "battles" || kind == "dialogue" || kind == "npcs";
 }
 
 // Checks the tables of every language as they stand in their files: that they can be drawn, that what is translated
@@ -73,7 +73,16 @@ void checkTables(Run& run) {
             for (const std::string& repeat : table.repeats()) run.problem(repeat);
             checkGlyphs(run, table, language);
             if (language == Options::ENGLISH) continue;
-            checkTranslation(run, table, english, kind == "battles");
+            for (const std::string& flaw : shapeFlaws(table, english, kind, language, heroNames(language)))
+                run.problem(flaw);
+            const std::string name = fmt::format("{}/{}", std::span(kLanguageFolders)[language], kind);
+            if (isBeingTranslated(kind)) {
+                const std::size_t lacking = untranslatedKeys(table, english);
+                run.count(fmt::format("{} keys in English", kind), lacking);
+                run.say(fmt::format("{}: {} of {} keys, {} still in English", name, english.entries().size() - lacking,
+                                    english.entries().size(), lacking));
+                continue;
+            }
             const std::optional<Coverage> coverage = coverageOf(table, english, language, kind);
             if (!coverage) continue;
             if (isRecordTable(kind)) {
@@ -115,6 +124,24 @@ const Step kRecords{
         }
         for (const Element element : Element::ELEMENTS) need("element", element.key(), Element::getString(element));
         for (const Stats stat : Buff::BUFFS) need("stat", stat.key(), Stats::getString(stat));
+
+        // A description is put together from the piece's own and a sentence for each added effect; in Chinese and
+        // Japanese they join without blanks.
+        const int before = Options::language;
+        for (const int language : {Options::CHIN_SIMP, Options::CHIN_TRAD, Options::JAPANESE}) {
+            Options::language = language;
+            for (Equip* piece : Equips::ALL_EQUIPS) {
+                if (piece == &Equips::empty) continue;
+                SetStrings::setEquipStrings(*piece, piece->maxLevel());
+                const std::string flaw =
+                    piece->description.starts_with(' ') ? "starts with a blank" : spacingFlaw(piece->description);
+                if (!flaw.empty())
+                    run.problem(fmt::format("the {} description of '{}' at its highest level {}",
+                                            std::span(kLanguageFolders)[language], piece->SID, flaw));
+            }
+        }
+        Options::language = before;
+        SetStrings::setAllEquipsStrings();
 
         const TextTable& names = SetStrings::getNamesFile();
         constexpr int kUnusedStatus = 26;

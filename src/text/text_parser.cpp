@@ -70,6 +70,7 @@ private:
         const auto [entry, isNew] = entries_.try_emplace(std::string(key));
         if (!isNew) fail(fmt::format("'{}' already stands at {}", key, entry->second.place));
         entry->second.place = fmt::format("{}:{}", fileName_, lineNumber_);
+        entry->second.list = isList;
         list_ = isList ? &entry->second : nullptr;
         if (!isList) entry->second.rows.push_back(readCells(line.substr(equals + 1)));
     }
@@ -77,11 +78,12 @@ private:
     void addRow(std::string_view line) {
         if (!list_) fail("an indented row must follow 'key:'");
         std::string_view rest = line;
-        if (const auto number = takeNumber(rest); number && take(rest, ": ")) {
+        bool numbered = false;
+        if (const auto number = takeNumber(rest); number && (take(rest, ": ") || (rest == ":" && take(rest, ":")))) {
             if (*number < std::ssize(list_->rows)) fail("row numbers must rise");
             if (*number > kLongestList) fail("the row number is too high");
             list_->rows.resize(*number);
-            list_->numbered = true;
+            list_->numbered = numbered = true;
             line = trimmed(rest);
         }
         std::optional<int> portrait = 0;
@@ -94,6 +96,7 @@ private:
         TextRow& row = list_->rows.emplace_back(readCells(line));
         row.portrait = *portrait;
         row.altPortrait = *altPortrait;
+        row.numbered = numbered;
     }
 
     TextRow readCells(std::string_view cells) const {

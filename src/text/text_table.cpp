@@ -1,5 +1,6 @@
 #include "text/text_table.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -9,18 +10,25 @@
 
 namespace vm {
 
-void TextTable::fillFrom(const TextTable& fallback) {
-    for (const auto& [key, entry] : fallback.entries_) {
-        const auto [own, wasMissing] = entries_.try_emplace(key, entry);
-        if (wasMissing || !own->second.numbered) continue;
-        std::vector<TextRow>& rows = own->second.rows;
-        rows.resize(std::max(rows.size(), entry.rows.size()));
-        for (std::size_t i = 0; i < entry.rows.size(); ++i) {
-            if (rows[i].present) continue;
-            rows[i] = entry.rows[i];
-            rows[i].line = 0;  // that line is in the other language's file
+void TextTable::followEnglish(const TextTable& english) {
+    Entries shaped;
+    for (const auto& [key, original] : english.entries_) {
+        TextEntry& entry = shaped.emplace(key, original).first->second;
+        for (TextRow& row : entry.rows) row.line = 0;  // those words are in English's file
+        const auto own = entries_.find(key);
+        if (own == entries_.end() || own->second.list != original.list) continue;
+        const TextEntry& translated = own->second;
+        entry.place = translated.place;
+        for (std::size_t i = 0; i < std::min(entry.rows.size(), translated.rows.size()); ++i) {
+            TextRow& row = entry.rows[i];
+            const TextRow& words = translated.rows[i];
+            if (!row.present || !words.present || (words.text.empty() && !row.text.empty())) continue;
+            row.text = words.text;
+            row.description = words.description;
+            row.line = words.line;
         }
     }
+    entries_ = std::move(shaped);
 }
 
 std::string TextEntry::placeOf(const TextRow& row) const {
@@ -75,7 +83,7 @@ const TextTable& textTable(int language, std::string_view kind) {
     auto& tables = loaded[language];
     if (const auto found = tables.find(kind); found != tables.end()) return found->second;
     TextTable table = readTextTable(language, kind);
-    if (language != Options::ENGLISH) table.fillFrom(textTable(Options::ENGLISH, kind));
+    if (language != Options::ENGLISH) table.followEnglish(textTable(Options::ENGLISH, kind));
     return tables.emplace(kind, std::move(table)).first->second;
 }
 

@@ -31,13 +31,15 @@ struct TextRow {
     int portrait = 0;
     int altPortrait = 0;  // the face of a banter line's stand-in speaker
     bool present = false;
-    int line = 0;  // where it stands in its file; 0 when it stands in for a row of another language
+    bool numbered = false;  // it stated its number, as every row of a translated list does
+    int line = 0;           // where it stands in its file; 0 when it stands in for a row of another language
 };
 
 // What stands under one key: one row, or a list of them.
 struct TextEntry {
     std::vector<TextRow> rows;
-    bool numbered = false;  // its rows state their numbers, so each can fall back to English by itself
+    bool list = false;      // written as "key:" and rows, not as "key = text"
+    bool numbered = false;  // some of its rows state their numbers
     std::string place;      // "file:line", for messages
 
     // Where one of its rows stands, for messages about that row.
@@ -52,8 +54,9 @@ public:
     // Adds the entries of one file; a malformed line throws a ContentError. A key that is already here is kept.
     void parse(std::string_view source, std::string_view fileName);
 
-    // Takes from `fallback` every key and numbered row that this table lacks.
-    void fillFrom(const TextTable& fallback);
+    // Gives a translation the shape of English: English's keys, rows, portraits and speakers, with the translation's
+    // words wherever it has them and English's elsewhere. What English lacks is dropped.
+    void followEnglish(const TextTable& english);
 
     bool has(std::string_view key) const { return entries_.contains(key); }
     const Entries& entries() const { return entries_; }

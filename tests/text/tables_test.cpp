@@ -41,11 +41,22 @@ TEST(TextTable, AMalformedLineIsNamed) {
 }
 
 TEST(TextTable, EnglishFillsTheGapsOfOtherLanguages) {
-    TextTable german = parsed("yes = Ja\ndogs:\n  2: [1] Sitz.\n");
-    german.fillFrom(parsed("yes = Yes\nno = No\ndogs:\n  1: [1] Stay.\n  2: [1] Sit.\n"));
+    TextTable german = parsed("yes = Ja\ndogs:\n  2: Sitz.\n");
+    german.followEnglish(parsed("yes = Yes\nno = No\ndogs:\n  1: [1] Stay.\n  2: [1] Sit.\n"));
     EXPECT_EQ(german.text("yes") + german.text("no"), "JaNo");
     EXPECT_EQ(german.texts("dogs"), (std::vector<std::string>{"", "Stay.", "Sitz."}));
     EXPECT_EQ(&textTable(12, "menus"), &textTable(Options::ENGLISH, "menus"));
+}
+
+// A translation carries words alone: who speaks, how many pages there are and what English lacks stay English's.
+TEST(TextTable, ATranslationCannotChangeTheShapeOfEnglish) {
+    TextTable french = parsed(
+        "scene:\n  0: Un.\n  1: [9] Deux.\n  2:\n  7: De trop.\nsign = Un panneau\nmine:\n  0: Rien\nlost = Perdu\n");
+    french.followEnglish(parsed("scene:\n  [333] One.\n  [4] Two.\n  [33] Three.\nsign:\n  [0] A sign\nmine = Mine\n"));
+    EXPECT_EQ(french.pages("scene"), (Pages{{"Un.", 333}, {"Deux.", 4}, {"Three.", 33}}));
+    EXPECT_EQ(french.pages("sign"), (Pages{{"A sign", 0}}));
+    EXPECT_EQ(french.text("mine"), "Mine");
+    EXPECT_FALSE(french.has("lost"));
 }
 
 TEST(Translate, FillsEnlargesAndCounts) {

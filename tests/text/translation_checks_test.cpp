@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/game_session.h"
+#include "harness/text/translation_shape.h"
 #include "harness/text_coverage.h"
 #include "items/items.h"
 #include "runtime/text_field.h"
@@ -38,6 +39,54 @@ TEST(Coverage, ALackingKeyIsNamedAndFailsOnlyWhereTheTableMustBeWhole) {
     const auto whole = dev::coverageOf(english, english, Options::FRENCH, "cards", true);
     EXPECT_TRUE(whole->lacking.empty());
     EXPECT_EQ(whole->summary(), "french/cards: 3 of 3 keys");
+}
+
+// Each slip a translator may make is one message, at the line that makes it.
+TEST(Shape, EachSlipOfATranslationIsOneMessageAtItsLine) {
+    const TextTable english = parsed(
+        "scene:\n  [333] The fog came in.\n  [4] Tovrek, ring it 3 times.\n  [33] It says {gold}.\\nTwice.\n"
+        "pie = Pie | Heals.\nbanter:\n  1: [35/95] Nobody throw anything.\n  2: [160] I SHOUT.\n");
+    const dev::HeroNames names{{"Dravik", "Lirien", "Tovrek", "Mireth", "Whiskett"},
+                               {"Dravik", "Lirien", "Tovrek", "Mireth", "Whiskett"}};
+    const std::string whole =
+        "scene:\n  0: Le brouillard.\n  1: Tovrek, sonne 3 fois.\n  2: Il dit {gold}.\\nDeux.\n"
+        "pie = Tarte | Soigne.\nbanter:\n  1: Personne ne lance rien.\n  2: JE CRIE.\n";
+    EXPECT_EQ(dev::shapeFlaws(parsed(whole), english, "dialogue", Options::FRENCH, names), std::vector<std::string>{});
+
+    const auto flawsOf = [&](std::string_view from, std::string_view to) {
+        std::string source = whole;
+        source.replace(source.find(from), from.size(), to);
+        return dev::shapeFlaws(parsed(source), english, "dialogue", Options::FRENCH, names);
+    };
+    struct Slip {
+        std::string_view from, to, report;
+    };
+    const Slip slips[] = {
+        {"  1: Tovrek, sonne 3 fois.\n", "", "fixture.txt:1: page 1 of 'scene' is missing"},
+        {"Deux.\n", "Deux.\n  3: De trop.\n", "fixture.txt:5: page 3 of 'scene' is not in English"},
+        {"1: Tovrek", "1: [7] Tovrek", "fixture.txt:3: page 1 of 'scene' gives a portrait"},
+        {"{gold}", "{or}", "fixture.txt:4: page 2 of 'scene' lacks the placeholder {gold}"},
+        {"\\nDeux", " Deux", "fixture.txt:4: page 2 of 'scene' breaks its text 0 times"},
+        {"3 fois", "trois fois", "fixture.txt:3: page 1 of 'scene' lacks the number 3"},
+        {"Tovrek, sonne", "Tov, sonne", "fixture.txt:3: page 1 of 'scene' names Tovrek otherwise"},
+        {"  1: Personne", "  Personne", "fixture.txt:7: a page of 'banter' states no number"},
+        {"JE CRIE", "Je crie", "fixture.txt:8: page 2 of 'banter' is in the voice of face 160"},
+        {"pie = Tarte | Soigne.", "pie = Tarte", "fixture.txt:5: 'pie' has no description"},
+        {"pie = Tarte | Soigne.", "pie:\n  0: Tarte", "fixture.txt:5: 'pie' is one text in English"},
+        {"pie = Tarte | Soigne.", "pie = Tarte | Soigne.\ncake = Gâteau", "fixture.txt:6: 'cake' is not in English"},
+    };
+    for (const auto& [from, to, report] : slips) {
+        const std::vector<std::string> flaws = flawsOf(from, to);
+        ASSERT_EQ(flaws.size(), 1u) << to << ": " << testing::PrintToString(flaws);
+        EXPECT_TRUE(flaws.front().starts_with(report)) << flaws.front();
+    }
+}
+
+TEST(Shape, ChineseAndJapaneseTakeNoWesternBlankBetweenTheirCharacters) {
+    EXPECT_EQ(dev::spacingFlaw("可能施加随机状态。可能引发病毒"), "");
+    EXPECT_EQ(dev::spacingFlaw("为一名队友恢复300 HP或40% HP"), "");
+    EXPECT_NE(dev::spacingFlaw("可能施加随机状态。 可能引发病毒"), "");
+    EXPECT_NE(dev::spacingFlaw("迷った？ 矢印つきの地図はここ。"), "");
 }
 
 class TextFaults : public testing::Test {
