@@ -212,6 +212,34 @@ TEST_F(Hub, AQuickClickAfterTheLastPageOpensNothingThatTheBoxCovered) {
     EXPECT_TRUE(hub().page("optionsMenu"));
 }
 
+TEST_F(Hub, OneMoreClickWhereTheLastPageWasOpensNothingAtAnyPace) {
+    // The box covers the bar: a player paging at a reading pace clicks once more on the last page's place, over a
+    // button of the bar, well after the first moment's deafness has passed.
+    sketch(kHome, {"", "#...", "#..."}, "sign0 2,1", [] { initSign(0, kSign); });
+    enter({1, 2});
+    const Point options = session.reach(session.find("playerBars/options")).value();
+    go({2, 1});
+    ASSERT_TRUE(hub().textbox);
+    session.click(options);
+    ASSERT_FALSE(hub().textbox) << "the box, over the bar, took the click";
+    session.step(2 * kTicksPerSecond);
+    session.click(options);
+    EXPECT_FALSE(hub().page("optionsMenu")) << "the click was meant for one more page";
+    session.click(options);
+    EXPECT_TRUE(hub().page("optionsMenu")) << "a second click there is meant for the bar";
+    hub().closeMenus();
+
+    // A player who moves away first, and comes back, is heard at once.
+    go({2, 1});
+    session.click(options);
+    ASSERT_FALSE(hub().textbox);
+    session.step(2 * kTicksPerSecond);
+    session.hover(Point{options.x - 200, options.y - 300});
+    session.step();
+    session.click(options);
+    EXPECT_TRUE(hub().page("optionsMenu"));
+}
+
 TEST_F(Hub, ASceneOrAPageDropsWhereTheLastClickSentTheHero) {
     sketch(kHome, {"", "#......"}, "scene0 2,1; chest0 6,1", [] {
         initScenes({0}, kShortScene, 0);

@@ -28,7 +28,8 @@ namespace {
 
 constexpr Color kBackdrop{0x1b1226};
 // After a box closes, what appears under the pointer is not clicked by the next click of a player still paging on: not
-// before a double click's gap has passed, nor until the pointer moves or a paging rhythm's gap has passed.
+// before a double click's gap has passed, nor until the pointer moves or a paging rhythm's gap has passed; and one
+// more click where the last page was goes nowhere at any pace.
 constexpr int kTicksDeafAfterBox = 12, kTicksDeafWhileStill = 30;
 constexpr double kStillWithin = 12;
 
@@ -272,6 +273,7 @@ MapText& MapMenu::dialogue() {
 void MapMenu::closeDialogue() {
     if (textbox) {
         std::exchange(textbox, nullptr)->remove();
+        swallowOneMoreClickAt(stage().pointer());
         Clip& deaf = add();
         deaf.name = "afterTextbox";
         deaf.hitArea = Rect{kWidestStage.x, -kMapHeight, kWidestStage.width, kWidestStage.height};
@@ -283,6 +285,19 @@ void MapMenu::closeDialogue() {
         deaf.afterTicks(kTicksDeafWhileStill, [&deaf] { deaf.remove(); });
     }
     refreshBar();
+}
+
+// A player paging at his own pace may click once more where the last page was: that click, however late, goes
+// nowhere, so long as the pointer has stayed there; one made anywhere else, or after moving away, is not held back.
+void MapMenu::swallowOneMoreClickAt(Point at) {
+    Clip& spot = add();
+    spot.name = "pagedSpot";
+    const Point local = globalToLocal(at);
+    spot.hitArea = Rect{local.x - kStillWithin, local.y - kStillWithin, 2 * kStillWithin, 2 * kStillWithin};
+    spot.on(Event::Press, [&spot] { spot.remove(); });
+    spot.onStageEvent(Event::Move, [&spot, at](const PointerEvent& moved) {
+        if ((moved.position - at).length() > kStillWithin) spot.remove();
+    });
 }
 
 void MapMenu::showTreasure(const Things& things, const Things& handedOver) {

@@ -176,6 +176,7 @@ private:
     void addPage(std::string pageKey, const Ref<MenuPage>& made);
     void build(std::string_view menuKey);
     void openTreasure(const Ref<TreasureMenu>& box);
+    void swallowOneMoreClickAt(Point at);
 
     std::map<std::string, Ref<MenuPage>, std::less<>> pages_;
     Ref<MenuBar> bar_;
