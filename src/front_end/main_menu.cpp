@@ -157,11 +157,14 @@ void MainMenu::buildTitle() {
     fader_->gotoAndStop(kAtRest);
     CloudSaving::retryLoadSavedGames();
 
-    const auto leadsTo = [this](const char* button, const Rect& box, const char* key, Screen destination) {
-        addButton(*page_, button, box, key, [=, this] { fadeTo(destination); });
+    const auto leadsTo = [this](const char* button, const Rect& box, const char* key, Screen destination) -> Button& {
+        return addButton(*page_, button, box, key, [=, this] { fadeTo(destination); });
     };
-    addButton(*page_, "newGame", {626, 366, 176, 56}, "main1", [this] { start(kNewGame); }).selected = true;
-    leadsTo("continue", {808, 366, 176, 56}, "main2", CONTINUE);
+    // The button in gold is the way on: a new game at first, and once there is a game to go back to, that one.
+    bool saved = false;
+    for (int slot = 1; slot <= SaveSlots::kCount; ++slot) saved = saved || SaveSlots::at(slot) != nullptr;
+    addButton(*page_, "newGame", {626, 366, 176, 56}, "main1", [this] { start(kNewGame); }).selected = !saved;
+    leadsTo("continue", {808, 366, 176, 56}, "main2", CONTINUE).selected = saved;
     leadsTo("custom", {626, 427, 176, 42}, "main10", CUSTOM);
     leadsTo("options", {808, 427, 176, 42}, "main3", OPTIONS);
     leadsTo("medals", {626, 474, 115, 40}, "main4", MEDALS);

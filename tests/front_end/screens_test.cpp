@@ -21,6 +21,7 @@
 #include "shell/main.h"
 #include "shell/options.h"
 #include "text/set_strings.h"
+#include "widgets/button.h"
 #include "widgets/controls.h"
 
 namespace vm {
@@ -207,6 +208,21 @@ TEST_F(Playing, SavesQuitsAndContinues) {
     EXPECT_EQ(Game::mode, Game::MAIN_MENU);
     press(game, {"slot2"});
     expectTheGameIsBack();
+}
+
+TEST_F(Playing, TheTitleLeadsOnToTheSavedGameOnceThereIsOne) {
+    const auto leads = [&](const char* button) { return static_cast<Button&>(*game.find(button)).selected; };
+    press(game, {"saveMenu/quit", "yes"});
+    ASSERT_TRUE(game.stepUntil(introIsOver, 100));
+    EXPECT_TRUE(leads("newGame")) << "nothing is saved yet";
+    EXPECT_FALSE(leads("continue"));
+
+    press(game, {"newGame"});
+    openMenu("save");
+    press(game, {"slot2", "saveMenu/quit", "yes"});
+    ASSERT_TRUE(game.stepUntil(introIsOver, 100));
+    EXPECT_TRUE(leads("continue"));
+    EXPECT_FALSE(leads("newGame"));
 }
 
 TEST_F(Playing, ASaveSaysSoAndItsCardStaysMarkedWithNothingOverItsPicture) {
