@@ -31,7 +31,7 @@ namespace {
 using namespace MapData;
 
 constexpr int kSnakeHollow = 321, kPunishmentBlock = 323, kPhoenixOven = 324, kTheMaw = 326, kFerryStore = 331,
-              kPumpkinCave = 333;
+              kPumpkinCave = 333, kLumberRoom = 335, kPrintRoom = 336;
 
 bool shown(const Maps& screen, std::string_view name) {
     return std::ranges::any_of(screen.objects(), [name](const Ref<MapObject>& each) {
@@ -59,6 +59,8 @@ TEST(ArcadeRooms, EachRoomIsEnteredAsItsRowSays) {
         std::string_view area, music;
         int areaNumber;
         Cell mark;
+        bool outOfBounds = true;
+        int expStyle = Flags::SCALE_TO_LEVEL;
     } cases[] = {
         {kSnakeHollow, true, REDPINE_TOWN, BGM::EVIL_AMBIENCE, 13, {-1, -1}},
         {kPunishmentBlock, true, IRON_FORTRESS, BGM::FORTRESS_THEME, 7, {7, 5}},
@@ -67,6 +69,9 @@ TEST(ArcadeRooms, EachRoomIsEnteredAsItsRowSays) {
         {kFerryStore, true, HOPE_HARBOR, BGM::SUNSET_HARBOR, 2, {2, 2}},
         {kPumpkinCave, true, RAINBOW_RIVER, BGM::SUNSET_HARBOR, 11, {-1, -1}},
         {kPumpkinCave, false, THE_WASTELANDS, BGM::FORTRESS_THEME, 6, {-1, -1}},
+        // The gallery's two rooms are the house's own, up its stairs: finding them is no trespass.
+        {kLumberRoom, true, GRAND_GALLERY, BGM::PLAISANTERIE_SAVANTE, 4, {0, 0}, false},
+        {kPrintRoom, true, GRAND_GALLERY, BGM::PLAISANTERIE_SAVANTE, 4, {2, 0}, false, Flags::NO_EXP},
     };
     for (const auto& each : cases) {
         const std::string what = fmt::format("map {}, tank down {}", each.map, each.tankDown);
@@ -79,8 +84,8 @@ TEST(ArcadeRooms, EachRoomIsEnteredAsItsRowSays) {
         EXPECT_EQ(MapData::areaNo, each.areaNumber) << what;
         EXPECT_EQ(BGM::currentTrack, each.music) << what;
         EXPECT_EQ(Maps::minimapCoords, each.mark) << what;
-        EXPECT_TRUE(Medals::outOfBounds.unlocked) << what;
-        EXPECT_EQ(Flags::expStyle, Flags::SCALE_TO_LEVEL) << what;
+        EXPECT_EQ(Medals::outOfBounds.unlocked, each.outOfBounds) << what;
+        EXPECT_EQ(Flags::expStyle, each.expStyle) << what;
     }
     Flags::TANK_DEFEATED.quantity = 0;
 }
@@ -96,6 +101,7 @@ TEST(ArcadeRooms, ABeatenBossLeavesItsChestsAndComesBackToItsPlace) {
     } cases[] = {
         {kSnakeHollow, {0, 1}, {}}, {kPunishmentBlock, {0}, {2, 3}}, {kPhoenixOven, {0}, {1}},
         {kTheMaw, {0, 2}, {1, 3}},  {kFerryStore, {0}, {1}},         {kPumpkinCave, {0, 1}, {2}},
+        {kLumberRoom, {0, 1}, {2}},
     };
     for (const auto& each : cases) {
         const MapData::ArcadeBoss& boss = *MapData::arcadeBoss(each.map);

@@ -8,8 +8,11 @@
 #include "battle/players.h"
 #include "harness/game_session.h"
 #include "harness/maps/story.h"
+#include "items/items.h"
+#include "overworld/map_data.h"
 #include "overworld/maps.h"
 #include "overworld/objects/map_object.h"
+#include "overworld/objects/scenery.h"
 #include "progress/medals.h"
 #include "shell/bgm.h"
 #include "shell/flags.h"
@@ -20,7 +23,7 @@ namespace vm {
 namespace {
 
 constexpr int kWestGarden = 37, kGarden = 38, kEastGarden = 39, kWestHall = 40, kEntranceHall = 41, kEastHall = 42,
-              kPortraitRoom = 159, kWorksRoom = 160, kGoldRoom = 163;
+              kPortraitRoom = 159, kWorksRoom = 160, kGoldRoom = 163, kLumberRoom = 335, kPrintRoom = 336;
 
 bool present(const Maps& screen, std::string_view name) {
     return std::ranges::any_of(screen.objects(),
@@ -51,6 +54,10 @@ TEST(GrandGallery, TheHallDoorwaysOpenAtTheirMedalCounts) {
         {kEntranceHall, 60, "door6", "door7", {14, 3}, {14, 4}, true},
         {kEntranceHall, 69, "door4", "door5", {3, 3}, {3, 4}, false},
         {kEntranceHall, 70, "door4", "door5", {3, 3}, {3, 4}, true},
+        {kWestHall, 89, "door6", "door7", {10, 2}, {10, 3}, false},
+        {kWestHall, 90, "door6", "door7", {10, 2}, {10, 3}, true},
+        {kEastHall, 79, "door6", "door7", {17, 2}, {17, 3}, false},
+        {kEastHall, 80, "door6", "door7", {17, 2}, {17, 3}, true},
     };
     for (const auto& each : cases) {
         winMedals(each.medals);
@@ -122,6 +129,41 @@ TEST(GrandGallery, ThePortraitRoomCurtainsItsNichesWhileTheOptionIsOff) {
         EXPECT_TRUE(Maps::sceneData[kPortraitRoom][0]) << "option on: " << allowed;
     }
     Maps::sceneData[kPortraitRoom].clear();
+}
+
+// The print room's two private prints share one niche: with the fan-service option off both come down, the niche is
+// walled and curtained and its garland goes; on again, both hang at the next visit. The rest of the room is the same.
+TEST(GrandGallery, ThePrintRoomCurtainsItsNicheWhileTheOptionIsOff) {
+    dev::GameSession session;
+    for (const bool allowed : {false, true}) {
+        Options::titties = allowed;
+        const Maps& room = dev::showScreen(session, kPrintRoom, Cell{9, 9});
+        const auto where = testing::Message() << "option on: " << allowed;
+        for (const char* painting : {"painting8", "painting9"}) EXPECT_EQ(present(room, painting), allowed) << where;
+        for (Cell cell : {Cell{15, 7}, Cell{15, 8}, Cell{16, 7}, Cell{16, 8}})
+            EXPECT_EQ(room.grid.at(cell) == Tile::WALL, !allowed) << cell.x << "," << cell.y << ", " << where;
+        EXPECT_EQ(MapData::special(0).visible, allowed) << "the garland, " << where;
+        EXPECT_EQ(MapData::special(1).visible, !allowed) << "a curtain, " << where;
+        EXPECT_TRUE(present(room, "painting7") && present(room, "foe0")) << where;
+    }
+}
+
+// The restorer's sister, the framer, comes up to the lumber room only with the whole party and while it carries the
+// axe; the restorer herself is always there.
+TEST(GrandGallery, TheFramerComesUpForTheWholePartyWithTheAxe) {
+    dev::GameSession session;
+    const std::vector<Player*> party = Game::party;
+    for (const auto& [heroes, axe, visiting] : {std::tuple{5u, 1, true}, {4u, 1, false}, {5u, 0, false}}) {
+        Game::party = {Players::player1, Players::player5, Players::player4, Players::player2, Players::player3};
+        Game::party.resize(heroes);
+        Items::axe.quantity = axe;
+        const Maps& room = dev::showScreen(session, kLumberRoom, Cell{2, 9});
+        EXPECT_TRUE(present(room, "npc0"));
+        EXPECT_EQ(present(room, "npc1") && room.grid.at({12, 7}) != Tile::FLOOR, visiting)
+            << heroes << " heroes, axe: " << axe;
+    }
+    Game::party = party;
+    Items::axe.quantity = 0;
 }
 
 // The young mechanic visits the works room only with the whole party, and only once the tank is beaten.

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "overworld/maps/gallery_walls.h"
 #include "overworld/maps/script.h"
 
 namespace vm::MapData {
@@ -56,29 +57,6 @@ MapBattle gardenBattle(std::string_view formation, std::string_view icon) {
 // Each hall keeps three cabinets of its best gear locked with gold.
 void goldKeys() {
     for (int block = 0; block < 3; ++block) initKey(block, Items::goldkey);
-}
-
-void hangPaintings(std::initializer_list<std::pair<int, int>> paintings) {
-    for (const auto& [painting, picture] : paintings) initPainting(painting, picture);
-}
-
-// A niche whose picture hangs only while its content option is on. Otherwise the picture is taken down, the niche is
-// walled off and a curtain is drawn across it; its garland shows only while it is open.
-struct Niche {
-    int painting, picture;
-    std::array<Cell, 2> cells;
-    int garland, curtain;
-};
-
-void hangInNiche(bool allowed, const Niche& niche) {
-    showSpecial(niche.garland, allowed);
-    showSpecial(niche.curtain, !allowed);
-    if (allowed) {
-        initPainting(niche.painting, niche.picture);
-    } else {
-        withhold({"painting" + std::to_string(niche.painting)});
-        for (Cell cell : niche.cells) blockTheseOff({cell});
-    }
 }
 
 MapBattle roomBattle(std::string_view formation, std::string_view icon, Weather& altWeather) {
@@ -390,5 +368,20 @@ const MapScript kWildsRoom{162, [] {
 }};
 
 }  // namespace
+
+void hangPaintings(std::initializer_list<std::pair<int, int>> paintings) {
+    for (const auto& [painting, picture] : paintings) initPainting(painting, picture);
+}
+
+void hangInNiche(bool allowed, const Niche& niche) {
+    showSpecial(niche.garland, allowed);
+    showSpecial(niche.curtain, !allowed);
+    if (allowed) {
+        initPainting(niche.painting, niche.picture);
+    } else {
+        withhold({"painting" + std::to_string(niche.painting)});
+        for (Cell cell : niche.cells) blockTheseOff({cell});
+    }
+}
 
 }  // namespace vm::MapData
