@@ -10,6 +10,7 @@
 #include "overworld/hub/map_text.h"
 #include "overworld/map_player.h"
 #include "overworld/maps.h"
+#include "overworld/maps/arcade_rooms.h"
 #include "overworld/npcs/npcs.h"
 #include "overworld/swisher.h"
 #include "shell/debug.h"
@@ -64,6 +65,9 @@ const std::map<std::string_view, void (*)()> kVictories{
 
 void winStoryBattle(std::string_view formation) {
     if (const auto victory = kVictories.find(formation); victory != kVictories.end()) victory->second();
+    // An arcade boss beaten in its own room is marked so, as the battle's event would mark it.
+    if (const MapData::ArcadeBoss* boss = MapData::arcadeBoss(MapData::mapNo); boss && boss->formation == formation)
+        boss->defeated->quantity = 1;
 }
 
 const std::vector<Item*>& wayOpeners() {
