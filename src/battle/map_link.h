@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "runtime/static_text.h"
+
 namespace vm {
 
 struct Formation;
@@ -12,7 +14,7 @@ struct Weather;
 struct Encounter {
     const Formation* formation = nullptr;  // null while it is pending
     int background = 0;
-    std::string_view music;  // empty: the map's music plays on
+    StaticText music;  // empty: the map's music plays on
     Weather* weather = nullptr;
     int event = 0;  // for Flags::battleEvent
     bool respawn = false;

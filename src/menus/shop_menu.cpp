@@ -45,7 +45,7 @@ constexpr double kHeight = 430, kLeft = 246, kNarrowest = 500, kListTop = 62, kL
 constexpr Point kGoldCounter{126, 330};
 
 const ShopKind& kindOf(const Shop& shop) {
-    const ShopKind* found = std::ranges::find(kKinds, shop.kind, &ShopKind::kind);
+    const ShopKind* found = std::ranges::find(kKinds, shop.kind.view(), &ShopKind::kind);
     if (found == std::end(kKinds)) throw Fault(fmt::format("there is no kind of shop \"{}\"", shop.kind));
     return *found;
 }

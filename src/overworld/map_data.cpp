@@ -64,7 +64,7 @@ Kind& numbered(std::string_view kind, int number) {
     return dynamic_cast<Kind&>(named(fmt::format("{}{}", kind, number)));
 }
 
-void bindSign(int number, std::string_view key, bool fromAnySide) {
+void bindSign(int number, StaticText key, bool fromAnySide) {
     Sign& sign = numbered<Sign>("sign", number);
     sign.key = key;
     sign.fromAnySide = fromAnySide;
@@ -144,15 +144,15 @@ void initChest(int chest, Things contents) {
     numbered<Chest>("chest", chest).contents = std::move(contents);
 }
 
-void initSign(int sign, std::string_view key) {
+void initSign(int sign, StaticText key) {
     bindSign(sign, key, false);
 }
 
-void initSign2(int sign, std::string_view key) {
+void initSign2(int sign, StaticText key) {
     bindSign(sign, key, true);
 }
 
-void initShop(int shop, std::string_view kind, std::span<Item* const> stock) {
+void initShop(int shop, StaticText kind, std::span<Item* const> stock) {
     numbered<ShopCounter>("shop", shop).shop = {.kind = kind, .items = stock};
 }
 

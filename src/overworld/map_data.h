@@ -11,6 +11,7 @@
 #include "overworld/world_matrix.h"
 #include "progress/place.h"
 #include "runtime/object.h"
+#include "runtime/static_text.h"
 
 namespace vm {
 
@@ -22,19 +23,19 @@ struct Weather;
 
 // The battle behind one foe marker.
 struct MapBattle {
-    std::string_view formation;
-    std::string_view icon;  // a foe class, or a label such as "mimic" or "lirz"; empty for an unseen trigger
-    std::string_view altIcon = icon;
+    StaticText formation;
+    StaticText icon;  // a foe class, or a label such as "mimic" or "lirz"; empty for an unseen trigger
+    StaticText altIcon = icon;
     int background = 0;
-    std::string_view music;  // empty: the map's music plays on
-    int event = 0;           // for Flags::battleEvent
+    StaticText music;  // empty: the map's music plays on
+    int event = 0;     // for Flags::battleEvent
     bool respawn = false;
     Weather* weather = nullptr;
     Weather* altWeather = nullptr;
-    std::string_view ambush;  // "jump", "fly" or "slime": hidden until the hero comes near
+    StaticText ambush;  // "jump", "fly" or "slime": hidden until the hero comes near
 
     // Its namesake in the alternative catalogue unless stated; the usual formation serves where that has none.
-    std::string_view altFormation = formation;
+    StaticText altFormation = formation;
 
     // What the options make of it. The formation is null while it is pending.
     const Formation* chosenFormation() const;
@@ -46,11 +47,11 @@ struct DoorLink {
     int map = 0;
     Cell cell;
     int fade = 1;  // 1 and 3 close in on the hero, 2 and 4 fade to light; 3 and 4 turn him to face down
-    std::string_view sound = "door";
+    StaticText sound = "door";
 };
 
 struct Shop {
-    std::string_view kind;
+    StaticText kind;
     std::span<Item* const> items;
     const std::vector<Equip*>* equips = nullptr;
 };
@@ -65,8 +66,8 @@ std::map<int, std::function<void()>>& mapScripts();
 // What the map scripts work with, and what they leave behind for the battle and the save.
 namespace MapData {
 
-inline constexpr std::string_view EQUIP_SHOP = "equip shop", ITEM_SHOP = "item shop", FOOD_SHOP = "food shop",
-                                  RARE_FOOD_SHOP = "rare shop";
+inline constexpr StaticText EQUIP_SHOP = "equip shop", ITEM_SHOP = "item shop", FOOD_SHOP = "food shop",
+                            RARE_FOOD_SHOP = "rare shop";
 
 inline Weak<Maps> map;  // the screen whose script ran last
 inline bool wasInBattle = false;
@@ -79,7 +80,7 @@ inline std::map<int, MapBattle> battles;
 // differs. A screen sets them before its rows; the music is a default only if every row of the screen has it.
 struct BattleDefaults {
     int background = 0;
-    std::string_view music;
+    StaticText music;
 };
 inline BattleDefaults battleDefaults;
 
@@ -112,9 +113,9 @@ void markMinimap(int column, int row);
 
 void initNPC(int slot, NPC& record, bool show = true);
 void initChest(int chest, Things contents);
-void initSign(int sign, std::string_view key);   // read from below
-void initSign2(int sign, std::string_view key);  // read from any side
-void initShop(int shop, std::string_view kind, std::span<Item* const> stock);
+void initSign(int sign, StaticText key);   // read from below
+void initSign2(int sign, StaticText key);  // read from any side
+void initShop(int shop, StaticText kind, std::span<Item* const> stock);
 void initShop(int shop, const std::vector<Equip*>& stock);
 void initPainting(int painting, int picture);
 void initSwitch(int switchNo, int id);

@@ -16,7 +16,7 @@ namespace {
 constexpr int kMarker = 7;
 
 // Starts a battle as a foe on the map would.
-void meet(dev::GameSession& game, std::string_view formation) {
+void meet(dev::GameSession& game, StaticText formation) {
     MapData::battles[kMarker] = {.formation = formation, .background = 1, .respawn = true};
     Game::mapNo = MapData::mapNo;
     Game::battleNo = kMarker;

@@ -7,6 +7,8 @@
 #include "harness/maps/story.h"
 #include "overworld/maps.h"
 #include "overworld/objects/map_object.h"
+#include "overworld/objects/markers.h"
+#include "progress/save_data.h"
 #include "shell/flags.h"
 
 namespace vm {
@@ -28,6 +30,21 @@ TEST(Library, TheKeeperWaitsUntilThePaperBattleIsWon) {
         EXPECT_EQ(present(screen, "npc2"), thanking) << "paper battle won: " << beaten;
     }
     Flags::PAPER_DEFEATED.quantity = 0;
+}
+
+// The eight bookcases of the quill room each hold a book of their own, and reading one counts it towards the medal.
+TEST(Library, TheQuillRoomsBookcasesHoldTheirBooks) {
+    dev::GameSession session;
+    Maps& screen = dev::showScreen(session, 338, Cell{9, 10});
+    SaveData::books.clear();
+    for (int shelf = 13; shelf <= 20; ++shelf) {
+        auto* bookcase = dynamic_cast<Sign*>(screen.object("sign" + std::to_string(shelf)));
+        ASSERT_TRUE(bookcase) << shelf;
+        EXPECT_EQ(std::string_view(bookcase->key), "library" + std::to_string(shelf + 10));
+        bookcase->read();
+        dev::settleScreen(session);
+    }
+    EXPECT_EQ(SaveData::books, (std::set<int>{23, 24, 25, 26, 27, 28, 29, 30}));
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(Walker, RidesTheGroundAndThrowsTheSwitchThatTheWayNeeds) {
 TEST_F(Walker, LosesOnlyABattleThatTheStoryGoesOnFromOrThatHasAWayBackAndGoesOnFromItWonToo) {
     const struct {
         int event;
-        const char* formation;
+        StaticText formation;
         int level;
         std::optional<bool> lost;  // nothing: the run ends
         bool wayBack = false;      // a save to come back from

@@ -17,7 +17,7 @@ const MapScript kTheIceHall{kIceHall, [] {
     initScene("guoye1", 0);
     // The horned stone at the foot of the way down stays down once it has been knocked over.
     battles[0] = {.formation = "guoyefiller", .icon = "MonolithViking", .background = Backgrounds::ICE_CAVE,
-                  .music = Options::altFoes ? BGM::MECHANICAL_CONDAMNATION : BGM::RETURN_OF_SNOW_QUEEN,
+                  .music = Options::altFoes ? StaticText(BGM::MECHANICAL_CONDAMNATION) : StaticText(BGM::RETURN_OF_SNOW_QUEEN),
                   .weather = &Weather::SACRED, .altWeather = &Weather::STALACTITES};
     setDoors(true, {0});
     initChest(0, {Cards::card40, {Items::snowball, 4}});

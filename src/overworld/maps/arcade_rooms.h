@@ -9,6 +9,7 @@
 
 #include "items/thing.h"
 #include "overworld/cell.h"
+#include "runtime/static_text.h"
 #include "shell/flags.h"
 
 namespace vm {
@@ -20,9 +21,9 @@ namespace vm::MapData {
 // How a room is entered.
 struct ArcadeRoom {
     int map = 0;
-    std::string_view area;
+    StaticText area;
     std::optional<Cell> minimapMark;  // none: the area's own mark stands; (-1, -1) marks nothing
-    std::string_view music;           // empty: the area's music plays on
+    StaticText music;           // empty: the area's music plays on
     bool outOfBounds = true;          // finding it earns the medal for going where nobody should
     bool banterReset = true;          // the bosses may say their lines again in this visit's fight
     int expStyle = Flags::SCALE_TO_LEVEL;
@@ -31,10 +32,10 @@ struct ArcadeRoom {
 // The boss of a room, on its foe marker 0. It comes back after the hero has been to another area.
 struct ArcadeBoss {
     int map = 0;
-    std::string_view icon;  // also the formation's foe, and its alternative icon
-    std::string_view formation;
+    StaticText icon;  // also the formation's foe, and its alternative icon
+    StaticText formation;
     int background = 0;
-    std::string_view music;
+    StaticText music;
     int event = 0;
     Weather* altWeather = nullptr;
     Flag* defeated = nullptr;

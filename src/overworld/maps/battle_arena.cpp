@@ -17,12 +17,13 @@ constexpr int kLobbyMap = 313, kFloorMap = 314, kBouts = 10;
 
 // What belongs to each hero's gauntlet, in hero order (Dravik, Lirien, Tovrek, Mireth, Whiskett).
 struct Gauntlet {
-    std::string_view music;
+    StaticText music;
     Weather* altWeather;
     Flag* done;
     Flag* epicWins;
     Medal* epicMedal;
-    std::string_view icons, altIcons;  // one foe class a bout, between blanks
+    StaticText formations;             // one a bout, between blanks
+    StaticText icons, altIcons;        // one foe class a bout, between blanks
     std::vector<std::pair<int, int>> moves;  // marker, columns to the right
     std::array<int, 6> sceneIds;             // the intro, then after 1, 3, 6, 9 and 10 bouts
 };
@@ -31,6 +32,8 @@ const std::array<Gauntlet, 5>& gauntlets() {
     static const std::array<Gauntlet, 5> kGauntlets{{
         {BGM::TERTIARY_BATTLE, &Weather::SANDSTORM, &Flags::P1_ARENA_DONE, &Flags::P1_ARENA_EPIC,
          &Medals::soloSwordsman,
+         "p1battle1 p1battle2 p1battle3 p1battle4 p1battle5 "
+         "p1battle6 p1battle7 p1battle8 p1battle9 p1boss",
          "DragonEarth BoulderDirt CreepGreen HandZombie SquidPink "
          "SlimeBigMud BearGrolar FallenDrowned WraithMaster GolemBone",
          "DragonOmega BoulderObsidian CreepThorny CatSkeleton SquidLime "
@@ -38,6 +41,8 @@ const std::array<Gauntlet, 5>& gauntlets() {
          {{0, -1}, {3, 1}, {4, -2}, {7, -1}, {8, 1}},
          {0, 1, 2, 3, 4, 5}},
         {BGM::POSH_BATTLE, &Weather::ELECTRIC, &Flags::P2_ARENA_DONE, &Flags::P2_ARENA_EPIC, &Medals::wizardBattle,
+         "p2battle1 p2battle2 p2battle3 p2battle4 p2battle5 "
+         "p2battle6 p2battle7 p2battle8 p2battle9 p2boss",
          "FallenBeheaded BitThunder IdolGem WraithLeaf CatWizard "
          "WormPutrid MirrorHaunted SlimeBigIcecream DogWolf GloopFab",
          "FallenLost BitWater IdolStone WraithFire CatNinja "
@@ -46,6 +51,8 @@ const std::array<Gauntlet, 5>& gauntlets() {
          {4, 6, 7, 8, 9, 10}},
         {BGM::SECONDARY_BATTLE, &Weather::AIRSTRIKES, &Flags::P3_ARENA_DONE, &Flags::P3_ARENA_EPIC,
          &Medals::shootingRange,
+         "p3battle1 p3battle2 p3battle3 p3battle4 p3battle5 "
+         "p3battle6 p3battle7 p3battle8 p3battle9 p3boss",
          "FlybotRed DogFriend ChomperLeafy HydraMagma CatSniper "
          "BombNuke WormFuzzy SlimeBunny FishGold Defender3",
          "PixelBat DogWolf ChomperMutant HydraIce CatWarrior "
@@ -53,6 +60,8 @@ const std::array<Gauntlet, 5>& gauntlets() {
          {{0, 5}, {2, -1}, {5, 1}, {9, -1}},
          {8, 11, 12, 13, 14, 15}},
         {BGM::BLOSSOM, &Weather::LEAVES, &Flags::P4_ARENA_DONE, &Flags::P4_ARENA_EPIC, &Medals::bowMaster,
+         "p4battle1 p4battle2 p4battle3 p4battle4 p4battle5 "
+         "p4battle6 p4battle7 p4battle8 p4battle9 p4boss",
          "SlimeBigSand WraithOrigami BoulderCoral DragonSea MonolithViking "
          "FallenBeheaded MirrorDemon MonolithAncient DollMireth BearBlack",
          "SlimeBigMud WraithFire CreepBlue BombNuke WormBook "
@@ -60,6 +69,8 @@ const std::array<Gauntlet, 5>& gauntlets() {
          {{0, -1}, {2, -1}, {3, 1}, {7, -2}, {8, 1}},
          {12, 16, 17, 18, 19, 20}},
         {BGM::NYMPHIS_FAE, &Weather::LOW_GRAVITY, &Flags::P5_ARENA_DONE, &Flags::P5_ARENA_EPIC, &Medals::catAttack,
+         "p5battle1 p5battle2 p5battle3 p5battle4 p5battle5 "
+         "p5battle6 p5battle7 p5battle8 p5battle9 p5boss",
          "CatWizard BatThunder SlimeBigLava DollWhiskett FallenCrucified "
          "WormBook IdolMetal BoulderDirt MirrorWise CatSkeleton",
          "WormFuzzy BatBlood SlimeBigMud FishJet FallenDrowned "
@@ -70,28 +81,15 @@ const std::array<Gauntlet, 5>& gauntlets() {
     return kGauntlets;
 }
 
-// The words of a list such as "DragonEarth BoulderDirt", kept as long as the list.
-std::vector<std::string_view> words(std::string_view list) {
-    std::vector<std::string_view> found;
-    for (const auto piece : std::views::split(list, ' ')) {
-        if (!piece.empty()) found.emplace_back(piece.begin(), piece.end());
+// The words of a list such as "DragonEarth BoulderDirt".
+std::vector<StaticText> words(StaticText list) {
+    std::vector<StaticText> found;
+    for (std::size_t start = 0; start < list.size();) {
+        const std::size_t end = std::min(list.view().find(' ', start), list.size());
+        if (end > start) found.push_back(list.substr(start, end - start));
+        start = end + 1;
     }
     return found;
-}
-
-// Formations are named by hero and bout: "p3battle7", and "p3boss" for the tenth.
-std::string_view formationOf(int hero, int marker) {
-    static const std::array<std::array<std::string, kBouts>, 5> kNames = [] {
-        std::array<std::array<std::string, kBouts>, 5> names;
-        for (int each = 1; each <= 5; ++each) {
-            for (int bout = 0; bout < kBouts; ++bout) {
-                names[each - 1][bout] = bout + 1 < kBouts ? fmt::format("p{}battle{}", each, bout + 1)
-                                                          : fmt::format("p{}boss", each);
-            }
-        }
-        return names;
-    }();
-    return kNames[hero - 1][marker];
 }
 
 // Who comes back up with a hero who went down alone: he leads, and the others fall in behind in their usual places.
@@ -130,7 +128,7 @@ int gateColumn(int hero) {
 const MapScript kLobby{kLobbyMap, [] {
     setArea(BATTLE_ARENA);
     // The beasts of the next bouts, walked in the ring under the stands: they are for looking at.
-    static constexpr std::array<std::string_view, 7> kWaiting{"BearBlack", "MammothWar", "BushDark", "CatSkeleton",
+    static constexpr std::array<StaticText, 7> kWaiting{"BearBlack", "MammothWar", "BushDark", "CatSkeleton",
                                                               "HandSkeleton", "BushDark", "CatSkeleton"};
     for (int marker = 0; marker < std::ssize(kWaiting); ++marker) battles[marker] = {.icon = kWaiting[marker]};
     hideChest(0);
@@ -209,9 +207,10 @@ const MapScript kFloor{kFloorMap, [] {
         }
     }
     battleDefaults = {.background = Backgrounds::BATTLE_ARENA, .music = gauntlet.music};
-    const std::vector<std::string_view> icons = words(gauntlet.icons), altIcons = words(gauntlet.altIcons);
+    const std::vector<StaticText> formations = words(gauntlet.formations), icons = words(gauntlet.icons),
+                                  altIcons = words(gauntlet.altIcons);
     for (int marker = 0; marker < kBouts; ++marker) {
-        battles[marker] = {.formation = formationOf(hero, marker),
+        battles[marker] = {.formation = formations.at(marker),
                            .icon = icons.at(marker),
                            .altIcon = altIcons.at(marker),
                            .event = Flags::ARENA_BATTLE,

@@ -31,7 +31,7 @@ const MapBattle kHotSide{.background = FIRE_CAVE,
                              .weather = &Weather::LAVAFLOW,
                              .altWeather = &Weather::CURSED};
 
-MapBattle fight(MapBattle side, std::string_view formation, std::string_view icon, std::string_view altIcon,
+MapBattle fight(MapBattle side, StaticText formation, StaticText icon, StaticText altIcon,
                 bool respawn = false) {
     side.formation = side.altFormation = formation;
     side.icon = icon;

@@ -49,7 +49,7 @@ void gardenMusic() {
 }
 
 // The gardens' foes, fought on the lawn to whatever is playing.
-MapBattle gardenBattle(std::string_view formation, std::string_view icon) {
+MapBattle gardenBattle(StaticText formation, StaticText icon) {
     return {.formation = formation, .icon = icon, .background = GALLERY_GARDEN, .respawn = true,
             .weather = &Weather::SUNNY};
 }
@@ -59,7 +59,7 @@ void goldKeys() {
     for (int block = 0; block < 3; ++block) initKey(block, Items::goldkey);
 }
 
-MapBattle roomBattle(std::string_view formation, std::string_view icon, Weather& altWeather) {
+MapBattle roomBattle(StaticText formation, StaticText icon, Weather& altWeather) {
     return {.formation = formation, .icon = icon, .background = GALLERY, .music = BGM::POSH_BATTLE, .respawn = true,
             .altWeather = &altWeather};
 }
@@ -77,9 +77,7 @@ const MapScript kMansionGarden{38, [] {
     initChest(1, {Items::riceball, Items::orangejuice, Items::espresso});
     initChest(3, {Items::keycard, {Items::opal, 2}, Items::cake});
     initChest(2, {Items::poptart, {Items::pizza, 2}, {Items::burger, 3}});
-    initSign(0, Options::alwaysGiveEXP     ? "signDungeonAlt2"
-                : Options::alwaysScaleFoes ? "signDungeonAlt"
-                                           : "signDungeon");
+    initSign(0, dungeonSign());
     doorLinks = {{0, {41, {8, 8}, 1}}, {1, {41, {9, 8}, 1}}};
     initScene("mansionIntro", 0);
 }};
@@ -227,7 +225,7 @@ void cellarMusic() {
     BGM::play(switchOn(kCellarMusic) ? BGM::CHAOS_OF_MIND : BGM::MACHINE_AMBIENCE);
 }
 
-MapBattle cellarBattle(std::string_view formation, std::string_view icon, Weather& weather, Weather& altWeather) {
+MapBattle cellarBattle(StaticText formation, StaticText icon, Weather& weather, Weather& altWeather) {
     return {.formation = formation, .icon = icon, .background = GALLERY_BASEMENT, .music = BGM::SECONDARY_BATTLE,
             .respawn = true, .weather = &weather, .altWeather = &altWeather};
 }

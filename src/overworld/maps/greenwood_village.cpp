@@ -56,8 +56,9 @@ const MapScript kLibrarySquare{64, [] {
 // The wild gardens behind the smithy: each bush that is beaten drops the joiner's planks.
 void bushBattles() {
     battleDefaults = {.background = Backgrounds::GREENWOOD_VILLAGE};
-    for (auto [marker, formation] : {std::pair{0, "bushes1"}, {1, "bushes2"}, {2, "bushes3"}, {3, "bushes4"}, {4, "bushes5"}}) {
-        battles[marker] = {.formation = formation, .icon = "BushGreen", .altIcon = "BushRed",
+    constexpr StaticText kBushes[] = {"bushes1", "bushes2", "bushes3", "bushes4", "bushes5"};
+    for (int marker = 0; marker < std::ssize(kBushes); ++marker) {
+        battles[marker] = {.formation = kBushes[marker], .icon = "BushGreen", .altIcon = "BushRed",
                            .event = Flags::KILL_BUSH_QUEST, .weather = &Weather::LEAVES, .altWeather = &Weather::WINDY};
     }
 }

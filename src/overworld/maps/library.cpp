@@ -56,7 +56,10 @@ const MapScript kQuillRoom{338, [] {
     initChest(5, {Items::mushroom});
     initChest(6, {{Items::herb, 3}, {Items::cloudberries, 2}});
     // The shelf books: each sign's text is numbered ten past its clip.
-    for (int shelf = 13; shelf <= 20; ++shelf) initSign(shelf, "library" + std::to_string(shelf + 10));
+    constexpr int kFirstShelf = 13;
+    constexpr StaticText kShelfBooks[] = {"library23", "library24", "library25", "library26",
+                                          "library27", "library28", "library29", "library30"};
+    for (int shelf = 0; shelf < std::ssize(kShelfBooks); ++shelf) initSign(kFirstShelf + shelf, kShelfBooks[shelf]);
     initScene("libraryDungeon1", 0);
     initScenes({0}, "libraryDungeon3", 1);
     initScene("libraryDungeon4", 2, Flags::PAPER_DEFEATED, 1);

@@ -7,8 +7,8 @@ namespace vm::MapData {
 namespace {
 
 // The two stacks in the room hold the first six texts after the visitors' book; the wall cases keep their own numbers.
-constexpr std::string_view kStackTexts[] = {"library1", "library2", "library3", "library4", "library5", "library6"};
-constexpr std::string_view kWallCaseTexts[] = {"library7",  "library8",  "library9",  "library10", "library11", "library12",
+constexpr StaticText kStackTexts[] = {"library1", "library2", "library3", "library4", "library5", "library6"};
+constexpr StaticText kWallCaseTexts[] = {"library7",  "library8",  "library9",  "library10", "library11", "library12",
                                                "library13", "library14", "library15", "library16", "library17", "library18",
                                                "library19", "library20", "library21", "library22"};
 constexpr int kFirstWallCase = 7;

@@ -208,7 +208,7 @@ const MapScript kGigaTankHall{kGigaTankRoom, [] {
                                                                {&Weather::STALACTITES, &Weather::RADIATION},
                                                                {&Weather::EARTHQUAKE, &Weather::ENERGY}};
     for (int part = 0; part < std::ssize(kTankWeathers); ++part) {
-        const std::string_view icon = part == 0 ? "BossTankGiga" : "empty";
+        const StaticText icon = part == 0 ? StaticText("BossTankGiga") : StaticText("empty");
         battles[1 + part] = {.formation = "superboss2", .icon = icon, .music = BGM::BLADE_AND_SWITCH,
                              .event = Flags::GIGA_TANK_BATTLE, .weather = kTankWeathers[part].first,
                              .altWeather = kTankWeathers[part].second};

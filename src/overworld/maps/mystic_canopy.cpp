@@ -26,9 +26,9 @@ const MapScript kGableLanding{70, [] {
     // The alternative foes put the waiting slimes on the bough's east end rather than its west.
     const bool alt = Options::altFoes;
     battleDefaults = {.background = GREEN_CANOPY, .music = NYMPHIS_FAE};
-    battles[0] = {.formation = "canopy5", .icon = "WormPutrid", .altIcon = "WraithLeaf", .weather = &Weather::LEAVES, .altWeather = &Weather::BLOSSOM, .ambush = alt ? "" : "slime"};
+    battles[0] = {.formation = "canopy5", .icon = "WormPutrid", .altIcon = "WraithLeaf", .weather = &Weather::LEAVES, .altWeather = &Weather::BLOSSOM, .ambush = alt ? StaticText() : StaticText("slime")};
     battles[1] = {.formation = "canopy6", .icon = "WormCutie", .altIcon = "WormPutrid", .weather = &Weather::LEAVES, .altWeather = &Weather::BLOSSOM, .ambush = "slime"};
-    battles[2] = {.formation = "canopy7", .icon = "BearPanda", .altIcon = "MammothWooly", .weather = &Weather::LEAVES, .altWeather = &Weather::BLOSSOM, .ambush = alt ? "slime" : ""};
+    battles[2] = {.formation = "canopy7", .icon = "BearPanda", .altIcon = "MammothWooly", .weather = &Weather::LEAVES, .altWeather = &Weather::BLOSSOM, .ambush = alt ? StaticText("slime") : StaticText()};
     initSwitch(0, kChimes);
     // It runs for the bottle's pedestal too, and asks for the tune again then: the same tune carries on.
     onSwitch([] {

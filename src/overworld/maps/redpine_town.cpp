@@ -56,13 +56,15 @@ const MapScript kGraveyard{113, [] {
     battleDefaults = {.background = kGraves};
     battles[0] = {.formation = "redpine11", .icon = "HandZombie", .altIcon = "HandMagma", .weather = &Weather::UNDEAD, .altWeather = &Weather::ASH};
     battles[1] = {.formation = "redpine12", .icon = "MirrorHaunted", .altIcon = "HydraZombie", .respawn = true, .weather = &Weather::UNDEAD, .altWeather = &Weather::ASH};
-    for (auto [marker, formation] : {std::pair{2, "boulders1"}, {3, "boulders2"}, {4, "boulders3"}}) {
-        battles[marker] = {.formation = formation, .icon = "BoulderObsidian", .music = BGM::TERTIARY_BATTLE, .event = Flags::KILL_MONSTERS_QUEST, .weather = &Weather::UNDEAD, .altWeather = &Weather::LAVAFLOW};
+    constexpr int kFirstBoulder = 2;
+    constexpr StaticText kBoulders[] = {"boulders1", "boulders2", "boulders3"};
+    for (int boulder = 0; boulder < std::ssize(kBoulders); ++boulder) {
+        battles[kFirstBoulder + boulder] = {.formation = kBoulders[boulder], .icon = "BoulderObsidian", .music = BGM::TERTIARY_BATTLE, .event = Flags::KILL_MONSTERS_QUEST, .weather = &Weather::UNDEAD, .altWeather = &Weather::LAVAFLOW};
     }
     skinBlocks({{0, 24}});
     hideChest(1);
     onSuccess([] { dropChest(1); });
-    constexpr std::string_view kHeadstones[] = {"grave1", "grave2", "grave3", "grave4", "grave5",
+    constexpr StaticText kHeadstones[] = {"grave1", "grave2", "grave3", "grave4", "grave5",
                                                 "grave6", "grave7", "grave8", "grave9", "grave10"};
     for (int grave = 0; grave < 10; ++grave) initSign(grave, kHeadstones[grave]);
     initChest(0, {{Items::silver, 2}, {Items::silver, 2}, {Items::silver, 2}});
@@ -166,7 +168,7 @@ const MapScript kTombHill{110, [] {
     keepTombSealed();
     skinBlocks({{0, 24}});
     if (isSet(Items::greenjewel)) Medals::unlock(Medals::dimDepths);
-    constexpr std::string_view kHeadstones[] = {"grave11", "grave12", "grave13", "grave14", "grave15", "grave20"};
+    constexpr StaticText kHeadstones[] = {"grave11", "grave12", "grave13", "grave14", "grave15", "grave20"};
     for (int grave = 0; grave < 6; ++grave) initSign(grave, kHeadstones[grave]);
     initChest(0, {{Items::silver, 2}, {Items::silver, 2}, {Items::silver, 2}});
     initChest(1, {{Items::spike, 3}, {Items::rune2, 2}, {Items::amber, 8}});

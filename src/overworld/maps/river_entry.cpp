@@ -23,7 +23,7 @@ const MapScript kRiverLanding{60, [] {
     Maps::warpData[kRiverWarp] = true;
     battles[0] = {.formation = "pink1", .icon = "WormCutie", .altIcon = "GloopFab", .weather = &Weather::BLOSSOM, .altWeather = &Weather::SACRED};
     // The robots that the boy on the landing wants broken up come out once the party has its raft.
-    constexpr std::string_view kRobots[] = {"robots1", "robots2", "robots3", "robots4"};
+    constexpr StaticText kRobots[] = {"robots1", "robots2", "robots3", "robots4"};
     for (int marker = 1; marker <= 4; ++marker) {
         battles[marker] = {.formation = kRobots[marker - 1], .icon = "IdolMetal", .altIcon = "PixelIdol", .background = Backgrounds::GREENWOOD_VILLAGE, .event = Flags::KILL_ROBOT_QUEST, .altWeather = &Weather::AIRSTRIKES};
     }

@@ -33,8 +33,10 @@ inline bool allSet(std::initializer_list<Gate> gates) {
 }
 
 // The notice before a dungeon whose foes measure the party: its words follow the custom rules in force.
-inline std::string_view dungeonSign() {
-    return Options::alwaysGiveEXP ? "signDungeonAlt2" : Options::alwaysScaleFoes ? "signDungeonAlt" : "signDungeon";
+inline StaticText dungeonSign() {
+    return Options::alwaysGiveEXP     ? StaticText("signDungeonAlt2")
+           : Options::alwaysScaleFoes ? StaticText("signDungeonAlt")
+                                      : StaticText("signDungeon");
 }
 
 }  // namespace vm::MapData

@@ -31,7 +31,7 @@ void standIfMade(int marker, std::string_view foe) {
 }
 
 struct Double {
-    std::string_view formation, icon, foe;
+    StaticText formation, icon, foe;
     int event;
     Weather* altWeather;
     Flag& beaten;

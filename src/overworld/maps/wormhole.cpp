@@ -58,7 +58,7 @@ const MapScript kDriftingRoad{141, [] {
 
 // What the party has caught decides what is left to fight: the Devourer in a box leaves only its worm, and the
 // gigalith in a box leaves the Devourer alone.
-std::string_view finalFormation() {
+StaticText finalFormation() {
     if (Foes::isCaught2("BossDevourer")) return "finalboss3";
     if (Foes::isCaught2("BossGigalith")) return "finalboss2";
     return "finalboss";

@@ -6,6 +6,7 @@
 
 #include "items/thing.h"
 #include "overworld/cell.h"
+#include "runtime/static_text.h"
 #include "text/text_table.h"
 
 namespace vm {
@@ -17,16 +18,16 @@ using FigureLook = std::array<int, 12>;
 struct NPC {
     enum Slot { SKIN, DYE, HAIR, FACE, SPECS, BEARD, HAT, BODY, BACK, SHOES, ITEM1, ITEM2 };
 
-    std::string_view key;     // its name in `NPCs`, and its line in content/maps/people.txt
-    std::string_view nameID;  // empty: a figure that cannot be talked to
-    std::string_view dialogueID;
-    std::string_view dialogue2ID;
+    StaticText key;     // its name in `NPCs`, and its line in content/maps/people.txt
+    StaticText nameID;  // empty: a figure that cannot be talked to
+    StaticText dialogueID;
+    StaticText dialogue2ID;
     Gate event;  // while it is not 0 the second dialogue is spoken, and the rewards are given once
     Things quest;
     Things rewards;
     Gate event2;  // the NPC is present while this equals flag3
     int flag3 = -1;
-    std::string_view areaKey;  // where a quest giver waits
+    StaticText areaKey;  // where a quest giver waits
 
     // Read from that line.
     std::string sound;

@@ -50,7 +50,7 @@ void showWhile(NPC& npc, bool condition) {
 }  // namespace
 
 NPC* find(std::string_view key) {
-    const auto found = std::ranges::find(ALL_NPCS, key, &NPC::key);
+    const auto found = std::ranges::find_if(ALL_NPCS, [key](const NPC* each) { return each->key == key; });
     return found == ALL_NPCS.end() ? nullptr : *found;
 }
 

@@ -3,6 +3,7 @@
 #include "overworld/hub/story_scenes.h"
 #include "overworld/map_data.h"
 #include "overworld/objects/map_object.h"
+#include "runtime/static_text.h"
 
 // Objects that are no more than a cell and what their script says about it.
 namespace vm {
@@ -11,7 +12,7 @@ class Sign : public MapObject {
 public:
     using MapObject::MapObject;
 
-    std::string_view key;
+    StaticText key;
     bool fromAnySide = false;
 
     std::string_view lacks() const override { return key.empty() ? "a text" : ""; }
