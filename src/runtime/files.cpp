@@ -91,10 +91,14 @@ std::error_code writeFileSafely(const fs::path& path, std::string_view bytes) {
     std::error_code error;
     fs::create_directories(folder, error);
 
+    // The temporary's name can be guessed, so whatever stands there already is unlinked rather than written through:
+    // a link planted there would carry the write to its target. Should anything come back in between, the write fails.
     Descriptor file;
     if (!error)
-        error =
-            attempt(WriteStep::Create, [&] { return file.open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW); });
+        error = attempt(WriteStep::Create, [&] {
+            return (::unlink(temporary.c_str()) == 0 || errno == ENOENT) &&
+                   file.open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        });
     if (!error) error = attempt(WriteStep::Write, [&] { return file.write(bytes); });
     if (!error) error = attempt(WriteStep::Flush, [&] { return file.flush(); });
     if (!error) error = attempt(WriteStep::Rename, [&] { return ::rename(temporary.c_str(), path.c_str()) == 0; });
@@ -124,12 +128,14 @@ fs::path keepCopyAside(const fs::path& path, std::string_view suffix, std::error
     return error ? fs::path() : copy;
 }
 
-int removeAbandonedWrites(const fs::path& folder) {
+int removeAbandonedWrites(const fs::path& folder, fs::file_time_type::duration settled) {
     int removed = 0;
     std::error_code error;
+    const fs::file_time_type now = fs::file_time_type::clock::now();
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
         const std::optional<pid_t> writer = writerOf(entry.path().filename().string());
         if (!writer || isRunning(*writer) || entry.symlink_status(error).type() != fs::file_type::regular) continue;
+        if (settled != fs::file_time_type::duration{} && now - entry.last_write_time(error) < settled) continue;
         removed += fs::remove(entry.path(), error) ? 1 : 0;
     }
     return removed;

@@ -24,8 +24,9 @@ std::optional<std::string> readFile(const std::filesystem::path& path, std::size
 std::filesystem::path keepCopyAside(const std::filesystem::path& path, std::string_view suffix, std::error_code& error);
 
 // Removes the temporary files of safe writes into `folder` that were never renamed because their process was killed.
-// Those of running processes are left alone. Gives how many went.
-int removeAbandonedWrites(const std::filesystem::path& folder);
+// Those of running processes are left alone, and so are those written less than `settled` ago (in a folder shared
+// with other computers, whose processes cannot be asked). Gives how many went.
+int removeAbandonedWrites(const std::filesystem::path& folder, std::filesystem::file_time_type::duration settled = {});
 
 enum class WriteStep { Create, Write, Flush, Rename };
 

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "front_end/save/cloud_saving.h"
 #include "front_end/save/save_slots.h"
@@ -225,6 +227,39 @@ TEST_F(Cloud, RefreshFindsAFolderThatWasMissingAtLaunchAndNoticesOneThatWent) {
     CloudSaving::loadAllSavedGames();
     game->step(5);
     EXPECT_FALSE(CloudSaving::ready());
+}
+
+// A killed game leaves its temporaries in the cloud folder too, where the synchronising program would carry them to
+// every computer. One that is still fresh may be another computer's write in progress.
+TEST_F(Cloud, ALaunchRemovesTheWritesThatKilledGamesLeftInTheCloud) {
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    waitpid(dead, nullptr, 0);
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const std::tuple<std::filesystem::path, bool, bool> files[] = {
+        {cloud.path / fmt::format("All_Files.save.tmp{}", dead), true, false},
+        {cloud.path / "achievements" / fmt::format("bookWorm.tmp{}", dead), true, false},
+        {cloud.path / fmt::format("All_Files.save.tmp{}", dead + 1'000'000), false, true},
+        {cloud.path / "achievements" / "bookWorm", true, true}};
+    for (const auto& [file, settled, stays] : files) {
+        ASSERT_FALSE(writeFileSafely(file, "unlocked\n"));
+        if (settled) std::filesystem::last_write_time(file, old);
+    }
+    launch(desk);
+    for (const auto& [file, settled, stays] : files) EXPECT_EQ(std::filesystem::exists(file), stays) << file;
+}
+
+// A hard link planted at the name of a write's temporary is not written through: the file it shares stays as it was.
+TEST_F(Cloud, AWriteDoesNotGoThroughALinkPlantedAtItsTemporary) {
+    const ScratchFolder elsewhere{"elsewhere"};
+    const std::filesystem::path target = elsewhere.path / "precious",
+                                temporary = savedGame.string() + fmt::format(".tmp{}", getpid());
+    ASSERT_FALSE(writeFileSafely(target, "mine"));
+    std::filesystem::create_hard_link(target, temporary);
+    ASSERT_FALSE(writeFileSafely(savedGame, "the game"));
+    EXPECT_EQ(readFile(target), "mine");
+    EXPECT_EQ(readFile(savedGame), "the game");
+    EXPECT_FALSE(std::filesystem::exists(temporary));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "front_end/save/store.h"
 #include "runtime/files.h"
 #include "runtime/services.h"
 #include "shell/main.h"
@@ -142,7 +143,7 @@ bool remove(std::string_view name) {
 }
 
 void removeAbandonedWrites() {
-    if (const int removed = vm::removeAbandonedWrites(platform().dataFolder))
+    if (const int removed = vm::removeAbandonedWrites(platform().dataFolder) + Store::removeAbandonedWrites())
         Main::log(fmt::format("\nRemoved {} unfinished writes that a killed game had left. ", removed));
 }
 

@@ -50,7 +50,8 @@ bool keepCopy(std::string_view name, std::string_view suffix);
 // True if the file is gone; failures are logged.
 bool remove(std::string_view name);
 
-// Removes what writes left behind in the data folder when the game was killed in the middle of them.
+// Removes what writes left behind in the data folder and the cloud folder when the game was killed in the middle of
+// them.
 void removeAbandonedWrites();
 
 // Forgets which files were damaged, as at a launch.

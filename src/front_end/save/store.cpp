@@ -1,6 +1,7 @@
 #include "front_end/save/store.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "runtime/files.h"
@@ -16,6 +17,10 @@ constexpr std::size_t kLargestFile = 10 << 20;
 fs::path folder() {
     const char* named = std::getenv("VELLMOOR_CLOUD_DIR");
     return named ? named : "";
+}
+
+fs::path achievements() {
+    return folder() / "achievements";
 }
 
 fs::path fileOf(std::string_view name) {
@@ -100,10 +105,18 @@ std::error_code resolve(const SavedGame& rival, bool rivalWins) {
 
 void unlockAchievement(std::string_view id) {
     if (!supported() || signIn()) return;
-    const fs::path file = folder() / "achievements" / id;
+    const fs::path file = achievements() / id;
     std::error_code unknown;
     // One that fails is sent again at the next launch.
     if (!fs::exists(file, unknown)) static_cast<void>(writeFileSafely(file, "unlocked\n"));
+}
+
+int removeAbandonedWrites() {
+    // The folder is shared: a temporary may be another computer's, whose writer cannot be asked here. A write lasts
+    // well under a minute.
+    constexpr std::chrono::minutes kSettled{1};
+    if (!supported() || signIn()) return 0;
+    return vm::removeAbandonedWrites(folder(), kSettled) + vm::removeAbandonedWrites(achievements(), kSettled);
 }
 
 }  // namespace vm::Store

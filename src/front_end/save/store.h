@@ -42,4 +42,8 @@ std::error_code resolve(const SavedGame& rival, bool rivalWins);
 // Does nothing where the service is unsupported.
 void unlockAchievement(std::string_view id);
 
+// Removes the temporaries of writes into the folder that a killed game left, there and among the achievements, so
+// that the synchronising program does not carry them to every computer. Gives how many went.
+int removeAbandonedWrites();
+
 }  // namespace vm::Store
