@@ -19,6 +19,7 @@
 #include "harness/battle_by_hand.h"
 #include "shell/aspect_ratios.h"
 #include "shell/debug.h"
+#include "shell/flags.h"
 #include "shell/options.h"
 #include "skills/spells.h"
 #include "skills/weather.h"
@@ -442,6 +443,40 @@ TEST(BattleLayout, ACrowdedFoesIconsLieOnNoOtherFoesFace) {
             EXPECT_EQ(crowding(game, false), "");
         }
     }
+}
+
+// The cyclops sisters stand taller than any foe of the stage: both stand whole on it, flames and all, as they come in
+// and as they idle, and their status rows stay clear of the foes' bars.
+TEST(BattleLayout, TheCyclopsSistersStandWholeWithTheirIconsClearOfTheBars) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
+        SCOPED_TRACE(width);
+        dev::GameSession game({.width = width, .height = height});
+        prepare(game);
+        dev::BattleByHand hand(game);
+        const Formation* sisters = Battles::find("superboss1");
+        ASSERT_TRUE(sisters);
+        Flags::battleEvent = Flags::SISTERS_BATTLE;
+        hand.begin(sisters->waves);
+        const Rect onStage = stage().visibleArea();
+        for (int frame = 0; frame < 240; frame += 8) {
+            game.step(8);
+            for (const Foe* sister : Battle::foes) {
+                const Rect figure = sister->graphic->activeMC->stageBounds();
+                EXPECT_GE(figure.y, onStage.y) << sister->fname << " at frame " << frame;
+            }
+        }
+        stage().run([] {
+            for (Foe* sister : Battle::foes) {
+                for (const Status status : {Status::POISON, Status::BURN, Status::CURSE}) sister->status[status] = 2;
+                sister->buffs[Stats::DEFENCE] = 130;
+                sister->refreshStatusDisplay();
+            }
+        });
+        game.step(2);
+        for (const Foe* sister : Battle::foes) EXPECT_EQ(iconsOver(*sister).size(), 4u) << sister->fname;
+        EXPECT_EQ(crowding(game, false), "");
+    }
+    Flags::battleEvent = 0;
 }
 
 }  // namespace
