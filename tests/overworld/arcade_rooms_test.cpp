@@ -30,8 +30,8 @@ namespace {
 
 using namespace MapData;
 
-constexpr int kSnakeHollow = 321, kPunishmentBlock = 323, kPhoenixOven = 324, kTheMaw = 326, kFerryStore = 331,
-              kPumpkinCave = 333, kLumberRoom = 335, kPrintRoom = 336;
+constexpr int kMermaidGrotto = 320, kSnakeHollow = 321, kPunishmentBlock = 323, kPhoenixOven = 324, kTheMaw = 326,
+              kFerryStore = 331, kPumpkinCave = 333, kLumberRoom = 335, kPrintRoom = 336;
 
 bool shown(const Maps& screen, std::string_view name) {
     return std::ranges::any_of(screen.objects(), [name](const Ref<MapObject>& each) {
@@ -62,6 +62,7 @@ TEST(ArcadeRooms, EachRoomIsEnteredAsItsRowSays) {
         bool outOfBounds = true;
         int expStyle = Flags::SCALE_TO_LEVEL;
     } cases[] = {
+        {kMermaidGrotto, true, THE_SEA, BGM::CAVE_AMBIENCE, 30, {-1, -1}},
         {kSnakeHollow, true, REDPINE_TOWN, BGM::EVIL_AMBIENCE, 13, {-1, -1}},
         {kPunishmentBlock, true, IRON_FORTRESS, BGM::FORTRESS_THEME, 7, {7, 5}},
         {kPhoenixOven, true, WILD_TROPICS, BGM::CAVE_AMBIENCE, 3, {2, 3}},
@@ -101,7 +102,7 @@ TEST(ArcadeRooms, ABeatenBossLeavesItsChestsAndComesBackToItsPlace) {
     } cases[] = {
         {kSnakeHollow, {0, 1}, {}}, {kPunishmentBlock, {0}, {2, 3}}, {kPhoenixOven, {0}, {1}},
         {kTheMaw, {0, 2}, {1, 3}},  {kFerryStore, {0}, {1}},         {kPumpkinCave, {0, 1}, {2}},
-        {kLumberRoom, {0, 1}, {2}},
+        {kLumberRoom, {0, 1}, {2}}, {kMermaidGrotto, {0}, {1, 2}},
     };
     for (const auto& each : cases) {
         const MapData::ArcadeBoss& boss = *MapData::arcadeBoss(each.map);

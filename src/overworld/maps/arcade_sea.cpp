@@ -1,0 +1,25 @@
+// The grotto under the reef of the iron ladder, at the foot of the ladder: the sea fills it twice a day, and a mermaid
+// who got out of her cabinet sits on the dry shelf at the back, where the water never quite reaches.
+#include "overworld/maps/arcade_rooms.h"
+#include "overworld/maps/script.h"
+
+namespace vm::MapData {
+
+namespace {
+
+constexpr int kIronLadder = 309;
+
+const MapScript kMermaidGrotto{320, [] {
+    enterArcadeRoom();
+    arcadeScenes("mermaid1", "mermaid2");
+    setArcadeBoss();
+    special(0).showFrame(arcadeBossAway() ? 2 : 1);
+    initRewardChest(0, {Equips::deepblue, Cards::card32, Items::sushi});
+    initChest(1, {Items::seashell, Equips::narutomaki, Items::seashell});
+    initChest(2, {{Items::seashell, 4}, {Items::butterflywing, 2}, Items::seashell});
+    doorLinks = {{0, {kIronLadder, {10, 3}, 4, "ladder"}}};
+}};
+
+}  // namespace
+
+}  // namespace vm::MapData
