@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/foe_record.h"
+#include "battle_screen/backgrounds.h"
 #include "harness/game_session.h"
 #include "harness/maps/story.h"
 #include "items/items.h"
@@ -145,6 +146,33 @@ TEST(ArcadeRooms, TheSecondSceneFollowsABossBeatenOrCaught) {
         if (Game::maps->hub.textbox) stage().run([] { Game::mapMenu->closeDialogue(); });
     }
     Flags::SNEK_DEFEATED.quantity = 0;
+}
+
+// The reckoning engine in Dravik's house stays an engine until the last of the twelve bosses is beaten, and then opens
+// as a cabinet with the rush inside it; its prize chest falls in once the rush is won.
+TEST(ArcadeRooms, TheHouseCabinetOpensOnceAllTwelveAreBeaten) {
+    constexpr int kDraviksHouse = 152;
+    dev::GameSession session;
+    for (const ArcadeBoss& boss : arcadeBosses()) boss.defeated->quantity = 1;
+    Maps::foeData.erase(kDraviksHouse);
+    Flags::MERMAID_DEFEATED.quantity = 0;
+    const Maps& closed = dev::showScreen(session, kDraviksHouse, Cell{9, 6});
+    EXPECT_FALSE(shown(closed, "foe0")) << "eleven beaten";
+    EXPECT_EQ(MapData::special(6).shownFrame(), 2);
+
+    Flags::MERMAID_DEFEATED.quantity = 1;
+    const Maps& open = dev::showScreen(session, kDraviksHouse, Cell{9, 6});
+    EXPECT_TRUE(shown(open, "foe0"));
+    EXPECT_FALSE(shown(open, "chest4"));
+    const MapBattle& rush = *MapData::battle(0);
+    EXPECT_EQ(rush.formation, "arcadeRush");
+    EXPECT_EQ(rush.event, Flags::ARCADE_RUSH);
+    EXPECT_EQ(rush.background, Backgrounds::PUMPKUS);
+
+    Maps::foeData[kDraviksHouse][0] = Maps::kRespawns;
+    EXPECT_TRUE(shown(dev::showScreen(session, kDraviksHouse, Cell{9, 6}), "chest4")) << "the rush won";
+    Maps::foeData.erase(kDraviksHouse);
+    for (const ArcadeBoss& boss : arcadeBosses()) boss.defeated->quantity = 0;
 }
 
 // The lever at the foot of the fortress room's stair lowers the east spikes and the corridor's when thrown and the
