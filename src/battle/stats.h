@@ -60,8 +60,6 @@ struct Stats {
     static std::optional<Stats> fromKey(std::string_view key);
     // The stat's name in the current language.
     static std::string getString(Stats stat);
-    // The name with its article; empty where the language or the key has none.
-    static std::string getString2(Stats stat);
     // Every stat at 0.
     static KeyMap<Stats, double> getBuffHolder() { return {}; }
 };

@@ -121,11 +121,17 @@ bool isLetterOrDigit(char32_t character) {
 
 // Between the party's bars and the weather, so that neither is hidden while someone speaks. A line too long for the
 // usual height makes the box taller, upwards.
+double speechLeft() {
+    return BattleLayout::left() + BattleLayout::kPartyWidth + 8;
+}
+
+double speechWidth() {
+    return BattleLayout::right() - BattleLayout::kCornerWidth - 8 - speechLeft();
+}
+
 Rect speechArea(const std::string& line) {
     using namespace BattleLayout;
-    const double left = BattleLayout::left() + kPartyWidth + 8;
-    const double width = BattleLayout::right() - kCornerWidth - 8 - left;
-    const double textWidth = width - kTextLeft - 44;
+    const double left = speechLeft(), width = speechWidth(), textWidth = speechTextWidth();
     const double height = speechFitsLines(line, textWidth, linesInTheUsualHeight())
                               ? kHeight
                               : boxHeightFor(TextField(Rect{0, 0, textWidth, 1000}, voiceStyle(), line));
@@ -133,6 +139,14 @@ Rect speechArea(const std::string& line) {
 }
 
 }  // namespace
+
+TextStyle speechStyle() {
+    return voiceStyle();
+}
+
+double speechTextWidth() {
+    return speechWidth() - kTextLeft - 44;
+}
 
 // Lines broken before each word that does not fit come out no fewer as the words grow wider. So a line whose words,
 // each as wide as its letters laid out alone and a twentieth more, break into no more than `lines`, takes no more when

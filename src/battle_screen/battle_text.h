@@ -25,6 +25,11 @@ private:
     std::function<void()> close_;
 };
 
+// How a line of banter is lettered in the speech box, and how wide its lines may be, in the current language and
+// window.
+TextStyle speechStyle();
+double speechTextWidth();
+
 // Whether a line of banter surely takes no more than `lines` lines of `width` in the speech box, found from the widths
 // of its letters alone: a speech box of the usual height does not lay its line out until it is drawn. False says
 // nothing.

@@ -163,7 +163,7 @@ void RewardsMenu::addHeroes() {
 void RewardsMenu::showCount(double fraction) {
     const auto counted = [&](int pool) { return GUI::formatNumber(std::floor(pool * fraction)); };
     exp_->setText(counted(Battle::experiencePool) + " " + SetStrings::menuText("victory4"));
-    gold_->setText("£" + counted(Battle::goldPool));
+    gold_->setText(SetStrings::filledIn(SetStrings::menuText("victoryGold"), "gold", counted(Battle::goldPool)));
     ap_->setText(counted(Battle::abilityPool) + " " + SetStrings::menuText("victory5"));
     for (const Share& share : shares_) {
         if (share.percents)

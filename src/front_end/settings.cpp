@@ -25,8 +25,10 @@ namespace {
 using Controls = std::vector<Control>;
 using Action = std::function<void()>;
 
-constexpr const char* kLanguageNames[] = {"English", "Español",    "Português", "Deutsch",  "Français", "Polski",
-                                          "Русский", "Tiếng Việt", "简体中文",  "繁體中文", "日本語",   "한국어"};
+// Each language's button bears its name in that language, from its own names table.
+std::string languageName(int language) {
+    return textTable(language, "names").text("languageName");
+}
 
 MapMenu* shownHub() {
     return Game::mapMenu && Game::mapMenu->onStage() ? Game::mapMenu.get() : nullptr;
@@ -95,7 +97,7 @@ Controls optionControls() {
          [] { setFullscreenResolution(kDesktopResolution); }},
     };
     for (int n = 0; n < LANGUAGE_COUNT; ++n) {
-        controls.push_back({std::string(kLanguageKeys[n]), kLanguageNames[n], "", [n] { return language == n; },
+        controls.push_back({std::string(kLanguageKeys[n]), languageName(n), "", [n] { return language == n; },
                             [n] { updateLanguage(n); }, true});
     }
     for (int n = 1; n <= std::ssize(kResolutions); ++n) {

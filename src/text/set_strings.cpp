@@ -72,6 +72,14 @@ const std::string& getString(std::string_view table, std::string_view key) {
     return lastTable->text(key);
 }
 
+std::string filledIn(std::string_view text, std::string_view name, std::string_view value) {
+    const std::string placeholder = "{" + std::string(name) + "}";
+    std::string filled(text);
+    for (auto at = filled.find(placeholder); at != std::string::npos; at = filled.find(placeholder, at + value.size()))
+        filled.replace(at, placeholder.size(), value);
+    return filled;
+}
+
 const std::string& getElementString(std::string_view elementKey) {
     return getNamesFile().text(upperCase(elementKey));
 }

@@ -36,6 +36,9 @@ inline const std::string& menuText(std::string_view key) {
     return getString("menus", key);
 }
 
+// A text with its placeholder "{name}" filled in: the words around a number stay the table's, in every language.
+std::string filledIn(std::string_view text, std::string_view name, std::string_view value);
+
 const std::string& getElementString(std::string_view elementKey);
 const std::string& getStatString(std::string_view statKey);
 

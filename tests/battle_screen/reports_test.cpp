@@ -98,7 +98,7 @@ TEST_F(BattleScreen, TheStatusRowShrinksAsItFills) {
     constexpr Status kCarried[] = {Status::POISON, Status::REGEN, Status::BURN,  Status::WET,   Status::CHILL,
                                    Status::DRY,    Status::VIRUS, Status::LIGHT, Status::HEAVY, Status::BLESS,
                                    Status::MORALE, Status::BRAVE, Status::CURSE};
-    for (const auto [count, scale] : {std::pair{4, 0.95}, {5, 0.82}, {8, 0.82}, {9, 0.7}, {12, 0.7}, {13, 0.6}}) {
+    for (const auto& [count, scale] : {std::pair{4, 0.95}, {5, 0.82}, {8, 0.82}, {9, 0.7}, {12, 0.7}, {13, 0.6}}) {
         SCOPED_TRACE(count);
         for (int each = 0; each < std::ssize(kCarried); ++each) bearer.status[kCarried[each]] = each < count ? 2 : 0;
         row.update(bearer);
@@ -200,7 +200,7 @@ TEST_F(Rewards, TheFallenLeaveTheirShareAndBoostsAreCutAtEachStep) {
     const int fallenAP = Players::player4->AP, money = SaveData::money;
     win(1000, 300);
     EXPECT_EQ(SaveData::money, money + 1466);
-    EXPECT_EQ(text("goldBox") + " " + text("expBox"), "£1,466 500 EXP");
+    EXPECT_EQ(text("goldBox") + " " + text("expBox"), "1,466 gold 500 EXP");
     EXPECT_EQ(Players::player4->EXP, fallenExperience);
     EXPECT_EQ(Players::player4->AP, fallenAP + 10);
     EXPECT_TRUE(shows("lvl2"));

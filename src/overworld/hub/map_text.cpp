@@ -55,6 +55,18 @@ Page pageOf(const Pages& pages, std::size_t index) {
 
 }  // namespace
 
+PageLettering letteringOfPage(std::string_view text, int portrait, bool withFace) {
+    const Lettering fit = letteringOf(text);
+    const double left = withFace ? kTextLeftOfFace : kTextLeft;
+    TextStyle style = lettering(fit.size);
+    style.italic = portrait == kNarration && !Options::isCJK();
+    return {{left, fit.top, kTextRight - left, kBox.height - fit.top - 10}, style};
+}
+
+bool pageHasFace(int portrait, bool talk) {
+    return (talk && portrait <= 0) || (portrait > 0 && portrait != kNarration);
+}
+
 MapText::MapText(MapMenu& hub) : hub_(hub) {
     name = "textbox";
     slide_ = &add();
@@ -92,12 +104,11 @@ void MapText::showText(Page page, bool more) {
         face->setPosition(64, 31).setScale(1.08);
         box_->addChild(portrait_ = face);
     }
-    const Lettering fit = letteringOf(page.text);
-    words_->setPosition(portrait_ ? kTextLeftOfFace : kTextLeft, fit.top);
-    words_->width = kTextRight - words_->x;
-    words_->height = kBox.height - fit.top - 10;
-    words_->style.size = fit.size;
-    words_->style.italic = page.portrait == kNarration && !Options::isCJK();
+    const PageLettering fit = letteringOfPage(page.text, page.portrait, portrait_ != nullptr);
+    words_->setPosition(fit.box.x, fit.box.y);
+    words_->width = fit.box.width;
+    words_->height = fit.box.height;
+    words_->style = fit.style;
     words_->typeOut(page.text);
     if (page.portrait <= 0) words_->skip();
     if (hub_.maps) hub_.maps->hideCursors();

@@ -4,12 +4,25 @@
 
 #include "overworld/hub/story_scenes.h"
 #include "runtime/clip.h"
+#include "runtime/text_engine.h"
 
 namespace vm {
 
 class MapMenu;
 class Typewriter;
 struct NPC;
+
+// Where the words of a page stand in the dialogue box, and how they are lettered in the current language. A page
+// with a face (`withFace`: a hero's, or the person's being talked to) leaves room for it on the left.
+struct PageLettering {
+    Rect box;
+    TextStyle style;
+};
+PageLettering letteringOfPage(std::string_view text, int portrait, bool withFace);
+
+// Whether a page shows a face beside its words: a person's own page (0 or -1) in talk, or any portrait but the
+// narrator's.
+bool pageHasFace(int portrait, bool talk);
 
 // The one dialogue box of the overworld: signs, talk with the whole quest flow, and cut-scenes with their slides.
 class MapText : public Clip {
