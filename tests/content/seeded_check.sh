@@ -7,8 +7,9 @@ here=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp -r "$here/content" "$scratch/content"
-# The check of the rooms' includes reads the sources beside the content folder.
+# The check of the rooms' includes reads the sources beside the content folder, and the document that shows them.
 ln -s "$here/src" "$scratch/src"
+ln -s "$here/docs" "$scratch/docs"
 
 # Each case: the file and the sed command that makes the mistake, and the report it must give.
 case $2 in
