@@ -6,7 +6,9 @@
 #include "harness/game_session.h"
 #include "harness/maps/story.h"
 #include "items/items.h"
+#include "overworld/hub/map_menu.h"
 #include "overworld/map_data.h"
+#include "overworld/map_player.h"
 #include "overworld/maps.h"
 #include "overworld/objects/map_object.h"
 #include "shell/flags.h"
@@ -45,6 +47,28 @@ TEST(GreenwoodVillage, BothStepsOfAnArcadeCellarLeadDown) {
 
 // Taking the smith's steel is remembered at once, and putting it back does not undo it; merely building the screen
 // with the steel in place, as every arrival and battle does, leaves her unrobbed.
+// A stall under a striped awning is a shop: a click on its awning or on its table serves the hero from in front of
+// it, never from under the awning, which would hide him.
+TEST(GreenwoodVillage, EachStripedStallServesFromInFront) {
+    dev::GameSession session;
+    const struct {
+        int map;
+        Cell table, from;
+    } cases[] = {{64, {15, 7}, {15, 10}}, {67, {8, 8}, {8, 10}}};
+    for (const auto& each : cases) {
+        for (const Cell clicked : {each.table + Dir::UP, each.table}) {
+            SCOPED_TRACE("map " + std::to_string(each.map) + ", cell " + std::to_string(clicked.x) + "," +
+                         std::to_string(clicked.y));
+            Maps& screen = dev::showScreen(session, each.map, each.from);
+            session.click(screen.localToGlobal({clicked.footX(), clicked.footY() - 12}));
+            session.stepUntil([&] { return !screen.player->busy && screen.path.empty(); }, 120);
+            session.step(30);
+            EXPECT_TRUE(screen.hub.page("shopMenu"));
+            EXPECT_EQ(screen.heroCell(), each.table + Dir::DOWN);
+        }
+    }
+}
+
 TEST(GreenwoodVillage, TheSmithRemembersHerSteel) {
     constexpr int kSteel = 11;
     dev::GameSession session;

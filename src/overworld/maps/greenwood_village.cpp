@@ -100,6 +100,8 @@ const MapScript kCellarLane{67, [] {
     initChest(1, {Equips::pentagram});
     initChest(2, {Equips::heavensgate});
     initChest(3, {Items::flower});
+    // The general shop sells its wares at the stall under its awning too.
+    initShop(0, ITEM_SHOP, Items::ITEM_SHOP_2);
     // Something from the arcade hops by the cellar steps, for a party with a raft that has not yet beaten it.
     showSpecial(0, !isSet(Flags::BOSH_DEFEATED) && isSet(Items::raft) && heroCell().x != kColumnFromArcade);
     // Both steps lead down: the second used to have no way of its own.
