@@ -83,7 +83,20 @@ void MainMenu::leave() {
     fadeTo(TITLE);
 }
 
+// The button in gold is the way on: a new game at first, and once there is a game to go back to, that one. The intro
+// reads the slots after the title is built, so the title looks again as it comes into view.
+void MainMenu::markTheWayOn() {
+    bool saved = false;
+    for (int slot = 1; slot <= SaveSlots::kCount; ++slot) saved = saved || SaveSlots::at(slot) != nullptr;
+    const auto lead = [this](std::string_view name, bool leads) {
+        if (const Ref<Clip> button = page_->child(name)) static_cast<Button&>(*button).selected = leads;
+    };
+    lead("newGame", !saved);
+    lead("continue", saved);
+}
+
 void MainMenu::playOpening() {
+    markTheWayOn();
     visible = true;
     scene_->playOpening();
     page_->alpha = 0;
@@ -157,14 +170,12 @@ void MainMenu::buildTitle() {
     fader_->gotoAndStop(kAtRest);
     CloudSaving::retryLoadSavedGames();
 
-    const auto leadsTo = [this](const char* button, const Rect& box, const char* key, Screen destination) -> Button& {
-        return addButton(*page_, button, box, key, [=, this] { fadeTo(destination); });
+    const auto leadsTo = [this](const char* button, const Rect& box, const char* key, Screen destination) {
+        addButton(*page_, button, box, key, [=, this] { fadeTo(destination); });
     };
-    // The button in gold is the way on: a new game at first, and once there is a game to go back to, that one.
-    bool saved = false;
-    for (int slot = 1; slot <= SaveSlots::kCount; ++slot) saved = saved || SaveSlots::at(slot) != nullptr;
-    addButton(*page_, "newGame", {626, 366, 176, 56}, "main1", [this] { start(kNewGame); }).selected = !saved;
-    leadsTo("continue", {808, 366, 176, 56}, "main2", CONTINUE).selected = saved;
+    addButton(*page_, "newGame", {626, 366, 176, 56}, "main1", [this] { start(kNewGame); });
+    leadsTo("continue", {808, 366, 176, 56}, "main2", CONTINUE);
+    markTheWayOn();
     leadsTo("custom", {626, 427, 176, 42}, "main10", CUSTOM);
     leadsTo("options", {808, 427, 176, 42}, "main3", OPTIONS);
     leadsTo("medals", {626, 474, 115, 40}, "main4", MEDALS);

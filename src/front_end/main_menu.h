@@ -39,6 +39,7 @@ private:
     void leave();
     void addHeading(const std::string& key);
     void buildTitle();
+    void markTheWayOn();
     void buildLinks();
     void buildRefresh();
     void buildErrorLog();

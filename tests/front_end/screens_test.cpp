@@ -82,6 +82,32 @@ TEST(Title, TheLastChoiceDuringAFadeWins) {
     EXPECT_TRUE(game.window.quitRequested);
 }
 
+// The intro reads the slots only after the title is built: a game saved on an earlier day still puts the gold on
+// Continue.
+TEST(Title, LeadsOnToAGameSavedBeforeTheLaunch) {
+    const ScratchFolder data("data");
+    {
+        GameSession game(Start::Title, {.dataFolder = data.path});
+        EXPECT_TRUE(static_cast<Button&>(*game.find("newGame")).selected);
+        Game::tempSave = Game::Position{.x = 8, .y = 6, .mapNo = World::mapAt({Constants::MAP_X, Constants::MAP_Y})};
+        ASSERT_TRUE(SaveSlots::write(2, SavedGame::capture()));
+        Game::tempSave.reset();
+    }
+    GameSession game(Start::Launch, {.dataFolder = data.path});
+    press(game, {"eng"});
+    game.step(20);
+    press(game, {"skip"});
+    const auto posterUp = [&] {
+        const Ref<Clip> close = game.find("posterClose");
+        return close && game.reach(close).has_value();
+    };
+    ASSERT_TRUE(game.stepUntil([&] { return introIsOver() || posterUp(); }, 400));
+    if (!introIsOver()) press(game, {"posterClose"});
+    ASSERT_TRUE(game.stepUntil(introIsOver, 40));
+    EXPECT_TRUE(static_cast<Button&>(*game.find("continue")).selected);
+    EXPECT_FALSE(static_cast<Button&>(*game.find("newGame")).selected);
+}
+
 // A right click and a downward swipe both mean back: a dialog closes first, then the screen gives way to the title.
 TEST(Title, BackLeavesTheDialogInFrontAndThenTheScreen) {
     struct Case {
