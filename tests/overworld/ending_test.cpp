@@ -9,9 +9,11 @@
 #include "battle/players.h"
 #include "battle/relationships.h"
 #include "clips/heroes/hero_figure.h"
+#include "clips/heroes/outfit.h"
 #include "front_end/save/save_slots.h"
 #include "front_end/save/saved_game.h"
 #include "harness/menu_session.h"
+#include "items/equips.h"
 #include "items/items.h"
 #include "overworld/hub/map_menu.h"
 #include "overworld/hub/map_text.h"
@@ -99,6 +101,29 @@ TEST(Ending, TheVerdictsPictureShowsWhoIsStillTogether) {
         }
         EXPECT_EQ(heroes, each.heroes);
         EXPECT_EQ(pictures, each.pictures);
+    }
+}
+
+// The pictures of the story show the heroes in their gear, but not in the flairs of the day: no surgical mask on Lirien
+// as she counts the stars.
+TEST(Ending, TheStorysPicturesLeaveTheFlairsOff) {
+    dev::GameSession session;
+    growFriendships(6);
+    Player& lirien = *Players::byNumber(2);
+    lirien.equipSlot(3) = &Equips::surgicalmask;
+    lirien.setEquipGraphics();
+    ASSERT_FALSE(outfitOf(2).flairs.empty()) << "she wears the mask on the map and in battle";
+    for (const int number : {44, kVerdictSlide}) {
+        Slide slide(number);
+        int heroes = 0;
+        for (const Ref<Clip>& child : slide.children()) {
+            const auto* figure = dynamic_cast<const HeroFigure*>(child.get());
+            if (!figure) continue;
+            ++heroes;
+            EXPECT_TRUE(figure->outfit().flairs.empty()) << "slide " << number << ", hero " << figure->outfit().hero;
+            EXPECT_FALSE(figure->outfit().mouthCovered) << "slide " << number << ", hero " << figure->outfit().hero;
+        }
+        EXPECT_EQ(heroes, 5) << "slide " << number;
     }
 }
 

@@ -150,6 +150,12 @@ Outfit outfitOf(int hero, bool evilDouble) {
     return outfitOf(hero, Players::equips.at(hero), evilDouble);
 }
 
+Outfit outfitWithoutFlairs(int hero) {
+    Appearance looks = Players::equips.at(hero);
+    for (int slot = 0; slot < 3; ++slot) looks[kFirstFlairLook + slot] = kNoFlair;
+    return outfitOf(hero, looks);
+}
+
 Outfit outfitOf(int hero, const Appearance& looks, bool evilDouble) {
     const Wardrobe& wardrobe = kWardrobes.at(hero - 1);
     Outfit outfit{.hero = hero, .evilDouble = evilDouble, .mouthCovered = coversMouth(hero, looks, evilDouble)};

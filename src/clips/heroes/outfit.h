@@ -46,6 +46,8 @@ struct Outfit {
 Outfit outfitOf(int hero, bool evilDouble = false);
 // The same for any row of look codes.
 Outfit outfitOf(int hero, const std::array<int, 7>& looks, bool evilDouble = false);
+// What the hero wears now but his flairs, as the story's pictures show him: a mask or a moustache has no place there.
+Outfit outfitWithoutFlairs(int hero);
 
 // The arrow that is flying now, whoever shot it: a drawing of "gear/arrows".
 Worn arrowInFlight(bool shotByDouble = false);

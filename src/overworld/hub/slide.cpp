@@ -4,6 +4,7 @@
 
 #include "art/pictures.h"
 #include "clips/heroes/hero_figure.h"
+#include "clips/heroes/outfit.h"
 #include "clips/target_mc.h"
 #include "foes/foe_look.h"
 #include "overworld/hub/story_scenes.h"
@@ -156,7 +157,7 @@ FoeCostume foeCostumeFor(int who) {
 }
 
 Figure& addFigure(Clip& slide, int who) {
-    if (!isFoe(who)) return slide.add<HeroFigure>(who);
+    if (!isFoe(who)) return slide.add<HeroFigure>(outfitWithoutFlairs(who));
     const FoeCostume costume = foeCostumeFor(who);
     return slide.add<Figure>(costume.rig, costume.look);
 }
