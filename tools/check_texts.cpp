@@ -90,7 +90,17 @@ void checkTables(Run& run) {
                 run.count("record texts lacking", coverage->lacking.size());
                 run.say(coverage->summary());
             }
-            if (!coverage->lacking.empty() && coverage->mustBeWhole) run.problem(coverage->summary());
+            if (!coverage->mustBeWhole) continue;
+            // A key that the translation lacks belongs in the file of the English one's name; a row that it lacks has
+            // been reported with the rest of its list.
+            for (const auto& [key, entry] : english.entries()) {
+                if (table.has(key)) continue;
+                constexpr std::string_view kEnglish = "text/english/";
+                std::string_view file = std::string_view(entry.place).substr(0, entry.place.rfind(':'));
+                if (file.starts_with(kEnglish)) file.remove_prefix(kEnglish.size());
+                run.problem(fmt::format("text/{}/{}: '{}' is missing; English has it at {}",
+                                        std::span(kLanguageFolders)[language], file, key, entry.place));
+            }
         }
     }
 }

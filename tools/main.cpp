@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     CLI::App app("Checks, draws, plays and measures Vellmoor without a window.", "vellmoor-dev");
     app.footer(listOfSteps());
     app.add_option("command", command, "What to do; \"parts\" lists every part, one to a line")->required();
-    app.add_option("words", arguments.words, "For sheet, the kind; and whatever the part asks for");
+    app.add_option("words", arguments.words, "For sheet and draft, the kind; and whatever the part asks for");
     app.add_option("--part", part, "Run one part of the command");
     app.add_option("--skip", skipped, "Run every part of the command but this one");
     app.add_option("--only", arguments.only, "One thing, by name");
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
         for (const Step* step : steps()) fmt::print("{} {}\n", step->command, step->name);
         return 0;
     }
-    if (command == "sheet" && part.empty() && !arguments.words.empty()) {
+    if ((command == "sheet" || command == "draft") && part.empty() && !arguments.words.empty()) {
         part = arguments.words.front();
         arguments.words.erase(arguments.words.begin());
     }

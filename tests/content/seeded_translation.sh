@@ -22,6 +22,16 @@ dit que c'est mon père. Moi, je dis que quelqu'un là-haut vise, et que nous fe
 # Each case: the file, the sed command that makes the mistake, and the report it must give.
 case $2 in
 whole) seed=() ;;
+draft) # The draft of a translation keeps its words, with the English above each row; what it lacks is left empty.
+    seed=()
+    for file in dialogue/wastelands battles/dogs npcs/greenwood_houses; do
+        VELLMOOR_CONTENT=$scratch/content "$tool" draft --part translation --language 4 $file \
+            --out "$scratch/content/text" >/dev/null
+    done
+    grep -q "^  # Mireth: Mireth. Warden. These were my trees.$" "$scratch/content/$scene"
+    grep -q "^  3: Mireth. Gardienne. C'étaient mes arbres.$" "$scratch/content/$scene"
+    grep -q "^  5: Oh, regardez ses pattes. Je ne peux pas lever l'épée contre ça.$" "$scratch/content/$banter"
+    empty="has no words" ;;
 scene-page-dropped) seed=("$scene" '/^  3: /d' "$scene:2: page 3 of 'mirethJoins' is missing") ;;
 scene-page-added) seed=("$scene" '$a\  14: Et une page de plus.' "$scene:17: page 14 of 'mirethJoins' is not in English") ;;
 scene-portrait) seed=("$scene" 's/^  4: /  4: [23] /' "$scene:7: page 4 of 'mirethJoins' gives a portrait") ;;
@@ -48,7 +58,7 @@ fi
 for part in texts text-fit; do
     VELLMOOR_CONTENT=$scratch/content "$tool" check --part $part >>"$scratch/said" 2>&1 || true
 done
-sed -n 's/^  PROBLEM //p' "$scratch/said" >"$scratch/problems"
+sed -n 's/^  PROBLEM //p' "$scratch/said" | grep -v "${empty:-^$}" >"$scratch/problems" || true
 if [[ ${#seed[@]} -eq 0 ]]; then
     if [[ -s $scratch/problems ]]; then
         echo "expected no report for the whole translation; check said:" >&2
