@@ -23,7 +23,7 @@ const std::map<NPC::Slot, Words> kPictures{
       "ponytail", "pigtails", "streaked"}},
     {NPC::FACE,
      {"smile", "sweet", "grin", "merry", "calm", "sly", "stern", "worried", "weary", "hurt", "startled", "wrinkled",
-      "masked"}},
+      "masked", "muffled"}},
     {NPC::SPECS, {"", "spectacles", "shades", "goggles", "eyepatch"}},
     {NPC::BEARD, {"", "moustache", "beard", "longbeard", "goatee"}},
     {NPC::HAT,
