@@ -55,7 +55,7 @@ private:
     Ref<Clip> bubble_;
 };
 
-// A goat, a penguin, a seagull or a snail. It takes fright, and once in fifty times it does not.
+// A goat, a penguin, a seagull, a seal or a snail. It takes fright, and once in fifty times it does not.
 class Animal : public MapObject {
 public:
     using MapObject::MapObject;
