@@ -21,7 +21,7 @@ namespace vm {
 namespace {
 
 constexpr int kCatwalk = 17, kMeadow = 138, kChamber = 139, kFerryLanding = 22, kHallOfDoubles = 197,
-              kGalleryGarden = 38;
+              kLastIslands = 310, kGalleryGarden = 38;
 constexpr int kWestLever = 143, kEastLever = 144;
 const Cell kFromAnyCat{4, 5}, kFromTheMeadow{9, 11};
 
@@ -70,8 +70,7 @@ TEST(WarpHall, EachBeaconLightsOnlyForItsOpenWarp) {
     }
 }
 
-// A cat on the Catwalk carries the hero to its place, and that place's cat carries him back beside it; a cat whose
-// place is not built yet only purrs.
+// A cat on the Catwalk carries the hero to its place, and that place's cat carries him back beside it.
 TEST(WarpHall, TheCatsCarryBetweenTheCatwalkAndTheWorld) {
     dev::GameSession session;
     const OpenWarps open{0, 1, 10, 11};
@@ -88,7 +87,10 @@ TEST(WarpHall, TheCatsCarryBetweenTheCatwalkAndTheWorld) {
     ASSERT_TRUE(toTheGallery);
     EXPECT_EQ(toTheGallery->map, kGalleryGarden);
     EXPECT_EQ(toTheGallery->cell, (Cell{12, 5}));
-    EXPECT_FALSE(targetOf(catwalk, "cat11")) << "the island of the Outer Sea is not built";
+    const std::optional<World::Spot> toTheIslands = targetOf(catwalk, "cat11");
+    ASSERT_TRUE(toTheIslands);
+    EXPECT_EQ(toTheIslands->map, kLastIslands);
+    EXPECT_EQ(toTheIslands->cell, (Cell{4, 9}));
     // The temple's cat opens with the ferry's, and carries to the hall of the doubles.
     const std::optional<World::Spot> toTheDoubles = targetOf(catwalk, "cat10");
     ASSERT_TRUE(toTheDoubles);
