@@ -1,5 +1,6 @@
-// `check text-fit`: every page of a scene, a sign or a person's talk fits the dialogue box, and every line of banter
-// the speech box, in every language, at the size that language is drawn at.
+// `check text-fit`: every page of a scene, a sign or a person's talk fits the dialogue box, every line of banter the
+// speech box and every person's name the plate under the portrait, in every language, at the size that language is
+// drawn at.
 #include <algorithm>
 #include <span>
 
@@ -13,6 +14,7 @@
 #include "runtime/text_field.h"
 #include "shell/options.h"
 #include "text/text_table.h"
+#include "widgets/emoticon.h"
 
 namespace vm::dev {
 namespace {
@@ -49,6 +51,21 @@ void checkPages(Run& run, int language, std::string_view kind) {
     }
 }
 
+// The names of the people, under their portraits: a long one is drawn smaller, but must not run out of its plate.
+void checkNames(Run& run, int language) {
+    const TextTable table = readTextTable(language, "npcs");
+    for (const auto& [key, entry] : table.entries()) {
+        if (entry.list || entry.rows.empty() || entry.rows.front().text.empty()) continue;
+        run.count("names");
+        const Rect box = Emoticon::kNameCaption;
+        TextField field(Rect{0, 0, box.width, box.height}, Emoticon::nameLettering(), entry.rows.front().text);
+        field.wordWrap = false;
+        if (field.overflows())
+            run.problem(fmt::format("{}: the name '{}' is too long for the plate under its portrait, {:.0f} units wide",
+                                    entry.place, key, box.width));
+    }
+}
+
 void checkBanter(Run& run, int language) {
     const TextTable table = readTextTable(language, "battles");
     const TextStyle style = speechStyle();
@@ -75,6 +92,7 @@ const Step kFit{"check", "text-fit", [](Run& run) {
                         setDefaultFont(fontOfLanguage(each));
                         checkPages(run, each, "dialogue");
                         checkPages(run, each, "npcs");
+                        checkNames(run, each);
                         checkBanter(run, each);
                     }
                     Options::language = language;

@@ -126,6 +126,10 @@ void Emoticon::checkMouth() {
                 (playerNo == 3 && std::ranges::count(kClosedHelmets, Players::P3equips[1]) > 0);
 }
 
+TextStyle Emoticon::nameLettering() {
+    return heading(15);
+}
+
 void Emoticon::skinNPC(const NPC& speaker) {
     npc_ = &speaker;
     face_.reset();
@@ -133,9 +137,9 @@ void Emoticon::skinNPC(const NPC& speaker) {
     if (speaker.name.empty()) return;
     // As wide as the frame, so that a long name is drawn smaller rather than out over the box's edge. It sits on a
     // plate of its own, or the frame's line would run through the gaps between its words.
-    constexpr Rect kCaption{-48, 38, 96, 22};
+    constexpr Rect kCaption = kNameCaption;
     Clip& plate = add();
-    Label& caption = addText(*this, kCaption, speaker.name, heading(15));
+    Label& caption = addText(*this, kCaption, speaker.name, nameLettering());
     caption.name = "namebox";
     caption.wordWrap = false;
     const double halfWidth = std::min(caption.textWidth(), kCaption.width) / 2 + 6;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "runtime/clip.h"
+#include "runtime/text_engine.h"
 
 namespace vm {
 
@@ -33,8 +34,10 @@ public:
     // Sets `hideMouth` by what the hero wears.
     void checkMouth();
 
-    // Gives an NPC portrait its sitter, whose name is written under it.
+    // Gives an NPC portrait its sitter, whose name is written under it, in this box and lettering.
     void skinNPC(const NPC& speaker);
+    static constexpr Rect kNameCaption{-48, 38, 96, 22};
+    static TextStyle nameLettering();
 
     // Which of its looks a boss's portrait shows: by its skin, by the first foe's, or by the battle being fought.
     int variant() const;
