@@ -6,6 +6,7 @@
 #include "harness/text/translation_shape.h"
 #include "harness/text_coverage.h"
 #include "items/items.h"
+#include "overworld/hub/map_text.h"
 #include "runtime/text_field.h"
 #include "shell/game.h"
 #include "shell/main.h"
@@ -87,6 +88,31 @@ TEST(Shape, ChineseAndJapaneseTakeNoWesternBlankBetweenTheirCharacters) {
     EXPECT_EQ(dev::spacingFlaw("为一名队友恢复300 HP或40% HP"), "");
     EXPECT_NE(dev::spacingFlaw("可能施加随机状态。 可能引发病毒"), "");
     EXPECT_NE(dev::spacingFlaw("迷った？ 矢印つきの地図はここ。"), "");
+}
+
+// The dialogue box letters a page as the text check measures it: larger and higher in Chinese, in italics for the
+// narrator elsewhere, narrower beside a face.
+TEST(Shape, APageIsLetteredByItsLanguageAndItsPortrait) {
+    const int language = Options::language;
+    Options::language = Options::CHIN_TRAD;
+    const PageLettering chinese = letteringOfPage("我們走吧。", 4, true);
+    const PageLettering untranslated = letteringOfPage("Let's go.", 4, true);
+    Options::language = Options::JAPANESE;
+    const PageLettering japanese = letteringOfPage("行こう。", kNarration, false);
+    Options::language = Options::FRENCH;
+    const PageLettering narrated = letteringOfPage("Le brouillard.", kNarration, pageHasFace(kNarration, false));
+    Options::language = language;
+
+    EXPECT_EQ(chinese.style.size, 22);
+    EXPECT_EQ(chinese.box.height, 85);
+    EXPECT_EQ(untranslated.style.size, 19);
+    EXPECT_EQ(chinese.box.width, 814);
+    EXPECT_FALSE(japanese.style.italic);
+    EXPECT_EQ(japanese.style.size, 19);
+    EXPECT_TRUE(narrated.style.italic);
+    EXPECT_EQ(narrated.box.width, 918);
+    EXPECT_TRUE(pageHasFace(0, true));
+    EXPECT_FALSE(pageHasFace(0, false));
 }
 
 class TextFaults : public testing::Test {
