@@ -227,14 +227,14 @@ const Step kBanter{
         const GameSession game;
         const TextTable& table = SetStrings::getBattlesFile();
         for (const auto& [key, entry] : table.entries()) {
-            if (std::ranges::count(Text::listOfLists, key, &BanterList::key) == 0)
+            if (std::ranges::count(Text::allLists(), key, &BanterList::key) == 0)
                 run.problem(fmt::format("{}: there is no list '{}'", entry.place, key));
         }
 
         // Only bosses and the arcade have voices of their own.
         bool heroesOnly = true;
         std::vector<std::string_view> unwritten;
-        for (const BanterList* list : Text::listOfLists) {
+        for (const BanterList* list : Text::allLists()) {
             if (list == &Text::chibi || list == &Text::library) heroesOnly = !heroesOnly;
             const bool pending = isPending("banter", list->key);
             if (!table.has(list->key)) {

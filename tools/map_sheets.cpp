@@ -81,7 +81,7 @@ void drawPeople(Run& run) {
     };
     for (int hero = 1; hero <= 5 && run.args.only.empty(); ++hero) addTurns("hero", *MapFigure::ofHero(hero));
     sheet.endRow();
-    for (const NPC* npc : NPCs::ALL_NPCS) {
+    for (const NPC* npc : NPCs::all()) {
         if (!run.wants(std::string(npc->key))) continue;
         const Ref<MapFigure> figure = make<MapFigure>(npc->skin);
         figure->face(npc->facing);

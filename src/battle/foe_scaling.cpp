@@ -1,5 +1,6 @@
 // A foe's level, and what level, difficulty, options and the player's progress do to its numbers.
 #include <algorithm>
+#include <functional>
 
 #include "battle/battle.h"
 #include "battle/foe.h"
@@ -104,8 +105,8 @@ void strengthen(Foe& foe, double attack, double HP, double accuracy) {
     fixHP(foe, foe.maxHP * HP);
 }
 
-int countSet(std::initializer_list<Flag> flags) {
-    return static_cast<int>(std::ranges::count_if(flags, [](Flag flag) { return flag.quantity != 0; }));
+int countSet(std::initializer_list<std::reference_wrapper<const Flag>> flags) {
+    return static_cast<int>(std::ranges::count_if(flags, [](const Flag& flag) { return flag.quantity != 0; }));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "runtime/enrolled.h"
+
 namespace vm {
 
 struct TextRow;
@@ -40,6 +42,7 @@ struct BanterList {
     std::string_view key;
     int first;  // the lowest slot that has words
     int slots;
+    Enrolled<const BanterList> enrolled{this};
 
     // Gives a line; an index outside the list gives one that is never said.
     BanterLine& operator[](int index) const;

@@ -23,34 +23,19 @@ BanterLine& BanterList::operator[](int index) const {
 
 namespace Text {
 
-// clang-format off
-const std::array<const BanterList*, 135> listOfLists{
-    &dravikDies, &lirzDies, &tovrekDies, &mirethDies, &whiskettDies, &dravikRevives, &lirzRevives, &tovrekRevives,
-    &mirethRevives, &whiskettRevives, &dravikEats, &lirzEats, &tovrekEats, &mirethEats, &whiskettEats, &tips,
-    &dravikHit, &lirzHit, &tovrekHit, &mirethHit, &whiskettHit, &dravikBigHit, &lirzBigHit, &tovrekBigHit,
-    &mirethBigHit, &whiskettBigHit, &dravikBackup, &lirzBackup, &tovrekBackup, &mirethBackup, &whiskettBackup,
-    &dravikStatus, &lirzStatus, &tovrekStatus, &mirethStatus, &whiskettStatus, &miscStatus, &dravikSkills, &lirzSkills,
-    &tovrekSkills, &mirethSkills, &whiskettSkills, &miscSkills, &dravikEquips, &lirzEquips, &tovrekEquips,
-    &mirethEquips, &whiskettEquips, &dravikCatching, &lirzCatching, &tovrekCatching, &mirethCatching, &whiskettCatching,
-    &dravikSummon, &lirzSummon, &tovrekSummon, &mirethSummon, &whiskettSummon, &dravikFlee, &lirzFlee, &tovrekFlee,
-    &mirethFlee, &whiskettFlee, &dravikVictory, &lirzVictory, &tovrekVictory, &mirethVictory, &whiskettVictory, &bushes,
-    &idols, &boulders, &dogs, &cats, &wraiths, &sprites, &mirrors, &hands, &flybots, &mammoths, &fallen, &dolls,
-    &defenders, &chompers, &bears, &creeps, &golems, &worms, &monoliths, &squids, &fish, &dragons, &slimes, &gloops,
-    &chibi, &hydra, &cyclops, &sisters, &poseidon, &vulcan, &snowflake, &glitch, &evilDravik, &evilLirz, &evilTovrek,
-    &evilMireth, &evilWhiskett, &cocoon, &nest, &whiskett, &lirien, &mireth, &tovrek, &gigaFortress, &gigalith,
-    &devourer, &arcade, &chair, &treagure, &bosh, &robo, &glob, &snek, &guoye, &totom, &phoenix, &pumpkus, &maw,
-    &mermaid, &library, &arena, &bunker, &qtx1, &qtx2, &qtx3, &qtx4,
-};
-// clang-format on
+const std::vector<const BanterList*>& allLists() {
+    return Enrolled<const BanterList>::all();
+}
 
 const BanterList& heroList(const BanterList& dravikList, int hero) {
-    // The five lists of an event follow one another.
-    const auto first = std::ranges::find(listOfLists, &dravikList) - listOfLists.begin();
-    return hero >= 1 && hero <= 5 ? *listOfLists.at(first + hero - 1) : bunker;
+    // The five lists of an event are named alike: dravikDies, lirzDies, and so on.
+    static constexpr std::string_view kHeroes[]{"dravik", "lirz", "tovrek", "mireth", "whiskett"};
+    if (hero < 1 || hero > 5 || !dravikList.key.starts_with(kHeroes[0])) return bunker;
+    return list(fmt::format("{}{}", kHeroes[hero - 1], dravikList.key.substr(kHeroes[0].size())));
 }
 
 const BanterList& list(std::string_view key) {
-    for (const BanterList* candidate : listOfLists) {
+    for (const BanterList* candidate : allLists()) {
         if (candidate->key == key) return *candidate;
     }
     throw std::invalid_argument(fmt::format("there is no banter list '{}'", key));
@@ -62,7 +47,7 @@ const BanterList& list(std::string_view key) {
 namespace vm::SaveData {
 
 void resetText() {
-    for (const BanterList* list : Text::listOfLists) {
+    for (const BanterList* list : Text::allLists()) {
         for (BanterLine& line : list->lines()) line.spoken = false;
     }
 }

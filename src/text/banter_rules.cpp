@@ -19,7 +19,7 @@ struct Range {
 
 // Some lines of a list; with no ranges, all of them.
 struct Lines {
-    BanterList list;
+    const BanterList& list;
     std::vector<Range> ranges;
 };
 using Selection = std::vector<Lines>;
@@ -209,7 +209,7 @@ void setAddresseesAndTargets() {
 }  // namespace
 
 void init() {
-    for (const BanterList* list : listOfLists) {
+    for (const BanterList* list : allLists()) {
         for (BanterLine& line : list->lines()) line = {};
     }
     setFilters();
@@ -222,7 +222,7 @@ void init() {
 }
 
 void translate() {
-    for (const BanterList* list : listOfLists) {
+    for (const BanterList* list : allLists()) {
         int index = 0;
         for (BanterLine& line : list->lines()) {
             const TextRow& row = SetStrings::getBattles(list->key, index++);

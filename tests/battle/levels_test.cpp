@@ -187,7 +187,8 @@ TEST_F(Levels, AFoesLevelComesFromTheStoryOrTheParty) {
 
 TEST_F(Levels, BossesKeepUpWithWhatThePlayerHasDone) {
     Flags::GLITCH_DEFEATED.quantity = Flags::UNDERLEGS_DEFEATED.quantity = Flags::EVIL_LIRZ_DEFEATED.quantity = 2;
-    Flags::P1_ARENA_DONE = Flags::QTX2B_DONE = Flags::MAW_DEFEATED = Flags::CHAIR_DEFEATED = {1};
+    Flags::P1_ARENA_DONE.quantity = Flags::QTX2B_DONE.quantity = Flags::MAW_DEFEATED.quantity =
+        Flags::CHAIR_DEFEATED.quantity = 1;
     Cards::cardCount = 30;
     for (const auto& [fixed, factor] : {std::pair{false, 1.05}, {true, 1.02}}) {
         Foe boss(*findFoeRecord("Dummy"));

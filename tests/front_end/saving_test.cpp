@@ -15,12 +15,15 @@
 #include "items/cards.h"
 #include "items/equips.h"
 #include "overworld/maps.h"
+#include "overworld/npcs/npcs.h"
 #include "progress/medals.h"
+#include "runtime/content.h"
 #include "runtime/files.h"
 #include "shell/flags.h"
 #include "shell/main.h"
 #include "shell/options.h"
 #include "skills/spells.h"
+#include "text/banter_lists.h"
 
 namespace vm {
 namespace {
@@ -104,7 +107,6 @@ TEST_F(WellPlayed, TheObjectHasTheAgreedShape) {
     const std::map<std::string, std::size_t> lists{{"equipLevels", 245},
                                                    {"equipOwnage", 245},
                                                    {"equipSets", 5},
-                                                   {"npcFlags", 301},
                                                    {"itemQuantities", 174},
                                                    {"cardQuantities", 50},
                                                    {"rareItemCosts", 20},
@@ -116,11 +118,9 @@ TEST_F(WellPlayed, TheObjectHasTheAgreedShape) {
                                                    {"mapData", 24},
                                                    {"shipping", 6},
                                                    {"markerData", 1},
-                                                   {"eventData", 111},
                                                    {"limitsList", 20},
                                                    {"consoles", 5},
                                                    {"books", 31},
-                                                   {"textFlags", 135},
                                                    {"party", 4},
                                                    {"scans", 1},
                                                    {"gameStats", 9},
@@ -130,19 +130,28 @@ TEST_F(WellPlayed, TheObjectHasTheAgreedShape) {
                                                    {"recentSummons", 1},
                                                    {"misc", 4}};
     for (const auto& [key, length] : lists) EXPECT_EQ(save.at(key).size(), length) << key;
-    EXPECT_EQ(save.size(), lists.size() + 9 + 7)
-        << "nine modes, seed, two battle counts, questNo, area, saveTime, medals";
+    // The story by name, every record of it: a new one needs no edit here.
+    EXPECT_EQ(save.at("storyFlags").size(), std::ranges::count(Flags::all(), true, &Flag::saved));
+    EXPECT_EQ(save.at("people").size(), NPCs::all().size());
+    EXPECT_EQ(save.at("banter").size(), Text::allLists().size());
+    EXPECT_EQ(save.size(), lists.size() + 3 + 9 + 7)
+        << "the story, nine modes, seed, two battle counts, questNo, area, saveTime, medals";
 
     EXPECT_TRUE(save.at("medals").is_null() && save.at("saveTime").is_string());
     EXPECT_EQ(save["playerData"][0][3][2], Equips::wizardhat.ID) << "a hero wears armour before hat";
     EXPECT_EQ(save["playerData"][0][7][0], Spells::slash.ID);
     EXPECT_EQ(save["playerData"][0][1], Json({101, 102, 103, 104, 105, 106, 107, 108}));
     EXPECT_EQ(save["cardQuantities"][1], 3);
-    EXPECT_EQ(save["eventData"][48], 2);
+    EXPECT_EQ(save["storyFlags"]["CYCLOPS_DEFEATED"], 2);
+    EXPECT_EQ(save["storyFlags"]["TANK_DEFEATED"], 1);
+    EXPECT_FALSE(save["storyFlags"].contains("FINAL_BOSS_DEFEATED"));
+    EXPECT_EQ(save["people"]["bessie"], Json({false, false}));
+    EXPECT_EQ(save["people"]["molly"], Json({true, true}));
     EXPECT_TRUE(save["cheats"][18] == true && save["cheats"][32] == true);
     EXPECT_EQ(save["mapData"][6][36], Json::parse("[null, 2]")) << "chests";
     EXPECT_EQ(save["mapData"][4][40], Json::parse("[null, [3, 4]]"));
-    EXPECT_EQ(save["textFlags"][71][3], true);
+    EXPECT_EQ(save["banter"]["dogs"][3], true);
+    EXPECT_EQ(save["banter"]["qtx4"][26], true);
 }
 
 TEST_F(WellPlayed, TheCheckerRefusesWhatTheGameCouldNotPlay) {
@@ -177,6 +186,10 @@ TEST_F(WellPlayed, TheCheckerRefusesWhatTheGameCouldNotPlay) {
                                                     {"/ownedSummons/0", 193},
                                                     {"/scans/0", "SlimeLava"},
                                                     {"/saveTime", "soon"},
+                                                    {"/storyFlags", {1, 2}},
+                                                    {"/storyFlags/TANK_DEFEATED", "beaten"},
+                                                    {"/people/bessie", 1},
+                                                    {"/banter/dogs/0", "yes"},
                                                     {"/medals", 7}};
     for (const auto& [place, value] : changes) {
         Json object = sound;
@@ -197,11 +210,15 @@ TEST_F(WellPlayed, AnOlderLooserSaveLoads) {
                             "seed", "battlesWithCounter", "markerData", "altWeather", "area", "saveTime"}) {
         object.erase(key);
     }
-    object["eventData"][90] = object["cheats"][5] = object["cheats"][24] = object["playerData"][0][8] = true;
-    object["eventData"][61] = 4;
+    object["storyFlags"]["P1_ARENA_DONE"] = object["cheats"][5] = object["cheats"][24] = object["playerData"][0][8] =
+        true;
+    object["storyFlags"]["GLITCHINESS"] = 4;
     object["equipLevels"] = {nullptr, 0};
-    object["npcFlags"][0] = nullptr;
-    object["npcFlags"][1] = {0, 1};
+    object["people"]["winona"] = {0, 1};
+    // Names that a later game added, and that this one passes over.
+    object["storyFlags"]["KRAKEN_DEFEATED"] = 1;
+    object["people"]["stowaway"] = {0, 0};
+    object["banter"]["krakenDies"] = {true};
     object["mapData"][2] = -5;
     object["mapData"][4][40][1] = {20, 0};
     object["blocks"] = Json::parse("[[3, -1], [5, 6]]");
@@ -210,12 +227,75 @@ TEST_F(WellPlayed, AnOlderLooserSaveLoads) {
     ASSERT_TRUE(SaveSlots::importCode(Storage::objectToData(object))) << Main::errorLog;
     EXPECT_EQ(Flags::P1_ARENA_DONE.quantity, 1);
     EXPECT_EQ(Flags::GLITCHINESS.quantity, 0);
+    EXPECT_TRUE(!NPCs::winona.flag && NPCs::winona.flag2);
     EXPECT_FALSE(Options::politeFoes || Options::noAutoRevive || Options::altWeather || Players::player1->dead);
     EXPECT_EQ(Equips::inferno.level, 1);
     EXPECT_EQ(SaveData::questNo, 1);
     EXPECT_EQ((Cell{Game::tempSave->x, Game::tempSave->y}), (Cell{14, 9}));
     EXPECT_TRUE(Maps::blockData.at(40).empty()) << "the puzzle stays solved, and its stray block starts over";
     EXPECT_EQ(Maps::blockDataLoad, (std::map<int, Cell>{{1, {5, 6}}}));
+}
+
+// Saves made before the story was kept by name list it by place, in the order that these lists had then: flag 48 is
+// the cyclops, 49 the tank; banter list 71 is the dogs'; people 33 and 78 are both the fifth cultist, 154 Molly and 155
+// Bessie. Such a save, whole or cut short as still older ones are, loads the story that it held.
+TEST_F(WellPlayed, ASaveThatKeptTheStoryByPlaceLoadsTheSameStory) {
+    Json named = SavedGame::capture().toJson();
+    for (const char* key : {"storyFlags", "people", "banter"}) named.erase(key);
+    for (const std::size_t flags : {111, 50}) {
+        Json object = named;
+        object["eventData"] = std::vector<int>(flags, 0);
+        object["eventData"][48] = 2;
+        object["eventData"][49] = 1;
+        object["npcFlags"] = Json::array();
+        for (int place = 0; place < 301; ++place) object["npcFlags"].push_back({1, 0});
+        object["npcFlags"][33] = {0, 1};
+        object["npcFlags"][78] = nullptr;
+        object["npcFlags"][154] = {1, 1};
+        object["npcFlags"][155] = {0, 0};
+        object["textFlags"] = std::vector<std::vector<bool>>(flags == 111 ? 135 : 72);
+        object["textFlags"][71] = {false, false, false, true};
+
+        Game::root->initMore();
+        ASSERT_TRUE(SaveSlots::importCode(Storage::objectToData(object))) << Main::errorLog;
+        EXPECT_EQ(Flags::CYCLOPS_DEFEATED.quantity, 2) << flags;
+        EXPECT_EQ(Flags::TANK_DEFEATED.quantity, 1);
+        EXPECT_EQ(Flags::NEST_DEFEATED.quantity, 0);
+        EXPECT_TRUE(!NPCs::cultist5.flag && NPCs::cultist5.flag2) << "an empty second place leaves the first";
+        EXPECT_TRUE(NPCs::molly.flag && NPCs::molly.flag2);
+        EXPECT_TRUE(!NPCs::bessie.flag && !NPCs::bessie.flag2);
+        EXPECT_TRUE(Text::dogs[3].spoken && !Text::dogs[2].spoken);
+        EXPECT_FALSE(Text::qtx4[26].spoken);
+    }
+}
+
+// One that the game wrote then, in the fortress after the nest.
+TEST(Saving, AGameSavedWhenTheStoryWasKeptByPlaceStillLoads) {
+    GameSession game;
+    const auto text = readFile(std::filesystem::weakly_canonical(contentFolder()).parent_path() /
+                               "tests/front_end/saves/story_by_place.meow");
+    ASSERT_TRUE(text);
+    std::string flaw;
+    const std::optional<SavedGame> saved = SavedGame::fromText(*text, &flaw);
+    ASSERT_TRUE(saved) << flaw;
+    Game::root->initMore();
+    saved->restore();
+    for (Flag* beaten : {&Flags::CYCLOPS_DEFEATED, &Flags::TANK_DEFEATED, &Flags::NEST_DEFEATED, &Flags::FORT_ENTERED,
+                         &Flags::HAUNTED_WOODS, &Flags::STEEL_STOLEN, &Flags::SMITH_ROBBED})
+        EXPECT_EQ(beaten->quantity, 1) << beaten->name;
+    EXPECT_EQ(Flags::FISHING.quantity, 2);
+    EXPECT_EQ(Flags::GOLEM_DEFEATED.quantity, 0);
+    EXPECT_TRUE(!NPCs::grump.flag && !NPCs::karenB.flag && !NPCs::mungus.flag && NPCs::mungus.flag2);
+    EXPECT_TRUE(NPCs::molly.flag && NPCs::molly.flag2 && !NPCs::jack.flag2);
+    EXPECT_TRUE(Text::tovrek[29].spoken && Text::library[2].spoken && Text::dogs[9].spoken);
+    EXPECT_FALSE(Text::dogs[7].spoken || Text::library[1].spoken);
+
+    // Saved again, it keeps the same story by name.
+    const Json again = SavedGame::capture().toJson();
+    EXPECT_EQ(again["storyFlags"]["NEST_DEFEATED"], 1);
+    EXPECT_EQ(again["people"]["mungus"], Json({false, true}));
+    EXPECT_EQ(again["banter"]["library"][2], true);
+    EXPECT_FALSE(again.contains("eventData") || again.contains("npcFlags") || again.contains("textFlags"));
 }
 
 TEST_F(WellPlayed, TheAutosaveWaitsTwoMinutesAfterALoad) {

@@ -36,7 +36,7 @@ TEST(Dialogue, EveryPageAndNameFitsTheBox) {
         }
     };
     for (const std::string& key : keys) show(storyScene(key).pages, "");
-    for (const NPC* npc : NPCs::ALL_NPCS) {
+    for (const NPC* npc : NPCs::all()) {
         show(npc->dialogue, npc->name);
         show(npc->dialogue2, npc->name);
     }

@@ -67,11 +67,11 @@ TEST_F(Talking, AGiftComesOnceWithTheFirstOfAllItsPages) {
     }
 }
 
-TEST_F(Talking, TheCatalogueKeepsItsSaveOrderAndItsLaggingGates) {
+TEST_F(Talking, TheCatalogueKnowsEveryoneByKeyAndKeepsItsLaggingGates) {
     using namespace NPCs;
-    EXPECT_EQ(std::set(ALL_NPCS.begin(), ALL_NPCS.end()).size(), 298u);
-    EXPECT_EQ(std::tuple(ALL_NPCS[33], ALL_NPCS[78], ALL_NPCS[249], ALL_NPCS[300]),
-              std::tuple(&cultist5, &cultist5, &infernus, &walker));
+    std::set<std::string_view> keys;
+    for (const NPC* npc : all()) EXPECT_TRUE(keys.insert(npc->key).second) << npc->key << " is there twice";
+    EXPECT_EQ(find("infernus"), &infernus);
     for (const NPC* giver : questList) {
         for (const Thing& want : giver->quest) EXPECT_TRUE(want.item || Summons::find(want.summon)) << giver->key;
     }

@@ -36,7 +36,7 @@ protected:
     Banter() {
         game.setParty({1, 2, 3, 4, 5});
         stage().run([] { Battle::init(); });
-        for (const BanterList* list : listOfLists) {
+        for (const BanterList* list : allLists()) {
             for (int index = list->first; index < list->slots; ++index) {
                 TextRow& row = rows[&(*list)[index]] = {fmt::format("{} {}", list->key, index), "", kNobody};
                 (*list)[index].text = &row;
@@ -77,15 +77,13 @@ protected:
     int face = 0;
 };
 
-TEST(BanterLists, HaveTheSlotsThatSavesCountOn) {
-    int slots = 0, lines = 0;
-    for (const BanterList* list : listOfLists) {
-        slots += list->slots;
-        lines += list->slots - list->first;
-    }
-    EXPECT_EQ(slots, 1633);
-    EXPECT_EQ(lines, 1517);
-    EXPECT_EQ(listOfLists[130], &bunker);
+TEST(BanterLists, AreKnownByKeyAndFoundForEachHero) {
+    std::set<std::string_view> keys;
+    for (const BanterList* list : allLists()) EXPECT_TRUE(keys.insert(list->key).second) << list->key;
+    EXPECT_EQ(&list("bunker"), &bunker);
+    EXPECT_EQ(&heroList(dravikEats, 4), &mirethEats);
+    EXPECT_EQ(&heroList(dravikVictory, 5), &whiskettVictory);
+    EXPECT_EQ(&heroList(dravikVictory, 6), &bunker);
 }
 
 TEST_F(Banter, ALineIsSaidOnceAndHoldsTheBox) {

@@ -35,7 +35,7 @@ bool exists(const ClipScript& clip, const script::StepData& step) {
         case Names::ACTION: return canPlay(clip.prefix, step.name, false) || canPlay(clip.prefix, step.name, true);
         case Names::HIT_FUNCTION: return Skills::hasHit(step.name);
         case Names::SUMMON_EFFECT: return step.name.empty() || Summons::find(step.name);
-        case Names::BANTER: return std::ranges::count(Text::listOfLists, step.name, &BanterList::key) > 0;
+        case Names::BANTER: return std::ranges::count(Text::allLists(), step.name, &BanterList::key) > 0;
         default: return true;
     }
 }

@@ -26,6 +26,13 @@ JsonField JsonField::operator[](int index) const {
     return {static_cast<std::size_t>(index) < value_.size() ? value_[index] : kMissing, this, nullptr, index};
 }
 
+std::vector<std::string> JsonField::keys() const {
+    if (!value_.is_object()) refuse("is no object");
+    std::vector<std::string> names;
+    for (const auto& [key, value] : value_.items()) names.push_back(key);
+    return names;
+}
+
 JsonField::operator bool() const {
     return !value_.is_null();
 }

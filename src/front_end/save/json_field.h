@@ -61,7 +61,20 @@ public:
         return entries;
     }
 
+    // Reads the entries of an object whose keys `wanted` accepts, and passes over the rest.
+    template <class Wanted, class Read>
+    auto entries(Wanted wanted, Read read) const {
+        std::map<std::string, std::invoke_result_t<Read, const JsonField&>, std::less<>> found;
+        for (const std::string& key : keys()) {
+            if (wanted(key)) found.emplace(key, read((*this)[key.c_str()]));
+        }
+        return found;
+    }
+
 private:
+    // The keys of an object.
+    std::vector<std::string> keys() const;
+
     JsonField(const Json& value, const JsonField* parent, const char* key, int index)
         : value_(value), parent_(parent), key_(key), index_(index) {}
 

@@ -170,20 +170,22 @@ void restoreBelongings(const SavedGame& game) {
 }
 
 void restoreStory(const SavedGame& game) {
-    for (std::size_t place = 0; place < game.npcFlags.size(); ++place) {
-        if (!game.npcFlags[place]) continue;
-        NPCs::ALL_NPCS[place]->flag = game.npcFlags[place]->open;
-        NPCs::ALL_NPCS[place]->flag2 = game.npcFlags[place]->asked;
+    // The checker has kept only names that this game knows.
+    for (const auto& [key, progress] : game.people) {
+        NPC& npc = *NPCs::find(key);
+        npc.flag = progress.open;
+        npc.flag2 = progress.asked;
     }
-    setColumn(Flags::ALL_EVENTS, &Flag::quantity, game.eventData);
+    for (const auto& [name, quantity] : game.storyFlags) Flags::find(name)->quantity = quantity;
     // The seasons are the calendar's today, not those of the day the game was saved.
     Flags::checkSeason();
     Flags::GLITCHINESS.quantity = Flags::GLITCHINESS_2.quantity = Flags::GLITCHINESS_3.quantity = 0;
     Flags::DUNGEONS_UNLOCKED.quantity = 1;
     NPCs::init2();
-    for (std::size_t list = 0; list < game.textFlags.size(); ++list) {
-        for (int line = 0; line < std::ssize(game.textFlags[list]); ++line) {
-            if (game.textFlags[list][line]) (*Text::listOfLists[list])[line].spoken = true;
+    for (const auto& [key, spoken] : game.banter) {
+        const BanterList& list = Text::list(key);
+        for (int line = 0; line < std::ssize(spoken); ++line) {
+            if (spoken[line]) list[line].spoken = true;
         }
     }
     for (std::size_t pair = 0; pair < game.shipping.size(); ++pair)
@@ -259,10 +261,12 @@ SavedGame SavedGame::capture(bool withBlocks) {
     for (const bool* rule : Options::kCheatsAndChallenges) game.cheats.push_back(*rule);
     for (const Options::CustomMode& mode : Options::kCustomModes) game.customModes.push_back(*mode.on);
 
-    for (const NPC* npc : NPCs::ALL_NPCS) game.npcFlags.push_back(Progress{npc->flag, npc->flag2});
-    game.eventData = amounts(Flags::ALL_EVENTS, &Flag::quantity);
-    for (const BanterList* list : Text::listOfLists) {
-        std::vector<bool>& spoken = game.textFlags.emplace_back();
+    for (const NPC* npc : NPCs::all()) game.people[std::string(npc->key)] = Progress{npc->flag, npc->flag2};
+    for (const Flag* flag : Flags::all()) {
+        if (flag->saved) game.storyFlags[std::string(flag->name)] = flag->quantity;
+    }
+    for (const BanterList* list : Text::allLists()) {
+        std::vector<bool>& spoken = game.banter[std::string(list->key)];
         for (const BanterLine& line : list->lines()) spoken.push_back(line.spoken);
     }
     for (const SaveData::Pair& pair : SaveData::kPairs) game.shipping.push_back(*pair.points);

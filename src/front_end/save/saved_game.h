@@ -60,18 +60,21 @@ struct SavedGame {
     static constexpr int kPlayTime = 6;
 
     std::optional<std::map<int, Cell>> blocks;
-    std::vector<int> equipLevels, itemQuantities, cardQuantities, rareItemCosts, spellLevels, eventData, gameStats;
+    std::vector<int> equipLevels, itemQuantities, cardQuantities, rareItemCosts, spellLevels, gameStats;
     std::vector<bool> equipOwnage, spellOwnage, cheats, limitsList, consoles;
     std::vector<bool> customModes;  // by Options::kCustomModes
     decltype(SaveData::equipSets) equipSets;
-    std::vector<std::optional<Progress>> npcFlags;
+    // The story, by the names of its records: flags by `Flag::name`, people by `NPC::key`, and banter by
+    // `BanterList::key`, with one flag per line that says whether it has been spoken.
+    std::map<std::string, int, std::less<>> storyFlags;
+    std::map<std::string, Progress, std::less<>> people;
+    std::map<std::string, std::vector<bool>, std::less<>> banter;
     std::array<Hero, 5> heroes;
     std::vector<int> party;
     World world;
     std::vector<double> shipping;
     std::vector<SaveData::Marker> markerData;
     std::set<int> books;
-    std::vector<std::vector<bool>> textFlags;
     std::vector<std::string> scans;
     Summons::SavedCollection summons;
     int seed = 0, battlesWithCounter = 0, battlesWithResistance = 0, questNo = 1, area = 0;

@@ -7,6 +7,7 @@
 
 #include "battle/stats.h"
 #include "front_end/save/json_field.h"
+#include "front_end/save/places_of_old.h"
 #include "front_end/save/saved_game.h"
 #include "items/cards.h"
 #include "items/equips.h"
@@ -238,13 +239,47 @@ void readSummons(Field save, SavedGame& game) {
     });
 }
 
+SavedGame::Progress progressOf(Field npc) {
+    return {npc[0].flag(), npc[1].flag()};
+}
+
+bool isSavedFlag(std::string_view name) {
+    const Flag* flag = Flags::find(name);
+    return flag && flag->saved;
+}
+bool isPerson(std::string_view key) {
+    return NPCs::find(key) != nullptr;
+}
+bool isBanterList(std::string_view key) {
+    return std::ranges::count(Text::allLists(), key, &BanterList::key) > 0;
+}
+
+// The story by name. A name this game does not know, from a later one, is passed over.
+void readNamedStory(Field save, SavedGame& game) {
+    game.storyFlags = save["storyFlags"].entries(isSavedFlag, amountOf);
+    game.people = save["people"].entries(isPerson, progressOf);
+    game.banter = save["banter"].entries(isBanterList, [](Field list) { return someFlags(list, 100); });
+}
+
+// Saves made before the story was kept by name list it by place, in the order of that day. A person who stands in the
+// list twice takes the later entry that is there.
+void readStoryByPlace(Field save, SavedGame& game) {
+    const auto flags = save["eventData"].list(0, OldSaves::kFlags.size(), amountOf);
+    for (std::size_t place = 0; place < flags.size(); ++place)
+        game.storyFlags[std::string(OldSaves::kFlags[place])] = flags[place];
+    const auto people = save["npcFlags"].list(
+        0, OldSaves::kPeople.size(), [](Field npc) { return npc ? std::optional(progressOf(npc)) : std::nullopt; });
+    for (std::size_t place = 0; place < people.size(); ++place) {
+        if (people[place]) game.people[std::string(OldSaves::kPeople[place])] = *people[place];
+    }
+    const auto banter =
+        save["textFlags"].list(0, OldSaves::kBanterLists.size(), [](Field list) { return someFlags(list, 100); });
+    for (std::size_t place = 0; place < banter.size(); ++place)
+        game.banter[std::string(OldSaves::kBanterLists[place])] = banter[place];
+}
+
 void readStory(Field save, SavedGame& game) {
-    game.npcFlags = save["npcFlags"].list(0, NPCs::ALL_NPCS.size(), [](Field npc) {
-        return npc ? std::optional(SavedGame::Progress{npc[0].flag(), npc[1].flag()}) : std::nullopt;
-    });
-    game.eventData = save["eventData"].list(0, Flags::ALL_EVENTS.size(), amountOf);
-    game.textFlags =
-        save["textFlags"].list(0, Text::listOfLists.size(), [](Field list) { return someFlags(list, 100); });
+    save["storyFlags"] ? readNamedStory(save, game) : readStoryByPlace(save, game);
     game.shipping = orElse(
         save["shipping"], SaveData::kPairs, [](Field points) { return points.real(0, 1e15); }, 0.0);
     game.questNo = std::max(save["questNo"].amount(), 1);

@@ -75,9 +75,8 @@ Json SavedGame::toJson() const {
     object["equipLevels"] = equipLevels;
     object["equipOwnage"] = equipOwnage;
     object["equipSets"] = equipSets;
-    object["npcFlags"] = listOf(npcFlags, [](const auto& npc) {
-        return npc ? Json::array({npc->open, npc->asked}) : Json();
-    });
+    object["people"] = Json::object();
+    for (const auto& [key, progress] : people) object["people"][key] = Json::array({progress.open, progress.asked});
     object["itemQuantities"] = itemQuantities;
     object["cardQuantities"] = cardQuantities;
     object["rareItemCosts"] = rareItemCosts;
@@ -93,14 +92,14 @@ Json SavedGame::toJson() const {
     object["markerData"] = listOf(markerData, [](const auto& pin) {
         return Json::array({jsonOf(pin.x), jsonOf(pin.y), pin.style});
     });
-    object["eventData"] = eventData;
+    object["storyFlags"] = storyFlags;
     object["limitsList"] = limitsList;
     object["consoles"] = consoles;
     object["books"] = Json::array();
     for (const int book : books) object["books"][book] = true;
     object["battlesWithCounter"] = battlesWithCounter;
     object["battlesWithResistance"] = battlesWithResistance;
-    object["textFlags"] = textFlags;
+    object["banter"] = banter;
     object["party"] = party;
     object["scans"] = scans;
     object["gameStats"] = gameStats;

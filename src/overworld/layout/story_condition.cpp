@@ -15,42 +15,6 @@ namespace vm {
 
 namespace {
 
-// The flags that change how a place looks.
-const std::map<std::string_view, const int*> kFlags{
-    {"BANNERS_DOWN", &Flags::BANNERS_DOWN.quantity},
-    {"BARN_OPEN", &Flags::BARN_OPEN.quantity},
-    {"BOTH_SWITCH", &Flags::BOTH_SWITCH.quantity},
-    {"BRIDGE_BUILT", &Flags::BRIDGE_BUILT.quantity},
-    {"CAMP_BUILT", &Flags::CAMP_BUILT.quantity},
-    {"CYCLOPS_DEFEATED", &Flags::CYCLOPS_DEFEATED.quantity},
-    {"DOG_GET", &Flags::DOG_GET.quantity},
-    {"EARTHENWARE", &Flags::EARTHENWARE.quantity},
-    {"EVIL_WHISKETT_DEFEATED", &Flags::EVIL_WHISKETT_DEFEATED.quantity},
-    {"FINAL_BOSS_DEFEATED", &Flags::FINAL_BOSS_DEFEATED.quantity},
-    {"FISHING", &Flags::FISHING.quantity},
-    {"FORT_ENTERED", &Flags::FORT_ENTERED.quantity},
-    {"GLITCHINESS", &Flags::GLITCHINESS.quantity},
-    {"GLITCHINESS_2", &Flags::GLITCHINESS_2.quantity},
-    {"GOLEM_DEFEATED", &Flags::GOLEM_DEFEATED.quantity},
-    {"HOUSE_BOMBED", &Flags::HOUSE_BOMBED.quantity},
-    {"HOUSE_BUILT", &Flags::HOUSE_BUILT.quantity},
-    {"LAVA_SWITCH", &Flags::LAVA_SWITCH.quantity},
-    {"LIRZ_KIDNAPPED", &Flags::LIRZ_KIDNAPPED.quantity},
-    {"MONOLITH_MOVED", &Flags::MONOLITH_MOVED.quantity},
-    {"NEST_DEFEATED", &Flags::NEST_DEFEATED.quantity},
-    {"PALISADE_BUILT", &Flags::PALISADE_BUILT.quantity},
-    {"POPCORN_GOT", &Flags::POPCORN_GOT.quantity},
-    {"RAPTURE_REACHED", &Flags::RAPTURE_REACHED.quantity},
-    {"SCARECROW_UP", &Flags::SCARECROW_UP.quantity},
-    {"TANK_DEFEATED", &Flags::TANK_DEFEATED.quantity},
-    {"TOTEM_BUILT", &Flags::TOTEM_BUILT.quantity},
-    {"TREES_GROWN", &Flags::TREES_GROWN.quantity},
-    {"TUNDRA_REACHED", &Flags::TUNDRA_REACHED.quantity},
-    {"TURBINES_FIXED", &Flags::TURBINES_FIXED.quantity},
-    {"UNDERLEGS_DEFEATED", &Flags::UNDERLEGS_DEFEATED.quantity},
-    {"deleting", &Flags::deleting},
-};
-
 const std::map<std::string_view, const bool*> kOptions{
     {"blood", &Options::blood},
     {"mature", &Options::mature},
@@ -85,7 +49,8 @@ std::optional<bool> evaluate(std::string_view condition) {
 
 std::optional<int> storyValue(std::string_view name) {
     constexpr std::string_view kSwitch = "switch", kFinished = "finished.";
-    if (kFlags.contains(name)) return *kFlags.at(name);
+    if (const Flag* flag = Flags::find(name)) return flag->quantity;
+    if (name == "deleting") return Flags::deleting;
     if (kOptions.contains(name)) return *kOptions.at(name);
     if (name == "party") return static_cast<int>(Game::party.size());
     if (const Item* item = Items::find(name)) return item->quantity;

@@ -6,6 +6,7 @@
 
 #include "items/thing.h"
 #include "overworld/cell.h"
+#include "runtime/enrolled.h"
 #include "runtime/static_text.h"
 #include "text/text_table.h"
 
@@ -42,6 +43,9 @@ struct NPC {
     std::string location;
     Pages dialogue;
     Pages dialogue2;
+
+    // Saves keep each person's progress under `key`, which must therefore never change.
+    Enrolled<NPC> enrolled{this};
 
     void init() {
         flag = true;

@@ -49,13 +49,17 @@ void showWhile(NPC& npc, bool condition) {
 
 }  // namespace
 
+const std::vector<NPC*>& all() {
+    return Enrolled<NPC>::all();
+}
+
 NPC* find(std::string_view key) {
-    const auto found = std::ranges::find_if(ALL_NPCS, [key](const NPC* each) { return each->key == key; });
-    return found == ALL_NPCS.end() ? nullptr : *found;
+    const auto found = std::ranges::find_if(all(), [key](const NPC* each) { return each->key == key; });
+    return found == all().end() ? nullptr : *found;
 }
 
 void init() {
-    for (NPC* npc : ALL_NPCS) {
+    for (NPC* npc : all()) {
         const Appearance& appearance = appearanceOf(npc->key);
         npc->sound = appearance.voice;
         npc->facing = appearance.facing;
@@ -104,7 +108,7 @@ namespace {
 
 void nameThePeople() {
     const TextTable& texts = SetStrings::getNpcFile();
-    for (NPC* npc : NPCs::ALL_NPCS) {
+    for (NPC* npc : NPCs::all()) {
         npc->name = texts.text(npc->nameID);
         npc->dialogue = texts.pages(npc->dialogueID);
         npc->dialogue2 = texts.pages(npc->dialogue2ID);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "overworld/npcs/npc.h"
 
@@ -29,8 +30,8 @@ extern NPC abdul, ada, akira, alan, albrecht, alva, amy, angela, aniki, anikiB, 
     thiefB, thiefC, tim, tina, tribe1, tribe2, tribe3, tribe4, val, vegan, vivy, wakizashi, walker, wally, wallyB,
     watson, weeb, winona, wohehiv, wohehivB, wohehivC, xavi, xun, yiffy, yui, zephyr;
 
-// The order of a save; three records stand in it twice.
-extern const std::array<NPC*, 301> ALL_NPCS;
+// Everyone above, each known by their key.
+const std::vector<NPC*>& all();
 
 // The quest givers, in the order of the minimap's stars and in that of the quests page.
 extern const std::array<NPC*, 42> questList, questListForDisplay;
