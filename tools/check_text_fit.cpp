@@ -37,7 +37,7 @@ void checkPages(Run& run, int language, std::string_view kind) {
             const TextRow& row = entry.rows[index];
             const TextRow& model = english.row(key, index);
             if (!row.present || row.text.empty() || !model.present) continue;
-            run.count("pages");
+            run.count("pages laid out");
             const int portrait = model.portrait;
             const PageLettering fit = letteringOfPage(row.text, portrait, pageHasFace(portrait, talk));
             const TextField field(Rect{0, 0, fit.box.width, fit.box.height}, fit.style, row.text);
@@ -56,7 +56,7 @@ void checkNames(Run& run, int language) {
     const TextTable table = readTextTable(language, "npcs");
     for (const auto& [key, entry] : table.entries()) {
         if (entry.list || entry.rows.empty() || entry.rows.front().text.empty()) continue;
-        run.count("names");
+        run.count("names laid out");
         const Rect box = Emoticon::kNameCaption;
         TextField field(Rect{0, 0, box.width, box.height}, Emoticon::nameLettering(), entry.rows.front().text);
         field.wordWrap = false;
@@ -74,7 +74,7 @@ void checkBanter(Run& run, int language) {
         for (int index = 0; index < std::ssize(entry.rows); ++index) {
             const TextRow& row = entry.rows[index];
             if (!row.present || row.text.empty()) continue;
-            run.count("banter lines");
+            run.count("banter lines laid out");
             const TextField field(Rect{0, 0, width, 1000}, style, row.text);
             if (field.numLines() <= kMostSpeechLines) continue;
             run.problem(fmt::format("{}: line {} of '{}' takes {} lines of {:.0f} in the speech box, not {} at most",

@@ -25,8 +25,9 @@ picture)
 variable)
     seed=(effects/foes/mammoths.fx '4s/\$own/$owm/')
     report="effects/foes/mammoths.fx:4: unknown variable '\$owm'" ;;
-text) # Hedger Reed's name is missing: he stands on line 20 of the waterfall.
+text) # Hedger Reed's name is missing, in every language: he stands on line 20 of the waterfall.
     seed=(text/english/npcs/wild_tropics.txt '/^edward = /d')
+    everywhere=1
     report='maps/wild_tropics/026_waterfall.map:20: edward has no name under "edward"' ;;
 head) # The first of the three heads, raised to where the foes' bars hide it, though not yet out of the window.
     seed=(formations/crystal_caverns.formations '68s/HydraIce 830,285 72%/HydraIce 840,230/')
@@ -46,6 +47,10 @@ sign) # A second page for the note in the gold room, which a sign would never tu
 *) echo "no case $2" >&2; exit 2 ;;
 esac
 sed -i "${seed[1]}" "$scratch/content/${seed[0]}"
+# A text taken out of English is taken out of its translations too, which would otherwise hold a key that English lacks.
+if [[ -n ${everywhere:-} ]]; then
+    for translated in "$scratch"/content/text/*/"${seed[0]#text/english/}"; do sed -i "${seed[1]}" "$translated"; done
+fi
 if cmp -s "$here/content/${seed[0]}" "$scratch/content/${seed[0]}"; then
     echo "the mistake was not made in ${seed[0]}" >&2
     exit 1
