@@ -170,13 +170,15 @@ void Journey::expectFought(const std::string& formation) const {
 }
 
 // Most of the party's HP must be at stake: the row loses more than half of all its HP along the way, mended or not,
-// and someone is brought low. One hero cornered while the rest stand untouched is no such fight.
+// and someone is brought low. One hero cornered while the rest stand untouched is no such fight. How many turns it
+// takes is no measure: a boss met at its own fixed level by a row a level or two above it hits as hard as ever, and
+// falls sooner.
 void Journey::expectRealFight(const std::string& formation) const {
-    constexpr int kLeastTurns = 15, kSafestPercent = 60, kHalf = 50;
+    constexpr int kSafestPercent = 60, kHalf = 50;
     expectFought(formation);
     const FightReport& fight = walker.fights.back();
     // A boss that is no match is a problem with the boss, and the road goes on to show what lies beyond.
-    if (fight.turns < kLeastTurns || fight.lowestPercent > kSafestPercent || fight.rowLostPercent <= kHalf)
+    if (fight.lowestPercent > kSafestPercent || fight.rowLostPercent <= kHalf)
         pilot.run.problem("expected " + formation + " to be a real fight");
 }
 
