@@ -16,3 +16,19 @@ grep -q 'there is no screen "nine" to start on' <<< "$output" || {
     echo "$output"
     exit 1
 }
+# A run on every screen takes one share of them when asked, and refuses a share that is none.
+output=$("$tool" monkey --part every-screen --frames 5 1/1000 || true)
+grep -q 'started on 1 screens' <<< "$output" || {
+    echo "the first of a thousand shares was to start on one screen:"
+    echo "$output"
+    exit 1
+}
+if output=$("$tool" monkey --part every-screen --frames 5 7/5 2>&1); then
+    echo "the monkey took a share 7/5"
+    exit 1
+fi
+grep -q '"7/5" is no share' <<< "$output" || {
+    echo "the monkey refused 7/5, but not as a share:"
+    echo "$output"
+    exit 1
+}

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -237,6 +238,40 @@ const Step kGameMonkey("monkey", "game", [](Run& run) {
     std::string named;
     for (const int map : visited) named += fmt::format(" {}", map);
     run.say(fmt::format("{} different screens were shown:{}", visited.size(), named));
+});
+
+// A short run started on every screen the game has, or on one share of them: "3/8" takes the third of every eight,
+// so that several runs side by side start on each screen once between them.
+std::optional<std::vector<int>> shareOfScreens(Run& run) {
+    std::vector<int> screens;
+    for (const auto& [map, layout] : layouts()) screens.push_back(map);
+    if (run.args.words.empty()) return screens;
+    int share = 0, shares = 0;
+    const std::string& word = run.args.words.front();
+    const char* const end = word.data() + word.size();
+    const auto [slash, error] = std::from_chars(word.data(), end, share);
+    const bool sound = error == std::errc{} && slash != end && *slash == '/' &&
+                       std::from_chars(slash + 1, end, shares).ptr == end && shares > 0 && share >= 1 &&
+                       share <= shares && run.args.words.size() == 1;
+    if (!sound) {
+        run.problem(fmt::format("\"{}\" is no share such as 3/8", fmt::join(run.args.words, " ")));
+        return std::nullopt;
+    }
+    std::vector<int> taken;
+    for (std::size_t index = share - 1; index < screens.size(); index += shares) taken.push_back(screens[index]);
+    return taken;
+}
+
+const Step kEveryScreen("monkey", "every-screen", [](Run& run) {
+    const long long frames = run.args.frames ? run.args.frames : run.args.quick ? 1'000 : 3'000;
+    const std::optional<std::vector<int>> screens = shareOfScreens(run);
+    if (!screens) return;
+    std::set<int> visited;
+    for (std::size_t index = 0; index < screens->size(); ++index) {
+        const std::vector<int> one{(*screens)[index]};
+        Monkey(run, run.args.seed + index, one, visited).play(frames);
+    }
+    run.say(fmt::format("started on {} screens, and {} different screens were shown", screens->size(), visited.size()));
 });
 
 }  // namespace
