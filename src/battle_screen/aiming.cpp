@@ -11,6 +11,7 @@
 #include "battle_screen/turn_timer.h"
 #include "capture/summon.h"
 #include "capture/summons.h"
+#include "clips/target_mc.h"
 #include "items/equips.h"
 #include "items/item.h"
 #include "progress/medals.h"
@@ -129,9 +130,18 @@ void BattleMenu::showCrosshair(Target& target, bool alternative) {
     TargetButton& sight = add<TargetButton>(*this, choice ? Shape::CHOICE : Shape::SIGHT, &target, alternative);
     const Point at = aimPoint(target);
     sight.setPosition(at.x, at.y).setScale(kSightScale);
-    // A big foe's wide sight lies under the other sights, so that the small foes beside it keep their presses, but
-    // over the rings, which lie at the bottom, so that the other form of the skill does not bury it.
-    if (!target.isPlayer && target.asFoe()->boxSize > 1) {
+    // A fallen hero lies beside his sight, and a press anywhere on him is meant for him.
+    const bool fallen = target.isPlayer && target.dead && target.graphic && target.graphic->activeMC;
+    if (fallen) {
+        const Rect body = target.graphic->activeMC->stageBounds();
+        const Point corner = sight.globalToLocal({body.x, body.y});
+        const Point opposite = sight.globalToLocal({body.right(), body.bottom()});
+        const Rect lying{corner.x, corner.y, opposite.x - corner.x, opposite.y - corner.y};
+        sight.hitArea = sight.hitArea ? sight.hitArea->united(lying) : lying;
+    }
+    // A big foe's wide sight, like a fallen hero's, lies under the other sights, so that those beside it keep their
+    // presses, but over the rings, which lie at the bottom, so that the other form of the skill does not bury it.
+    if (fallen || (!target.isPlayer && target.asFoe()->boxSize > 1)) {
         const auto rings = std::ranges::count(crosshairs, TargetButton::Shape::RING, &TargetButton::shape);
         setChildIndex(&sight, static_cast<int>(rings));
     }

@@ -1,11 +1,13 @@
 #include <set>
 
+#include "battle/graphic_controller.h"
 #include "battle_screen/command_menu.h"
 #include "battle_screen/layout.h"
 #include "battle_screen/screen_fixture.h"
 #include "battle_screen/target_button.h"
 #include "capture/summon.h"
 #include "capture/summons.h"
+#include "clips/target_mc.h"
 #include "items/equips.h"
 #include "items/items.h"
 #include "progress/save_data.h"
@@ -236,6 +238,27 @@ TEST_F(BattleScreen, FoodThatNobodyHasRoomForStaysShut) {
     hand.press("commandMenu/item");
     EXPECT_FALSE(icon("burger").disabled);
     EXPECT_FALSE(icon("raspberries").disabled);
+}
+
+// A fallen hero lies on the ground beside his sight: a revive is given him wherever on him the press lands.
+TEST_F(BattleScreen, AFallenHeroTakesARevivePressedAnywhereOnHim) {
+    game.setParty({1, 2, 3});
+    Items::coffee.quantity = 1;
+    begin();
+    Player& fallen = *Battle::players.back();
+    stage().run([&] { fallen.takeHit(HitStats{.damage = 1e9, .accuracy = 1e9, .critical = 0}); });
+    ASSERT_TRUE(hand.waitForTurn());
+    game.step(90);  // until he lies still
+    ASSERT_TRUE(fallen.dead);
+    hand.pick("item", "coffee");
+    const Rect sight = game.find("crosshair")->stageBounds();
+    const Rect body = fallen.graphic->activeMC->stageBounds();
+    // His feet, below and beside the sight.
+    const Point feet{body.x + body.width * 0.8, body.bottom() - body.height * 0.1};
+    ASSERT_FALSE(sight.contains(feet));
+    hand.pressAt(feet);
+    EXPECT_TRUE(game.stepUntil([&] { return !fallen.dead; }, 300)) << "the press on his feet went nowhere";
+    EXPECT_EQ(Items::coffee.quantity, 0);
 }
 
 // The columns and rows of the open list, counted by where its icons stand.
