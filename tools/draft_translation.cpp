@@ -1,6 +1,6 @@
-// `draft translation FILE --language N`: the file of a translation as the translator is to write it, drawn from the
-// English one: its comments, its keys and every row numbered, with the English words and who says them above each row.
-// What the language already holds stays; the rest is left empty, to be written.
+// `draft translation FILE --language N` (or a whole TABLE): the file of a translation as the translator is to write it,
+// drawn from the English one: its comments, its keys and every row numbered, with the English words and who says them
+// above each row. What the language already holds stays; the rest is left empty, to be written.
 #include <fstream>
 #include <map>
 #include <span>
@@ -53,19 +53,15 @@ std::string cells(const TextRow& row) {
                                    : fmt::format("{} | {}", escaped(row.text), escaped(row.description));
 }
 
-const Step kDraft{
-    "draft", "translation", [](Run& run) {
-        if (run.args.words.size() != 1 || run.args.language == Options::ENGLISH) {
-            run.problem("name one English file of a table, as 'dialogue/ice_cave', and a --language other than 0");
-            return;
-        }
-        const std::string name = run.args.words[0];
-        const std::string kind = name.substr(0, name.find('/'));
-        const std::string englishFile = fmt::format("text/english/{}.txt", name);
-        if (!contentExists(englishFile)) {
-            run.problem(fmt::format("there is no {}", englishFile));
-            return;
-        }
+// Drafts the file `name` ("dialogue/ice_cave") of the language.
+void draft(Run& run, const std::string& name) {
+    const std::string kind = name.substr(0, name.find('/'));
+    const std::string englishFile = fmt::format("text/english/{}.txt", name);
+    if (!contentExists(englishFile)) {
+        run.problem(fmt::format("there is no {}", englishFile));
+        return;
+    }
+    {
         // Where each entry and row of the English file stands.
         TextTable english;
         english.parse(readContent(englishFile), englishFile);
@@ -118,7 +114,25 @@ const Step kDraft{
         std::ofstream(out) << draft;
         run.count("rows to write", left);
         run.say(out.string());
-    }};
+    }
+}
+
+const Step kDraft{"draft", "translation", [](Run& run) {
+                      if (run.args.words.size() != 1 || run.args.language == Options::ENGLISH) {
+                          run.problem(
+                              "name an English file of a table, as 'dialogue/ice_cave', or a table, as "
+                              "'dialogue', and a --language other than 0");
+                          return;
+                      }
+                      const std::string& name = run.args.words[0];
+                      if (name.find('/') != std::string::npos) return draft(run, name);
+                      const std::string folder = "text/english/" + name;
+                      for (const std::string& file : contentFiles(folder, ".txt")) {
+                          const std::string_view inTable = std::string_view(file).substr(folder.size() - name.size());
+                          draft(run, std::string(inTable.substr(0, inTable.size() - 4)));
+                      }
+                      if (contentExists(folder + ".txt")) draft(run, name);
+                  }};
 
 }  // namespace
 }  // namespace vm::dev
