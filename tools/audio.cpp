@@ -45,7 +45,7 @@ constexpr std::string_view kBattleThemes[] = {
 // Tracks whose tunes are still to be recomposed: what they lack of the measures below is said, not failed. A track
 // leaves the list when it is rewritten, and one that passes while still on it is a problem.
 constexpr std::string_view kStillToRecompose[] = {
-    BGM::CAPTAIN_8BIT, BGM::GLITCH, BGM::PETALS_OF_BLADE, BGM::PLAISANTERIE_SAVANTE, BGM::THE_TREK, BGM::TPF_TRANS,
+    BGM::GLITCH, BGM::TPF_TRANS,
 };
 // clang-format on
 
