@@ -158,16 +158,24 @@ std::set<Explorer::Setting> Explorer::settingsOnEntry(World::Spot entry) {
     if (leftWith_[entry.map].empty()) leftWith_[entry.map].insert(own);
     std::set<Setting> settings = leftWith_[entry.map];
     for (const auto& [map, others] : leftWith_) {
-        if (map == entry.map) continue;
-        std::set<Setting> combined;
+        if (map == entry.map || wanted.empty()) continue;
+        // Only the switches that the script reads count, and many ways of leaving a screen read alike.
+        std::set<Setting> read;
         for (const Setting& other : others) {
+            Setting part;
+            std::ranges::copy_if(other, std::inserter(part, part.end()),
+                                 [&](auto pair) { return wanted.contains(pair.first); });
+            read.insert(std::move(part));
+        }
+        if (read.size() == 1 && read.begin()->empty()) continue;
+        std::set<Setting> combined;
+        for (const Setting& part : read) {
             for (Setting setting : settings) {
-                std::ranges::copy_if(other, std::inserter(setting, setting.end()),
-                                     [&](auto pair) { return wanted.contains(pair.first); });
-                combined.insert(setting);
+                setting.insert(part.begin(), part.end());
+                combined.insert(std::move(setting));
             }
         }
-        if (!combined.empty()) settings = combined;
+        if (!combined.empty()) settings = std::move(combined);
     }
     return settings;
 }
@@ -185,8 +193,16 @@ void Explorer::visit(World::Spot entry) {
     screensReached.insert(entry.map);
     std::set<Stance> known;
     for (const Setting& setting : settingsOnEntry(entry)) known.insert({setting, entry.cell});
+    // A hero who stands anywhere on ground already walked in the same setting can do no more than was done there: a
+    // hall of many levers has a cell beside each, and would be built again for each of them. What a setting builds is
+    // kept until something on the screen changes.
+    std::map<Setting, ScreenModel> builtFor;
+    std::set<std::pair<Setting, Ground>> walked;
     for (std::deque open(known.begin(), known.end()); !open.empty(); open.pop_front()) {
         const Stance stance = open.front();
+        if (const auto built = builtFor.find(stance.setting);
+            built != builtFor.end() && walked.contains({stance.setting, groundOf(built->second, stance.hero)}))
+            continue;
         Maps* screen = nullptr;
         const Survey* survey = nullptr;
         for (bool changed = true, arriving = stance.hero == entry.cell; changed; arriving = false) {
@@ -194,8 +210,14 @@ void Explorer::visit(World::Spot entry) {
             survey = &surveyFrom(modelOf(*screen), stance.hero);
             if (arriving) notePushFree(*screen, *survey);
             changed = act(*screen, *survey) || tryLayouts(*screen, *survey);
-            if (changed) fruitful_.insert(entry);
+            if (changed) {
+                fruitful_.insert(entry);
+                builtFor.clear();
+                walked.clear();
+            }
         }
+        builtFor.insert_or_assign(stance.setting, modelOf(*screen));
+        walked.emplace(stance.setting, survey->ground);
         noteFlaws(entry.map, *survey);
         followWaysOut(entry, *screen, *survey);
         Setting own = stance.setting;

@@ -5,6 +5,8 @@
 #include <bitset>
 #include <cstdint>
 #include <queue>
+#include <ranges>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -93,12 +95,32 @@ class Surveyor {
 public:
     explicit Surveyor(const ScreenModel& screen) : screen_(screen), rules_(screen.feet) {}
 
-    Survey run(Cell start) {
+    Ground groundFrom(Cell start) {
+        const Cells reach = walk(screen_.grid, start);
+        Ground ground;
+        for (int place = 0; place < Constants::gridSquares; ++place) {
+            if (reach[place]) ground.cells[place / 64] |= std::uint64_t{1} << (place % 64);
+        }
+        const bool glowFloor = std::ranges::any_of(std::views::iota(0, Constants::gridSquares), [&](int place) {
+            return screen_.grid.at(Cell::ofIndex(place)) == Tile::GLOW;
+        });
+        if (glowFloor) ground.start = start;
+        return ground;
+    }
+
+    // All but the glow tiles, which are walked from the start itself; and where the hero first stood beside each wall,
+    // for the chests that the search took for walls.
+    std::pair<Survey, std::map<Cell, Survey::Approach>> pushes(Cell start) {
         std::vector<Cell> home;
         for (const Block& block : screen_.blocks) home.push_back(block.cell);
         discover(screen_.grid, home, start);
         for (std::size_t index = 0; index < positions_.size() && !found_.tooManyPositions; ++index) expand(index);
         if (!found_.tooManyPositions) findShutIn();
+        return {found_, besideWall_};
+    }
+
+    Survey glowFrom(const Survey& pushes, Cell start) {
+        found_ = pushes;
         found_.glowSolvable = glowSolvable(start);
         return found_;
     }
@@ -162,7 +184,10 @@ private:
     }
 
     void expand(std::size_t index) {
-        const Position here = positions_[index];
+        // Only what the pushes read: the list grows under them.
+        const Position& position = positions_[index];
+        const Position here{position.grid, position.blocks, position.hero, position.reach, {}, {},
+                            false,         position.pushes};
         if (!found_.blockSolution && goalsCovered(here.grid, screen_.goals)) {
             found_.blockSolution = here.blocks;
             found_.solvingPushes = here.pushes;
@@ -171,11 +196,17 @@ private:
             if (!here.reach[place]) continue;
             const Cell cell = Cell::ofIndex(place);
             const Tile::Code code = here.grid.at(cell);
-            found_.pushesToReach.try_emplace(cell, here.pushes);
             const Dir edge = here.grid.exitAt(cell, screen_.feet);
-            if (edge != Dir::NONE) found_.exits.emplace(cell, edge);
-            if (code == Tile::DOOR || code == Tile::SUPER_TELEPORTER) found_.doors.insert(cell);
-            if (code == Tile::HIDDEN_FOE) found_.triggers.insert(cell);
+            // What a cell offers is noted from the first arrangement in which it is reached, the one of fewest pushes.
+            if (!noted_[place]) {
+                noted_.set(place);
+                found_.pushesToReach.try_emplace(cell, here.pushes);
+                if (edge != Dir::NONE) found_.exits.emplace(cell, edge);
+                if (code == Tile::DOOR || code == Tile::SUPER_TELEPORTER) found_.doors.insert(cell);
+                if (code == Tile::HIDDEN_FOE) found_.triggers.insert(cell);
+            } else if (edge != Dir::NONE && !found_.exits.contains(cell)) {
+                found_.exits.emplace(cell, edge);
+            }
             if (edge != Dir::NONE || endsWalk(code) || code == Tile::SUPER_TELEPORTER) markWayOut(index, cell);
             if (endsWalk(code) || Tile::isAfloat(code) || code == Tile::TELEPORTER || code == Tile::SUPER_TELEPORTER)
                 continue;
@@ -191,8 +222,15 @@ private:
     void reachFor(std::size_t index, const Position& here, Cell hero, Dir dir) {
         const Cell front = hero + dir;
         const Tile::Code code = here.grid.at(front);
+        if (code == Tile::WALL && !besideWallNoted_[front.index()]) {
+            besideWallNoted_.set(front.index());
+            besideWall_.emplace(front, Survey::Approach{hero, dir});
+        }
         if (!Tile::usedFromBeside(code) && !(Tile::usedFromBelow(code) && dir == Dir::UP)) return;
-        found_.usable.emplace(front, Survey::Approach{hero, dir});
+        if (!usableNoted_[front.index()]) {
+            usableNoted_.set(front.index());
+            found_.usable.emplace(front, Survey::Approach{hero, dir});
+        }
         if (code == Tile::SWITCH || code == Tile::HELPER) markWayOut(index, hero);
         if (code != Tile::PUSH_BLOCK && code != Tile::ICE_BLOCK) return;
 
@@ -289,6 +327,8 @@ private:
     Survey found_;
     std::vector<Position> positions_;
     std::unordered_map<std::string, std::size_t> known_;
+    Cells noted_, usableNoted_, besideWallNoted_;  // the cells already noted
+    std::map<Cell, Survey::Approach> besideWall_;
 };
 
 }  // namespace
@@ -300,14 +340,60 @@ Ride rideFrom(const WalkGrid& grid, const Footwear& feet, Cell from, Dir dir) {
     return ride;
 }
 
+namespace {
+
+// Boots make a difference only on their own ground, and a raft only on water.
+Footwear feetThatMatter(const WalkGrid& grid, Footwear feet) {
+    std::set<Tile::Code> codes;
+    for (int place = 0; place < Constants::gridSquares; ++place) codes.insert(grid.at(Cell::ofIndex(place)));
+    const std::pair<bool Footwear::*, Tile::Code> kGround[] = {
+        {&Footwear::leafy, Tile::LILY},   {&Footwear::thermal, Tile::LAVA}, {&Footwear::rubber, Tile::ACID},
+        {&Footwear::winged, Tile::CLOUD}, {&Footwear::spiked, Tile::ICE},   {&Footwear::magnetic, Tile::METAL},
+        {&Footwear::raft, Tile::WATER}};
+    for (auto [boots, ground] : kGround) {
+        if (!codes.contains(ground)) feet.*boots = false;
+    }
+    return feet;
+}
+
+}  // namespace
+
+Ground groundOf(const ScreenModel& screen, Cell start) {
+    return Surveyor(screen).groundFrom(start);
+}
+
+// The pushes are searched once for all the ground, which on a screen of blocks is most of the work.
 const Survey& surveyFrom(const ScreenModel& screen, Cell start) {
     std::vector<std::tuple<Cell, const Cell*>> blocks;
     for (const Block& block : screen.blocks) blocks.emplace_back(block.cell, block.shape.data());
     auto key = std::tuple(screen.grid, screen.feet, blocks, screen.goals, screen.teleports, start);
     static std::map<decltype(key), Survey> answers;
     auto answer = answers.find(key);
-    if (answer == answers.end()) answer = answers.emplace(std::move(key), Surveyor(screen).run(start)).first;
-    return answer->second;
+    if (answer != answers.end()) return answer->second;
+
+    // A chest is a wall to walk and push by, whether it is shut or open; only where it is used from differs.
+    ScreenModel walled = screen;
+    std::vector<Cell> chests;
+    for (int place = 0; place < Constants::gridSquares; ++place) {
+        const Cell cell = Cell::ofIndex(place);
+        if (screen.grid.at(cell) != Tile::CHEST) continue;
+        walled.grid.put(cell, Tile::WALL);
+        chests.push_back(cell);
+    }
+    walled.feet = feetThatMatter(walled.grid, screen.feet);
+    Ground ground = groundOf(screen, start);
+    auto onGround = std::tuple(walled.grid, walled.feet, blocks, screen.goals, screen.teleports, ground.cells);
+    static std::map<decltype(onGround), std::pair<Survey, std::map<Cell, Survey::Approach>>> searched;
+    auto pushes = searched.find(onGround);
+    if (pushes == searched.end()) pushes = searched.emplace(std::move(onGround), Surveyor(walled).pushes(start)).first;
+    const auto& [searchedSurvey, besideWall] = pushes->second;
+    Survey survey = ground.start ? Surveyor(screen).glowFrom(searchedSurvey, start) : searchedSurvey;
+    for (const Cell chest : chests) {
+        if (const auto beside = besideWall.find(chest); beside != besideWall.end())
+            survey.usable.emplace(chest, beside->second);
+    }
+    survey.ground = std::move(ground);
+    return answers.emplace(std::move(key), std::move(survey)).first->second;
 }
 
 }  // namespace vm::dev

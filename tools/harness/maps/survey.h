@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -18,6 +20,16 @@ struct ScreenModel {
     std::map<Cell, Cell> teleports;
 };
 
+// The cells that a hero can walk to before anything is pushed. A survey from any one of them reads the same, but on a
+// floor of glow tiles, where the cell he starts from is part of the walk.
+struct Ground {
+    std::array<std::uint64_t, (Constants::gridSquares + 63) / 64> cells{};
+    std::optional<Cell> start;  // on a glow floor only
+    auto operator<=>(const Ground&) const = default;
+};
+
+Ground groundOf(const ScreenModel& screen, Cell start);
+
 // All that a hero can do from one cell without changing anything but where the blocks stand. It is worked out with the
 // game's own rules for steps, slides and pushes.
 struct Survey {
@@ -27,6 +39,7 @@ struct Survey {
         Dir facing;
     };
 
+    Ground ground;
     std::map<Cell, Approach> usable;
     std::map<Cell, Dir> exits;
     std::set<Cell> doors, triggers;
@@ -46,7 +59,8 @@ struct Survey {
     bool tooManyPositions = false;
 };
 
-// Remembers its answers: the checker comes back to an unchanged screen many times.
+// Remembers its answers: the checker comes back to an unchanged screen many times, and to the same ground from many
+// cells of it.
 const Survey& surveyFrom(const ScreenModel& screen, Cell start);
 
 // One step, and where the ground carries the hero on from there.
