@@ -224,7 +224,13 @@ void Explorer::visit(World::Spot entry) {
         std::erase_if(own, [&](auto pair) { return !leftWith_[entry.map].begin()->contains(pair.first); });
         const bool canLeave = !survey->exits.empty() || !survey->doors.empty();
         if (canLeave && leftWith_[entry.map].insert(own).second) fruitful_.insert(entry);
-        for (const Stance& next : toggles(*screen, *survey, stance)) {
+        std::vector<Stance> nextStances = toggles(*screen, *survey, stance);
+        if (const auto fullest = fullestLayout_.find(entry.map); fullest != fullestLayout_.end()) {
+            Stance filled = stance;
+            for (auto [id, full] : fullest->second) filled.setting[id] = full;
+            nextStances.push_back(filled);
+        }
+        for (const Stance& next : nextStances) {
             if (known.insert(next).second) open.push_back(next);
         }
     }
@@ -352,6 +358,9 @@ bool Explorer::tryLayouts(Maps& screen, const Survey& survey) {
             stage().run([&] { screen.checkSwitches(); });
             settleScreen(session_);
         }
+        // A gate that stays open only while the stands are full is walked through from a stance that leaves them so.
+        Setting& fullest = fullestLayout_[map];
+        for (std::size_t k = 0; k < stands.size(); ++k) fullest[stands[k]->id] = static_cast<int>(k) < owned;
         for (auto [id, full] : asBuilt) Maps::switchData[id] = full;
         const WalkGrid after = modelOf(screen).grid;
         changed |= Maps::entry(Maps::chestData, map) != before ||

@@ -82,6 +82,7 @@ private:
     std::set<int> placed_;                       // the refillable pedestals whose item is accounted for
     std::set<int> laidOutAtOnce_;                // the same, whose layouts `tryLayouts` tries all together
     std::map<int, int> layoutsTried_;            // by map: with how many of their item
+    std::map<int, Setting> fullestLayout_;       // by map: its many stands filled as far as the party's items go
     std::map<int, std::set<Setting>> leftWith_;  // by map: the settings in which it could be left
 
     // Of the running round.

@@ -1,0 +1,233 @@
+// Marrow Deep: the graveyard that fell through the cliff under the whalebones, the caves it fell into, and the
+// nest of the cat ninjas at the bottom. Every battle here is scaled and pays nothing, and the map shows no mark.
+// Four rooms each keep something on a pedestal that the middle room's four stands want before its ladder opens.
+#include <array>
+
+#include "overworld/maps/script.h"
+
+namespace vm::MapData {
+
+namespace {
+
+using namespace Backgrounds;
+using BGM::TERTIARY_BATTLE;
+
+// The middle room's four stands, and the single pedestals of the side rooms, which start full.
+constexpr int kMiddleStands = 151;
+constexpr int kVaultStand = 155, kCodeHallStand = 156, kLampHallStand = 157, kSpikeHallStand = 158;
+// The switch hall's nine switches, and the two of the spike hall.
+constexpr int kCodeSwitches = 160, kCodeSwitchCount = 9;
+constexpr int kSpikeSwitchWest = 169, kSpikeSwitchEast = 170;
+constexpr int kNestMarker = 0;
+
+const MapScript kFallenGraveyard{191, [] {
+    setArea(DEATHLY_HOLLOWS);
+    initNPC(0, NPCs::goner);
+    battleDefaults = {.background = ZOMBIE_CAVE, .music = TERTIARY_BATTLE};
+    battles[0] = {.formation = "hollows1", .icon = "BitPoison", .altWeather = &Weather::STALACTITES};
+    battles[1] = {.formation = "hollows2", .icon = "DollMireth", .altIcon = "DollWhiskett",
+                  .altWeather = &Weather::STALACTITES};
+    battles[2] = {.formation = "hollows3", .icon = "WraithIce", .altIcon = "HandSkeleton", .respawn = true,
+                  .altWeather = &Weather::STALACTITES};
+    Flags::expStyle = Flags::NO_EXP;
+    skinBlocks({{0, 5}});
+    hideChest(1);
+    onSuccess([] { dropChest(1); });
+    initSign(0, dungeonSign());
+    initChest(0, {Equips::thestinger, {Items::virus, 3}, {Items::root, 2}});
+    initChest(1, {Items::emerald, {Items::turd, 2}});
+    initChest(2, {Items::bacon, Items::beef, Items::pretzel});
+    initChest(3, {{Items::turd, 4}});
+    doorLinks = {{0, {36, {15, 2}, 4, "ladder"}}, {1, {193, {9, 3}, 1, "ladder"}}};
+    initScenes({0}, "hollows2", 0);
+}};
+
+// The ladder down to the nest opens while all four stands hold what they were made for.
+void middleStands() {
+    setDoors(switchOn(kMiddleStands) && switchOn(kMiddleStands + 1) && switchOn(kMiddleStands + 2) &&
+                 switchOn(kMiddleStands + 3),
+             {0});
+}
+
+const MapScript kFourStands{193, [] {
+    setArea(DEATHLY_HOLLOWS);
+    battleDefaults = {.background = ZOMBIE_CAVE, .music = TERTIARY_BATTLE};
+    battles[0] = {.formation = "hollows4", .icon = "BitPoison", .background = ZOMBIE_PIER, .weather = &Weather::WINDY,
+                  .altWeather = &Weather::FOG, .ambush = "fly"};
+    battles[1] = {.formation = "hollows5", .icon = "DollTovrek", .altIcon = "DollMireth",
+                  .altWeather = &Weather::STALACTITES};
+    battles[2] = {.formation = "hollows6", .icon = "BoulderDirt", .altWeather = &Weather::STALACTITES};
+    battles[3] = {.formation = "hollows7", .icon = "BatBlood", .weather = &Weather::WINDY,
+                  .altWeather = &Weather::FOG, .ambush = "fly"};
+    Flags::expStyle = Flags::NO_EXP;
+    for (int stand = 0; stand < 4; ++stand) initPed(stand, kMiddleStands + stand, Items::poop, true);
+    onSwitch(middleStands);
+    middleStands();
+    initChest(0, {{Items::raspberries, 12}, {Items::root, 2}});
+    initChest(1, {Items::amber});
+    initChest(2, {Items::mushroom});
+    initChest(3, {Items::opal, {Items::virus, 4}});
+    doorLinks = {{0, {191, {4, 8}, 1, "ladder"}}, {1, {190, {15, 4}, 1, "ladder"}}};
+    initScene("hollows1", 0);
+}};
+
+const MapScript kNinjaNest{190, [] {
+    setArea(DEATHLY_HOLLOWS);
+    // The nest's marker is gone for good once it has fallen, even in a save from before this screen kept it.
+    if (isSet(Flags::SUPER_NEST_DEFEATED)) Game::clearBossBattle(kNestMarker);
+    battleDefaults = {.background = ZOMBIE_BOSS, .music = TERTIARY_BATTLE};
+    battles[kNestMarker] = {.formation = "superboss3", .icon = "BossNestNinja", .music = BGM::BLADE_AND_SWITCH,
+                            .altWeather = &Weather::GEYSERS};
+    battles[1] = {.formation = "hollows12", .icon = "CatNinja", .altWeather = &Weather::GEYSERS};
+    Flags::expStyle = Flags::NO_EXP;
+    Medals::checkDungeons();
+    initChest(0, {Items::nut, {Items::beer, 8}});
+    initChest(1, {Equips::soulcrusher, {Items::steel, 12}, Items::titanium});
+    initChest(2, {Equips::deathmask, {Items::wood, 8}, {Items::spike, 3}});
+    initChest(3, {Equips::shellarmor, Items::turnip, Items::opal});
+    initChest(4, {Items::lollipop, Items::poptart, {Items::energy, 3}});
+    initChest(5, {Cards::card14, {Items::wool, 6}, {Items::silk, 2}});
+    initChest(6, {{Items::blueberries, 4}});
+    initChest(7, {Items::sapphire, Items::blueberries});
+    doorLinks = {{0, {193, {11, 7}, 1, "ladder"}}};
+    initScene("hollows5", 2);
+    initScenes({0, 1}, "hollows7", 1);
+    initScene("hollows8", 3, Flags::SUPER_NEST_DEFEATED, 1, 2);
+}};
+
+// The three codes of the switch hall, first switch first.
+using SwitchCode = std::array<bool, kCodeSwitchCount>;
+constexpr SwitchCode kWestGateCode{false, false, false, true, true, false, false, true, false};
+constexpr SwitchCode kEastGateCode{true, true, true, false, true, true, true, false, true};
+constexpr SwitchCode kHoardCode{true, false, true, true, false, false, true, false, true};
+
+SwitchCode codeSwitches() {
+    SwitchCode set{};
+    for (int n = 0; n < kCodeSwitchCount; ++n) set[n] = switchOn(kCodeSwitches + n);
+    return set;
+}
+
+// No code shuts a gate: one opened on this visit stays open until the party leaves the hall.
+void readTheCode() {
+    for (int stone = 0; stone < 8; ++stone) special(stone).showFrame(switchOn(kCodeSwitches + stone) ? 2 : 1);
+    const SwitchCode set = codeSwitches();
+    if (set == kWestGateCode) setDoors(true, {0});
+    if (set == kEastGateCode) setDoors(true, {1});
+    if (set == kHoardCode) {
+        dropChest(5);
+        Medals::unlock(Medals::codeBreaker);
+    }
+}
+
+const MapScript kSwitchHall{194, [] {
+    setArea(DEATHLY_HOLLOWS);
+    for (int n = 0; n < kCodeSwitchCount; ++n) initSwitch(n, kCodeSwitches + n);
+    battleDefaults = {.background = ZOMBIE_CAVE, .music = TERTIARY_BATTLE};
+    battles[0] = {.formation = "hollows8", .icon = "ChomperSeaweed", .altWeather = &Weather::STALACTITES,
+                  .ambush = "slime"};
+    battles[1] = {.formation = "hollows9", .icon = "DogMage", .altWeather = &Weather::STALACTITES};
+    Flags::expStyle = Flags::NO_EXP;
+    initNPC(0, NPCs::ripper);
+    initPed(0, kCodeHallStand, Items::poop, true);
+    hideChest(5);
+    onSwitch(readTheCode);
+    readTheCode();
+    initChest(0, {Equips::kingsguard, Items::gold, {Items::silver, 2}});
+    initChest(1, {Equips::elvenshield, {Items::steel, 3}, {Items::wood, 2}});
+    initChest(2, {Items::gold, {Items::satin, 2}, {Items::silver, 3}});
+    initChest(3, {{Items::spike, 2}, Items::chicken});
+    initChest(4, {Items::amber});
+    initChest(5, {{Items::gold, 4}, Items::diamond, Items::grail});
+    initScenes({0}, "hollows4", 0);
+}};
+
+const MapScript kSunkVault{192, [] {
+    setArea(DEATHLY_HOLLOWS);
+    battleDefaults = {.background = ZOMBIE_PIER, .music = TERTIARY_BATTLE};
+    battles[0] = {.formation = "hollows10", .icon = "WraithMaster", .altIcon = "HandZombie",
+                  .altWeather = &Weather::STALACTITES};
+    Flags::expStyle = Flags::NO_EXP;
+    initPed(0, kVaultStand, Items::poop, true);
+    skinBlocks({{0, 16}, {1, 11}, {2, 11}, {3, 17}, {4, 16}, {5, 18}});
+    hideChest(1);
+    onSuccess([] { dropChest(1); });
+    initChest(0, {Items::bacon, {Items::raspberries, 4}});
+    initChest(1, {Equips::goldenaxe, {Items::iron, 8}, Items::gold});
+    initChest(2, {Items::amber, Items::root});
+    doorLinks = {{0, {193, {1, 5}, 3, "door"}}};
+    // Marked seen without the option, so that turning it on later does not bring it back.
+    if (!Options::titties) disableCutscene(0);
+    initScene("hollows6", 0);
+}};
+
+// The lamps of a room stand cold on their third frame until its puzzle is done.
+void coldLamps() {
+    for (int lamp = 0; lamp < 8; ++lamp) {
+        special(lamp).showFrame(3);
+        special(lamp).setMoving(false);
+    }
+}
+
+void lightLamps() {
+    for (int lamp = 0; lamp < 8; ++lamp) {
+        special(lamp).showFrame(4);
+        special(lamp).setMoving(true);
+    }
+}
+
+const MapScript kLampHall{196, [] {
+    setArea(DEATHLY_HOLLOWS);
+    initPed(0, kLampHallStand, Items::poop, true);
+    coldLamps();
+    initNPC(0, NPCs::vegan);
+    skinBlocks({{0, 12}, {1, 14}, {2, 14}, {3, 16}, {4, 17}, {5, 12}, {6, 8}, {7, 13}});
+    const auto lampsLit = [] {
+        setSpikes(true, {0, 1, 2, 3, 4, 5, 6, 7});
+        lightLamps();
+    };
+    onSuccess(lampsLit);
+    if (glowTilesSolved()) lampsLit();
+    initChest(0, {Items::sushi, {Items::coffee, 8}, Items::burger});
+    initChest(1, {Equips::dragonfeather, {Items::feather, 9}, {Items::steel, 6}});
+    initChest(2, {Items::amber, Items::root});
+    doorLinks = {{0, {193, {1, 5}, 3, "door"}}};
+    initScene("hollows3", 0);
+}};
+
+// Each lever of the spike hall lowers one of its two sets of spikes and raises the other. Only a lever thrown or the
+// pedestal used moves them: as the hall is built they all stand raised, whatever the levers say.
+void spikeSwitches() {
+    if (map->settingUp()) return;
+    setSpikes(!switchOn(kSpikeSwitchWest), {0});
+    setSpikes(switchOn(kSpikeSwitchWest), {1});
+    setSpikes(!switchOn(kSpikeSwitchEast), {2});
+    setSpikes(switchOn(kSpikeSwitchEast), {3});
+}
+
+const MapScript kSpikeHall{195, [] {
+    setArea(DEATHLY_HOLLOWS);
+    battleDefaults = {.background = ZOMBIE_PIER, .music = TERTIARY_BATTLE};
+    battles[0] = {.formation = "hollows11", .icon = "WraithSteel", .altIcon = "MirrorDemon",
+                  .altWeather = &Weather::STALACTITES};
+    Flags::expStyle = Flags::NO_EXP;
+    initPed(0, kSpikeHallStand, Items::poop, true);
+    initSwitch(0, kSpikeSwitchWest);
+    initSwitch(1, kSpikeSwitchEast);
+    initNPC(0, NPCs::cutter);
+    onSwitch(spikeSwitches);
+    coldLamps();
+    hideChest(2);
+    onSuccess([] {
+        dropChest(2);
+        lightLamps();
+    });
+    initChest(0, {Items::donut, Items::cake, Items::cupcake});
+    initChest(1, {{Items::espresso, 2}, {Items::orangejuice, 2}, {Items::burger, 2}});
+    initChest(2, {Equips::puppyhat, {Items::fur, 8}, {Items::silk, 3}});
+    initChest(3, {Items::scales, {Items::satin, 2}});
+    initChest(4, {Items::amber, {Items::turd, 2}});
+}};
+
+}  // namespace
+
+}  // namespace vm::MapData
