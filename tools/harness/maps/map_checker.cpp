@@ -303,7 +303,14 @@ void exploreBeyondThePending(Explorer& explorer) {
 void checkReach(MapFindings& findings, World::Spot start, bool whole) {
     Explorer explorer(start);
     explorer.explore();
-    if (!whole) exploreBeyondThePending(explorer);
+    if (!whole) {
+        exploreBeyondThePending(explorer);
+    } else {
+        // The gallery's doors count medals and the temple's the doubles beaten: the rooms behind them are walked by a
+        // player who has all that, with no more ways open than walking opened.
+        grantTheStorysEnd();
+        explorer.explore();
+    }
     findings.problems.merge(explorer.problems);
     for (const auto& [map, name] : explorer.seen) {
         if (!explorer.reached.contains({map, name}))

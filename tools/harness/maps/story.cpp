@@ -79,8 +79,12 @@ const std::vector<Item*>& wayOpeners() {
 }
 
 void grantEverything() {
-    using namespace Flags;
     for (Item* item : wayOpeners()) item->quantity = 1;
+    grantTheStorysEnd();
+}
+
+void grantTheStorysEnd() {
+    using namespace Flags;
     for (Flag* boss : {&CYCLOPS_DEFEATED, &TANK_DEFEATED, &NEST_DEFEATED, &GOLEM_DEFEATED}) boss->quantity = 1;
     // The great foes of the dungeons still to come, and the heroes' doubles, open the temple and its inner rooms.
     for (Flag* boss : {&SUPER_CYCLOPS_DEFEATED, &SUPER_TANK_DEFEATED, &SUPER_NEST_DEFEATED, &SUPER_GOLEM_DEFEATED,

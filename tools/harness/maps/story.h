@@ -23,9 +23,12 @@ void winStoryBattle(std::string_view formation);
 // The key items that open ways.
 const std::vector<Item*>& wayOpeners();
 
-// Hands over those items and every medal, and sets the flags of the story's bosses and of the quests that rebuild
-// the world.
+// Hands over those items and all of `grantTheStorysEnd`.
 void grantEverything();
+
+// Hands over every medal, and sets the flags of the story's bosses and of the quests that rebuild the world: what a
+// thorough player has at the end, and the checker cannot win by walking.
+void grantTheStorysEnd();
 
 // A plain cell near the middle of a screen.
 Cell standingCell(const Layout& layout);
