@@ -19,7 +19,8 @@ namespace {
 constexpr double kShortestLoop = 45;       // seconds
 constexpr double kMusicLevel = -21;        // decibels below full scale
 constexpr double kAmbienceLevel = -27;     // a place's hum sits under the music of the places around it
-constexpr double kLevelTolerance = 1.5;    // each way, so that any two tracks are within 3 dB
+constexpr double kLevelTolerance = 1.5;    // each way, for one track
+constexpr double kWidestMusicSpread = 2;   // decibels between the loudest and the quietest tune, ambiences aside
 constexpr double kEffectLevel = -18;       // the loudest moment of an effect, a step under the music's
 constexpr double kMomentLength = 100;      // milliseconds
 constexpr double kHighestPeak = -1;        // decibels below full scale, room for the mixer
@@ -42,11 +43,6 @@ constexpr std::string_view kBattleThemes[] = {
     BGM::NO_X1B,
 };
 
-// Tracks whose tunes are still to be recomposed: what they lack of the measures below is said, not failed. A track
-// leaves the list when it is rewritten, and one that passes while still on it is a problem.
-constexpr std::string_view kStillToRecompose[] = {
-    BGM::GLITCH, BGM::TPF_TRANS,
-};
 // clang-format on
 
 struct Measures {
@@ -155,25 +151,19 @@ void checkNotes(Run& run, const Score& score, const std::string& name, std::stri
     for (const std::string& finding : findings) run.problem(name + ": " + finding);
 }
 
-bool listed(std::span<const std::string_view> tracks, std::string_view track) {
-    return std::ranges::find(tracks, track) != tracks.end();
-}
-
-// How a tune is written: how often its harmony moves, how much comes back unchanged, where its bars lean. What it
-// lacks is a problem, or only said for a track still to be recomposed.
+// How a tune is written: how often its harmony moves, how much comes back unchanged, where its bars lean.
 void measureWriting(Run& run, const Score& score, const std::string& name, std::string_view abc,
                     std::map<std::vector<std::pair<int, int>>, std::string>& grooves) {
-    std::vector<std::string> shortfalls;
     const ChordPace pace = chordPaceOf(abc);
     const bool mayHoldItsChords = isAmbience(name) || name == BGM::GAME_OVER;
     if (!mayHoldItsChords && pace.changingBars * kBarsPerChordChange < pace.bars)
-        shortfalls.push_back(fmt::format("fewer than one bar in {} holds two chords", kBarsPerChordChange));
+        run.problem(name + fmt::format(" has fewer than one bar in {} with two chords", kBarsPerChordChange));
 
     const int loopBar =
         static_cast<int>(std::ranges::lower_bound(score.bars, score.loopStart - 0.5) - score.bars.begin()) + 1;
     const Phrases phrases = phrasesOf(score, loopBar);
     if (phrases.mostTimes > kMostTimesAPhrase)
-        shortfalls.push_back(fmt::format("a phrase comes back note for note {} times", phrases.mostTimes - 1));
+        run.problem(name + fmt::format(": a phrase comes back note for note {} times", phrases.mostTimes - 1));
 
     const AccentShapes shapes = accentShapesOf(score);
     const auto share = [&](int bars) { return std::lround(100.0 * bars / std::max(shapes.bars(), 1)); };
@@ -183,28 +173,18 @@ void measureWriting(Run& run, const Score& score, const std::string& name, std::
                     "", pace.changingBars, pace.bars, phrases.distinct, phrases.heard, phrases.mostTimes,
                     share(shapes.falls), share(shapes.rises), share(shapes.inside), share(shapes.level)));
 
-    if (listed(kBattleThemes, name)) {
+    if (std::ranges::find(kBattleThemes, name) != std::end(kBattleThemes)) {
         const std::vector<std::pair<int, int>> groove = openingGroove(score);
         const auto [other, isNew] = grooves.emplace(groove, name);
-        if (!groove.empty() && !isNew) shortfalls.push_back("opens on the drum bar of " + other->second);
+        if (!groove.empty() && !isNew) run.problem(name + " opens on the drum bar of " + other->second);
     }
-
-    const bool toRecompose = listed(kStillToRecompose, name);
-    for (const std::string& shortfall : shortfalls) {
-        if (toRecompose)
-            run.say(fmt::format("{:<24} still to recompose: {}", "", shortfall));
-        else
-            run.problem(name + " " + shortfall);
-    }
-    if (toRecompose && shortfalls.empty())
-        run.problem(name + " is written well now: take it off the list to recompose");
-    if (toRecompose) run.count("tracks still to recompose");
 }
 
 const Step kMusic{
     "audio", "music", [](Run& run) {
         std::map<std::string, std::vector<int>> melodies;
         std::map<std::vector<std::pair<int, int>>, std::string> grooves;  // the battle themes' opening drum bars
+        std::map<double, std::string> tuneLevels;                         // of the tracks other than ambiences
         MusicPlayer player;
         for (const std::string_view track : BGM::allTracks()) {
             const std::string name(track);
@@ -228,6 +208,7 @@ const Step kMusic{
             report(run, name, measures);
             if (loops && measures.seconds < kShortestLoop) run.problem(name + " loops too soon");
             const double level = isAmbience(name) ? kAmbienceLevel : kMusicLevel;
+            if (!isAmbience(name)) tuneLevels.emplace(measures.loudness, name);
             if (std::abs(measures.loudness - level) > kLevelTolerance) {
                 run.problem(fmt::format("{}: change its level by {:+.1f}", name, level - measures.loudness));
             }
@@ -243,6 +224,14 @@ const Step kMusic{
             }
             melodies[name] = melody;
             run.count("tracks");
+        }
+        if (tuneLevels.size() > 1) {
+            const auto& [quietest, quietName] = *tuneLevels.begin();
+            const auto& [loudest, loudName] = *tuneLevels.rbegin();
+            run.say(fmt::format("from the quietest tune, {}, to the loudest, {}: {:.1f} dB", quietName, loudName,
+                                loudest - quietest));
+            if (loudest - quietest > kWidestMusicSpread)
+                run.problem(fmt::format("{} is {:.1f} dB louder than {}", loudName, loudest - quietest, quietName));
         }
     }};
 
