@@ -41,13 +41,14 @@ TEST(MusicPlayer, SeeksRepeatsFromItsStartAndEnds) {
 }
 
 TEST(Score, EndsOnTheBarAndRefusesACutFile) {
-    const std::string bytes = readFile(builtContentFolder() / "music/SunsetHarbor.mid").value();
-    const double barLength = 2 * 60000.0 / 72;
-    const Score score = Score::parse("whole", bytes, 3);
-    EXPECT_NEAR(score.length, 32 * barLength, 1);
-    ASSERT_EQ(score.bars.size(), 32u);
+    // The usual battle keeps one tempo, 152 beats a minute, through forty bars of four.
+    const std::string bytes = readFile(builtContentFolder() / "music/NymphisFae.mid").value();
+    const double barLength = 4 * 60000.0 / 152;
+    const Score score = Score::parse("whole", bytes, 4);
+    EXPECT_NEAR(score.length, 40 * barLength, 1);
+    ASSERT_EQ(score.bars.size(), 40u);
     EXPECT_NEAR(score.barStart(21), 20 * barLength, 0.1);
-    EXPECT_EQ(score.barStart(33), 0);
+    EXPECT_EQ(score.barStart(41), 0);
     EXPECT_THROW(Score::parse("cut", bytes.substr(0, bytes.size() / 2)), ContentError);
 }
 
