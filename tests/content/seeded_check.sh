@@ -41,12 +41,21 @@ capitals) # The cyclops's last line, which he shouts like all the others.
 twice) # A second kiln, drawn for the harbour, that no screen could ever show.
     seed=(art/map/scenery/harbour.svg 's#</svg>#<g id="kiln"><path d="M0 0h9v9z"/></g></svg>#')
     report='art/map/scenery: kiln (map/scenery/buildings, map/scenery/harbour) is drawn in two files' ;;
-sign) # A second page for the note in the gold room, which a sign would never turn to.
+sign) # A second page for the note in the gold room, which a sign would never turn to. The translations of the note
+    # are left out, since each of them would lack the new page.
     seed=(text/english/dialogue/grand_gallery.txt '/^goldnote:/{n;p}')
+    untranslated=goldnote
     report='maps/grand_gallery/163_gold_room.map:23: sign1 reads "goldnote" in one page, not 2' ;;
 *) echo "no case $2" >&2; exit 2 ;;
 esac
 sed -i "${seed[1]}" "$scratch/content/${seed[0]}"
+if [[ -n ${untranslated:-} ]]; then
+    for translated in "$scratch"/content/text/*/"${seed[0]#text/english/}"; do
+        [[ $translated == */english/* ]] || awk -v key="$untranslated:" \
+            '$0 == key { skip = 1; next } skip && /^ / { next } { skip = 0; print }' "$translated" >"$translated.new"
+        [[ $translated == */english/* ]] || mv "$translated.new" "$translated"
+    done
+fi
 # A text taken out of English is taken out of its translations too, which would otherwise hold a key that English lacks.
 if [[ -n ${everywhere:-} ]]; then
     for translated in "$scratch"/content/text/*/"${seed[0]#text/english/}"; do sed -i "${seed[1]}" "$translated"; done
