@@ -162,7 +162,13 @@ private:
             // A pad acts only on a hero who stops on it; he may also walk across.
             if (grid.at(cell) == Tile::TELEPORTER) arrive(screen_.teleports.at(cell));
             for (Dir dir : kDirections) {
-                if (const std::optional<Cell> next = step(grid, cell, dir)) arrive(*next);
+                // Most steps are plain, onto ground that carries nobody on, and need no ride.
+                if (!rules_.allows(grid, cell, dir)) continue;
+                if (rules_.forced(grid, cell + dir, dir, false).kind == ForcedStep::NONE) {
+                    arrive(cell + dir);
+                } else if (const std::optional<Cell> next = step(grid, cell, dir)) {
+                    arrive(*next);
+                }
             }
         }
         return reach;
