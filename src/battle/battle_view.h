@@ -13,7 +13,8 @@ class Target;
 class TargetMC;
 struct Summon;
 
-// The styles of what floats over a fighter. Statuses take 11 to 53 by their place in Status::LIST, buffs 58 to 71.
+// The styles of what floats over a fighter. Statuses take the styles their records give, from Status::FIRST_STYLE
+// on (CRITICAL among them); buffs take 58 to 71.
 struct NumberStyle {
     static constexpr int DAMAGE = 1, HEAL = 2, MISS = 4, HEAL_MP = 5, LOSE_MP = 6, SUPER_EFFECTIVE = 7,
                          NOT_EFFECTIVE = 8, DEATH = 9, LIMIT = 10, CRITICAL = 51, SP = 72, SCAN = 73, CAUGHT = 74,

@@ -17,13 +17,12 @@ constexpr std::array<std::string_view, Stats::COUNT> kStatKeys{
     "weapon",  "physical", "magical",     "dexterity", "health",       "temper",   "bless2", "kyun", "lockon",
     "protect", "barrier",  "guardian",    "reflex",    "art",          "jack",     "puke"};
 
-constexpr std::array<std::string_view, Status::COUNT> kStatusKeys{
-    "none",      "enchanted", "invisible",  "defend",   "charge",    "regenerate", "autorevive", "bless",  "berserk",
-    "morale",    "brave",     "loved",      "haste",    "goodluck",  "stuffed",    "death",      "doom",   "stagger",
-    "poison",    "virus",     "burn",       "scorched", "freeze",    "curse",      "weak",       "tired",  "stun",
-    "syphon",    "dispel",    "confused",   "badluck",  "target",    "disable",    "hungry",     "dry",    "light",
-    "heavy",     "chill",     "wet",        "shrouded", "surrender", "push out",   "weapon",     "random", "critical",
-    "critical2", "critical3", "poisonburn", "weight"};
+// The keys of the statuses, by their place in the enumeration.
+constexpr auto kStatusKeys = [] {
+    std::array<std::string_view, Status::COUNT> keys{};
+    for (const Status::Record& each : Status::RECORDS) keys[static_cast<std::size_t>(each.id)] = each.key;
+    return keys;
+}();
 
 constexpr std::array<std::string_view, 19> kTargetKeys{"none",
                                                        "one any",
@@ -66,9 +65,6 @@ std::string_view Element::key() const {
 std::string_view Stats::key() const {
     return kStatKeys[index()];
 }
-std::string_view Status::key() const {
-    return kStatusKeys[index()];
-}
 std::string_view keyOf(TargetKind kind) {
     return kTargetKeys[static_cast<std::size_t>(kind)];
 }
@@ -109,23 +105,6 @@ int Buff::indexOf(Stats stat) {
 
 int Status::listIndex() const {
     return id == NONE ? -1 : placeIn(LIST, *this);
-}
-
-Status Status::group() const {
-    switch (id) {
-        case VIRUS: return POISON_VIRUS;
-        case SCORCHED: return BURN_SCORCH;
-        case CHILL: return FREEZE_CHILL;
-        case DRY: return DRY_WET;
-        case LIGHT:
-        case HEAVY: return LIGHT_HEAVY;
-        case TIRED: return WEAKENED_TIRED;
-        case CONFUSE: return STAGGER_CONFUSE;
-        case DISABLE: return SYPHON_DISABLE;
-        case BAD_LUCK: return CURSE_BAD_LUCK;
-        case DOOM: return DOOM_DEATH;
-        default: return *this;
-    }
 }
 
 }  // namespace vm

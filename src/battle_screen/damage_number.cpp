@@ -30,7 +30,7 @@ namespace {
 
 using Style = DamageNumber;
 
-constexpr int kFirstStatus = 11, kFirstBuff = 58, kBuffCount = 7;
+constexpr int kFirstStatus = Status::FIRST_STYLE, kFirstBuff = 58, kBuffCount = 7;
 constexpr int kTopCritical = Style::CRITICAL + 2;
 constexpr int kPopTicks = 6, kFadeTicks = 8;
 constexpr double kLineHeight = 27;
@@ -39,15 +39,9 @@ constexpr double kHighestLine = 92, kLowestLine = 460, kNeighbourhood = 100;
 constexpr std::size_t kMostExtents = 4096;  // of words, kept
 constexpr double kStandbyScale = 0.7;       // what floats over a standby hero stays about the size of his plate
 
-// The words of the styles from kFirstStatus on, and from kFirstBuff on.
-constexpr std::array kStatusWords{
-    "defend",    "charge",    "regenerate", "haste",     "lovable",  "goodluck",  "autorevive", "bless",   "berserk",
-    "morale",    "brave",     "poison",     "burn",      "syphon",   "doom",      "freeze",     "chill",   "dry",
-    "shroud",    "target2",   "confuse",    "virus",     "scorch",   "light",     "heavy",      "stuffed", "hungry",
-    "invisible", "enchanted", "undead",     "badluck",   "disable",  "stagger",   "wet",        "curse",   "weaken",
-    "tired",     "stun",      "dispel",     "surrender", "critical", "critical2", "critical3"};
+// The words of the buffs' styles from kFirstBuff on; a status's word is its record's.
 constexpr std::array kBuffWords{"hp", "atk", "matk", "acc", "def", "mdef", "eva"};
-static_assert(kStatusWords.size() == Status::LIST.size());
+static_assert(kFirstStatus + std::ssize(Status::LIST) <= kFirstBuff, "the statuses' styles run into the buffs'");
 
 bool isAmount(int style) {
     return style < Style::DEATH && style != Style::MISS;
@@ -154,7 +148,8 @@ void DamageNumber::displayDamage(int style, int amount, Target& target) {
 }
 
 void DamageNumber::displayStatus(Status status, Target& target) {
-    if (status != Status::NONE && status.listIndex() >= 0) displayDamage(kFirstStatus + status.listIndex(), 0, target);
+    if (status != Status::NONE && status.record().style >= kFirstStatus)
+        displayDamage(status.record().style, 0, target);
 }
 
 void DamageNumber::displayBuff(Stats stat, Target& target, bool raised) {
@@ -178,7 +173,7 @@ DamageNumber::~DamageNumber() {
 std::string DamageNumber::text() const {
     using SetStrings::menuText;
     if (isAmount(style)) return std::to_string(number);
-    if (isStatus(style) || isCritical(style)) return menuText(kStatusWords.at(style - kFirstStatus));
+    if (isStatus(style) || isCritical(style)) return menuText(Status::LIST.at(style - kFirstStatus).record().popup);
     if (isBuff(style)) {
         const int index = style - kFirstBuff;
         return menuText(fmt::format("{}_{}", kBuffWords.at(index % kBuffCount), index < kBuffCount ? "up" : "down"));

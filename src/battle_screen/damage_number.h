@@ -16,7 +16,7 @@ class Target;
 // same fighter add into its number.
 class DamageNumber : public Clip {
 public:
-    // The styles. Statuses take 11 to 53 by their place in Status::LIST, buffs 58 to 71.
+    // The styles. Statuses take those of their records (battle/status.h), buffs 58 to 71.
     static constexpr int DAMAGE = 1, HEAL = 2, MISS = 4, HEAL_MP = 5, LOSE_MP = 6, SUPER_EFFECTIVE = 7,
                          NOT_EFFECTIVE = 8, DEATH = 9, LIMIT = 10, CRITICAL = 51, SP = 72, SCAN = 73, CAUGHT = 74,
                          STEAL = 75;

@@ -36,53 +36,18 @@ constexpr std::size_t kMostExtents = 2048;    // of icons, kept; far more than a
 constexpr std::size_t kIconsOfManyRows = 64;  // room for the icons of all the rows of a busy battle
 constexpr std::string_view kStatusTexts = "STATUS_INFO", kBuffTexts = "BUFF_INFO";
 
-struct StatusEntry {
-    std::string_view key;
-    Status status;
-    int textRow;
-};
-
-constexpr StatusEntry kShroud{"shroud", Status::SHROUD, 20};
-constexpr StatusEntry kAutoLife{"autolife", Status::AUTOLIFE, 3};
-
-// From left to right.
-constexpr StatusEntry kStatuses[] = {
-    {"surrender", Status::SURRENDER, 38},
-    {"haste", Status::HASTE, 27},
-    {"charge", Status::CHARGE, 1},
-    {"regen", Status::REGEN, 2},
-    {"bless", Status::BLESS, 4},
-    {"morale", Status::MORALE, 6},
-    {"defend", Status::DEFEND, 0},
-    {"good_luck", Status::GOOD_LUCK, 30},
-    {"loved", Status::LOVED, 28},
-    {"brave", Status::BRAVE, 7},
-    {"berserk", Status::BERSERK, 5},
-    {"stun", Status::STUN, 24},
-    {"syphon", Status::SYPHON, 25},
-    {"wet", Status::WET, 16},
-    {"chill", Status::CHILL, 14},
-    {"freeze", Status::FREEZE, 15},
-    {"dry", Status::DRY, 17},
-    {"burn", Status::BURN, 12},
-    {"scorch", Status::SCORCHED, 13},
-    {"poison", Status::POISON, 10},
-    {"virus", Status::VIRUS, 11},
-    {"light", Status::LIGHT, 18},
-    {"heavy", Status::HEAVY, 19},
-    {"stagger", Status::STAGGER, 9},
-    {"confuse", Status::CONFUSE, 32},
-    {"stuffed", Status::STUFFED, 34},
-    {"hungry", Status::HUNGRY, 33},
-    {"tired", Status::TIRED, 23},
-    {"weaken", Status::WEAKEN, 22},
-    {"curse", Status::CURSE, 21},
-    {"bad_luck", Status::BAD_LUCK, 31},
-    {"doom", Status::DOOM, 8},
-    {"invisible", Status::INVISIBLE, 35},
-    {"enchanted", Status::ENCHANTED, 36},
-    {"target", Status::TARGET, 29},
-};
+// The statuses that the row shows, from left to right; shroud, which hides the rest, and the halo of autolife, which
+// rides over them, are placed apart.
+constexpr auto kRow = [] {
+    std::array<Status, std::ranges::count_if(Status::RECORDS, [](const Status::Record& each) { return each.row >= 0; })>
+        row{};
+    std::size_t next = 0;
+    for (const Status::Record& each : Status::RECORDS) {
+        if (each.row >= 0) row[next++] = each.id;
+    }
+    std::ranges::sort(row, {}, [](Status status) { return status.record().row; });
+    return row;
+}();
 
 // What a boss's battle does to every hero for as long as it lasts.
 struct Affliction {
@@ -367,29 +332,30 @@ void StatusDisplay::display(std::string_view key, const std::string& pictureName
 
 void StatusDisplay::update(const Target& fighter) {
     if (!visible) return;
-    const auto holds = [&](const StatusEntry& entry) { return fighter.status[entry.status] != 0 || Debug::showStatus; };
+    const auto holds = [&](Status status) { return fighter.status[status] != 0 || Debug::showStatus; };
     const auto isChanged = [&](Stats stat) { return toInt(fighter.buffs[stat]) != 100 || Debug::showStatus; };
     const auto isAfflicted = [&](const Affliction& affliction) { return afflicts(affliction, fighter); };
-    const auto showStatus = [&](const StatusEntry& entry, Point at) {
-        display(entry.key, iconOf(entry.status), kStatusTexts, entry.textRow, fighter.status[entry.status], at);
+    const auto showStatus = [&](Status status, Point at) {
+        display(status.key(), iconOf(status), kStatusTexts, status.record().info, fighter.status[status], at);
     };
 
     if (fighter.has(Status::SHROUD)) {
-        showStatus(kShroud, Lines{1, kStatusLine}.next());
+        showStatus(Status::SHROUD, Lines{1, kStatusLine}.next());
     } else if (!Weather::isGlitchy()) {
-        Lines statuses{std::ranges::count_if(kStatuses, holds) + std::ranges::count_if(kAfflictions, isAfflicted),
+        Lines statuses{std::ranges::count_if(kRow, holds) + std::ranges::count_if(kAfflictions, isAfflicted),
                        kStatusLine};
         Lines buffs{std::ranges::count_if(kBuffs, isChanged), statuses.above()};
         // The halo of autolife rides over the topmost line.
-        if (holds(kAutoLife)) showStatus(kAutoLife, {-9, buffs.count > 0 ? buffs.above() + 2 : statuses.above() - 18});
+        if (holds(Status::AUTOLIFE))
+            showStatus(Status::AUTOLIFE, {-9, buffs.count > 0 ? buffs.above() + 2 : statuses.above() - 18});
         for (const Stats stat : kBuffs) {
             if (!isChanged(stat)) continue;
             const int change = toInt(fighter.buffs[stat]) - 100;
             display(std::string(stat.key()) + (change < 0 ? "2" : ""), buffIconOf(stat, change >= 0), kBuffTexts,
                     Buff::indexOf(stat) + (change < 0 ? 7 : 0), std::abs(change), buffs.next());
         }
-        for (const StatusEntry& entry : kStatuses) {
-            if (holds(entry)) showStatus(entry, statuses.next());
+        for (const Status status : kRow) {
+            if (holds(status)) showStatus(status, statuses.next());
         }
         for (const Affliction& each : kAfflictions) {
             if (!isAfflicted(each)) continue;

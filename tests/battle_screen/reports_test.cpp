@@ -69,7 +69,7 @@ TEST_F(BattleScreen, TheStatusRowFollowsItsFighter) {
     bearer.status[Status::AUTOLIFE] = 1;
     bearer.buffs[Stats::DEFENCE] = 70;
     row.update(bearer);
-    EXPECT_EQ(row.icon("regen")->x, -12);
+    EXPECT_EQ(row.icon("regenerate")->x, -12);
     EXPECT_EQ(row.icon("poison")->x, 20);
     EXPECT_EQ(row.icon("defence2")->val, 30);
     game.hover(row.icon("defence2")->localToGlobal());
