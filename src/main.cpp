@@ -4,7 +4,7 @@
 
 #include "platform/host.h"
 #include "runtime/content.h"
-#include "shell/startup.h"
+#include "host/startup.h"
 
 int main(int argc, char** argv) {
     bool timings = false;

@@ -38,12 +38,12 @@ const std::vector<Row> kRows{
     // What shows the rules, and lets the player play them.
     {"screens", {"battle_screen", "menus", "overworld", "front_end"}, {"engine", "progress", "rules", "looks"}, {}},
     {"host", {"platform"}, {}, {"runtime", "render", "art", "sound"}},
+    // The start-up, the main loop, the cheats and the files of options and links, which put every room together.
+    {"host", {"host"}, {"engine", "progress", "rules", "looks", "screens"}, {"platform"}},
 };
 
-// The start-up and the main loop, which put every room together; src/main.cpp is one too.
-const std::set<std::string> kHosts{"shell/main.cpp", "shell/startup.cpp", "shell/game_loop.cpp", "shell/debug.cpp"};
-
-// The includes that still run upward, each in its file, until they are moved.
+// The includes that still run upward, each in its file, until they are moved. src/main.cpp, in no room, may include
+// anything.
 const std::set<std::pair<std::string, std::string>> kNotYet{
     {"shell/aspect_ratios.cpp", "battle/graphic_controller.h"},
     {"shell/aspect_ratios.cpp", "battle/target.h"},
@@ -53,9 +53,7 @@ const std::set<std::pair<std::string, std::string>> kNotYet{
     {"shell/global.cpp", "items/equip.h"},
     {"shell/global.cpp", "text/set_strings.h"},
     {"shell/global.cpp", "widgets/emoticon.h"},
-    {"shell/links.cpp", "text/set_strings.h"},
     {"shell/options.cpp", "widgets/gui.h"},
-    {"shell/options_file.cpp", "front_end/save/storage.h"},
     {"widgets/emoticon.cpp", "overworld/npcs/npc.h"},
     {"widgets/gui.cpp", "overworld/hub/map_menu.h"},
     {"widgets/icon.cpp", "overworld/npcs/npc.h"},
@@ -92,9 +90,7 @@ std::string table() {
         if (!row.alsoRooms.empty()) also += (also.empty() ? "" : ", ") + listed(row.alsoRooms, "`", "/`");
         text += fmt::format("| {} | {} | {} |\n", row.layer, listed(row.rooms, "`", "/`"), also.empty() ? "-" : also);
     }
-    std::vector<std::string> hosts{"src/main.cpp"};
-    for (const std::string& host : kHosts) hosts.push_back(host);
-    text += fmt::format("| host | {} | everything |\n", listed(hosts, "`", "`"));
+    text += "| host | `src/main.cpp` | everything |\n";
     return text;
 }
 
@@ -157,7 +153,6 @@ std::vector<std::string> upwardIncludes(const std::filesystem::path& sources) {
         const std::filesystem::path relative = entry.path().lexically_relative(sources);
         const std::string name = relative.generic_string();
         if (!entry.is_regular_file() || std::distance(relative.begin(), relative.end()) < 2) continue;
-        if (kHosts.contains(name)) continue;
         const std::string room = relative.begin()->string();
         const auto allowed = allowedRooms.find(room);
         if (allowed == allowedRooms.end()) {

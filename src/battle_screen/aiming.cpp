@@ -32,6 +32,9 @@ using Shape = TargetButton::Shape;
 constexpr std::size_t kRecentSkills = 6;
 constexpr double kSightScale = 1.2;
 
+// The menu offered heal in place of healmore, whose cooldown the heal then starts.
+bool healmoreOffered = false;
+
 bool isAny(TargetKind kind, std::initializer_list<TargetKind> kinds) {
     return std::ranges::count(kinds, kind) > 0;
 }
@@ -71,9 +74,9 @@ void BattleMenu::selectSkill(SelectedSkill command) {
     moveCursor();
 
     // A hero who fights alone has nobody else to heal.
-    Global::healmore =
+    healmoreOffered =
         command == Spells::healmore && (Options::onePlayerMode || Flags::battleEvent == Flags::ARENA_BATTLE);
-    selectedSkill = Global::healmore ? Spells::heal : command;
+    selectedSkill = healmoreOffered ? Spells::heal : command;
     layOutTargets(selectedSkill.spell() ? selectedSkill.spell()->alternative : nullptr);
     if (commandMenu) {
         commandMenu->askFor(!crosshairs.empty() && std::ranges::all_of(crosshairs, [](const Ref<TargetButton>& button) {
@@ -252,7 +255,7 @@ void BattleMenu::commitSkill(Player& hero, Spell& skill, bool alternative, Ring 
     if (skill.target == ALL_ENEMY_OR_ALL_ALLY && ring == Ring::HEROES) skill.target = ALL_ALLY;
     startCooldown(hero, skill);
     hero.useSkill(alternative && skill.alternative ? *skill.alternative : skill);
-    if (&skill == &Spells::heal && std::exchange(Global::healmore, false)) {
+    if (&skill == &Spells::heal && std::exchange(healmoreOffered, false)) {
         Spells::healmore.cooldown = Spells::healmore.cooldownTime;
         addToRecent(Spells::healmore);
     } else {

@@ -17,8 +17,8 @@ namespace vm::Global {
 void resetToDefaults() {
     element = Element::NONE;
     battleMode = counterEnabled = true;
-    endlessBattle = counter = bowwhack = pumpkus = drainFlag = oblivion = catchTip = healmore = false;
-    cyclopsSisDown = skelCatDown = tankSpawn = resetBG1 = resetBG2 = pauseHats = false;
+    endlessBattle = counter = bowwhack = pumpkus = drainFlag = oblivion = catchTip = false;
+    cyclopsSisDown = skelCatDown = tankSpawn = resetBG1 = resetBG2 = false;
     endlessBattleWave = pushedPlayer = stealcount = hydras = bounce = mazeCount = skillsList = pos = textLength = 0;
     itemIcon = circle = arrow = 1;
     autofit = 0;

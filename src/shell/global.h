@@ -28,7 +28,6 @@ inline bool drainFlag = false;      // the last hit drains HP to its sender
 inline bool oblivion = false;       // everything has been wiped out; never cleared
 inline int hydras = 0;              // the most heads the battle has had
 inline bool catchTip = false;       // a foe of this wave has been caught before
-inline bool healmore = false;       // the menu offered heal in place of healmore
 
 // Marks that one boss family keeps for itself.
 inline bool cyclopsSisDown = false;
@@ -43,7 +42,6 @@ inline bool resetBG2 = false;
 inline int itemIcon = 1;
 inline int circle = 1;
 inline int arrow = 1;
-inline bool pauseHats = false;
 
 inline int bounce = 0;      // pokes at the fighters
 inline int mazeCount = 0;   // entries into the maze

@@ -12,7 +12,7 @@
 #include "shell/global.h"
 #include "shell/main.h"
 #include "shell/options.h"
-#include "shell/startup.h"
+#include "host/startup.h"
 
 namespace vm::dev {
 

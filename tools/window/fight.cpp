@@ -36,7 +36,7 @@
 #include "shell/global.h"
 #include "shell/main.h"
 #include "shell/options.h"
-#include "shell/startup.h"
+#include "host/startup.h"
 #include "skills/spell.h"
 #include "skills/spells.h"
 

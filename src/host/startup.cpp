@@ -1,4 +1,4 @@
-#include "shell/startup.h"
+#include "host/startup.h"
 #include "front_end/medal_keeping.h"
 
 #include "battle_screen/frame.h"
