@@ -227,7 +227,7 @@ void gameover() {
         dragOut(0, 1);
         return;
     }
-    end = true;
+    end = defeated = true;
     if (std::exchange(Flags::devSummoned, false) || !defeatIsHarmless()) {
         menu->playTransition("gameover");
         return;
@@ -262,7 +262,7 @@ void teardown() {
     Backgrounds::tempBackground = Backgrounds::JUNGLE;
     goldPool = experiencePool = abilityPool = 0;
     wave = turnPhase = standbySwitch = autoSpellState = 0;
-    end = bonusSpellFlag = autoSpellFlag = false;
+    end = defeated = bonusSpellFlag = autoSpellFlag = false;
     counterSkill = nullptr;
     Spell::SUMMON = false;
     if (Skills::user && !Skills::user->isPlayer) Skills::user = nullptr;

@@ -37,6 +37,8 @@ inline std::vector<Foe*> foes;                     // the wave by slot, fallen o
 inline Ptr<const Formation> foeWaves;
 inline int wave = 0;  // waves built so far; while one is being built, its index
 inline bool end = false;
+inline bool defeated =
+    false;  // it ended because the heroes fell, with the game over or, where that is harmless, a fade
 
 // The action being resolved.
 inline Ptr<Player> currentPlayer;

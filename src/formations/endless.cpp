@@ -59,7 +59,7 @@ Wave bossDemoWave() {
 
 void endExhibition() {
     if (Battle::end) return;
-    Battle::end = true;
+    Battle::end = Battle::defeated = true;
     Game::win = false;
     if (Battle::menu) Battle::menu->playTransition("gameover");
 }

@@ -422,6 +422,13 @@ void gearUp() {
     }
 }
 
+// As the game tells it: lost only when the heroes fell, and the last battle, which ends by its own clip with the
+// Devourer still standing among the foes, won once it is beaten.
+const char* outcome() {
+    if (Battle::defeated) return "lost";
+    return Battle::foes.empty() || Flags::FINAL_BOSS_DEFEATED.quantity != 0 ? "won" : "left";
+}
+
 void startFight(const Choices& choices) {
     startGame();
     // The developers' late preset: every skill learned and placed as at the story's end, every piece owned. Starting
@@ -486,7 +493,7 @@ void startFight(const Choices& choices) {
         if (hits && Battle::stage && !Battle::end) tellRoundEnd();
         if (automatic && Battle::stage && !Battle::end) chooseForTheHero(byHand, fierce, focus);
         if (afterTheEnd == 0 && Battle::stage && !Battle::end) return;
-        if (afterTheEnd++ == 0) fmt::print("{} in wave {}\n", Battle::foes.empty() ? "won" : "lost", Battle::wave);
+        if (afterTheEnd++ == 0) fmt::print("{} in wave {}\n", outcome(), Battle::wave);
         if (afterTheEnd == kClosingTime) platform().window->quit();
     });
 }
