@@ -1,5 +1,6 @@
-// Two hundred battles and screen changes, every frame drawn: does memory grow, and does entering a battle stall? On
-// every screen with a foe, or on those whose numbers follow the command.
+// A battle on every screen with a foe, then a hundred more on screens already seen, every frame drawn: does memory grow
+// once nothing is new, and does entering a battle stall? On every screen with a foe, or on those whose numbers follow
+// the command; with the word "leak" among them, each battle also loses a block on purpose, to prove the bench sees it.
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -18,7 +19,8 @@
 namespace vm::dev {
 namespace {
 
-constexpr int kRounds = 200;
+constexpr int kMeasured = 100;
+constexpr std::size_t kSeededLeak = 64 * 1024;
 constexpr int kEntryFrames = 60;
 
 // What the program has allocated and not freed, but for cached pixels, which keep to a budget of their own.
@@ -66,10 +68,16 @@ const Step kEndurance("bench", "endurance", [](Run& run) {
     const std::vector<Fight> fights = everyFight(run);
     if (fights.empty()) return run.problem("no screen of these has a foe");
 
-    double slowestEntry = 0, heapAtHalf = 0;
-    int slowestMap = 0;
-    for (int round = 0, fought = 0; fought < kRounds && round < kRounds * 10; ++round) {
+    const bool leaking = std::ranges::find(run.args.words, "leak") != run.args.words.end();
+    std::vector<std::string> seededLeak;  // never freed while the bench runs, as a leak would be
+
+    // The first visit to each screen fills caches that are kept on purpose, so growth is measured only after it.
+    double slowestEntry = 0, heapOnceSeen = 0;
+    int slowestMap = 0, measured = 0;
+    const int rounds = static_cast<int>(fights.size()) + kMeasured;
+    for (int round = 0; measured < kMeasured && round < rounds * 10; ++round) {
         const Fight& fight = fights[round % fights.size()];
+        if (round == static_cast<int>(fights.size())) heapOnceSeen = heapMiB();
         game.enterMap(fight.map, fight.foe.cell.x, fight.foe.cell.y);
         game.draw();
         if (Game::maps->object(fmt::format("foe{}", fight.foe.index))->withheld) continue;
@@ -81,12 +89,14 @@ const Step kEndurance("bench", "endurance", [](Run& run) {
         if (hand.waitForTurn()) stage().run(Battle::flee);
         if (!game.stepUntil([&] { return hand.waitForTurn(), Game::mode == Game::MAP; }))
             return run.problem(fmt::format("the battle on map {} did not end", fight.map));
-        if (++fought == kRounds / 2) heapAtHalf = heapMiB();
+        if (leaking) seededLeak.emplace_back(kSeededLeak, '!');
+        if (round >= static_cast<int>(fights.size())) ++measured;
         run.count("battles");
     }
+    if (measured < kMeasured) return run.problem("too few battles began on screens already seen");
     run.say(fmt::format("the slowest entry was into the battle on map {}", slowestMap));
     run.figure("slowest frame on entering a battle", slowestEntry, "ms", 100);
-    run.figure("growth of the heap over the second hundred battles", heapMiB() - heapAtHalf, "MiB", 1);
+    run.figure("growth of the heap over a hundred battles on screens already seen", heapMiB() - heapOnceSeen, "MiB", 1);
 });
 
 }  // namespace
