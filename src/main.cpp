@@ -2,9 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "host/startup.h"
 #include "platform/host.h"
 #include "runtime/content.h"
-#include "host/startup.h"
 
 int main(int argc, char** argv) {
     bool timings = false;

@@ -6,13 +6,13 @@
 #include "front_end/intro.h"
 #include "front_end/save/cloud_saving.h"
 #include "front_end/save/save_slots.h"
+#include "host/startup.h"
 #include "overworld/hub/map_menu.h"
 #include "overworld/maps.h"
 #include "shell/debug.h"
 #include "shell/global.h"
 #include "shell/main.h"
 #include "shell/options.h"
-#include "host/startup.h"
 
 namespace vm::dev {
 

@@ -21,6 +21,7 @@
 #include "battle_screen/target_button.h"
 #include "clips/spell_mc.h"
 #include "formations/formation.h"
+#include "host/startup.h"
 #include "items/equip.h"
 #include "items/equips.h"
 #include "items/item.h"
@@ -36,7 +37,6 @@
 #include "shell/global.h"
 #include "shell/main.h"
 #include "shell/options.h"
-#include "host/startup.h"
 #include "skills/spell.h"
 #include "skills/spells.h"
 
