@@ -8,6 +8,7 @@
 #include "harness/maps/story.h"
 #include "items/items.h"
 #include "overworld/map_data.h"
+#include "overworld/map_flags.h"
 #include "overworld/maps.h"
 #include "overworld/objects/map_object.h"
 #include "overworld/objects/scenery.h"
@@ -83,6 +84,19 @@ TEST(Wastelands, OneGlitchDoorOpensWithTheAxeAndTheModesChooseWhich) {
     }
     Items::axe.quantity = 0;
     Options::altFoes = false;
+}
+
+// Helmut stays at the last camp once the tank has fallen, until the third town is reached: even in a game begun after
+// one that had reached it.
+TEST(Wastelands, HelmutWaitsAtTheCampUntilTheThirdTown) {
+    dev::GameSession session;
+    Flags::TANK_DEFEATED.quantity = 1;
+    for (const bool townReached : {false, true, false}) {
+        Flags::TOWN_3_REACHED.quantity = townReached;
+        Flags::setFlagsOnMapChange();
+        EXPECT_EQ(present(dev::showScreen(session, 50), "npc0"), !townReached) << "third town reached: " << townReached;
+    }
+    Flags::TANK_DEFEATED.quantity = 0;
 }
 
 }  // namespace

@@ -70,7 +70,9 @@ void init() {
 
 void init2() {
     const bool rapture = Flags::RAPTURE_REACHED.quantity != 0;
-    if (Flags::TOWN_3_REACHED.quantity != 0) helmutC.flag3 = 0;
+    // Helmut waits at the camp until the third town is reached; a game loaded or begun after a later one must not
+    // keep him away.
+    helmutC.flag3 = Flags::TOWN_3_REACHED.quantity != 0 ? 0 : 1;
     for (NPC* giver : {&shione, &aniki}) showWhile(*giver, giver->flag || !rapture);
     for (NPC* giver : {&moody, &mungus, &sam}) showWhile(*giver, giver->flag);
 
