@@ -115,6 +115,10 @@ public:
     Cell heroCell() const;
     Tile::Code tileUnderPlayer() const { return grid.at(heroCell()); }
 
+    // The plain floor cell nearest to `cell` from which the hero can step away: where he is put when a save names a
+    // cell that he cannot stand on. Nothing if the screen has none.
+    std::optional<Cell> nearestPlainCell(Cell cell) const;
+
     // False while the ground carries the hero along: a save made then could not put him back.
     bool canSaveHere() const;
 
