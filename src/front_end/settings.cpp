@@ -207,33 +207,33 @@ void addSecretControls(Controls& controls) {
         });
 }
 
-// The developers' own words need no translation.
+// The developer panel's tools, each captioned by the menus text of its own key.
 void addDeveloperControls(Controls& controls) {
     using namespace Debug;
     const Controls tools{
-        toggle("debug1", "Foes start stunned", "", stunFoes),
-        toggle("debug2", "Foes have 2 HP", "", instantKills),
-        {"debug3", "Skip cut-scenes", "", [] { return !showCutscenes; },
+        toggle("debug1", "debug1", "", stunFoes),
+        toggle("debug2", "debug2", "", instantKills),
+        {"debug3", "debug3", "", [] { return !showCutscenes; },
          [] { showMinorCutscenes = showCutscenes = !showCutscenes; }},
-        toggle("debug4", "Walk through walls", "", Options::walkThroughWalls),
-        {"debug8", "120 frames a second", "", runningFast, toggleSpeed},
-        toggle("debug9", "Trailer mode", "", trailerMode),
-        {"debug16", "Outline redraws", "", [] { return showRedraw; }, toggleRedraw},
-        {"debug5", "100,000 gold", "", {}, getMoney},
-        {"debug6", "One level each", "", {}, getLevel},
-        {"debug7", "200,000 AP each", "", {}, getAP},
-        {"debug10", "Items, gear and cards", "", {}, getItems},
-        {"debug11", "Every summon", "", {}, getSummons},
-        {"debug13", "Every medal", "", {}, getMedals},
-        {"debug14", "A random hat", "", {}, getRandomEquip},
-        {"debug15", "Save codes on", "", {}, [] { enablePasswords = true; }},
+        toggle("debug4", "debug4", "", Options::walkThroughWalls),
+        {"debug8", "debug8", "", runningFast, toggleSpeed},
+        toggle("debug9", "debug9", "", trailerMode),
+        {"debug16", "debug16", "", [] { return showRedraw; }, toggleRedraw},
+        {"debug5", "debug5", "", {}, getMoney},
+        {"debug6", "debug6", "", {}, getLevel},
+        {"debug7", "debug7", "", {}, getAP},
+        {"debug10", "debug10", "", {}, getItems},
+        {"debug11", "debug11", "", {}, getSummons},
+        {"debug13", "debug13", "", {}, getMedals},
+        {"debug14", "debug14", "", {}, getRandomEquip},
+        {"debug15", "debug15", "", {}, [] { enablePasswords = true; }},
     };
-    for (const Control& tool : tools) controls.emplace_back(tool).verbatim = true;
+    controls.insert(controls.end(), tools.begin(), tools.end());
 }
 
 }  // namespace
 
-const Control& control(std::string_view key) {
+std::span<const Control> everyControl() {
     static const Controls all = [] {
         Controls controls = optionControls();
         addRuleControls(controls);
@@ -241,6 +241,11 @@ const Control& control(std::string_view key) {
         addDeveloperControls(controls);
         return controls;
     }();
+    return all;
+}
+
+const Control& control(std::string_view key) {
+    const std::span<const Control> all = everyControl();
     const auto found = std::ranges::find(all, key, &Control::key);
     if (found == all.end()) throw Fault(fmt::format("there is no setting \"{}\"", key));
     return *found;

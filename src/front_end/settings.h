@@ -10,7 +10,7 @@ namespace vm::Settings {
 
 struct Control {
     std::string key;             // names its button
-    std::string label;           // a key of the menus table; or, with `verbatim`, the words themselves
+    std::string label;           // a key of the menus table; or, with `verbatim`, a language's own name or a size
     std::string hint;            // a key of the menus table; may be empty
     std::function<bool()> isOn;  // null for a button that has no state
     std::function<void()> press;
@@ -20,6 +20,9 @@ struct Control {
 // By key: "low", "hard", "ger", "res2", "c1" to "c15", "h1" to "h15", "custom1" to "custom8", "secret1" to "secret6",
 // "debug1" and so on. An unknown key throws.
 const Control& control(std::string_view key);
+
+// Every control, in the order of the panels.
+std::span<const Control> everyControl();
 
 // The keys of the twelve languages, by their numbers.
 inline constexpr std::string_view kLanguageKeys[] = {"eng", "spa", "por", "ger", "fre", "pol",

@@ -91,7 +91,7 @@ void showSecretFeatures(Clip& parent) {
 void showDeveloperPanel(Clip& parent) {
     Dialog& dialog = parent.add<Dialog>(Rect{220, 40, 520, 390});
     Panel& panel = dialog.panel;
-    addText(panel, {60, 12, 400, 32}, "Developer", heading());
+    addLabel(panel, {60, 12, 400, 32}, "developerPanel", heading());
     addCloseButton(
         panel, [&dialog] { dialog.remove(); }, "close");
     for (double y = 58; const int n : {1, 2, 3, 4, 8, 9, 16}) {
