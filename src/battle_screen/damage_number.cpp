@@ -35,7 +35,8 @@ constexpr int kTopCritical = Style::CRITICAL + 2;
 constexpr int kPopTicks = 6, kFadeTicks = 8;
 constexpr double kLineHeight = 27;
 constexpr double kRise = 22, kFadingRise = 12, kMissAside = 18;
-constexpr double kHighestLine = 92, kLowestLine = 460, kNeighbourhood = 100;
+constexpr double kHighestLine = 92, kLowestLine = 460;
+constexpr double kBuffPitch = 26;           // between the icons of a row of buffs
 constexpr std::size_t kMostExtents = 4096;  // of words, kept
 constexpr double kStandbyScale = 0.7;       // what floats over a standby hero stays about the size of his plate
 
@@ -214,10 +215,12 @@ bool DamageNumber::joinBuffRow(int style, const Target& target) {
     return true;
 }
 
+// A blow that adds to the amount shows it anew, longer perhaps: if it now meets another word, it finds a free line.
 void DamageNumber::replay() {
     letterAnew();
     moveToTop();
     gotoAndPlay(1);
+    if (crowds(line_)) y = line_ = freeLine(line_, obstacles()).value_or(line_);
     giveWay(obstacles());
 }
 
@@ -281,24 +284,38 @@ void DamageNumber::makeRoom(const Target& target) {
 
 // The nearest line to the one wanted, a third of a line at a time either way, where it meets nothing.
 std::optional<double> DamageNumber::freeLine(double wanted, const std::vector<Rect>& inTheWay) const {
-    // The lines of the others nearby, and how far from each this must keep.
-    std::vector<std::pair<double, double>> taken;
-    for (const DamageNumber* other : everyNumber()) {
-        if (other == this || other->parent() != parent() || other->scaleX != scaleX) continue;
-        if (std::abs(other->x - x) >= kNeighbourhood || other->ticksLeft() <= kFadeTicks) continue;
-        const double room = scaleX * (isAmount(style) || isAmount(other->style) ? kLineHeight + 5 : kLineHeight - 2);
-        taken.emplace_back(other->line_, room);
-    }
-    const auto isTaken = [&](double line) {
-        return std::ranges::any_of(taken,
-                                   [&](const auto& other) { return std::abs(other.first - line) < other.second; });
-    };
     for (int step = 0; step < 40; ++step) {
         const double line = wanted + (step % 2 == 0 ? 1 : -1) * ((step + 1) / 2) * kLineHeight / 3;
-        if (line < kHighestLine || line > kLowestLine || isTaken(line) || isBlocked(line, inTheWay)) continue;
+        if (line < kHighestLine || line > kLowestLine || crowds(line) || isBlocked(line, inTheWay)) continue;
         return line;
     }
     return std::nullopt;
+}
+
+// Whether, hanging from this line, what it paints would meet what another number paints that is not yet fading. An
+// amount is reckoned at its full pop, since it pops again each time a blow adds to it.
+bool DamageNumber::crowds(double line) const {
+    constexpr double kGap = 3;
+    const Rect mine = inkBox(line);
+    return std::ranges::any_of(everyNumber(), [&](const DamageNumber* other) {
+        if (other == this || other->parent() != parent() || other->ticksLeft() <= kFadeTicks) return false;
+        const Rect theirs = other->inkBox(other->line_);
+        return mine.x < theirs.right() && theirs.x < mine.right() && mine.y < theirs.bottom() + kGap &&
+               theirs.y < mine.bottom() + kGap;
+    });
+}
+
+// The box of what it paints while it hangs from a line: its letters and icon, or its row of icons, across; their
+// height about the middle of the words, where the outline ends, not the line's ascent and descent.
+Rect DamageNumber::inkBox(double line) const {
+    if (!letteringBox_) letteringBox_ = extentOfLetters();
+    const Look look = lookOf(style);
+    const double popped = isAmount(style) || isCritical(style) ? 1.5 : 1.15;
+    const double tall = !buffRow_.empty() ? kBuffPitch + 4 : look.icon.empty() ? look.size * 1.1 : look.size * 1.4;
+    const double above = tall / 2 + (number2.empty() ? 0 : 20);
+    const Rect ink{letteringBox_->x * popped, -above * popped, letteringBox_->width * popped,
+                   (above + tall / 2) * popped};
+    return (Matrix::translation(x, line) * Matrix::scaling(scaleX, scaleY) * Matrix::translation(0, -kRise)).apply(ink);
 }
 
 // The status icons and the turn arrow.
@@ -360,10 +377,9 @@ Ref<Clip> DamageNumber::letter() const {
     const Look look = lookOf(style);
     const Ref<Clip> holder = make<Clip>();
     if (!buffRow_.empty()) {
-        constexpr double kPitch = 26;
-        for (double left = -kPitch * (std::ssize(buffRow_) - 1) / 2; const int buff : buffRow_) {
-            addSprite(*holder, lookOf(buff).icon, {left, 0}, kPitch + 4);
-            left += kPitch;
+        for (double left = -kBuffPitch * (std::ssize(buffRow_) - 1) / 2; const int buff : buffRow_) {
+            addSprite(*holder, lookOf(buff).icon, {left, 0}, kBuffPitch + 4);
+            left += kBuffPitch;
         }
         return holder;
     }

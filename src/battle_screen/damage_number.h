@@ -55,6 +55,8 @@ private:
     void giveWay(const std::vector<Rect>& inTheWay);
     void standAsideFromStandby();
     std::optional<double> freeLine(double wanted, const std::vector<Rect>& inTheWay) const;
+    bool crowds(double line) const;
+    Rect inkBox(double line) const;
     static std::vector<Rect> obstacles();
     static std::vector<Rect> obstacles(std::vector<Rect> statusIcons);
     bool isBlocked(double line, const std::vector<Rect>& obstacles) const;

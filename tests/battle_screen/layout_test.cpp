@@ -5,6 +5,8 @@
 #include <map>
 #include <span>
 
+#include <fmt/format.h>
+
 #include "battle/battle.h"
 #include "battle/battle_stage.h"
 #include "battle/foe.h"
@@ -477,6 +479,87 @@ TEST(BattleLayout, TheCyclopsSistersStandWholeWithTheirIconsClearOfTheBars) {
         EXPECT_EQ(crowding(game, false), "");
     }
     Flags::battleEvent = 0;
+}
+
+// The pixels that a clip on the stage paints, as a mask of the window: where the stage drawn with it alone of `among`
+// differs from the stage drawn without any of them.
+std::vector<bool> paintedBy(dev::GameSession& game, Clip& clip, const std::vector<Ref<DamageNumber>>& among) {
+    for (const Ref<DamageNumber>& each : among) each->visible = false;
+    const std::vector<std::uint32_t> without = game.draw().pixels;
+    clip.visible = true;
+    const std::vector<std::uint32_t> with = game.draw().pixels;
+    for (const Ref<DamageNumber>& each : among) each->visible = true;
+    std::vector<bool> mask(with.size());
+    for (std::size_t at = 0; at < with.size(); ++at) mask[at] = with[at] != without[at];
+    return mask;
+}
+
+// Two words over the fighters that paint the same pixels, named; empty if none do. A word that is fading as it rises
+// may be passed over, and a few pixels of the soft edges of two outlines may meet.
+std::string overlappingWords(dev::GameSession& game) {
+    constexpr int kSoftEdge = 12, kFadeTicks = 8;
+    std::vector<Ref<DamageNumber>> words;
+    for (const Ref<Clip>& each : Battle::stage->children()) {
+        const Ref<DamageNumber> word = each.as<DamageNumber>();
+        if (word && word->totalFrames() - word->currentFrame() > kFadeTicks) words.push_back(word);
+    }
+    std::vector<std::vector<bool>> masks;
+    for (const Ref<DamageNumber>& word : words) masks.push_back(paintedBy(game, *word, words));
+    for (std::size_t one = 0; one < words.size(); ++one) {
+        for (std::size_t other = one + 1; other < words.size(); ++other) {
+            int shared = 0;
+            for (std::size_t at = 0; at < masks[one].size(); ++at) shared += masks[one][at] && masks[other][at];
+            if (shared > kSoftEdge)
+                return fmt::format("{} on {}, {} pixels", words[one]->text(), words[other]->text(), shared);
+        }
+    }
+    return {};
+}
+
+// A foe that gives up as blows land on it, or is struck after it gave up, shows its number and "Surrenders" each
+// where the other can be read, however the amount grows and whatever its style: at the height of the last one's pop,
+// as it settles and as it stands. The sparks that fly from a critical blow may cross them. Each look draws the window
+// once for every word, so one size of window is judged.
+TEST(BattleLayout, ANumberAndTheWordSurrendersStandClearOfEachOther) {
+    struct Shown {
+        int afterTicks;
+        int style;  // 0 for the word
+        int amount = 0;
+    };
+    const std::vector<std::vector<Shown>> orders = {
+        {{0, DamageNumber::DAMAGE, 12840}, {0, 0}},
+        {{0, DamageNumber::SUPER_EFFECTIVE, 12840}, {0, 0}},
+        {{0, DamageNumber::CRITICAL}, {0, DamageNumber::DAMAGE, 2210}, {0, 0}},
+        {{0, DamageNumber::DAMAGE, 96}, {4, 0}, {4, DamageNumber::DAMAGE, 123456}},
+        {{0, 0}, {20, DamageNumber::DAMAGE, 840000}},
+        {{0, 0}, {20, DamageNumber::SUPER_EFFECTIVE, 840000}},
+        {{0, DamageNumber::DAMAGE, 7}, {44, 0}, {2, DamageNumber::DAMAGE, 999999}},
+    };
+    const bool particles = std::exchange(Options::particles, false);
+    dev::GameSession game;
+    prepare(game);
+    dev::BattleByHand hand(game);
+    beginInTheSandstorm(hand);
+    ASSERT_TRUE(hand.waitForTurn());
+    game.step(60);
+    Foe& foe = *Battle::foes.front();
+    for (std::size_t order = 0; order < orders.size(); ++order) {
+        SCOPED_TRACE(testing::Message() << "order " << order);
+        for (const Shown& shown : orders[order]) {
+            game.step(shown.afterTicks);
+            if (shown.style == 0) {
+                DamageNumber::displayStatus(Status::SURRENDER, foe);
+            } else {
+                DamageNumber::displayDamage(shown.style, shown.amount, foe);
+            }
+        }
+        for (int tick = 0; const int seen : {3, 6, 16, 30}) {
+            game.step(seen - std::exchange(tick, seen));
+            EXPECT_EQ(overlappingWords(game), "") << "after " << seen << " ticks";
+        }
+        game.step(60);
+    }
+    Options::particles = particles;
 }
 
 }  // namespace
