@@ -398,9 +398,17 @@ void Maps::walkIn() {
     walkingIn_ = readingOnTheWayIn_ = false;
     const bool idle = path.empty() && interact == Dir::NONE && moveMap == Dir::NONE;
     if (!idle || hub.textbox || hub.treasurebox || hub.gallery) return;
-    // He comes in on plain ground only, and stops short of anything that the first steps would set off. A cut-scene
-    // by the way in is there to meet him as he arrives: he walks on over one already seen, and stops on one to come
-    // until it has been read.
+    WayIn way = wayIn(heroCell());
+    walkingIn_ = readingOnTheWayIn_ = way.readsOnTheWay;
+    // The path is walked from its back.
+    path.assign(way.steps.rbegin(), way.steps.rend());
+    if (!path.empty()) player->move();
+}
+
+Maps::WayIn Maps::wayIn(Cell cell) const {
+    // He comes in on plain ground or water only, and stops short of anything that the first steps would set off. A
+    // cut-scene by the way in is there to meet him as he arrives: he walks on over one already seen, and stops on one
+    // to come until it has been read.
     const auto onlyScenes = [this](Cell cell, bool seen) {
         return grid.at(cell) == Tile::SCENE && std::ranges::all_of(objects_, [&](const Ref<MapObject>& each) {
                    if (!each->active() || each->cell != cell) return true;
@@ -410,26 +418,29 @@ void Maps::walkIn() {
                           });
                });
     };
-    const auto plain = [this, &onlyScenes](Cell cell) {
-        return (grid.at(cell) == Tile::FLOOR &&
+    // Afloat he rides on over still water as he would walk on over open ground; a current would carry him off.
+    const Tile::Code open = Tile::isAfloat(grid.at(cell)) ? Tile::WATER : Tile::FLOOR;
+    const auto plain = [this, open, &onlyScenes](Cell cell) {
+        return (grid.at(cell) == open &&
                 std::ranges::none_of(
                     objects_, [&](const Ref<MapObject>& each) { return each->active() && each->cell == cell; })) ||
                onlyScenes(cell, true);
     };
     const Footwear feet = Footwear::held();
-    for (Cell at = heroCell(); at.y < kFirstWholeRow && grid.allowsStep(at, Dir::DOWN, feet); at = at + Dir::DOWN) {
+    WayIn way;
+    for (Cell at = cell; at.y < kFirstWholeRow && grid.allowsStep(at, Dir::DOWN, feet); at = at + Dir::DOWN) {
         const Cell next = at + Dir::DOWN;
         if (plain(next)) {
-            path.insert(path.begin(), next);
+            way.steps.push_back(next);
         } else {
             if (onlyScenes(next, false)) {
-                path.insert(path.begin(), next);
-                walkingIn_ = readingOnTheWayIn_ = true;
+                way.steps.push_back(next);
+                way.readsOnTheWay = true;
             }
             break;
         }
     }
-    if (!path.empty()) player->move();
+    return way;
 }
 
 void Maps::countSeconds() {

@@ -119,6 +119,14 @@ public:
     // cell that he cannot stand on. Nothing if the screen has none.
     std::optional<Cell> nearestPlainCell(Cell cell) const;
 
+    // The steps that a hero who has just come down over the upper edge onto `cell` takes on his own until he shows
+    // whole, and whether he stops on the last of them to read the scene that meets him there.
+    struct WayIn {
+        std::vector<Cell> steps;
+        bool readsOnTheWay = false;
+    };
+    WayIn wayIn(Cell cell) const;
+
     // False while the ground carries the hero along: a save made then could not put him back.
     bool canSaveHere() const;
 

@@ -86,7 +86,8 @@ protected:
     }
 };
 
-// The raft goes down the creek from the pond screen's jetty and out onto the sound below.
+// The raft goes down the creek from the pond screen's jetty and out onto the sound below, and rides on until the
+// hero shows whole.
 TEST_F(TheSeaWalked, TheRaftLeavesTownByTheCreek) {
     arrive({9, 8}, kPinePond);
     go({9, 10});
@@ -95,7 +96,7 @@ TEST_F(TheSeaWalked, TheRaftLeavesTownByTheCreek) {
     while (hub().textbox) readAll();
     rest();
     EXPECT_EQ(mapNo, kPineSound);
-    EXPECT_EQ(hero(), (Cell{9, 0}));
+    EXPECT_EQ(hero(), (Cell{9, 2}));
     EXPECT_TRUE(MapPlayer::watered);
 }
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "fixture_world.h"
+#include "items/items.h"
 #include "overworld/hub/menu_bar.h"
 #include "overworld/objects/map_object.h"
 #include "runtime/stage.h"
@@ -317,19 +318,30 @@ TEST_F(Window, AHeroWhoComesDownOverTheUpperEdgeWalksOnUntilHeShowsWhole) {
         {"a scene already seen on the second row", "#.", "#.", "scene0 1,1", 2, 1280, true},
         {"a scene still to come on the second row", "#.", "#.", "scene0 1,1", 2},
         {"a scene still to come on the third row", "#.", "#.", "scene0 1,2", 2},
+        {"a scene that meets him as he comes", "#.", "#.", "at once", 2},
+        {"afloat", "#~", "#~", "", 2},
+        {"afloat, in a long window", "#~", "#~", "", 2, 2560},
+        {"afloat onto a rock", "#~", "#~", "rock0 1,2", 1},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.what);
         session.window.setSize(way.windowWidth, 720);
-        sketch(kAbove, {"", "", "", "", "", "", "", "", "", "", "#.", "#."});
-        const bool scene = way.objects.starts_with("scene");
-        sketch(kHome, {"#.", way.row1, way.row2, "#."}, way.objects,
-               scene ? std::function<void()>([] { initScenes({0}, "hiddenRoom", 0); }) : nullptr);
+        const bool afloat = way.row1.ends_with('~');
+        Items::raft.quantity = afloat ? 1 : 0;
+        const std::string_view landing = afloat ? "#~" : "#.";
+        sketch(kAbove, {"", "", "", "", "", "", "", "", "", "", landing, landing});
+        const bool atOnce = way.objects == "at once";
+        const bool scene = atOnce || way.objects.starts_with("scene");
+        sketch(kHome, {landing, way.row1, way.row2, landing}, atOnce ? "" : way.objects,
+               atOnce  ? std::function<void()>([] { initScene("hiddenRoom", 0); })
+               : scene ? std::function<void()>([] { initScenes({0}, "hiddenRoom", 0); })
+                       : nullptr);
         session.setParty({2, 1});
         Maps::sceneData[kHome][0] = way.sceneSeen;
         enter({1, 10}, kAbove);
         go({1, 11});
         ASSERT_EQ(mapNo, kHome);
+        EXPECT_EQ(MapPlayer::watered, afloat);
         if (scene && !way.sceneSeen) {
             ASSERT_TRUE(hub().textbox) << "the scene meets him on his way in";
             EXPECT_FALSE(readAll().empty());
@@ -345,6 +357,7 @@ TEST_F(Window, AHeroWhoComesDownOverTheUpperEdgeWalksOnUntilHeShowsWhole) {
             EXPECT_GE(screen().player->stageBounds().y, 0) << "his head is in the window";
         }
     }
+    Items::raft.quantity = 0;
 }
 
 }  // namespace
