@@ -448,7 +448,7 @@ TEST(BattleLayout, ACrowdedFoesIconsLieOnNoOtherFoesFace) {
 }
 
 // The cyclops sisters stand taller than any foe of the stage: both stand whole on it, flames and all, as they come in
-// and as they idle, and their status rows stay clear of the foes' bars.
+// and as they idle, and their status rows stay clear of the foes' bars, each over its own sister.
 TEST(BattleLayout, TheCyclopsSistersStandWholeWithTheirIconsClearOfTheBars) {
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
         SCOPED_TRACE(width);
@@ -477,6 +477,17 @@ TEST(BattleLayout, TheCyclopsSistersStandWholeWithTheirIconsClearOfTheBars) {
         game.step(2);
         for (const Foe* sister : Battle::foes) EXPECT_EQ(iconsOver(*sister).size(), 4u) << sister->fname;
         EXPECT_EQ(crowding(game, false), "");
+        // Each row floats over its own sister's crown, where it reads as hers: not beside her head, over the other.
+        for (const Foe* sister : Battle::foes) {
+            Rect row = iconsOver(*sister).front();
+            for (const Rect& icon : iconsOver(*sister)) row = row.united(icon);
+            for (const Foe* under : Battle::foes) {
+                const Rect figure = under->graphic->activeMC->stageBounds();
+                EXPECT_EQ(figure.x <= row.center().x && row.center().x < figure.right(), under == sister)
+                    << sister->fname << "'s row, " << row.x << " to " << row.right() << ", and " << under->fname << ", "
+                    << figure.x << " to " << figure.right();
+            }
+        }
     }
     Flags::battleEvent = 0;
 }
