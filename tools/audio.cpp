@@ -37,10 +37,10 @@ constexpr int kMostTimesAPhrase = 2;    // heard: once, and once more when it co
 // The tracks that fights open on, each on its own groove, since every fight plays its first bars.
 // clang-format off
 constexpr std::string_view kBattleThemes[] = {
-    BGM::MECHANICAL_CONDAMNATION,
+    BGM::SECONDARY_BATTLE, BGM::TERTIARY_BATTLE, BGM::NYMPHIS_FAE, BGM::BLADE_AND_SWITCH, BGM::MECHANICAL_CONDAMNATION,
     BGM::POSH_BATTLE, BGM::BLOSSOM, BGM::RETURN_OF_SNOW_QUEEN, BGM::HEROES_MARCH, BGM::INTO_COMBAT,
     BGM::JUMP_INTO_BATTLE, BGM::ARCADE, BGM::UNDER_MY_SKIN, BGM::BREEZE_VOCALS, BGM::WINGS_2, BGM::YOULL_NEVER_GUESS,
-    BGM::NO_X1B,
+    BGM::NO_X1B, BGM::PETALS_OF_BLADE, BGM::FINAL_BATTLE,
 };
 
 // clang-format on
