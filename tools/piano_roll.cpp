@@ -46,12 +46,18 @@ Bitmap wrapped(const Bitmap& strip) {
 }  // namespace
 
 Bitmap pianoRoll(const Score& score) {
-    const double barLength = score.bars.size() > 1 ? score.bars[1] - score.bars[0] : 2000;
-    const double columnsPerMillisecond = kColumnsPerBar / barLength;
+    // Every bar is as wide as the others, so that a bar that holds back does not push the rows off their bars.
+    const auto column = [&](double time) {
+        if (score.bars.empty()) return static_cast<int>(time * kColumnsPerBar / 2000);
+        const auto next = std::ranges::upper_bound(score.bars, time);
+        const std::size_t bar = next == score.bars.begin() ? 0 : next - score.bars.begin() - 1;
+        const double end = next == score.bars.end() ? score.length : *next;
+        const double share = end > score.bars[bar] ? (time - score.bars[bar]) / (end - score.bars[bar]) : 0;
+        return static_cast<int>((static_cast<double>(bar) + share) * kColumnsPerBar);
+    };
     const int pitchHeight = (kHighestPitch - kLowestPitch + 1) * kPitchRows;
     const int drumTop = pitchHeight + kGap;
-    Bitmap roll(std::max(1, static_cast<int>(std::ceil(score.length * columnsPerMillisecond))),
-                drumTop + (kHighestDrum - kLowestDrum + 1) * kDrumRows, kBackground);
+    Bitmap roll(std::max(1, column(score.length)), drumTop + (kHighestDrum - kLowestDrum + 1) * kDrumRows, kBackground);
 
     const auto fill = [&](int left, int right, int top, int bottom, std::uint32_t colour) {
         for (int y = std::max(0, top); y < std::min(bottom, roll.height); ++y) {
@@ -64,18 +70,18 @@ Bitmap pianoRoll(const Score& score) {
         fill(0, roll.width, y + kPitchRows - 1, y + kPitchRows, kOctaveLine);
     }
     for (std::size_t bar = 0; bar < score.bars.size(); ++bar) {
-        const int x = static_cast<int>(score.bars[bar] * columnsPerMillisecond);
+        const int x = column(score.bars[bar]);
         fill(x, x + 1, 0, roll.height, bar % 4 == 0 ? kPhraseLine : kBarLine);
     }
     if (score.loopStart > 0) {
-        const int x = static_cast<int>(score.loopStart * columnsPerMillisecond);
+        const int x = column(score.loopStart);
         fill(x, x + 2, 0, roll.height, kLoopLine);
     }
 
     std::map<std::pair<int, int>, Score::Message> sounding;  // by channel and pitch
     const auto draw = [&](const Score::Message& start, double end) {
-        const int left = static_cast<int>(start.time * columnsPerMillisecond);
-        const int right = std::max(left + 2, static_cast<int>(end * columnsPerMillisecond));
+        const int left = column(start.time);
+        const int right = std::max(left + 2, column(end));
         const std::uint32_t colour =
             dimmed(kChannelColours[start.channel], std::clamp((start.second - 30) / 97.0, 0.1, 1.0));
         if (start.channel == kDrumChannel) {
