@@ -7,14 +7,12 @@
 
 #include "battle/battle.h"
 #include "harness/battle_by_hand.h"
+#include "harness/heap.h"
 #include "overworld/layout/layout.h"
 #include "overworld/maps.h"
 #include "overworld/objects/map_object.h"
 #include "registry.h"
-#include "render/raster_cache.h"
 #include "shell/game.h"
-
-#include <malloc.h>
 
 namespace vm::dev {
 namespace {
@@ -22,12 +20,6 @@ namespace {
 constexpr int kMeasured = 100;
 constexpr std::size_t kSeededLeak = 64 * 1024;
 constexpr int kEntryFrames = 60;
-
-// What the program has allocated and not freed, but for cached pixels, which keep to a budget of their own.
-double heapMiB() {
-    const struct mallinfo2 heap = mallinfo2();
-    return (heap.uordblks + heap.hblkhd - rasterCache().bytes()) / 1048576.0;
-}
 
 struct Fight {
     int map;
@@ -77,7 +69,7 @@ const Step kEndurance("bench", "endurance", [](Run& run) {
     const int rounds = static_cast<int>(fights.size()) + kMeasured;
     for (int round = 0; measured < kMeasured && round < rounds * 10; ++round) {
         const Fight& fight = fights[round % fights.size()];
-        if (round == static_cast<int>(fights.size())) heapOnceSeen = heapMiB();
+        if (round == static_cast<int>(fights.size())) heapOnceSeen = heapInUseMiB();
         game.enterMap(fight.map, fight.foe.cell.x, fight.foe.cell.y);
         game.draw();
         if (Game::maps->object(fmt::format("foe{}", fight.foe.index))->withheld) continue;
@@ -96,7 +88,8 @@ const Step kEndurance("bench", "endurance", [](Run& run) {
     if (measured < kMeasured) return run.problem("too few battles began on screens already seen");
     run.say(fmt::format("the slowest entry was into the battle on map {}", slowestMap));
     run.figure("slowest frame on entering a battle", slowestEntry, "ms", 100);
-    run.figure("growth of the heap over a hundred battles on screens already seen", heapMiB() - heapOnceSeen, "MiB", 1);
+    run.figure("growth of the heap over a hundred battles on screens already seen", heapInUseMiB() - heapOnceSeen,
+               "MiB", 1);
 });
 
 }  // namespace

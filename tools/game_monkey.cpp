@@ -9,6 +9,7 @@
 #include "formations/formation.h"
 #include "front_end/save/saved_game.h"
 #include "harness/game_session.h"
+#include "harness/heap.h"
 #include "overworld/layout/layout.h"
 #include "overworld/map_data.h"
 #include "overworld/maps.h"
@@ -25,6 +26,7 @@
 
 #include <array>
 #include <charconv>
+#include <deque>
 #include <optional>
 #include <set>
 #include <vector>
@@ -36,6 +38,10 @@ constexpr long long kFramesPerStart = 10'000;
 constexpr int kLongestWait = 5'000;  // frames in which the game never once waits for the player
 constexpr int kActionsPerDraw = 60;
 constexpr int kLastBattleScreen = 142;
+// A long run says where the heap's floor stands after every stretch of this many frames: the lowest the heap was
+// between starts over the last few of them.
+constexpr long long kFloorStretch = 300'000;
+constexpr std::size_t kStartsUnderTheFloor = 10;
 
 // The screens to start on: those named after the command, or all of them.
 std::vector<int> startingScreens(Run& run) {
@@ -233,11 +239,26 @@ const Step kGameMonkey("monkey", "game", [](Run& run) {
     if (screens.empty()) return;
     std::uint64_t seed = run.args.seed;
     std::set<int> visited;
-    for (long long left = frames; left > 0; left -= kFramesPerStart)
-        Monkey(run, seed++, screens, visited).play(std::min(left, kFramesPerStart));
+    // The heap between one start and the next, when no game is under way, holds only what outlives a game: caches,
+    // and whatever leaks. Its floor must level off however long the run.
+    std::deque<double> heapBetweenStarts;
+    double firstFloor = 0, lastFloor = 0;
+    for (long long played = 0; played < frames; played += kFramesPerStart) {
+        Monkey(run, seed++, screens, visited).play(std::min(frames - played, kFramesPerStart));
+        heapBetweenStarts.push_back(heapInUseMiB());
+        if (heapBetweenStarts.size() > kStartsUnderTheFloor) heapBetweenStarts.pop_front();
+        if (const long long playedNow = played + kFramesPerStart; playedNow % kFloorStretch == 0) {
+            lastFloor = std::ranges::min(heapBetweenStarts);
+            if (playedNow == kFloorStretch) firstFloor = lastFloor;
+            run.say(fmt::format("the heap's floor after {} frames: {:.1f} MiB", playedNow, lastFloor));
+        }
+    }
     std::string named;
     for (const int map : visited) named += fmt::format(" {}", map);
     run.say(fmt::format("{} different screens were shown:{}", visited.size(), named));
+    if (frames >= 2 * kFloorStretch)
+        run.figure(fmt::format("rise of the heap's floor since the first {} frames", kFloorStretch),
+                   lastFloor - firstFloor, "MiB", 5);
 });
 
 // A short run started on every screen the game has, or on one share of them: "3/8" takes the third of every eight,

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "render/cairo_pen.h"
+#include "render/glyph_outlines.h"
 #include "runtime/numbers.h"
 #include "runtime/utf8.h"
 
@@ -40,6 +41,15 @@ constexpr Face kFaces[] = {
     {"Noto Sans CJK KR,DejaVu Sans", "ko"},
 };
 
+// Outlines of the glyphs drawn lately: a few thousand glyphs of Latin letters, several hundred of Chinese.
+constexpr std::size_t kGlyphOutlineBytes = 4 << 20;
+
+GlyphOutlines& glyphOutlines() {
+    // Never destroyed, as the text engine is not: it holds the fonts.
+    static GlyphOutlines* const outlines = new GlyphOutlines(kGlyphOutlineBytes);
+    return *outlines;
+}
+
 // Glyphs of one font and colour, placed at the shaping size.
 struct GlyphRun {
     std::shared_ptr<cairo_scaled_font_t> font;
@@ -65,15 +75,25 @@ public:
     }
 
 private:
+    // Each glyph from its outline at the shaping size, placed, and slanted for italics, by the pen's transform.
     Pen& trace(Pen& pen, const GlyphRun& run) const {
         cairo_t* cairo = CairoPen::of(pen).cairo();
         cairo_new_path(cairo);
-        cairo_set_scaled_font(cairo, run.font.get());
-        if (style_.italic) {
-            const cairo_matrix_t slanted{kShapingSize, 0, -kItalicSlant * kShapingSize, kShapingSize, 0, 0};
-            cairo_set_font_matrix(cairo, &slanted);
+        cairo_matrix_t placed;
+        cairo_get_matrix(cairo, &placed);
+        const cairo_matrix_t unplaced = placed;
+        const cairo_matrix_t slant{1, 0, -kItalicSlant, 1, 0, 0};
+        for (const cairo_glyph_t& glyph : run.glyphs) {
+            const cairo_path_t& outline = glyphOutlines().of(run.font.get(), glyph.index);
+            if (outline.status != CAIRO_STATUS_SUCCESS || outline.num_data == 0) continue;
+            placed = unplaced;
+            cairo_matrix_translate(&placed, glyph.x, glyph.y);
+            if (style_.italic) cairo_matrix_multiply(&placed, &slant, &placed);
+            cairo_set_matrix(cairo, &placed);
+            cairo_append_path(cairo, &outline);
         }
-        cairo_glyph_path(cairo, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
+        // Outlines are stroked in the picture's own units.
+        cairo_set_matrix(cairo, &unplaced);
         return pen;
     }
 

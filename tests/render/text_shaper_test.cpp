@@ -1,5 +1,7 @@
 #include "render/text_shaper.h"
 
+#include "harness/heap.h"
+#include "render/cairo_pen.h"
 #include "render/raster_cache.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +67,26 @@ TEST(TextShaper, ALineOfDigitsPaintsAsShapingWouldHave) {
         EXPECT_EQ(measured, painted(*shapedLayout(block).picture)) << (bold ? "bold" : "medium");
         EXPECT_NE(measured, Bitmap(measured.width, measured.height));
     }
+}
+
+// Text is painted at whatever scale it is shown, and shown at ever new scales as it grows and shrinks: what the font
+// libraries keep for one scale must not stay for each of them, or a long session's heap grows without end.
+TEST(TextShaper, PaintingAtNewScalesKeepsNothingMoreOfTheFonts) {
+    const TextBlock block{"The quick brown fox jumps over the lazy dog, 0123456789!",
+                          {.size = 30, .font = Font::Round}};
+    const PicturePtr picture = textShaper().layOut(block).picture;
+    const auto paintAtScales = [&](int first, int count) {
+        for (int step = first; step < first + count; ++step) {
+            const double scale = 0.5 + step * 0.0037;
+            Bitmap target(1200, 200);
+            CairoPen pen(target, Matrix::scaling(scale, scale));
+            picture->paint(pen);
+        }
+    };
+    paintAtScales(0, 50);
+    const double before = dev::heapInUseMiB();
+    paintAtScales(50, 400);
+    EXPECT_LT(dev::heapInUseMiB() - before, 0.5);
 }
 
 }  // namespace
