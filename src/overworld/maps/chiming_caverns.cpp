@@ -153,7 +153,7 @@ const MapScript kHydraHall{219, [] {
                   .weather = &Weather::SACRED, .altWeather = &Weather::WINDY};
     battles[2] = {.formation = "superboss5", .icon = "HydraIce", .event = Flags::ICE_HYDRA,
                   .altWeather = &Weather::HAIL};
-    battles[3] = {.formation = "caverns5", .icon = "BitIce", .altIcon = "CreepBlue", .music = BGM::RETURN_OF_SNOW_QUEEN,
+    battles[3] = {.formation = "caverns5", .icon = "BitWater", .altIcon = "BitHoly", .music = BGM::RETURN_OF_SNOW_QUEEN,
                   .weather = &Weather::SACRED, .altWeather = &Weather::WINDY, .ambush = "fly"};
     battles[4] = {.formation = "caverns6", .icon = "MonolithViking", .music = BGM::RETURN_OF_SNOW_QUEEN,
                   .weather = &Weather::SACRED, .altWeather = &Weather::WINDY, .ambush = "fly"};
