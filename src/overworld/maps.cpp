@@ -440,6 +440,31 @@ Maps::WayIn Maps::wayIn(Cell cell) const {
             break;
         }
     }
+    if (way.readsOnTheWay || cell.y + std::ssize(way.steps) >= kFirstWholeRow) return way;
+    // Something stands right below him: he goes round it by the fewest plain steps that bring him down whole, if a
+    // few are enough.
+    constexpr int kMostSteps = 6;
+    std::map<Cell, Cell> cameFrom{{cell, cell}};
+    std::vector<Cell> reached{cell};
+    for (std::size_t next = 0; next < reached.size(); ++next) {
+        const Cell at = reached[next];
+        if (at.y >= kFirstWholeRow) {
+            std::vector<Cell> round;
+            for (Cell back = at; back != cell; back = cameFrom.at(back)) round.push_back(back);
+            return {{round.rbegin(), round.rend()}};
+        }
+        int taken = 0;
+        for (Cell back = at; back != cell; back = cameFrom.at(back)) ++taken;
+        if (taken == kMostSteps) continue;
+        for (Dir dir : {Dir::DOWN, Dir::LEFT, Dir::RIGHT}) {
+            const Cell beyond = at + dir;
+            if (!beyond.onGrid() || cameFrom.contains(beyond) || !grid.allowsStep(at, dir, feet) || !plain(beyond) ||
+                grid.at(beyond) == Tile::SCENE)
+                continue;
+            cameFrom.emplace(beyond, at);
+            reached.push_back(beyond);
+        }
+    }
     return way;
 }
 

@@ -309,6 +309,7 @@ TEST_F(Window, AHeroWhoComesDownOverTheUpperEdgeWalksOnUntilHeShowsWhole) {
         int stopsAt;
         int windowWidth = 1280;
         bool sceneSeen = false;
+        int column = 1;  // where he stops
     } ways[] = {
         {"open ground", "#.", "#.", "", 2},
         {"open ground, in a long window", "#.", "#.", "", 2, 2560},
@@ -322,13 +323,15 @@ TEST_F(Window, AHeroWhoComesDownOverTheUpperEdgeWalksOnUntilHeShowsWhole) {
         {"afloat", "#~", "#~", "", 2},
         {"afloat, in a long window", "#~", "#~", "", 2, 2560},
         {"afloat onto a rock", "#~", "#~", "rock0 1,2", 1},
+        {"round a rock on the second row", "#..", "#..", "rock0 1,2", 2, 1280, false, 2},
+        {"afloat, round a rock right below", "#~~", "#~~", "rock0 1,1", 2, 1280, false, 2},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.what);
         session.window.setSize(way.windowWidth, 720);
         const bool afloat = way.row1.ends_with('~');
         Items::raft.quantity = afloat ? 1 : 0;
-        const std::string_view landing = afloat ? "#~" : "#.";
+        const std::string_view landing = way.row1.size() > 2 ? way.row1 : afloat ? "#~" : "#.";
         sketch(kAbove, {"", "", "", "", "", "", "", "", "", "", landing, landing});
         const bool atOnce = way.objects == "at once";
         const bool scene = atOnce || way.objects.starts_with("scene");
@@ -347,7 +350,7 @@ TEST_F(Window, AHeroWhoComesDownOverTheUpperEdgeWalksOnUntilHeShowsWhole) {
             EXPECT_FALSE(readAll().empty());
             rest();
         }
-        EXPECT_EQ(hero(), (Cell{1, way.stopsAt}));
+        EXPECT_EQ(hero(), (Cell{way.column, way.stopsAt}));
         if (scene) {
             EXPECT_TRUE(Maps::sceneData[kHome][0]) << "the scene has its turn";
         } else {
