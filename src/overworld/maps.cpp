@@ -2,7 +2,6 @@
 #include "overworld/maps.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -12,6 +11,7 @@
 #include "battle/player.h"
 #include "battle_screen/backgrounds.h"
 #include "battle_screen/bars.h"
+#include "overworld/arrival.h"
 #include "overworld/hub/map_menu.h"
 #include "overworld/hub/map_text.h"
 #include "overworld/hub/splash_alert.h"
@@ -182,40 +182,16 @@ void Maps::placeHero() {
     placed_ = Placed::OFF_THE_GRID;
 }
 
-// Only once the script and the objects have written the grid can it be told whether he may stand where he was put. A
-// hero under a wall who can walk on is left where he was.
+// Only once the script and the objects have written the grid can it be told whether he can go on from where he was put:
+// he stays where he can walk off the screen or work what may open a way, and is moved only when he cannot.
 void Maps::rescueHero() {
     const Placed placed = std::exchange(placed_, Placed::NORMALLY);
-    const Footwear feet = Footwear::held();
-    const auto canLeave = [&](Dir dir) { return grid.allowsStep(heroCell(), dir, feet); };
     if (placed == Placed::NORMALLY) return;
-    if (placed == Placed::BY_SAVE && (grid.canStand(heroCell(), feet) || std::ranges::any_of(kDirections, canLeave)))
-        return;
-    const std::optional<Cell> plain = nearestPlainCell(heroCell());
-    if (!plain || *plain == heroCell()) return;
-    Main::log(fmt::format("\nThe hero could not walk from {},{} of map {}, and was put on {},{}. ", heroCell().x,
-                          heroCell().y, layout.map, plain->x, plain->y));
-    player->cell = *plain;
-}
-
-std::optional<Cell> Maps::nearestPlainCell(Cell cell) const {
-    const Footwear feet = Footwear::held();
-    const auto plain = [&](Cell at) {
-        const auto there = [at](const Ref<MapObject>& each) { return each->active() && each->cell == at; };
-        return grid.at(at) == Tile::FLOOR && std::ranges::none_of(objects_, there) &&
-               std::ranges::any_of(kDirections, [&](Dir dir) { return grid.allowsStep(at, dir, feet); });
-    };
-    std::optional<Cell> nearest;
-    int nearestDistance = INT_MAX;
-    for (int index = 0; index < Constants::gridSquares; ++index) {
-        const Cell at = Cell::ofIndex(index);
-        const int distance = (at.x - cell.x) * (at.x - cell.x) + (at.y - cell.y) * (at.y - cell.y);
-        if (distance < nearestDistance && plain(at)) {
-            nearest = at;
-            nearestDistance = distance;
-        }
-    }
-    return nearest;
+    const Cell arrival = arrivalFor(*this, heroCell(), placed == Placed::OFF_THE_GRID);
+    if (arrival == heroCell()) return;
+    Main::log(fmt::format("\nThe hero could not go on from map {} at {},{}, and was put on {},{}. ", layout.map,
+                          heroCell().x, heroCell().y, arrival.x, arrival.y));
+    player->cell = arrival;
 }
 
 void Maps::placeObjects() {

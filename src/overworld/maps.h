@@ -115,10 +115,6 @@ public:
     Cell heroCell() const;
     Tile::Code tileUnderPlayer() const { return grid.at(heroCell()); }
 
-    // The plain floor cell nearest to `cell` from which the hero can step away: where he is put when a save names a
-    // cell that he cannot stand on. Nothing if the screen has none.
-    std::optional<Cell> nearestPlainCell(Cell cell) const;
-
     // The steps that a hero who has just come down over the upper edge onto `cell` takes on his own until he shows
     // whole, and whether he stops on the last of them to read the scene that meets him there.
     struct WayIn {

@@ -78,12 +78,17 @@ TEST(TheRapture, TheBloodCaveForgetsItsTorchWhenTheOrbIsLiftedByTheWestWall) {
     dev::settleScreen(session);
     EXPECT_EQ(cave.lightness, 1);
 
+    // By the west wall with the cave's lever thrown, so that the way back to the torch is open: a save there keeps him
+    // there, where a hero shut in with no way to the torch would be moved.
+    Maps::switchData[kCaveLever] = true;
     Maps& dark = dev::showScreen(session, kBloodCave, Cell{2, 5});
+    ASSERT_EQ(dark.heroCell(), (Cell{2, 5}));
     dark.switchEvent();
     dev::settleScreen(session);
     EXPECT_EQ(dark.lightness, 0);
     EXPECT_FALSE(Maps::torchData.contains(kBloodCave));
-    EXPECT_TRUE(lowered(dark).empty());
+    EXPECT_EQ(lowered(dark), (std::vector{0, 1})) << "only the lever's spikes stay down";
+    Maps::switchData[kCaveLever] = false;
 
     Maps::torchData[kBloodCave][0] = Maps::kDone;
     Maps& relit = dev::showScreen(session, kBloodCave, Cell{11, 10});

@@ -21,6 +21,8 @@ public:
     void hide() { waiting_ = !recorded(); }
     void drop();
     bool waiting() const { return waiting_; }
+    // On its way down: the cell is not its own yet, but will be in a moment.
+    bool falling() const { return falling_; }
 
     // Keeps it off the screen; the treasure finder still knows of it.
     void conceal();

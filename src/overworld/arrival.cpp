@@ -1,0 +1,215 @@
+#include "overworld/arrival.h"
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <optional>
+#include <vector>
+
+#include "items/items.h"
+#include "overworld/map_data.h"
+#include "overworld/maps.h"
+#include "overworld/objects/creatures.h"
+#include "overworld/objects/obstacles.h"
+#include "overworld/objects/push_block.h"
+#include "overworld/objects/puzzle_tiles.h"
+#include "overworld/objects/teleporters.h"
+#include "overworld/objects/treasure.h"
+
+namespace vm {
+namespace {
+
+using Cells = std::bitset<Constants::gridSquares>;
+
+// Where a step ends once the ice, the currents and the boosts have had their way.
+Cell rideFrom(const WalkGrid& grid, const Footwear& feet, Cell from, Dir dir) {
+    Cell at = from + dir;
+    bool boosting = false;
+    for (int carried = 0; carried < Constants::gridSquares; ++carried) {
+        const ForcedStep forced = grid.forcedAt(at, dir, boosting, feet);
+        if (forced.kind == ForcedStep::NONE || !grid.allowsStep(at, forced.dir, feet)) break;
+        boosting = forced.kind == ForcedStep::BOOST;
+        dir = forced.dir;
+        at = at + dir;
+    }
+    return at;
+}
+
+class Ways {
+public:
+    explicit Ways(const Maps& screen) : screen_(screen), feet_(Footwear::held()) {
+        for (const Ref<MapObject>& object : screen.objects()) {
+            if (const auto* chest = dynamic_cast<const Chest*>(object.get()); chest && chest->falling())
+                mark(landing_, object->cell);
+            if (const auto* barrier = dynamic_cast<const Barrier*>(object.get());
+                barrier && barrier->active() && !barrier->isOpen() && object->cell.onGrid())
+                shut_.set(object->cell.index());
+            if (!canBeWorked(*object)) continue;
+            // A rock, a lock or a foe is walked through as if it were cleared. Where a block can be pushed he is left
+            // to his puzzle, and a lever, a stand or a torch opens what a script ties to it.
+            if (const auto* block = dynamic_cast<const Pushblock*>(object.get())) {
+                markPushes(block->block());
+            } else if (dynamic_cast<const Obstacle*>(object.get()) || dynamic_cast<const KeyBlock*>(object.get()) ||
+                       dynamic_cast<const FoeMarker*>(object.get())) {
+                mark(clearable_, object->cell);
+            } else {
+                for (const Dir dir : kDirections) mark(works_, object->cell + dir);
+            }
+        }
+        for (const Teleporter* pad : screen.objectsOf<Teleporter>()) {
+            if (pad->active() && pad->cell.onGrid() && pad->destination())
+                padTo_[pad->cell.index()] = pad->destination()->cell;
+        }
+        for (const WarpCat* statue : screen.objectsOf<WarpCat>()) {
+            if (!statue->active() || !statue->target()) continue;
+            for (const Dir dir : kDirections) {
+                if ((statue->cell + dir).onGrid()) leaves_.set((statue->cell + dir).index());
+            }
+        }
+        for (int index = 0; index < Constants::gridSquares; ++index) {
+            if (leavesFrom(Cell::ofIndex(index))) leaves_.set(index);
+        }
+    }
+
+    // With `walkingOnly`, he must walk off, working nothing on the way.
+    bool goesOnFrom(Cell from, bool walkingOnly = false) const {
+        // Beside a lever, he is free only if something shut borders the ground that he walks.
+        bool works = false, bordersShut = false;
+        const auto waysOn = [&](Cell cell) {
+            if (leaves_.test(cell.index())) return true;
+            if (walkingOnly) return false;
+            if (pushes_.test(cell.index())) return true;
+            works = works || works_.test(cell.index());
+            bordersShut = bordersShut || std::ranges::any_of(kDirections, [&](Dir dir) {
+                              return (cell + dir).onGrid() && shut_.test((cell + dir).index());
+                          });
+            return works && bordersShut;
+        };
+        // A hero put in a wall or the sea may step out of it, but does nothing from there; nor is anything cleared from
+        // the raft.
+        const bool standing = from.onGrid() && canStand(from);
+        if (standing && waysOn(from)) return true;
+        Cells seen;
+        std::vector<Cell> next{from};
+        if (from.onGrid()) seen.set(from.index());
+        const auto visit = [&](Cell cell) {
+            if (!cell.onGrid() || seen.test(cell.index()) || landing_.test(cell.index())) return;
+            seen.set(cell.index());
+            next.push_back(cell);
+        };
+        while (!next.empty()) {
+            const Cell cell = next.back();
+            next.pop_back();
+            if (!cell.onGrid()) continue;
+            if (cell != from && waysOn(cell)) return true;
+            if (const std::optional<Cell>& to = padTo_[cell.index()]) visit(*to);
+            for (const Dir dir : kDirections) {
+                if (screen_.grid.allowsStep(cell, dir, feet_)) {
+                    visit(rideFrom(screen_.grid, feet_, cell, dir));
+                } else if (!walkingOnly && (standing || cell != from) && !Tile::isAfloat(screen_.grid.at(cell)) &&
+                           (cell + dir).onGrid() && clearable_.test((cell + dir).index())) {
+                    visit(cell + dir);
+                }
+            }
+        }
+        return false;
+    }
+
+    // Somewhere to be put: floor that nothing stands on.
+    bool isPlain(Cell cell) const {
+        const auto there = [cell](const Ref<MapObject>& each) { return each->active() && each->covers(cell); };
+        return screen_.grid.at(cell) == Tile::FLOOR && screen_.grid.canStand(cell, feet_) &&
+               std::ranges::none_of(screen_.objects(), there);
+    }
+
+    bool stepsAway(Cell at) const {
+        return std::ranges::any_of(kDirections, [&](Dir dir) { return screen_.grid.allowsStep(at, dir, feet_); });
+    }
+
+    bool canStand(Cell at) const { return screen_.grid.canStand(at, feet_); }
+
+private:
+    // A block is pushed from behind, in each way that it can move.
+    void markPushes(const Block& block) {
+        for (const Dir dir : kDirections) {
+            if (!block.canMove(screen_.grid, dir)) continue;
+            for (const Cell part : block.shape) {
+                if (const Cell behind = block.cell + part + opposite(dir); !block.covers(behind)) mark(pushes_, behind);
+            }
+        }
+    }
+
+    static void mark(Cells& cells, Cell cell) {
+        if (cell.onGrid()) cells.set(cell.index());
+    }
+
+    bool leavesFrom(Cell cell) const {
+        const Dir edge = screen_.grid.exitAt(cell, feet_);
+        if (edge != Dir::NONE && screen_.mapBeyond(edge) && !screen_.isClosedWay(cell)) return true;
+        // An unseen foe is a battle that the story moves on from; a super teleporter is used from beside it too.
+        const Tile::Code code = screen_.grid.at(cell);
+        if (code == Tile::DOOR || code == Tile::SUPER_TELEPORTER || code == Tile::HIDDEN_FOE) return true;
+        return std::ranges::any_of(kDirections,
+                                   [&](Dir dir) { return screen_.grid.at(cell + dir) == Tile::SUPER_TELEPORTER; });
+    }
+
+    const Maps& screen_;
+    const Footwear feet_;
+    Cells leaves_;                                                   // from which a way off the screen is taken
+    Cells clearable_;                                                // what, worked, clears its own cell
+    Cells pushes_;                                                   // from which a block can be pushed
+    Cells works_;                                                    // beside a lever, a stand or a torch
+    Cells landing_;                                                  // where a chest is falling
+    Cells shut_;                                                     // spikes and gates that stand closed
+    std::array<std::optional<Cell>, Constants::gridSquares> padTo_;  // where each teleporter sends him
+};
+
+}  // namespace
+
+bool canBeWorked(const MapObject& object) {
+    if (!object.active()) return false;
+    if (dynamic_cast<const Switch*>(&object)) return true;
+    if (const auto* stand = dynamic_cast<const Pedestal*>(&object))
+        return stand->reusable && (stand->full() || stand->item->quantity > 0);
+    if (const auto* torch = dynamic_cast<const Torch*>(&object)) return !torch->lit() && Items::candle.quantity > 0;
+    if (const auto* block = dynamic_cast<const Pushblock*>(&object)) return !block->fixed();
+    // A foe in sight is a battle, which takes him off his cell once it is won.
+    if (const auto* foe = dynamic_cast<const FoeMarker*>(&object)) {
+        const MapBattle* battle = MapData::battle(foe->plan.index);
+        return !foe->isTrigger() && battle && !battle->formation.empty();
+    }
+    if (const auto* obstacle = dynamic_cast<const Obstacle*>(&object))
+        return !obstacle->cleared() && obstacle->tool().quantity > 0;
+    if (const auto* lock = dynamic_cast<const KeyBlock*>(&object))
+        return !lock->opened() && lock->key && lock->key->quantity > 0;
+    return false;
+}
+
+bool canGoOnFrom(const Maps& screen, Cell from) {
+    return Ways(screen).goesOnFrom(from);
+}
+
+Cell arrivalFor(const Maps& screen, Cell saved, bool offGrid) {
+    const Ways ways(screen);
+    if (!offGrid && ways.goesOnFrom(saved)) return saved;
+    std::vector<Cell> plain;
+    for (int index = 0; index < Constants::gridSquares; ++index) {
+        if (ways.isPlain(Cell::ofIndex(index))) plain.push_back(Cell::ofIndex(index));
+    }
+    const auto distance = [saved](Cell at) {
+        return (at.x - saved.x) * (at.x - saved.x) + (at.y - saved.y) * (at.y - saved.y);
+    };
+    std::ranges::stable_sort(plain, {}, distance);
+    // Put somewhere he can simply walk off if there is such a place, and else where he can work his way.
+    for (const bool walkingOnly : {true, false}) {
+        if (const auto found = std::ranges::find_if(plain, [&](Cell at) { return ways.goesOnFrom(at, walkingOnly); });
+            found != plain.end())
+            return *found;
+    }
+    // A screen that no way leaves is entered only to be sent on by its script: he may at least stand or step.
+    if (!offGrid && (ways.canStand(saved) || ways.stepsAway(saved))) return saved;
+    const auto found = std::ranges::find_if(plain, [&](Cell at) { return ways.stepsAway(at); });
+    return found != plain.end() ? *found : saved;
+}
+
+}  // namespace vm

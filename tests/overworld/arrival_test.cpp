@@ -1,0 +1,75 @@
+// A loaded game puts the hero where he can go on: he stays where he can walk off the screen or work what opens his
+// way, and only a hero who could do neither is moved.
+#include <gtest/gtest.h>
+
+#include "items/items.h"
+#include "overworld/fixture_world.h"
+#include "overworld/maps.h"
+
+namespace vm {
+namespace {
+
+using namespace MapData;
+
+class Arrival : public Walking {};
+
+TEST_F(Arrival, OnlyAHeroWhoCanNeitherWalkOffNorWorkHisWayOutIsMoved) {
+    const struct {
+        const char* what;
+        std::initializer_list<std::string_view> rows;
+        std::string_view objects;
+        std::function<void()> script;
+        Cell saved, put;
+    } saves[] = {
+        {"a pocket in the rock", {"", "#.#................."}, "", {}, {1, 1}, {3, 1}},
+        {"by the lever that opens the gate",
+         {"", "#...................", "#.."},
+         "switch0 2,2; gate0 3,1",
+         [] {
+             initSwitch(0, 1303);
+             onSwitch([] { setDoors(switchOn(1303), {0}); });
+         },
+         {1, 1},
+         {1, 1}},
+        // The lever may do anything, but nothing about him can open.
+        {"by a lever, with nothing shut about him",
+         {"", "#.#.................", "#."},
+         "switch0 1,2",
+         [] { initSwitch(0, 1303); },
+         {1, 1},
+         {3, 1}},
+        {"behind a tree, with the axe",
+         {"", "#..................."},
+         "tree0 2,1",
+         [] { Items::axe.quantity = 1; },
+         {1, 1},
+         {1, 1}},
+        {"behind a tree, with no axe", {"", "#..................."}, "tree0 2,1", {}, {1, 1}, {3, 1}},
+        {"by an unlit torch that lowers the spikes, with the candle",
+         {"", "#...................", "#.."},
+         "dark; torch0 2,2; spikes0 3,1",
+         [] {
+             Items::candle.quantity = 1;
+             setDarkLevel(1);
+             onSuccess([] { setSpikes(true, {0}); });
+         },
+         {1, 1},
+         {1, 1}},
+    };
+    sketch(kEast, {"", "....", "...."});
+    for (const auto& each : saves) {
+        SCOPED_TRACE(each.what);
+        Items::axe.quantity = Items::candle.quantity = 0;
+        Maps::switchData.clear();
+        Maps::torchData.clear();
+        sketch(kHome, each.rows, each.objects, each.script);
+        // Saved where he stood, by the game's own save.
+        enter({10, 1});
+        stage().run([&] { screen().player->cell = each.saved; });
+        saveAndLoad();
+        EXPECT_EQ(hero(), each.put);
+    }
+}
+
+}  // namespace
+}  // namespace vm
