@@ -29,11 +29,11 @@ void mount(const TargetMC& tank, int slot, std::string_view part) {
 
 // A summon that has changed the scenery leaves it until all is quiet.
 void restoreBackground() {
-    if (std::exchange(Global::resetBG1, false)) {
+    if (std::exchange(BattleStage::foldPaperWhenSettled, false)) {
         Battle::menu->resetBackground();
         SFX::playSound("paper");
     }
-    if (std::exchange(Global::resetBG2, false)) {
+    if (std::exchange(BattleStage::leaveArcadeWhenSettled, false)) {
         Battle::menu->resetBackground();
         Battle::shake("small");
         SFX::playSound("rbg");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/clip.h"
+#include "shell/global.h"
 
 #include <string>
 #include <vector>
@@ -21,6 +22,12 @@ public:
     int busyDelay = 0;  // idle checks to skip before the next step
     Ref<GraphicController> tank;
 
+    // A summon that changed the scenery asks for it back here when it leaves, and the stage gives it back once
+    // everything has settled: folding the paper dog's page away, or leaving the arcade chair's screen with a jolt.
+    // Each is cleared when it is done, and at launch.
+    static inline bool foldPaperWhenSettled = false;
+    static inline bool leaveArcadeWhenSettled = false;
+
     BattleStage();
     ~BattleStage() override;
 
@@ -33,5 +40,8 @@ public:
     static void initTurrets(GraphicController& tankFigure);
     void moveTurrets();
 };
+
+inline const Global::ResetAtLaunch kForgetSceneryToRestore{
+    [] { BattleStage::foldPaperWhenSettled = BattleStage::leaveArcadeWhenSettled = false; }};
 
 }  // namespace vm

@@ -9,11 +9,11 @@
 #include "battle/player.h"
 #include "capture/summon.h"
 #include "capture/summons.h"
+#include "foes/cyclopes.h"
 #include "progress/medals.h"
 #include "progress/save_data.h"
 #include "runtime/random.h"
 #include "shell/flags.h"
-#include "shell/global.h"
 #include "shell/main.h"
 
 namespace vm::Catching {
@@ -88,7 +88,7 @@ void awardCatch(Foe& foe) {
     }
     awardHydras();
     const bool sister = foe.is("BossCyclopsGlacial") || foe.is("BossCyclopsInfernal");
-    if (sister && std::exchange(Global::cyclopsSisDown, true))
+    if (sister && std::exchange(family::oneSisterDown, true))
         award({{}, &Medals::doubleTrouble, &Flags::SUPER_CYCLOPS_DEFEATED});
     if (foe.is("ArcadePumpkus")) foe.skin = foe.graphic->skin = kCalmPumpkusSkin;
 }

@@ -1,6 +1,7 @@
 // The countdown bombs: each shows a number and counts it down on its turns, and on the turn that begins at 1 it goes
 // off. A syphoned bomb is defused instead, and gives up.
 #include "foes/boss/boss.h"
+#include "foes/tanks.h"
 #include "shell/game.h"
 #include "text/text.h"
 
@@ -233,7 +234,7 @@ const ClipFamily kNukeClips{"Nuke", {
     {"hit2", at(1, soundOfBomb("407")), at(2, sound("408")), at(23, k())},
     {"heal", at(1, sound("heal")), at(30, k())},
     {"freeze", at(1, freezeSound()), at(16, frozen())},
-    {"flee", at(69, unless([] { return Global::tankSpawn; }, ownerMove("replaceMe")), flee())},
+    {"flee", at(69, unless([] { return tankRefillingEscorts; }, ownerMove("replaceMe")), flee())},
     {"die", at(1, shake("tiny"), [](TargetMC& clip) { clip.countdown = kShownWhenBroken; }, soundOfBomb("409")),
             at(2, sound("410")), at(7, sound("411")), at(23, sound("412")), at(30, randomDelay(20)),
             at(78, dropItems()), at(123, dead())},

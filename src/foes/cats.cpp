@@ -1,4 +1,5 @@
 // The cat soldiers. Each hides behind a shield until a heavy blow knocks it away, and defends at most once.
+#include "foes/cats.h"
 #include "foes/family.h"
 
 namespace vm::family {
@@ -80,9 +81,9 @@ void skeletonTurn(Foe& foe) {
     if (noTarget()) foe.gain(Status::BERSERK, 2);
     FoeAI::targetWeakPlayer(50);
     Action action = mayDefend(foe) ? anyOf({"attack2", "attack6", "defend2"}) : anyOf({"attack2", "attack6"});
-    if (Global::skelCatDown) action = "magic2";
+    if (skeletonCatFell) action = "magic2";
     if (foe.has(Status::SYPHON)) action = "attack2";
-    if (action == "magic2") Global::skelCatDown = false;
+    if (action == "magic2") skeletonCatFell = false;
     act(foe, action);
 }
 
@@ -207,10 +208,10 @@ const FoeFamily kCats{kCat, {
                          .buffs = {.accuracy = 1.3, .evade = 1.3}},
      .rewards = {.EXP = 12, .AP = 2, .SP = 2, .gold = 12},
      .drops = {{Items::buckle, 20}, {Items::iron, 20}, {Items::leather, 20}, {Items::steel, 20}, {Items::oldboots, 2}},
-     .beforeInit = [](Foe&) { Global::skelCatDown = false; },
+     .beforeInit = [](Foe&) { skeletonCatFell = false; },
      .afterInit = onHard([](Foe& foe) { foe.status[Status::MORALE] = 5; }),
      .takeTurn = skeletonTurn, .counter = retaliate("attack2"),
-     .onHit = [](Foe& foe) { Global::skelCatDown |= foe.realHP <= 0; },
+     .onHit = [](Foe& foe) { skeletonCatFell |= foe.realHP <= 0; },
      .moves = {{"attack2", strike(28.0 / 3)},
                {"attack6", strike(24).element(Element::DARK, 25).status(Status::BAD_LUCK, 2, hard(50, 100))
                                .accuracy(125)},

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "capture/foes.h"
+#include "foes/cyclopes.h"
 #include "foes/boss/boss.h"
 #include "progress/medals.h"
 #include "progress/place.h"
@@ -68,7 +69,7 @@ const BanterLadder kInfernalBanter{Text::sisters, {{}, {{2}}, {}, {{4}}, kLastWo
 Move sisterTurn(Action doublePunch, Action spell) {
     return [=](Foe& foe) {
         if (!foe.startTurn()) return;
-        actAgainEveryOther(foe, foe.state<Cyclops>().onSecondAction, Global::cyclopsSisDown);
+        actAgainEveryOther(foe, foe.state<Cyclops>().onSecondAction, oneSisterDown);
         (foe.skin == kGlacial ? kGlacialBanter : kInfernalBanter).climb(foe);
 
         Action action = anyOf({kHaymaker, kSmash, kPound});
@@ -164,7 +165,7 @@ const FoeRecord kSister = FoeRecord{
     .scaling = {.when = BossScaling::AFTER_INIT},
     .afterInit = [](Foe& foe) {
         // Only a sister who takes the stage starts the pair afresh: a tooltip's sample must not calm the survivor.
-        if (foe.graphic) Global::cyclopsSisDown = false;
+        if (foe.graphic) oneSisterDown = false;
     },
     .counter = retaliate(kSmash), .counterChance = 0.33,
 }.inheriting(kCyclops);
@@ -212,7 +213,7 @@ bool metBefore(TargetMC& clip) { return SaveData::questNo == 1 && Foes::isScanne
 
 void recordCyclopsFall(TargetMC& clip) {
     if (clip.skin == kDesert) return recordFall(Medals::popEye, Flags::CYCLOPS_DEFEATED);
-    if (lastOfPair(Global::cyclopsSisDown)) recordFall(Medals::doubleTrouble, Flags::SUPER_CYCLOPS_DEFEATED);
+    if (lastOfPair(oneSisterDown)) recordFall(Medals::doubleTrouble, Flags::SUPER_CYCLOPS_DEFEATED);
 }
 
 void summonedBrothersLine(TargetMC& clip) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "battle/background_ids.h"
+#include "battle/battle_stage.h"
 #include "battle/battle_view.h"
 #include "foes/boss/boss.h"
 #include "progress/medals.h"
@@ -327,7 +328,7 @@ void takeOntoPaper(TargetMC& clip) {
 // The dog's paper folds away only once everything has settled; the others' at once.
 void giveBackTheWorld(TargetMC& clip) {
     if (clip.skin == kXolotl) {
-        Global::resetBG1 = true;
+        BattleStage::foldPaperWhenSettled = true;
         return;
     }
     Battle::menu->resetBackground();

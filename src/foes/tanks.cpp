@@ -3,6 +3,7 @@
 // the turrets and the countdown bombs, on their hulls.
 #include "battle/battle_stage.h"
 #include "foes/boss/boss.h"
+#include "foes/tanks.h"
 #include "progress/medals.h"
 #include "progress/place.h"
 #include "shell/constants.h"
@@ -163,7 +164,7 @@ void gale(Foe& foe) {
 
 // Sends away the escorts that can no longer fight; the slots they leave are filled at the end of the move.
 void dismissEscorts(Foe& foe) {
-    Global::tankSpawn = true;
+    tankRefillingEscorts = true;
     for (Foe* escort : std::vector(Battle::foes)) {
         if (escort == &foe || escort->dead) continue;
         if (escort->has(Status::STUN) || escort->has(Status::FREEZE) || escort->has(Status::SYPHON)) {
@@ -176,7 +177,7 @@ void refillEscorts(Foe& foe) {
     std::vector<std::string_view> escorts{"TurretHarpoon2", "BombAcid", "BombEarthquake", "BombShockwave"};
     if (Options::altFoes) escorts.emplace_back("BombNuke");
     refillSlots(foe, kGigaEscorts, escorts);
-    Global::tankSpawn = false;
+    tankRefillingEscorts = false;
 }
 
 // The escorts go at once when the tank falls or leaves: no death of their own, but counted beaten.

@@ -1,6 +1,7 @@
 #include "shell/global.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "battle/players.h"
 #include "clips/target_mc.h"
@@ -13,15 +14,28 @@
 #include "widgets/emoticon.h"
 
 namespace vm::Global {
+namespace {
+
+// Filled while the program starts, from every header that declares a ResetAtLaunch.
+std::vector<void (*)()>& roomResets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+
+}  // namespace
+
+ResetAtLaunch::ResetAtLaunch(void (*reset)()) {
+    roomResets().push_back(reset);
+}
 
 void resetToDefaults() {
     element = Element::NONE;
     battleMode = counterEnabled = true;
     endlessBattle = counter = bowwhack = pumpkus = drainFlag = oblivion = catchTip = false;
-    cyclopsSisDown = skelCatDown = tankSpawn = resetBG1 = resetBG2 = false;
-    endlessBattleWave = pushedPlayer = stealcount = hydras = bounce = mazeCount = skillsList = pos = textLength = 0;
+    endlessBattleWave = pushedPlayer = stealcount = hydras = bounce = skillsList = pos = textLength = 0;
     itemIcon = circle = arrow = 1;
     autofit = 0;
+    for (const auto reset : roomResets()) reset();
 }
 
 void translate(TextField& tf, std::string_view sn, int si, std::string_view ext, bool ver, std::string_view beg,

@@ -29,30 +29,28 @@ inline bool oblivion = false;       // everything has been wiped out; never clea
 inline int hydras = 0;              // the most heads the battle has had
 inline bool catchTip = false;       // a foe of this wave has been caught before
 
-// Marks that one boss family keeps for itself.
-inline bool cyclopsSisDown = false;
-inline bool skelCatDown = false;
-inline bool tankSpawn = false;
-
-// A leaving boss asks for the battle's own background again.
-inline bool resetBG1 = false;
-inline bool resetBG2 = false;
-
 // What clips are to show.
 inline int itemIcon = 1;
 inline int circle = 1;
 inline int arrow = 1;
 
 inline int bounce = 0;      // pokes at the fighters
-inline int mazeCount = 0;   // entries into the maze
 inline int skillsList = 0;  // entries of the skill menu being shown
 inline int pos = 0;         // the equipment slot being chosen
 
 inline int textLength = 0;  // of the text that translate() filled in last
 inline double autofit = 0;  // above 0: the next translated text is scaled by it and then fitted
 
-// Puts every value back to what a launch has.
+// Puts every value back to what a launch has, with those that rooms keep for themselves.
 void resetToDefaults();
+
+// A value that belongs to one room, a foe family or a map, lives there; this puts it back with the others at launch.
+// Declared beside the value, in its header, so that whatever uses the value also brings its reset:
+//     inline const Global::ResetAtLaunch kForgetEntries{[] { entries = 0; }};
+class ResetAtLaunch {
+public:
+    explicit ResetAtLaunch(void (*reset)());
+};
 
 // SetStrings::translate, keeping the length in `textLength`.
 void translate(TextField& tf, std::string_view sn, int si = 0, std::string_view ext = {}, bool ver = false,

@@ -5,6 +5,7 @@
 #include "capture/foes.h"
 #include "capture/summon.h"
 #include "capture/summons.h"
+#include "foes/cyclopes.h"
 #include "foes/foe_watching.h"
 #include "harness/battle_session.h"
 #include "progress/medals.h"
@@ -86,7 +87,7 @@ TEST(DesertCyclops, ShowsHisWoundsAndHisFallIsRecorded) {
     Flags::battleEvent = Flags::BOSS_RUSH;
     bout.strike(bout.foe(), 2);
     EXPECT_EQ(Flags::CYCLOPS_DEFEATED.quantity, 1);
-    EXPECT_FALSE(Global::cyclopsSisDown);
+    EXPECT_FALSE(family::oneSisterDown);
 }
 
 // A summon enters the entrance clip after both of its random delays, which could otherwise skip the heroes' exit.

@@ -5,10 +5,10 @@
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
 #include "battle/player.h"
+#include "foes/cats.h"
 #include "foes/foe_watching.h"
 #include "items/items.h"
 #include "shell/flags.h"
-#include "shell/global.h"
 #include "shell/main.h"
 #include "shell/options.h"
 
@@ -160,7 +160,7 @@ TEST(Cats, AFallenSkeletonIsAvengedOnceAndABomberIsSpent) {
     bout.strike(bout.foe(0), 2);
     bout.passRound();
     EXPECT_EQ(std::ranges::count(bout.actionsOf("CatSkeleton"), "magic2"), 1);
-    EXPECT_FALSE(Global::skelCatDown);
+    EXPECT_FALSE(family::skeletonCatFell);
     EXPECT_TRUE(bout.foe(2).gone);
 }
 

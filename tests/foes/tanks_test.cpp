@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "foes/foe_watching.h"
+#include "foes/tanks.h"
 #include "formations/formation.h"
 #include "progress/medals.h"
 #include "shell/flags.h"
-#include "shell/global.h"
 #include "shell/options.h"
 
 namespace vm {
@@ -66,7 +66,7 @@ TEST(GigaTank, RefillsEveryEmptySlotButNeverAStandingOne) {
         EXPECT_FALSE(bout.foe(slot).dead) << "slot " << slot;
         EXPECT_TRUE(bout.foe(slot).turnTaken) << "a newcomer waits for the next round";
     }
-    EXPECT_FALSE(Global::tankSpawn);
+    EXPECT_FALSE(family::tankRefillingEscorts);
 }
 
 TEST(HoverTank, RefillsItsEscortOnTheThirdEmptyTurnByItsHealth) {

@@ -22,7 +22,6 @@
 #include "progress/medals.h"
 #include "shell/debug.h"
 #include "shell/flags.h"
-#include "shell/global.h"
 
 namespace vm {
 namespace {
@@ -107,7 +106,7 @@ class MazeScreen : public testing::Test {
 protected:
     void TearDown() override {
         MapData::MX = MapData::MY = 4;
-        Global::mazeCount = 0;
+        MapData::mazeRoomsEntered = 0;
         Maps::chestData.erase(World::kMaze);
         Maps::sceneData.erase(World::kMaze);
     }
@@ -282,7 +281,7 @@ protected:
     void SetUp() override { useRealScreens({World::kMaze}); }
     void TearDown() override {
         MapData::MX = MapData::MY = 4;
-        Global::mazeCount = 0;
+        MapData::mazeRoomsEntered = 0;
     }
 };
 
@@ -323,7 +322,7 @@ TEST_F(MazeWalk, AGameSavedInTheMazeLoadsInTheRoomOfTheLadders) {
     EXPECT_EQ(MapData::MX, 4);
     EXPECT_EQ(MapData::MY, 4);
     EXPECT_EQ(hero(), (Cell{9, 6}));
-    EXPECT_EQ(Global::mazeCount, 1) << "a load starts the count again";
+    EXPECT_EQ(MapData::mazeRoomsEntered, 1) << "a load starts the count again";
 }
 
 }  // namespace

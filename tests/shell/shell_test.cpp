@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/battle_stage.h"
 #include "battle/players.h"
+#include "foes/cats.h"
+#include "foes/cyclopes.h"
+#include "foes/tanks.h"
 #include "harness/game_session.h"
 #include "items/items.h"
 #include "overworld/map_flags.h"
+#include "overworld/maps/mineshaft_maze.h"
 #include "overworld/npcs/npcs.h"
 #include "overworld/world_state.h"
 #include "progress/save_data.h"
@@ -14,6 +19,7 @@
 #include "shell/aspect_ratios.h"
 #include "shell/flags.h"
 #include "shell/game.h"
+#include "shell/global.h"
 #include "shell/links.h"
 #include "shell/main.h"
 #include "shell/sfx.h"
@@ -63,6 +69,21 @@ TEST(NewGamePlus, KeepsWhatWasEarnedAndForgetsTheStory) {
     EXPECT_EQ(Players::player3->level, 20);
     EXPECT_EQ(Game::party.size(), 1u);
     EXPECT_FALSE(Items::hammer.quantity || Flags::TANK_DEFEATED.quantity || SaveData::chestsOpened || !NPCs::roku.flag);
+}
+
+// What a foe family, the maze or the battle stage keeps for itself goes back at launch with the shared values, though
+// the shell cannot see those rooms.
+TEST(Global, ALaunchForgetsWhatEachRoomKeeps) {
+    family::oneSisterDown = family::skeletonCatFell = family::tankRefillingEscorts = true;
+    BattleStage::foldPaperWhenSettled = BattleStage::leaveArcadeWhenSettled = true;
+    MapData::mazeRoomsEntered = 3;
+    Global::resetToDefaults();
+    EXPECT_FALSE(family::oneSisterDown);
+    EXPECT_FALSE(family::skeletonCatFell);
+    EXPECT_FALSE(family::tankRefillingEscorts);
+    EXPECT_FALSE(BattleStage::foldPaperWhenSettled);
+    EXPECT_FALSE(BattleStage::leaveArcadeWhenSettled);
+    EXPECT_EQ(MapData::mazeRoomsEntered, 0);
 }
 
 TEST(AspectRatios, WideScreensGetTheirShareOfRoom) {

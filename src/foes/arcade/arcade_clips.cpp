@@ -1,6 +1,7 @@
 // The one clip family of all twelve arcade bosses. Each clip serves every boss that plays it, and where looks differ a
 // frame jumps to the segment of its look; the hit frames call the boss's move, or a summon's effect when a captured
 // boss plays for the heroes. The drawings, one rig a boss, keep to these frames (art/poses/arcade.poses).
+#include "battle/battle_stage.h"
 #include "battle/battle_view.h"
 #include "foes/arcade/arcade.h"
 #include "shell/sfx.h"
@@ -199,7 +200,7 @@ const ClipFamily kArcadeClips{kPrefix, {
                               when(look(kMermaid), say("mermaid", 12)), when(look(kMaw), say("maw", 10)))),
              at(35, foeOnly(when(kOneFoeLeft, leavingLines())), summonOnly(when(look(kPumpkus), say("pumpkus", 9)))),
              at(36, summonOnly(when(look(kMaw), showPlayers()),
-                               either(look(kChair), Step([] { Global::resetBG2 = true; }), Step(restoreScreen)))),
+                               either(look(kChair), Step([] { BattleStage::leaveArcadeWhenSettled = true; }), Step(restoreScreen)))),
              at(37, flee()),
              label(38, "flee2"), at(79, when(kOneFoeLeft, say("guoye", 5))),
              at(92, summonOnly(Step(restoreScreen)), flee())},

@@ -12,11 +12,11 @@
 #include "overworld/hub/map_menu.h"
 #include "overworld/map_player.h"
 #include "overworld/maps.h"
+#include "overworld/maps/mineshaft_maze.h"
 #include "overworld/npcs/npcs.h"
 #include "runtime/services.h"
 #include "shell/debug.h"
 #include "shell/flags.h"
-#include "shell/global.h"
 #include "shell/options.h"
 #include "skills/spells.h"
 #include "text/banter_lists.h"
@@ -120,7 +120,7 @@ SavedGame::World captureWorld() {
 
 void restoreWorld(const SavedGame& game) {
     const SavedGame::World& world = game.world;
-    Global::mazeCount = 0;
+    MapData::mazeRoomsEntered = 0;
     MapData::MX = MapData::MY = -1;
     MapData::areaNo = game.area;
     Game::tempSave = world.position;

@@ -6,7 +6,6 @@
 
 #include "overworld/map_player.h"
 #include "overworld/maps/script.h"
-#include "shell/global.h"
 
 namespace vm::MapData {
 
@@ -184,12 +183,12 @@ const MapScript kMaze{World::kMaze, [] {
                  {4, toCamp},
                  {5, toCamp}};
 
-    ++Global::mazeCount;
+    ++mazeRoomsEntered;
     for (int id = 0; id < std::ssize(kCountScenes); ++id) {
         const auto [count, key] = kCountScenes[id];
         // The map checker hears of every one of them, though a build plays one at most.
         if (onTextNamed) onTextNamed(key);
-        if (Global::mazeCount == count) initScene(key, id);
+        if (mazeRoomsEntered == count) initScene(key, id);
     }
 }};
 

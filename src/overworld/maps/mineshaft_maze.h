@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/global.h"
+
 // The rooms of the Roundabout Mine's maze, which all share map 207 and differ by the room that `MX` and `MY` name.
 namespace vm::MapData {
 
@@ -23,6 +25,11 @@ struct MazeRoom {
 };
 
 const std::vector<MazeRoom>& mazeRooms();
+
+// Rooms of the maze entered since the party came down the ladder from the last camp, which counts afresh, as do a load
+// and a launch; some scenes wait for a given count.
+inline int mazeRoomsEntered = 0;
+inline const Global::ResetAtLaunch kForgetMazeRoomsEntered{[] { mazeRoomsEntered = 0; }};
 
 // The room at a place of the maze; null where the rock is solid.
 const MazeRoom* mazeRoom(int column, int row);

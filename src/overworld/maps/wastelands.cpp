@@ -1,6 +1,6 @@
 // The Wastelands: the shelled country along the Iron Fortress's west and south walls, from the Ice Cave to the camp.
+#include "overworld/maps/mineshaft_maze.h"
 #include "overworld/maps/script.h"
-#include "shell/global.h"
 
 namespace vm::MapData {
 
@@ -171,7 +171,7 @@ const MapScript kLastCamp{50, [] {
     setArea(THE_WASTELANDS);
     // The ladder always leads into the middle of the mine, with a fresh count.
     MX = MY = 4;
-    Global::mazeCount = 0;
+    MapData::mazeRoomsEntered = 0;
     const bool surrendered = isSet(Flags::TANK_DEFEATED);
     initNPC(0, NPCs::helmutC, surrendered);
     initNPC(1, NPCs::hansC, surrendered);
