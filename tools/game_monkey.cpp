@@ -71,7 +71,9 @@ public:
           game_({.seed = seed, .width = seed % 4 ? 1280 : 1680}),
           dice_(seed) {}
 
-    void play(long long frames) {
+    // Gives the frames it played, which are fewer than asked if it met a fault.
+    long long play(long long frames) {
+        firstTick_ = stage().ticks();
         start();
         const long long end = stage().ticks() + frames;
         long long lastRest = stage().ticks();
@@ -95,13 +97,17 @@ public:
             if (lastBattle_) weakenTheLastFoes();
             act();
             if (action % kActionsPerDraw == 0) game_.draw();
-            if (run_.reportFaults(place())) return;
-            if (stage().ticks() - lastRest > kLongestWait) return reportDeadEnd();
+            if (run_.reportFaults(place())) return played();
+            if (stage().ticks() - lastRest > kLongestWait) {
+                reportDeadEnd();
+                return played();
+            }
         }
         std::string flaw;
         if (Game::mode == Game::MAP && !SavedGame::fromJson(SavedGame::capture().toJson(), &flaw)) {
             run_.problem(fmt::format("{}: the save is refused: {}", place(), flaw));
         }
+        return played();
     }
 
 private:
@@ -166,6 +172,8 @@ private:
         return Game::mode == Game::MAIN_MENU || (Game::maps && Game::maps->busy == 0);
     }
 
+    long long played() const { return stage().ticks() - firstTick_; }
+
     std::string place() const { return fmt::format("--seed {}, frame {}, map {}", seed_, stage().ticks(), map_); }
 
     void reportDeadEnd() {
@@ -228,6 +236,7 @@ private:
     GameSession game_;
     Random dice_;
     int map_ = 0;
+    long long firstTick_ = 0;
     int quest_ = 1;
     bool lastBattle_ = false;
     decltype(Game::mode) mode_ = Game::MAP;
@@ -243,20 +252,22 @@ const Step kGameMonkey("monkey", "game", [](Run& run) {
     // and whatever leaks. Its floor must level off however long the run.
     std::deque<double> heapBetweenStarts;
     double firstFloor = 0, lastFloor = 0;
-    for (long long played = 0; played < frames; played += kFramesPerStart) {
-        Monkey(run, seed++, screens, visited).play(std::min(frames - played, kFramesPerStart));
+    long long played = 0;
+    for (long long asked = 0; asked < frames; asked += kFramesPerStart) {
+        const long long before = played;
+        played += Monkey(run, seed++, screens, visited).play(std::min(frames - asked, kFramesPerStart));
         heapBetweenStarts.push_back(heapInUseMiB());
         if (heapBetweenStarts.size() > kStartsUnderTheFloor) heapBetweenStarts.pop_front();
-        if (const long long playedNow = played + kFramesPerStart; playedNow % kFloorStretch == 0) {
+        if (played / kFloorStretch > before / kFloorStretch) {
             lastFloor = std::ranges::min(heapBetweenStarts);
-            if (playedNow == kFloorStretch) firstFloor = lastFloor;
-            run.say(fmt::format("the heap's floor after {} frames: {:.1f} MiB", playedNow, lastFloor));
+            if (before < kFloorStretch) firstFloor = lastFloor;
+            run.say(fmt::format("the heap's floor after {} frames: {:.1f} MiB", played, lastFloor));
         }
     }
     std::string named;
     for (const int map : visited) named += fmt::format(" {}", map);
     run.say(fmt::format("{} different screens were shown:{}", visited.size(), named));
-    if (frames >= 2 * kFloorStretch)
+    if (played >= 2 * kFloorStretch)
         run.figure(fmt::format("rise of the heap's floor since the first {} frames", kFloorStretch),
                    lastFloor - firstFloor, "MiB", 5);
 });
