@@ -72,9 +72,20 @@ std::map<std::string, int> placeholdersIn(std::string_view text) {
 
 // Whether `text` holds `part`, with capitals and small letters of the Latin alphabet alike, since a name may begin a
 // compound word ("Lumpendravik").
+// The small form of a capital of the Latin, Vietnamese or Cyrillic alphabets, so that a speaker's name written in
+// capitals ("ТОВРЕК:", "ŁUCJA:") still counts as that name.
+char32_t smallLetter(char32_t c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x410 && c <= 0x42F)) return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+    const bool oddCapitals = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    if (c >= 0x100 && c <= 0x17F && c != 0x138 && c != 0x149 && (c % 2 == 1) == oddCapitals) return c + 1;
+    if (c >= 0x1EA0 && c <= 0x1EF9 && c % 2 == 0) return c + 1;
+    return c;
+}
+
 bool holds(std::string_view text, std::string_view part) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return !std::ranges::search(text, part, {}, lower, lower).empty();
+    const std::u32string characters = utf8::decode(text), wanted = utf8::decode(part);
+    return !std::ranges::search(characters, wanted, {}, smallLetter, smallLetter).empty();
 }
 
 // A small letter of the Latin, Vietnamese or Cyrillic alphabets.
