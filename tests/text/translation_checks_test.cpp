@@ -1,5 +1,6 @@
 // The checks that keep translations whole and readable: what a language lacks is named, and words that do not fit
 // their page are found.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "harness/game_session.h"
@@ -81,6 +82,21 @@ TEST(Shape, EachSlipOfATranslationIsOneMessageAtItsLine) {
         ASSERT_EQ(flaws.size(), 1u) << to << ": " << testing::PrintToString(flaws);
         EXPECT_TRUE(flaws.front().starts_with(report)) << flaws.front();
     }
+}
+
+// A speaker's name in capitals is still the name, in every alphabet the game writes; another name is not.
+TEST(Shape, AHeroNamedInCapitalsIsTheSameHeroInEveryAlphabet) {
+    const TextTable english = parsed("scene:\n  [0] TOVREK: Stand aside!\n  [0] LIRIEN: No.\n");
+    const dev::HeroNames names{{"Dravik", "Lirien", "Tovrek", "Mireth", "Whiskett"},
+                               {"Дравик", "Lirieł", "Товрек", "Мирет", "Вискетт"}};
+    const auto flawsOf = [&](std::string_view tovrek, std::string_view lirien) {
+        const std::string source = fmt::format("scene:\n  0: {}: Посторонитесь!\n  1: {}: Nie.\n", tovrek, lirien);
+        return dev::shapeFlaws(parsed(source), english, "dialogue", Options::RUSSIAN, names).size();
+    };
+    EXPECT_EQ(flawsOf("ТОВРЕК", "LIRIEŁ"), 0u);
+    EXPECT_EQ(flawsOf("Товрек", "Lirieł"), 0u);
+    EXPECT_EQ(flawsOf("ТОВАРИЩ", "LIRIEŁ"), 1u);
+    EXPECT_EQ(flawsOf("ТОВРЕК", "LIRIEN"), 1u);
 }
 
 TEST(Shape, ChineseAndJapaneseTakeNoWesternBlankBetweenTheirCharacters) {
