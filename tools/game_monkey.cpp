@@ -251,7 +251,7 @@ const Step kGameMonkey("monkey", "game", [](Run& run) {
     // The heap between one start and the next, when no game is under way, holds only what outlives a game: caches,
     // and whatever leaks. Its floor must level off however long the run.
     std::deque<double> heapBetweenStarts;
-    double firstFloor = 0, lastFloor = 0;
+    double firstFloor = 0;
     long long played = 0;
     for (long long asked = 0; asked < frames; asked += kFramesPerStart) {
         const long long before = played;
@@ -259,17 +259,20 @@ const Step kGameMonkey("monkey", "game", [](Run& run) {
         heapBetweenStarts.push_back(heapInUseMiB());
         if (heapBetweenStarts.size() > kStartsUnderTheFloor) heapBetweenStarts.pop_front();
         if (played / kFloorStretch > before / kFloorStretch) {
-            lastFloor = std::ranges::min(heapBetweenStarts);
-            if (before < kFloorStretch) firstFloor = lastFloor;
-            run.say(fmt::format("the heap's floor after {} frames: {:.1f} MiB", played, lastFloor));
+            const double floor = std::ranges::min(heapBetweenStarts);
+            if (before < kFloorStretch) firstFloor = floor;
+            run.say(fmt::format("the heap's floor after {} frames: {:.1f} MiB", played, floor));
         }
     }
     std::string named;
     for (const int map : visited) named += fmt::format(" {}", map);
     run.say(fmt::format("{} different screens were shown:{}", visited.size(), named));
-    if (played >= 2 * kFloorStretch)
+    if (played >= 2 * kFloorStretch) {
+        const double endFloor = std::ranges::min(heapBetweenStarts);
+        run.say(fmt::format("the heap's floor at the end, after {} frames: {:.1f} MiB", played, endFloor));
         run.figure(fmt::format("rise of the heap's floor since the first {} frames", kFloorStretch),
-                   lastFloor - firstFloor, "MiB", 5);
+                   endFloor - firstFloor, "MiB", 5);
+    }
 });
 
 // A short run started on every screen the game has, or on one share of them: "3/8" takes the third of every eight,
