@@ -8,10 +8,13 @@
 #include "harness/game_session.h"
 #include "harness/maps/story.h"
 #include "items/items.h"
+#include "overworld/arrival.h"
 #include "overworld/map_data.h"
+#include "overworld/map_player.h"
 #include "overworld/maps.h"
 #include "overworld/objects/map_object.h"
 #include "overworld/objects/scenery.h"
+#include "overworld/objects/treasure.h"
 #include "shell/flags.h"
 
 namespace vm {
@@ -99,6 +102,45 @@ TEST(TheRapture, TheBloodCaveForgetsItsTorchWhenTheOrbIsLiftedByTheWestWall) {
 
     Maps::switchData[kEarthOrbStand] = true;
     Maps::torchData.erase(kBloodCave);
+    Maps::chestData.erase(kBloodCave);
+}
+
+// Come up through the hole with the lever thrown back, as a game saved there may hold it, the hero lifts the orb and
+// the torch goes out: the lever's spikes must still let him back to the torch and the stair. In the south hall they
+// answer the lever alone.
+TEST(TheRapture, TheBloodCaveNeverShutsAHeroAwayFromItsTorch) {
+    dev::GameSession session;
+    Maps::switchData[kEarthOrbStand] = true;
+    Maps::switchData[kCaveLever] = false;
+    Maps::torchData[kBloodCave][0] = Maps::kDone;
+    Maps::foeData[kBloodCave][0] = Maps::foeData[kBloodCave][1] = Maps::kDone;  // the hydras before the orb
+    Maps& cave = dev::showScreen(session, kBloodCave, Cell{17, 2});
+    ASSERT_EQ(cave.heroCell(), (Cell{17, 2}));
+    EXPECT_EQ(lowered(cave), (std::vector{0, 1, 2, 3, 4}));
+
+    Pedestal& stand = *cave.objectsOf<Pedestal>().front();
+    stage().run([&] {
+        cave.player->cell = stand.cell + Dir::RIGHT;
+        cave.player->facing = Dir::LEFT;
+        stand.use();
+    });
+    dev::settleScreen(session);
+    ASSERT_FALSE(Maps::entry(Maps::switchData, kEarthOrbStand)) << "the orb is lifted";
+    EXPECT_EQ(cave.lightness, 0);
+    EXPECT_EQ(lowered(cave), (std::vector{0, 1}));
+    EXPECT_TRUE(canGoOnFrom(cave, cave.heroCell()));
+
+    Maps& hall = dev::showScreen(session, kBloodCave, Cell{11, 10});
+    EXPECT_EQ(lowered(hall), (std::vector{2, 3, 4})) << "the orb gone, the light kept";
+    Maps::switchData[kCaveLever] = true;
+    hall.switchEvent();
+    dev::settleScreen(session);
+    EXPECT_EQ(lowered(hall), (std::vector{0, 1, 2, 3, 4}));
+
+    Maps::switchData[kEarthOrbStand] = true;
+    Maps::switchData[kCaveLever] = false;
+    Maps::torchData.erase(kBloodCave);
+    Maps::foeData.erase(kBloodCave);
     Maps::chestData.erase(kBloodCave);
 }
 

@@ -218,6 +218,14 @@ const MapScript kBoneField{120, [] {
     doorLinks = {{0, {189, {11, 10}, 1, "stone"}}};
 }};
 
+// The lever's spikes are the one way between the south hall, where the lever and the torch are, and the rest of the
+// cave. A hero on the far side of them, come up through the hole with the lever thrown back as a save may have left
+// it, finds them down: the dark that the orb brings would otherwise shut him in with no way to the torch.
+bool beyondTheLeverSpikes() {
+    constexpr int kSpikeRow = 6, kSouthHallWest = 8;
+    return heroCell().y < kSpikeRow || heroCell().x < kSouthHallWest;
+}
+
 // The cave forgets its light if the earth orb is lifted by someone standing out by the west wall.
 void darkenTheCave() {
     constexpr int kWestWall = 5;
@@ -247,7 +255,7 @@ const MapScript kBloodCave{189, [] {
     markMinimap(8, 7);
     setDarkLevel(1);
     onSwitch([] {
-        setSpikes(switchOn(kCaveLever), {0, 1});
+        setSpikes(switchOn(kCaveLever) || beyondTheLeverSpikes(), {0, 1});
         if (orbTaken(kEarthOrbStand)) setSpikes(true, {2, 3, 4});
         darkenTheCave();
     });
