@@ -99,6 +99,15 @@ TEST(Shape, AHeroNamedInCapitalsIsTheSameHeroInEveryAlphabet) {
     EXPECT_EQ(flawsOf("ТОВРЕК", "LIRIEN"), 1u);
 }
 
+// A shouting voice may use every capital of its alphabet, including those of Latin Extended-A whose small letter comes
+// before them (Ł, Ź, Ż); one small letter of any alphabet is still a slip.
+TEST(Shape, AShoutingVoiceTakesEveryCapitalAndNoSmallLetter) {
+    EXPECT_EQ(dev::voiceFlaw("GŁAZ SPAŚĆ. ŻUŻEL, SZADŹ! ĽUBO, ŇE.", 160), "");
+    EXPECT_EQ(dev::voiceFlaw("ВЕЛИКАН ГРУМ! ĐƯỢC.", 160), "");
+    for (const std::string_view slip : {"GŁAZ SPAść", "GłAZ", "ŻUżEL", "SZADź", "ГРУм"})
+        EXPECT_NE(dev::voiceFlaw(slip, 160), "") << slip;
+}
+
 TEST(Shape, ChineseAndJapaneseTakeNoWesternBlankBetweenTheirCharacters) {
     EXPECT_EQ(dev::spacingFlaw("可能施加随机状态。可能引发病毒"), "");
     EXPECT_EQ(dev::spacingFlaw("为一名队友恢复300 HP或40% HP"), "");

@@ -70,19 +70,24 @@ std::map<std::string, int> placeholdersIn(std::string_view text) {
     return found;
 }
 
-// Whether `text` holds `part`, with capitals and small letters of the Latin alphabet alike, since a name may begin a
-// compound word ("Lumpendravik").
+// In most of Latin Extended-A a capital sits on the even code point and its small letter just after it; in these two
+// runs (Ĺ to ň, Ź to ž, with Ł and Ż among them) the capital is the odd one.
+bool hasOddCapitals(char32_t c) {
+    return (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+}
+
 // The small form of a capital of the Latin, Vietnamese or Cyrillic alphabets, so that a speaker's name written in
 // capitals ("ТОВРЕК:", "ŁUCJA:") still counts as that name.
 char32_t smallLetter(char32_t c) {
     if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x410 && c <= 0x42F)) return c + 0x20;
     if (c >= 0x400 && c <= 0x40F) return c + 0x50;
-    const bool oddCapitals = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-    if (c >= 0x100 && c <= 0x17F && c != 0x138 && c != 0x149 && (c % 2 == 1) == oddCapitals) return c + 1;
+    if (c >= 0x100 && c <= 0x17F && c != 0x138 && c != 0x149 && (c % 2 == 1) == hasOddCapitals(c)) return c + 1;
     if (c >= 0x1EA0 && c <= 0x1EF9 && c % 2 == 0) return c + 1;
     return c;
 }
 
+// Whether `text` holds `part`, with capitals and small letters of the Latin alphabet alike, since a name may begin a
+// compound word ("Lumpendravik").
 bool holds(std::string_view text, std::string_view part) {
     const std::u32string characters = utf8::decode(text), wanted = utf8::decode(part);
     return !std::ranges::search(characters, wanted, {}, smallLetter, smallLetter).empty();
@@ -92,7 +97,9 @@ bool holds(std::string_view text, std::string_view part) {
 bool isSmallLetter(char32_t c) {
     if (c >= 'a' && c <= 'z') return true;
     if (c >= 0xDF && c <= 0xFF) return c != 0xF7;
-    if ((c >= 0x100 && c <= 0x17F) || (c >= 0x1EA0 && c <= 0x1EF9)) return c % 2 == 1;
+    if (c == 0x138 || c == 0x149) return true;
+    if (c >= 0x100 && c <= 0x17F) return (c % 2 == 1) != hasOddCapitals(c);
+    if (c >= 0x1EA0 && c <= 0x1EF9) return c % 2 == 1;
     return c >= 0x430 && c <= 0x45F;
 }
 
