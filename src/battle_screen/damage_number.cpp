@@ -220,7 +220,7 @@ void DamageNumber::replay() {
     letterAnew();
     moveToTop();
     gotoAndPlay(1);
-    if (crowds(line_)) y = line_ = freeLine(line_, obstacles()).value_or(line_);
+    if (crowds(line_)) y = line_ = roomyLine(line_, obstacles());
     giveWay(obstacles());
 }
 
@@ -278,43 +278,65 @@ void DamageNumber::makeRoom(const Target& target) {
     target_ = &target;
     x = std::clamp(x, BattleLayout::left() + 80 * scaleX, BattleLayout::right() - 80);
     const double wanted = std::clamp(y + (style == MISS ? 20 : 0), kHighestLine, kLowestLine);
-    y = line_ = freeLine(wanted, obstacles()).value_or(wanted);
+    y = line_ = roomyLine(wanted, obstacles());
     standAsideFromStandby();
 }
 
-// The nearest line to the one wanted, a third of a line at a time either way, where it meets nothing.
+// The nearest line to the one wanted, a third of a line at a time either way, where it meets nothing. A volley of
+// words may fill every line near it, so the search runs as far as the stage allows.
 std::optional<double> DamageNumber::freeLine(double wanted, const std::vector<Rect>& inTheWay) const {
-    for (int step = 0; step < 40; ++step) {
+    for (int step = 0;; ++step) {
         const double line = wanted + (step % 2 == 0 ? 1 : -1) * ((step + 1) / 2) * kLineHeight / 3;
+        const bool pastBoth = (step + 1) / 2 * kLineHeight / 3 > kLowestLine - kHighestLine;
+        if (pastBoth) return std::nullopt;
         if (line < kHighestLine || line > kLowestLine || crowds(line) || isBlocked(line, inTheWay)) continue;
         return line;
     }
-    return std::nullopt;
 }
 
-// Whether, hanging from this line, what it paints would meet what another number paints that is not yet fading. An
-// amount is reckoned at its full pop, since it pops again each time a blow adds to it.
+// A free line; on a stage so crowded that none is, the words in its column that have been up longest make way for the
+// news. What blocks every line even then is left to `giveWay`.
+double DamageNumber::roomyLine(double wanted, const std::vector<Rect>& inTheWay) {
+    const Rect mine = inkBox(wanted);
+    for (;;) {
+        if (const std::optional<double> free = freeLine(wanted, inTheWay)) return *free;
+        DamageNumber* oldest = nullptr;
+        for (DamageNumber* other : everyNumber()) {
+            if (other == this || other->parent() != parent()) continue;
+            const Rect theirs = other->inkBox(other->line_);
+            const bool inMyColumn = mine.x < theirs.right() && theirs.x < mine.right();
+            if (inMyColumn && (!oldest || other->age() > oldest->age())) oldest = other;
+        }
+        if (!oldest) return wanted;
+        oldest->remove();
+    }
+}
+
+// Whether, hanging from this line, what it paints would meet what another number paints, until either has faded
+// away. An amount is reckoned at its full pop, since it pops again each time a blow adds to it.
 bool DamageNumber::crowds(double line) const {
     constexpr double kGap = 3;
     const Rect mine = inkBox(line);
     return std::ranges::any_of(everyNumber(), [&](const DamageNumber* other) {
-        if (other == this || other->parent() != parent() || other->ticksLeft() <= kFadeTicks) return false;
+        if (other == this || other->parent() != parent() || other->ticksLeft() == 0) return false;
         const Rect theirs = other->inkBox(other->line_);
         return mine.x < theirs.right() && theirs.x < mine.right() && mine.y < theirs.bottom() + kGap &&
                theirs.y < mine.bottom() + kGap;
     });
 }
 
-// The box of what it paints while it hangs from a line: its letters and icon, or its row of icons, across; their
-// height about the middle of the words, where the outline ends, not the line's ascent and descent.
+// The box of what it paints while it hangs from a line and as it rises from it to fade: its letters and icon, or its
+// row of icons, across, a miss as far aside as it slips; their height about the middle of the words, where the outline
+// ends, not the line's ascent and descent.
 Rect DamageNumber::inkBox(double line) const {
     if (!letteringBox_) letteringBox_ = extentOfLetters();
     const Look look = lookOf(style);
     const double popped = isAmount(style) || isCritical(style) ? 1.5 : 1.15;
     const double tall = !buffRow_.empty() ? kBuffPitch + 4 : look.icon.empty() ? look.size * 1.1 : look.size * 1.4;
     const double above = tall / 2 + (number2.empty() ? 0 : 20);
-    const Rect ink{letteringBox_->x * popped, -above * popped, letteringBox_->width * popped,
-                   (above + tall / 2) * popped};
+    const double aside = style == MISS ? kMissAside : 0;
+    const Rect ink{letteringBox_->x * popped + aside, -above * popped - kFadingRise, letteringBox_->width * popped,
+                   (above + tall / 2) * popped + kFadingRise};
     return (Matrix::translation(x, line) * Matrix::scaling(scaleX, scaleY) * Matrix::translation(0, -kRise)).apply(ink);
 }
 

@@ -55,6 +55,7 @@ private:
     void giveWay(const std::vector<Rect>& inTheWay);
     void standAsideFromStandby();
     std::optional<double> freeLine(double wanted, const std::vector<Rect>& inTheWay) const;
+    double roomyLine(double wanted, const std::vector<Rect>& inTheWay);
     bool crowds(double line) const;
     Rect inkBox(double line) const;
     static std::vector<Rect> obstacles();

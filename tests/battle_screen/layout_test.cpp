@@ -506,13 +506,13 @@ std::vector<bool> paintedBy(dev::GameSession& game, Clip& clip, const std::vecto
 }
 
 // Two words over the fighters that paint the same pixels, named; empty if none do. A word that is fading as it rises
-// may be passed over, and a few pixels of the soft edges of two outlines may meet.
-std::string overlappingWords(dev::GameSession& game) {
+// may be passed over unless asked for, and a few pixels of the soft edges of two outlines may meet.
+std::string overlappingWords(dev::GameSession& game, bool withFading = false) {
     constexpr int kSoftEdge = 12, kFadeTicks = 8;
     std::vector<Ref<DamageNumber>> words;
     for (const Ref<Clip>& each : Battle::stage->children()) {
         const Ref<DamageNumber> word = each.as<DamageNumber>();
-        if (word && word->totalFrames() - word->currentFrame() > kFadeTicks) words.push_back(word);
+        if (word && (withFading || word->totalFrames() - word->currentFrame() > kFadeTicks)) words.push_back(word);
     }
     std::vector<std::vector<bool>> masks;
     for (const Ref<DamageNumber>& word : words) masks.push_back(paintedBy(game, *word, words));
@@ -569,6 +569,41 @@ TEST(BattleLayout, ANumberAndTheWordSurrendersStandClearOfEachOther) {
             EXPECT_EQ(overlappingWords(game), "") << "after " << seen << " ticks";
         }
         game.step(60);
+    }
+    Options::particles = particles;
+}
+
+// The hover tank's volley lands a shell every few ticks, and the captain, quick on his feet, dodges each one: the
+// "Miss" words stack over him, and none lies on another while it pops, stands or fades, at either size of window.
+// Should more come at once than the stage has lines for, the oldest make way.
+TEST(BattleLayout, MissesOneAfterAnotherStackWithoutTouching) {
+    struct Volley {
+        int shells, ticksApart;
+    };
+    const bool particles = std::exchange(Options::particles, false);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
+        dev::GameSession game({.width = width, .height = height});
+        prepare(game);
+        game.setParty({1, 2, 3}, 30);
+        dev::BattleByHand hand(game);
+        const Formation* tank = Battles::find("boss2");
+        ASSERT_TRUE(tank);
+        hand.begin(tank->waves, Backgrounds::FORTRESS_HALL);
+        ASSERT_TRUE(hand.waitForTurn());
+        game.step(60);
+        Player& captain = *Battle::players.front();
+        for (const Volley volley : {Volley{12, 6}, Volley{12, 1}}) {
+            SCOPED_TRACE(testing::Message()
+                         << width << ", " << volley.shells << " shells " << volley.ticksApart << " ticks apart");
+            for (int shell = 0; shell < volley.shells; ++shell) {
+                DamageNumber::displayDamage(DamageNumber::MISS, 0, captain);
+                game.step(volley.ticksApart);
+                if (shell % 6 == 5) {
+                    EXPECT_EQ(overlappingWords(game, true), "") << "shell " << shell;
+                }
+            }
+            game.step(30);
+        }
     }
     Options::particles = particles;
 }
