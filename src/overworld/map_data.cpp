@@ -298,7 +298,7 @@ Cell heroCell() {
 
 void initScene(std::string_view key, int id, Gate gate, int value, int value2) {
     const std::optional<Cutscene> scene = sceneIfDue(key, gate, value, value2);
-    if (scene && !std::exchange(Maps::sceneData[mapNo][id], true)) map->hub.dialogue().playScene(*scene);
+    if (scene && !std::exchange(Maps::sceneData[mapNo][id], true)) map->playSceneOnArrival(*scene);
 }
 
 void initScenes(std::initializer_list<int> markers, std::string_view key, int id, Gate gate, int value) {

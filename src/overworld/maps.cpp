@@ -369,7 +369,16 @@ void Maps::sortRows() {
     if (!settingUp_) rows_->sortChildren([](const Clip& each) { return static_cast<const MapSprite&>(each).depth; });
 }
 
+void Maps::playSceneOnArrival(Cutscene scene) {
+    if (walkingIn_ && settingUp_) return scenesAfterWalkingIn_.push_back(std::move(scene));
+    hub.dialogue().playScene(std::move(scene));
+}
+
 void Maps::walkIn() {
+    if (!walkingIn_ && !scenesAfterWalkingIn_.empty() && busy == 0 && !player->busy && path.empty() && !hub.textbox) {
+        for (Cutscene& scene : std::exchange(scenesAfterWalkingIn_, {})) hub.dialogue().playScene(std::move(scene));
+        return;
+    }
     if (!walkingIn_ || busy > 0 || player->busy || (readingOnTheWayIn_ && hub.textbox)) return;
     walkingIn_ = readingOnTheWayIn_ = false;
     const bool idle = path.empty() && interact == Dir::NONE && moveMap == Dir::NONE;
@@ -504,7 +513,9 @@ std::optional<Cell> Maps::tallThingUnder(Point pointer, Cell plain) const {
 }
 
 void Maps::select(Cell clicked) {
-    if (player->boosting || busy > 0 || (player->busy && path.empty()) || !heroCell().onGrid()) return;
+    if (player->boosting || busy > 0 || (player->busy && path.empty()) || !heroCell().onGrid() ||
+        !scenesAfterWalkingIn_.empty())
+        return;
     const std::optional<Errand> errand = planErrand(grid, heroCell(), clicked, Footwear::held());
     if (!errand) return;
     hub.clearMenus();

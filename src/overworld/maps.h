@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "overworld/hub/story_scenes.h"
 #include "overworld/layout/layout.h"
 #include "overworld/map_data.h"
 #include "overworld/path_finder.h"
@@ -122,6 +123,9 @@ public:
         bool readsOnTheWay = false;
     };
     WayIn wayIn(Cell cell) const;
+    // A cut-scene that the screen plays as it is built. One that meets a hero coming down over the upper edge waits
+    // until he has walked in, so that all of him shows while it is read.
+    void playSceneOnArrival(Cutscene scene);
 
     // False while the ground carries the hero along: a save made then could not put him back.
     bool canSaveHere() const;
@@ -224,6 +228,7 @@ private:
     bool settingUp_ = true;
     bool walkingIn_ = false;          // the hero is still to walk down from the top row, where his head is out of sight
     bool readingOnTheWayIn_ = false;  // and a scene met on his first steps is read to its end before he goes on
+    std::vector<Cutscene> scenesAfterWalkingIn_;
     bool hideCursor_ = true;
 };
 

@@ -228,6 +228,37 @@ TEST_F(Window, ATipWithNoRoomThatHidesNothingHoldsItsWordsBackUnreadUntilThereIs
     }
 }
 
+TEST_F(Window, ATipStandsClearOfAWayOutThatOnlyItsGapShows) {
+    const std::string_view open = "....................";
+    const std::initializer_list<std::string_view> rows = {"",   open, open, open, open, open,
+                                                          open, open, open, open, open, open};
+    MapMenu::tipStartFlag = {{Tip::MAP, true}};
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
+        SCOPED_TRACE(width);
+        session.window.setSize(width, height);
+        sketch(kHome, rows);
+        enter({8, 2});
+        session.step(15);
+        ASSERT_TRUE(session.find("tipBubble/plate"));
+        const Rect plate = session.find("tipBubble/plate")->stageBounds();
+        // The cell on the bottom row under the middle of the plate, as it stands on a screen with nothing to hide.
+        const Point under = screen().globalToLocal({plate.center().x, plate.bottom() - 2});
+        const Cell gap{static_cast<int>(under.x / kCellWidth), static_cast<int>(under.y / kCellHeight)};
+        ASSERT_TRUE(gap.onGrid());
+        sketch(kEast, rows);
+        sketch(kHome, rows, fmt::format("door0 {},{} look=none", gap.x, gap.y), [] {
+            doorLinks = {{0, {kEast, {1, 1}}}};
+        });
+        enter({8, 2});
+        session.step(15);
+        const Rect cell = screen().stageMatrix().apply(
+            Rect{1.0 * gap.x * kCellWidth, 1.0 * gap.y * kCellHeight, kCellWidth, kCellHeight});
+        const Ref<Clip> moved = session.find("tipBubble/plate");
+        ASSERT_TRUE(moved);
+        EXPECT_TRUE(!moved->visible || moved->stageBounds().intersected(cell).empty()) << gap.x << "," << gap.y;
+    }
+}
+
 TEST_F(Window, AClickThatClosesTheLastPageOpensNothingThatAppearsUnderIt) {
     constexpr int kRhythm = 10;  // with the two frames of a click, 0.4 seconds
     sketch(kHome, {"", "#..................", "#.................."}, "sign0 3,1",
@@ -347,6 +378,9 @@ TEST_F(Window, AHeroWhoComesDownOverTheUpperEdgeWalksOnUntilHeShowsWhole) {
         EXPECT_EQ(MapPlayer::watered, afloat);
         if (scene && !way.sceneSeen) {
             ASSERT_TRUE(hub().textbox) << "the scene meets him on his way in";
+            if (atOnce) {
+                EXPECT_GE(screen().player->stageBounds().y, 0) << "all of him shows while it is read";
+            }
             EXPECT_FALSE(readAll().empty());
             rest();
         }

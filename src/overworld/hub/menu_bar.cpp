@@ -205,8 +205,8 @@ void TipBubble::keepClear() {
             places.push_back({{left, lowest - rise}, Point{corner->right() + kPointerGap, middle}});
     }
 
-    // What the player must be able to see and click: the hero above all, then the people, creatures, chests and what
-    // a puzzle is worked with.
+    // What the player must be able to see and click: the hero above all, then the people, creatures, chests, the ways
+    // out and what a puzzle is worked with.
     constexpr int kHeroWeight = 100;
     std::vector<std::pair<Rect, int>> things;
     if (const Maps* screen = Maps::instance.get(); screen && parent()) {
@@ -219,6 +219,12 @@ void TipBubble::keepClear() {
             // tip: it is part of the place the player is finding his way about.
             const bool shown = each.as<NpcMarker>() || each.as<Chest>() || each->worthSeeing();
             if (matters && shown && each->visible && !each->withheld) things.emplace_back(each->stageBounds(), 1);
+            // A way out may be drawn by scenery, or by nothing but the gap it leaves: its cell is what must show.
+            if (each.as<DoorTile>() && each->active() && screen->grid.at(each->cell) == Tile::DOOR) {
+                const Rect cell{1.0 * each->cell.x * kCellWidth, 1.0 * each->cell.y * kCellHeight, kCellWidth,
+                                kCellHeight};
+                things.emplace_back(screen->stageMatrix().apply(cell), 1);
+            }
         }
     }
     plate_->x = places.front().plate.x;
