@@ -286,8 +286,15 @@ void BattleMenu::showCaptured(Summon& summon) {
     naming->init(summon);
 }
 
+// Loot floats over the fighters and their spells but under the words and rows of icons over them, which are there to be
+// read: those already up rise above it, and those to come are added over it.
 void BattleMenu::dropItem(int itemIcon, double atX, double atY) {
-    addChildAt(make<ItemBubble>(Items::findByIcon(itemIcon), Point{atX, atY}), 0);
+    if (!Battle::stage) return;
+    BattleStage& stage = *Battle::stage;
+    stage.add<ItemBubble>(Items::findByIcon(itemIcon), Point{atX, atY});
+    for (const Ref<Clip>& each : std::vector(stage.children())) {
+        if (each.as<StatusDisplay>() || each.as<DamageNumber>()) each->moveToTop();
+    }
 }
 
 void BattleMenu::showVictory() {

@@ -16,9 +16,11 @@
 #include "battle_screen/battle_menu.h"
 #include "battle_screen/battle_text.h"
 #include "battle_screen/damage_number.h"
+#include "battle_screen/layout.h"
 #include "battle_screen/status_display.h"
 #include "formations/formation.h"
 #include "harness/battle_by_hand.h"
+#include "items/items.h"
 #include "shell/aspect_ratios.h"
 #include "shell/debug.h"
 #include "shell/flags.h"
@@ -606,6 +608,87 @@ TEST(BattleLayout, MissesOneAfterAnotherStackWithoutTouching) {
         }
     }
     Options::particles = particles;
+}
+
+// The window drawn with only these of `clips` in sight.
+std::vector<std::uint32_t> drawnWith(dev::GameSession& game, const std::vector<Clip*>& clips,
+                                     const std::vector<Clip*>& shown) {
+    for (Clip* each : clips) each->visible = std::ranges::count(shown, each) > 0;
+    std::vector<std::uint32_t> pixels = game.draw().pixels;
+    for (Clip* each : clips) each->visible = true;
+    return pixels;
+}
+
+// When the cat nest falls, its loot bubbles out over the cats who still stand. The bubbles drift under the word over
+// a cat who gives up and under his row of icons, which stay whole to read, at either size of window: of the pixels that
+// they paint where a bubble lies, only the soft edges of the outlines may show it through.
+TEST(BattleLayout, LootBubblesDriftUnderTheWordsAndIconsOverTheFighters) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
+        SCOPED_TRACE(width);
+        dev::GameSession game({.width = width, .height = height});
+        prepare(game);
+        dev::BattleByHand hand(game);
+        const Formation* nest = Battles::find("boss3");
+        ASSERT_TRUE(nest);
+        hand.begin(nest->waves, Backgrounds::GREEN_WOODS_BOSS);
+        ASSERT_TRUE(hand.waitForTurn());
+        game.step(60);
+        Foe& wizard = *Battle::foes.front();
+        stage().run([&] {
+            for (const Status status : {Status::POISON, Status::CURSE, Status::SURRENDER}) wizard.status[status] = 3;
+            wizard.refreshStatusDisplay();
+        });
+        DamageNumber::displayStatus(Status::SURRENDER, wizard);
+        game.step(16);
+        std::vector<Clip*> words;
+        for (const Ref<Clip>& each : Battle::stage->children()) {
+            if (const Ref<DamageNumber> word = each.as<DamageNumber>()) words.push_back(word.get());
+        }
+        if (const Ref<Clip> row = wizard.statusDisplay.as<Clip>()) words.push_back(row.get());
+        ASSERT_EQ(words.size(), 2u);
+        std::vector<Point> spots;
+        for (const Clip* clip : words) {
+            const Rect box = clip->stageBounds();
+            spots.push_back({box.x + box.width / 2, box.y + box.height / 2});
+        }
+        stage().run([&] {
+            for (std::size_t at = 0; at < 6; ++at) Battle::menu->dropItem(Items::wood.icon, 0, 0);
+        });
+        game.step(12);
+        std::vector<Clip*> bubbles;
+        for (const Clip* layer : {static_cast<Clip*>(Battle::stage.get()), static_cast<Clip*>(Battle::menu.get())}) {
+            for (const Ref<Clip>& each : layer->children()) {
+                if (each->name == "itemBubble") bubbles.push_back(each.get());
+            }
+        }
+        ASSERT_EQ(bubbles.size(), 6u);
+        for (std::size_t at = 0; at < bubbles.size(); ++at) {
+            Clip& bubble = *bubbles[at];
+            const Point local = bubble.parent()->globalToLocal(spots[at / 3]);
+            bubble.setPosition(local.x + 30 * (static_cast<double>(at % 3) - 1), local.y);
+        }
+        std::vector<Clip*> all = words;
+        all.insert(all.end(), bubbles.begin(), bubbles.end());
+        const std::vector<std::uint32_t> bare = drawnWith(game, all, {}), onlyWords = drawnWith(game, all, words),
+                                         onlyBubbles = drawnWith(game, all, bubbles), both = drawnWith(game, all, all);
+        int underBubbles = 0, showingThem = 0;
+        for (std::size_t at = 0; at < bare.size(); ++at) {
+            if (onlyWords[at] == bare[at] || onlyBubbles[at] == bare[at]) continue;
+            underBubbles += 1;
+            showingThem += both[at] != onlyWords[at];
+        }
+        ASSERT_GT(underBubbles, 200);
+        EXPECT_LT(showingThem, underBubbles / 4) << underBubbles;
+
+        // The pointer still gathers a bubble it passes over.
+        const Ref<Clip> gathered{bubbles.front()};
+        gathered->setPosition((BattleLayout::left() + BattleLayout::right()) / 2, 200);
+        const std::optional<Point> reach = game.reach(gathered);
+        ASSERT_TRUE(reach);
+        game.hover(*reach);
+        game.step(30);
+        EXPECT_FALSE(gathered->parent());
+    }
 }
 
 }  // namespace
