@@ -3,6 +3,8 @@
 // or by working what opens a way, and he is moved only from where he could not.
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
@@ -41,6 +43,10 @@ const WorldState kStates[] = {
 // Under the sanitizers a sample of the screens, which changes with the seed, so that in time every one is proven there.
 constexpr int kScreensInSample = 16;
 
+// Where a loaded hero stands: where he can go on; where he cannot, but no game that was played can have put him,
+// which will do where the save kept him; or where he is trapped.
+enum class Standing { FREE, NEVER_REACHED, TRAPPED };
+
 class ArrivalCheck {
 public:
     ArrivalCheck(Run& run, GameSession& session, const WorldState& state)
@@ -62,16 +68,17 @@ public:
         }
         if (!anyWayOff) return run_.count("screens with no way off");
         run_.count("screens");
-        if (!proveFree(map, screen, screen->heroCell()))
+        if (proveFree(map, screen, screen->heroCell()) != Standing::FREE)
             problem(fmt::format("a save off the grid puts the hero on {},{}, where he cannot go on",
                                 screen->heroCell().x, screen->heroCell().y));
 
         // Every cell, by the rule that the load applies.
         std::map<Cell, std::vector<Cell>> arrivals;
         std::vector<Cell> moved;
+        auto rule = std::make_unique<const Arrivals>(*screen);
         for (int index = 0; index < Constants::gridSquares; ++index) {
             const Cell saved = Cell::ofIndex(index);
-            const Cell arrival = arrivalFor(*screen, saved, false);
+            const Cell arrival = rule->arrivalFor(saved, false);
             arrivals[arrival].push_back(saved);
             run_.count("cells");
             if (arrival == saved) continue;
@@ -81,8 +88,15 @@ public:
                 problem(fmt::format("a save on {},{} moves the hero to {},{}, though he could walk off", saved.x,
                                     saved.y, arrival.x, arrival.y));
         }
+        rule.reset();  // it reads the screen, which proving loads anew
         for (const auto& [arrival, saves] : arrivals) {
-            if (!proveFree(map, screen, arrival))
+            // The rule that moves him must put him where he can go on; where it leaves him, a game played there will
+            // do.
+            const Standing standing = proveFree(map, screen, arrival);
+            const bool keptWhereSaved = std::ranges::all_of(saves, [&](Cell saved) { return saved == arrival; });
+            if (standing == Standing::NEVER_REACHED && keptWhereSaved)
+                run_.count("cells where he stays, shut off as no game played can have left him");
+            if (standing == Standing::TRAPPED || (standing == Standing::NEVER_REACHED && !keptWhereSaved))
                 problem(fmt::format("a save on {},{} puts the hero on {},{}, where he cannot go on", saves.front().x,
                                     saves.front().y, arrival.x, arrival.y));
         }
@@ -93,7 +107,7 @@ public:
         screen = &load(map, saved);
         run_.count("loads");
         const Cell landed = screen->heroCell();
-        if (screen->layout.map == map && !proveFree(map, screen, landed))
+        if (screen->layout.map == map && proveFree(map, screen, landed) != Standing::FREE)
             problem(fmt::format("a save on {},{} puts the hero on {},{}, where he cannot go on", saved.x, saved.y,
                                 landed.x, landed.y));
     }
@@ -103,7 +117,8 @@ private:
     static SavedGame worldAsItStands() {
         Game::tempSave = Game::Position{Constants::MAP_X, Constants::MAP_Y, Constants::PLAYER_X, Constants::PLAYER_Y,
                                         World::mapAt({Constants::MAP_X, Constants::MAP_Y})};
-        return SavedGame::capture();
+        // The blocks stand where each screen puts them.
+        return SavedGame::capture(false);
     }
 
     // Loads, and reports the faults of the load that the screen, shown as the check of the maps shows it, does not
@@ -125,33 +140,35 @@ private:
 
     // Walking off is proven on the screen as it is; working is proven on a screen loaded afresh, which is loaded again
     // for what follows. What a cell's ground proves holds for all of that ground.
-    bool proveFree(int map, Maps*& screen, Cell cell) {
+    Standing proveFree(int map, Maps*& screen, Cell cell) {
         run_.count("cells proven");
         // A hero put in a wall goes on by stepping out of it, or by what he works from there.
         const Footwear feet = Footwear::held();
         if (!screen->grid.canStand(cell, feet) && std::ranges::any_of(kDirections, [&](Dir dir) {
                 const std::optional<Cell> out = rideFrom(screen->grid, feet, cell, dir).end;
-                return out && out->onGrid() && screen->grid.canStand(*out, feet) && proveFree(map, screen, *out);
+                return out && out->onGrid() && screen->grid.canStand(*out, feet) &&
+                       proveFree(map, screen, *out) == Standing::FREE;
             }))
-            return true;
+            return Standing::FREE;
         const Ground ground = groundOf(modelOf(*screen), cell);
         if (const auto known = proven_.find(ground); known != proven_.end()) return known->second;
         run_.count("grounds proven");
-        if (canWalkOff(*screen, cell)) return proven_[ground] = true;
+        if (canWalkOff(*screen, cell)) return proven_[ground] = Standing::FREE;
         run_.count("grounds worked");
         const Cell heroWas = screen->heroCell();
         load(map, cell);
-        bool free = Game::maps->layout.map != map || canWorkItsWayOff(session_, Game::maps->heroCell());
-        screen = &load(map, heroWas);
-        // No setting of the levers in reach opened a way, but they may answer what a later quest brings.
-        if (!free && leverInReach(*screen, cell)) {
-            run_.count("grounds kept beside a lever that opened nothing");
-            free = true;
-        } else if (!free && blockInReach(*screen, cell)) {
-            run_.count("grounds kept among blocks whose pushes lead nowhere");
-            free = true;
+        const WorkedWay worked =
+            Game::maps->layout.map != map ? WorkedWay{.off = true} : workItsWayOff(session_, Game::maps->heroCell());
+        // He came onto this ground when a way led in. Since then only what he works from it has changed, and in no
+        // setting of that is there a way in, nor a door from elsewhere: so the world cannot be as it is with him here,
+        // unless a save was changed by hand.
+        bool shutOff = !worked.off && worked.everySetting && worked.shutOff;
+        if (shutOff) {
+            if (!doors_) doors_ = arrivalsByDoor(session_);
+            shutOff = std::ranges::none_of((*doors_)[map], [&](Cell cell) { return worked.reached.contains(cell); });
         }
-        return proven_[ground] = free;
+        screen = &load(map, heroWas);
+        return proven_[ground] = worked.off ? Standing::FREE : shutOff ? Standing::NEVER_REACHED : Standing::TRAPPED;
     }
 
     void problem(const std::string& what) { run_.problem(where_ + ": " + what); }
@@ -162,7 +179,8 @@ private:
     const SavedGame world_;
     Random dice_{run_.args.seed};
     std::string where_;
-    std::map<Ground, bool> proven_;
+    std::map<Ground, Standing> proven_;
+    std::optional<std::map<int, std::set<Cell>>> doors_;  // where each door puts him, read once a state
 };
 
 const Step kArrivals{"check", "arrivals", [](Run& run) {

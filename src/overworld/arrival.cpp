@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <deque>
+#include <memory>
 #include <optional>
+#include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "items/items.h"
@@ -35,9 +39,11 @@ Cell rideFrom(const WalkGrid& grid, const Footwear& feet, Cell from, Dir dir) {
     return at;
 }
 
-class Ways {
+}  // namespace
+
+class WaysOn {
 public:
-    explicit Ways(const Maps& screen) : screen_(screen), feet_(Footwear::held()) {
+    explicit WaysOn(const Maps& screen) : screen_(screen), feet_(Footwear::held()) {
         for (const Ref<MapObject>& object : screen.objects()) {
             if (const auto* chest = dynamic_cast<const Chest*>(object.get()); chest && chest->falling())
                 mark(landing_, object->cell);
@@ -45,10 +51,10 @@ public:
                 barrier && barrier->active() && !barrier->isOpen() && object->cell.onGrid())
                 shut_.set(object->cell.index());
             if (!canBeWorked(*object)) continue;
-            // A rock, a lock or a foe is walked through as if it were cleared. Where a block can be pushed he is left
-            // to his puzzle, and a lever, a stand or a torch opens what a script ties to it.
+            // A rock, a lock or a foe is walked through as if it were cleared; the blocks are pushed wherever they
+            // go; and a lever, a stand or a torch opens what a script ties to it.
             if (const auto* block = dynamic_cast<const Pushblock*>(object.get())) {
-                markPushes(block->block());
+                blocks_.push_back(block->block());
             } else if (dynamic_cast<const Obstacle*>(object.get()) || dynamic_cast<const KeyBlock*>(object.get()) ||
                        dynamic_cast<const FoeMarker*>(object.get())) {
                 mark(clearable_, object->cell);
@@ -69,50 +75,17 @@ public:
         for (int index = 0; index < Constants::gridSquares; ++index) {
             if (leavesFrom(Cell::ofIndex(index))) leaves_.set(index);
         }
+        if (!screen.blockPuzzle.empty() && screen.success) goals_ = screen.blockPuzzle;
     }
 
-    // With `walkingOnly`, he must walk off, working nothing on the way.
+    // With `walkingOnly`, he must walk off, working and pushing nothing on the way.
     bool goesOnFrom(Cell from, bool walkingOnly = false) const {
-        // Beside a lever, he is free only if something shut borders the ground that he walks.
-        bool works = false, bordersShut = false;
-        const auto waysOn = [&](Cell cell) {
-            if (leaves_.test(cell.index())) return true;
-            if (walkingOnly) return false;
-            if (pushes_.test(cell.index())) return true;
-            works = works || works_.test(cell.index());
-            bordersShut = bordersShut || std::ranges::any_of(kDirections, [&](Dir dir) {
-                              return (cell + dir).onGrid() && shut_.test((cell + dir).index());
-                          });
-            return works && bordersShut;
-        };
-        // A hero put in a wall or the sea may step out of it, but does nothing from there; nor is anything cleared from
-        // the raft.
-        const bool standing = from.onGrid() && canStand(from);
-        if (standing && waysOn(from)) return true;
-        Cells seen;
-        std::vector<Cell> next{from};
-        if (from.onGrid()) seen.set(from.index());
-        const auto visit = [&](Cell cell) {
-            if (!cell.onGrid() || seen.test(cell.index()) || landing_.test(cell.index())) return;
-            seen.set(cell.index());
-            next.push_back(cell);
-        };
-        while (!next.empty()) {
-            const Cell cell = next.back();
-            next.pop_back();
-            if (!cell.onGrid()) continue;
-            if (cell != from && waysOn(cell)) return true;
-            if (const std::optional<Cell>& to = padTo_[cell.index()]) visit(*to);
-            for (const Dir dir : kDirections) {
-                if (screen_.grid.allowsStep(cell, dir, feet_)) {
-                    visit(rideFrom(screen_.grid, feet_, cell, dir));
-                } else if (!walkingOnly && (standing || cell != from) && !Tile::isAfloat(screen_.grid.at(cell)) &&
-                           (cell + dir).onGrid() && clearable_.test((cell + dir).index())) {
-                    visit(cell + dir);
-                }
-            }
-        }
-        return false;
+        const Walk first = walk(screen_.grid, from, walkingOnly);
+        if (first.goesOn || walkingOnly || (blocks_.empty() && goals_.empty())) return first.goesOn;
+        // Every cell of one ground pushes alike.
+        const auto [known, isNew] = byGround_.try_emplace(first.reach, false);
+        if (isNew) known->second = pushesLeadOn(from, first);
+        return known->second;
     }
 
     // Somewhere to be put: floor that nothing stands on.
@@ -129,14 +102,98 @@ public:
     bool canStand(Cell at) const { return screen_.grid.canStand(at, feet_); }
 
 private:
-    // A block is pushed from behind, in each way that it can move.
-    void markPushes(const Block& block) {
-        for (const Dir dir : kDirections) {
-            if (!block.canMove(screen_.grid, dir)) continue;
-            for (const Cell part : block.shape) {
-                if (const Cell behind = block.cell + part + opposite(dir); !block.covers(behind)) mark(pushes_, behind);
+    struct Walk {
+        Cells reach;
+        bool goesOn = false;
+    };
+
+    // Where he can walk from a cell with the blocks where this grid has them, and whether a way on is among it.
+    Walk walk(const WalkGrid& grid, Cell from, bool walkingOnly) const {
+        Walk walked;
+        // Beside a lever, he is free only if something shut borders the ground that he walks.
+        bool works = false, bordersShut = false;
+        const auto waysOn = [&](Cell cell) {
+            if (leaves_.test(cell.index())) return true;
+            if (walkingOnly) return false;
+            works = works || works_.test(cell.index());
+            bordersShut = bordersShut || std::ranges::any_of(kDirections, [&](Dir dir) {
+                              return (cell + dir).onGrid() && shut_.test((cell + dir).index());
+                          });
+            return works && bordersShut;
+        };
+        // A hero put in a wall or the sea may step out of it, but does nothing from there; nor is anything cleared from
+        // the raft.
+        const bool standing = from.onGrid() && grid.canStand(from, feet_);
+        if (standing && waysOn(from)) return {.goesOn = true};
+        std::vector<Cell> next{from};
+        if (from.onGrid()) walked.reach.set(from.index());
+        const auto visit = [&](Cell cell) {
+            if (!cell.onGrid() || walked.reach.test(cell.index()) || landing_.test(cell.index())) return;
+            walked.reach.set(cell.index());
+            next.push_back(cell);
+        };
+        while (!next.empty()) {
+            const Cell cell = next.back();
+            next.pop_back();
+            if (!cell.onGrid()) continue;
+            if (cell != from && waysOn(cell)) return {.goesOn = true};
+            if (const std::optional<Cell>& to = padTo_[cell.index()]) visit(*to);
+            for (const Dir dir : kDirections) {
+                if (grid.allowsStep(cell, dir, feet_)) {
+                    visit(rideFrom(grid, feet_, cell, dir));
+                } else if (!walkingOnly && (standing || cell != from) && !Tile::isAfloat(grid.at(cell)) &&
+                           (cell + dir).onGrid() && clearable_.test((cell + dir).index())) {
+                    visit(cell + dir);
+                }
             }
         }
+        return walked;
+    }
+
+    // Whether, pushing the blocks as he can, he comes to a way on, or covers the goals of a puzzle that may open one.
+    // Past a bound the arrangements are too many to tell, and he is left to his puzzle.
+    bool pushesLeadOn(Cell from, const Walk& first) const {
+        constexpr std::size_t kMostArrangements = 4000;
+        struct Arrangement {
+            WalkGrid grid;
+            std::vector<Cell> blocks;
+            Cell hero;
+        };
+        std::vector<Cell> asPlaced;
+        for (const Block& block : blocks_) asPlaced.push_back(block.cell);
+        std::deque<Arrangement> open{{screen_.grid, asPlaced, from}};
+        std::set<std::pair<std::vector<Cell>, int>> seen{{asPlaced, from.index()}};
+        for (bool firstOne = true; !open.empty(); open.pop_front(), firstOne = false) {
+            if (seen.size() > kMostArrangements) return true;
+            const Arrangement& here = open.front();
+            const Walk walked = firstOne ? first : walk(here.grid, here.hero, false);
+            if (walked.goesOn || (!goals_.empty() && goalsCovered(here.grid, goals_))) return true;
+            for (int index = 0; index < Constants::gridSquares; ++index) {
+                // He pushes from where he stands still: not from the raft, a pad or a wall that he was put in.
+                const Cell pusher = Cell::ofIndex(index);
+                const Tile::Code under = here.grid.at(pusher);
+                if (!walked.reach.test(index) || Tile::isAfloat(under) || under == Tile::TELEPORTER ||
+                    !here.grid.canStand(pusher, feet_))
+                    continue;
+                for (const Dir dir : kDirections) {
+                    for (std::size_t which = 0; which < blocks_.size(); ++which) {
+                        Block block = blocks_[which];
+                        block.cell = here.blocks[which];
+                        if (!block.covers(pusher + dir) || !block.canMove(here.grid, dir)) continue;
+                        WalkGrid grid = here.grid;
+                        block.lift(grid);
+                        do {
+                            block.cell = block.cell + dir;
+                        } while (block.ice && block.canMove(grid, dir));
+                        block.putDown(grid);
+                        std::vector<Cell> blocks = here.blocks;
+                        blocks[which] = block.cell;
+                        if (seen.emplace(blocks, index).second) open.push_back({grid, std::move(blocks), pusher});
+                    }
+                }
+            }
+        }
+        return false;
     }
 
     static void mark(Cells& cells, Cell cell) {
@@ -157,14 +214,14 @@ private:
     const Footwear feet_;
     Cells leaves_;                                                   // from which a way off the screen is taken
     Cells clearable_;                                                // what, worked, clears its own cell
-    Cells pushes_;                                                   // from which a block can be pushed
     Cells works_;                                                    // beside a lever, a stand or a torch
     Cells landing_;                                                  // where a chest is falling
     Cells shut_;                                                     // spikes and gates that stand closed
     std::array<std::optional<Cell>, Constants::gridSquares> padTo_;  // where each teleporter sends him
+    std::vector<Block> blocks_;                                      // those that he can push
+    std::vector<Cell> goals_;                                        // of a puzzle whose solving may open a way
+    mutable std::unordered_map<Cells, bool> byGround_;               // whether pushing leads on from each ground
 };
-
-}  // namespace
 
 bool canBeWorked(const MapObject& object) {
     if (!object.active()) return false;
@@ -186,11 +243,19 @@ bool canBeWorked(const MapObject& object) {
 }
 
 bool canGoOnFrom(const Maps& screen, Cell from) {
-    return Ways(screen).goesOnFrom(from);
+    return WaysOn(screen).goesOnFrom(from);
 }
 
 Cell arrivalFor(const Maps& screen, Cell saved, bool offGrid) {
-    const Ways ways(screen);
+    return Arrivals(screen).arrivalFor(saved, offGrid);
+}
+
+Arrivals::Arrivals(const Maps& screen) : ways_(std::make_unique<const WaysOn>(screen)) {}
+
+Arrivals::~Arrivals() = default;
+
+Cell Arrivals::arrivalFor(Cell saved, bool offGrid) const {
+    const WaysOn& ways = *ways_;
     if (!offGrid && ways.goesOnFrom(saved)) return saved;
     std::vector<Cell> plain;
     for (int index = 0; index < Constants::gridSquares; ++index) {

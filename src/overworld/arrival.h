@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "overworld/cell.h"
 
 namespace vm {
@@ -20,5 +22,20 @@ bool canGoOnFrom(const Maps& screen, Cell from);
 // Where a hero whom a save puts on `saved` is to stand: there, if he can go on from it; otherwise on the nearest plain
 // cell from which he can. `offGrid` says that the save gave no cell of this screen.
 Cell arrivalFor(const Maps& screen, Cell saved, bool offGrid);
+
+class WaysOn;
+
+// The same rule for one screen as it stands now, to be asked of many cells: what it has worked out of the screen's
+// ground and pushes is kept between them.
+class Arrivals {
+public:
+    explicit Arrivals(const Maps& screen);
+    ~Arrivals();
+
+    Cell arrivalFor(Cell saved, bool offGrid) const;
+
+private:
+    std::unique_ptr<const WaysOn> ways_;
+};
 
 }  // namespace vm

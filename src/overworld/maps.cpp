@@ -169,7 +169,7 @@ void Maps::placeHero() {
         // Only a hero who has just come down over the upper edge walks on; a battle or a save leaves him where he was.
         walkingIn_ = kept->cell.y == 0 && kept->facing == Dir::DOWN;
     } else {
-        placed_ = Placed::BY_SAVE;
+        placed_ = Game::tempSave->offGrid ? Placed::OFF_THE_GRID : Placed::BY_SAVE;
         player->cell = {Game::tempSave->x, Game::tempSave->y};
         if (World::mapAt({Game::tempSave->mapX, Game::tempSave->mapY}) >= 0) {
             mapX = Game::tempSave->mapX;

@@ -38,6 +38,7 @@ struct Position {
     int y = 0;
     int mapNo = 0;
     bool watered = false;  // on the raft
+    bool offGrid = false;  // the save gave no cell of the screen, and x and y only stand in for one
 };
 
 // The position while no map screen exists: set by a battle or a load, and used up by the next screen's set-up.

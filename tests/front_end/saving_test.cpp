@@ -232,6 +232,7 @@ TEST_F(WellPlayed, AnOlderLooserSaveLoads) {
     EXPECT_EQ(Equips::inferno.level, 1);
     EXPECT_EQ(SaveData::questNo, 1);
     EXPECT_EQ((Cell{Game::tempSave->x, Game::tempSave->y}), (Cell{14, 9}));
+    EXPECT_TRUE(Game::tempSave->offGrid) << "so that the screen puts him where he can walk off";
     EXPECT_TRUE(Maps::blockData.at(40).empty()) << "the puzzle stays solved, and its stray block starts over";
     EXPECT_EQ(Maps::blockDataLoad, (std::map<int, Cell>{{1, {5, 6}}}));
 }

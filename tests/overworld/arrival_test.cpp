@@ -55,8 +55,27 @@ TEST_F(Arrival, OnlyAHeroWhoCanNeitherWalkOffNorWorkHisWayOutIsMoved) {
          },
          {1, 1},
          {1, 1}},
+        // A push that clears his way is his to make; one that only shuts him in, or nothing at all, is none.
+        {"behind a block that a push clears away",
+         {"", "##.#........", "#._.................", "##_#"},
+         "push0 2,2",
+         {},
+         {2, 1},
+         {2, 1}},
+        {"behind a block that a push only wedges in the way",
+         {"", "#.__#.......", "###................."},
+         "push0 2,1",
+         {},
+         {1, 1},
+         {3, 2}},
+        {"behind a block whose goal opens the gate",
+         {"", "#._O#.......", "#.###", "#..................."},
+         "push0 2,1; gate0 1,2",
+         [] { onSuccess([] { setDoors(true, {0}); }); },
+         {1, 1},
+         {1, 1}},
     };
-    sketch(kEast, {"", "....", "...."});
+    sketch(kEast, {"", "....", "....", "...."});
     for (const auto& each : saves) {
         SCOPED_TRACE(each.what);
         Items::axe.quantity = Items::candle.quantity = 0;
@@ -69,6 +88,17 @@ TEST_F(Arrival, OnlyAHeroWhoCanNeitherWalkOffNorWorkHisWayOutIsMoved) {
         saveAndLoad();
         EXPECT_EQ(hero(), each.put);
     }
+}
+
+// A save that gives no cell of the screen stands him on one from which he can simply walk off, not on the cell that
+// stands in for it, here shut in with a puzzle whose goal opens nothing.
+TEST_F(Arrival, ASaveOffTheGridPutsHimWhereHeCanWalkOff) {
+    sketch(kEast, {"", "", "", "", "", "", "", "", "", "...."});
+    sketch(kHome, {"", "", "", "", "", "", "", "", "", "##############._O#.."}, "push0 15,9", [] { onSuccess([] {}); });
+    enter({18, 9});
+    stage().run([&] { screen().player->cell = {-3, 9}; });
+    saveAndLoad();
+    EXPECT_EQ(hero(), (Cell{18, 9}));
 }
 
 }  // namespace

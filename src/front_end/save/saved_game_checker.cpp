@@ -166,11 +166,12 @@ auto perObject(Field field, Read read) {
 Game::Position positionOf(Field mapData) {
     const auto coordinate = [](Field field) { return toInt(field.real(INT_MIN, INT_MAX)); };
     Cell cell{coordinate(mapData[2]), coordinate(mapData[3])};
-    if (!cell.onGrid()) cell = kSafeCell;
+    const bool offGrid = !cell.onGrid();
+    if (offGrid) cell = kSafeCell;
     const int map = mapData[22].whole(0, kLongestList);
     if (!findLayout(map)) mapData[22].refuse("is no map");
     const auto carried = [&](Field field) { return field ? std::clamp(coordinate(field), -1, 99) : 0; };
-    return {carried(mapData[0]), carried(mapData[1]), cell.x, cell.y, map, mapData[23].flag()};
+    return {carried(mapData[0]), carried(mapData[1]), cell.x, cell.y, map, mapData[23].flag(), offGrid};
 }
 
 SavedGame::World worldOf(Field mapData) {

@@ -55,7 +55,9 @@ Json heroEntry(const SavedGame::Hero& hero) {
 
 Json mapData(const SavedGame::World& world) {
     const Game::Position& at = world.position;
-    Json list = Json::array({at.mapX, at.mapY, at.x, at.y, jsonOf(world.blockData)});
+    // A game that was read with no cell of its screen is written so again, and is put where he can go on when loaded.
+    constexpr int kOffTheGrid = -2;
+    Json list = Json::array({at.mapX, at.mapY, at.offGrid ? kOffTheGrid : at.x, at.y, jsonOf(world.blockData)});
     list[10] = world.mapVisits;
     list[12] = jsonOf(world.sceneData);
     for (std::size_t i = 0; i < world.objectStates.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <bitset>
 #include <deque>
 #include <map>
 #include <set>
@@ -31,6 +32,7 @@
 #include "shell/debug.h"
 #include "shell/game.h"
 #include "shell/main.h"
+#include "shell/pending.h"
 
 namespace vm::dev {
 
@@ -168,24 +170,65 @@ void solveBlocks(GameSession& session, Maps& screen, const std::vector<Cell>& so
 
 }  // namespace
 
-bool leverInReach(const Maps& screen, Cell from) {
-    const Survey& survey = surveyFrom(modelOf(screen), from);
-    return std::ranges::any_of(screen.objects(), [&](const Ref<MapObject>& object) {
-        const bool lever = dynamic_cast<const Switch*>(object.get()) || dynamic_cast<const Pedestal*>(object.get()) ||
-                           dynamic_cast<const Torch*>(object.get());
-        return lever && canBeWorked(*object) && survey.usable.contains(object->cell);
-    });
+namespace {
+
+bool opensACell(const MapObject& object) {
+    return canBeWorked(object) && (dynamic_cast<const Obstacle*>(&object) || dynamic_cast<const KeyBlock*>(&object) ||
+                                   dynamic_cast<const FoeMarker*>(&object));
 }
 
-bool blockInReach(const Maps& screen, Cell from) {
-    const Survey& survey = surveyFrom(modelOf(screen), from);
-    return std::ranges::any_of(survey.usable, [&](const auto& used) {
-        const Tile::Code code = screen.grid.at(used.first);
-        return code == Tile::PUSH_BLOCK || code == Tile::ICE_BLOCK;
-    });
+// Whether nothing outside the cells that the survey reaches leads into them.
+bool shutOffFromOutside(const Maps& screen, const ScreenModel& model, const Survey& survey) {
+    std::bitset<Constants::gridSquares> inside, gateway;
+    for (const auto& [cell, pushes] : survey.pushesToReach) inside.set(cell.index());
+    const auto besideInside = [&](Cell cell) {
+        return std::ranges::any_of(kDirections,
+                                   [&](Dir dir) { return (cell + dir).onGrid() && inside.test((cell + dir).index()); });
+    };
+    for (const auto& [pad, to] : model.teleports) {
+        if (!inside.test(pad.index()) && inside.test(to.index())) return false;
+    }
+    // What a hero outside could clear or shove to come in: a rock, a lock or a foe, or a block, at the edge of them.
+    for (const Ref<MapObject>& object : screen.objects()) {
+        if (object->cell.onGrid() && opensACell(*object) && besideInside(object->cell))
+            gateway.set(object->cell.index());
+    }
+    std::vector<const Block*> shoved;
+    for (const Block& block : model.blocks) {
+        if (std::ranges::any_of(block.shape, [&](Cell part) { return besideInside(block.cell + part); }))
+            shoved.push_back(&block);
+    }
+    for (int index = 0; index < Constants::gridSquares; ++index) {
+        const Cell outside = Cell::ofIndex(index);
+        if (inside.test(index) || !model.grid.canStand(outside, model.feet)) continue;
+        for (const Dir dir : kDirections) {
+            const std::optional<Cell> end = rideFrom(model.grid, model.feet, outside, dir).end;
+            if (end && end->onGrid() && inside.test(end->index())) return false;
+            const Cell front = outside + dir;
+            if (front.onGrid() && gateway.test(front.index())) return false;
+            if (std::ranges::any_of(shoved, [&](const Block* block) {
+                    return block->covers(front) && block->canMove(model.grid, dir);
+                }))
+                return false;
+        }
+    }
+    return true;
 }
 
-bool canWorkItsWayOff(GameSession& session, Cell from) {
+}  // namespace
+
+std::map<int, std::set<Cell>> arrivalsByDoor(GameSession& session) {
+    std::map<int, std::set<Cell>> arrivals;
+    for (const auto& [map, layout] : layouts()) {
+        if (isPending("map", std::to_string(map))) continue;
+        showScreen(session, map);
+        for (const auto& [door, link] : MapData::doorLinks) arrivals[link.map].insert(link.cell);
+    }
+    takeFaults();
+    return arrivals;
+}
+
+WorkedWay workItsWayOff(GameSession& session, Cell from) {
     // Levers enough for a screen's puzzle, not for every order of a hall of them.
     constexpr std::size_t kMostSettings = 64;
     using Setting = std::map<int, bool>;
@@ -207,15 +250,17 @@ bool canWorkItsWayOff(GameSession& session, Cell from) {
     std::set<Cell> beaten;
     std::set<const MapObject*> worked;  // once each, whatever came of it
     bool solved = false;
+    WorkedWay found;
     for (std::deque open{Stance{asFound, from}}; !open.empty(); open.pop_front()) {
         const Stance stance = open.front();
         for (const auto& [id, on] : stance.setting) Maps::switchData[id] = on;
         stage().run([] { Game::maps->checkSwitches(); });
         settleScreen(session);
         // A script that sends him on has let him go.
-        if (Game::maps->layout.map != map) return true;
+        if (Game::maps->layout.map != map) return {.off = true};
         Maps& screen = *Game::maps;
         const Survey* survey = &surveyFrom(modelWithout(screen, beaten), stance.hero);
+        found.shutOff = found.shutOff && shutOffFromOutside(screen, modelWithout(screen, beaten), *survey);
         // What one thing opens may bring another in reach.
         for (bool opened = true; opened;) {
             opened = false;
@@ -227,7 +272,7 @@ bool canWorkItsWayOff(GameSession& session, Cell from) {
                     if (!beaten.insert(object->cell).second) continue;
                 } else if (isWorkedForGood(*object) && worked.insert(object.get()).second) {
                     work(session, screen, *object, approach->second);
-                    if (Game::maps->layout.map != map) return true;
+                    if (Game::maps->layout.map != map) return {.off = true};
                 } else {
                     continue;
                 }
@@ -240,7 +285,10 @@ bool canWorkItsWayOff(GameSession& session, Cell from) {
                 survey = &surveyFrom(modelWithout(screen, beaten), stance.hero);
             }
         }
-        if (walksOrRaftsOff(screen, modelWithout(screen, beaten), stance.hero)) return true;
+        const ScreenModel asWorked = modelWithout(screen, beaten);
+        if (walksOrRaftsOff(screen, asWorked, stance.hero)) return {.off = true};
+        found.shutOff = found.shutOff && shutOffFromOutside(screen, asWorked, *survey);
+        for (const auto& [cell, pushes] : survey->pushesToReach) found.reached.insert(cell);
         std::map<const Item*, int> laid;
         for (const Pedestal* stand : screen.objectsOf<Pedestal>())
             laid[stand->item] += stand->reusable && stand->full();
@@ -252,10 +300,16 @@ bool canWorkItsWayOff(GameSession& session, Cell from) {
             if (stand && !stand->full() && laid[stand->item] >= owned[stand->item]) continue;
             Stance next{stance.setting, approach->second.from};
             next.setting[*id] = !Maps::entry(Maps::switchData, *id);
-            if (known.size() < kMostSettings && known.insert(next).second) open.push_back(std::move(next));
+            if (known.contains(next)) continue;
+            if (known.size() >= kMostSettings) {
+                found.everySetting = false;
+                continue;
+            }
+            known.insert(next);
+            open.push_back(std::move(next));
         }
     }
-    return false;
+    return found;
 }
 
 }  // namespace vm::dev

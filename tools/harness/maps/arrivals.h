@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <set>
+
 #include "overworld/cell.h"
 
 namespace vm {
@@ -23,18 +26,22 @@ Maps& loadSavedOnto(GameSession& session, int map, Cell cell, SavedGame world);
 // unseen foe. Without `pushing`, every block stays where it is.
 bool canWalkOff(const Maps& screen, Cell from, bool pushing = true);
 
-// Whether he can walk off once he has worked what he can get at: he throws the levers and fills or empties the stands
-// in every order, up to a limit; lights the torches, clears the rocks and trees, opens the locks and solves the blocks
-// for good, as a player would, on the screen now shown; and wins the battles in sight. That changes the world, which is
-// the caller's to load again.
-bool canWorkItsWayOff(GameSession& session, Cell from);
+// What working all that he can get at comes to: he throws the levers and fills or empties the stands in every order,
+// up to a limit; lights the torches, clears the rocks and trees, opens the locks and solves the blocks for good, as a
+// player would, on the screen now shown; and wins the battles in sight. That changes the world, which is the caller's
+// to load again.
+struct WorkedWay {
+    bool off = false;          // he walks off, or a script sends him on
+    bool everySetting = true;  // no setting that he could bring about was left untried
+    // In every setting tried, nothing outside the cells that he can reach, pushing, leads into them: no step or slide,
+    // no teleporter, and nothing that could be cleared or shoved from outside.
+    bool shutOff = true;
+    std::set<Cell> reached;  // in any setting
+};
+WorkedWay workItsWayOff(GameSession& session, Cell from);
 
-// Whether a lever, a stand or a torch that the party can work is in reach: the world's check counts such a cell as a
-// way on, whatever the lever opens, since it cannot tell.
-bool leverInReach(const Maps& screen, Cell from);
-
-// Whether he can push a block: the blocks stand where the screen puts them, not where a save in their midst would have
-// kept them, and the game leaves a hero among them to his puzzle.
-bool blockInReach(const Maps& screen, Cell from);
+// Where the doors of every screen put a hero who comes through them, by the screen that they lead to, in the world as
+// it stands. It shows each screen in turn.
+std::map<int, std::set<Cell>> arrivalsByDoor(GameSession& session);
 
 }  // namespace vm::dev
