@@ -2,6 +2,7 @@
 // way, and only a hero who could do neither is moved.
 #include <gtest/gtest.h>
 
+#include "harness/maps/arrivals.h"
 #include "items/items.h"
 #include "overworld/fixture_world.h"
 #include "overworld/maps.h"
@@ -99,6 +100,49 @@ TEST_F(Arrival, ASaveOffTheGridPutsHimWhereHeCanWalkOff) {
     stage().run([&] { screen().player->cell = {-3, 9}; });
     saveAndLoad();
     EXPECT_EQ(hero(), (Cell{18, 9}));
+}
+
+// The check of arrivals passes a hero who cannot go on only where nothing outside his ground leads into it in any
+// setting of what he can work: then no game played can have left him there. Each way in must spoil that proof.
+TEST_F(Arrival, TheCheckSeesEveryWayIntoAGroundThatNoLeverInReachOpens) {
+    const auto script = [] {
+        initSwitch(0, 1310);
+        initSwitch(1, 1311);
+        onSwitch([] {
+            setDoors(switchOn(1310), {0});
+            setSpikes(switchOn(1311), {0});
+        });
+    };
+    const struct {
+        const char* what;
+        std::initializer_list<std::string_view> rows;
+        std::string_view objects;
+        bool shutOff;
+    } grounds[] = {
+        {"a cell whose lever opens a gate elsewhere",
+         {"", "#..", "#.", "#...................", "#..."},
+         "switch0 2,1; spikes0 1,2; switch1 3,4; gate0 10,3",
+         true},
+        {"the same, with a teleporter that sends him in",
+         {"", "#..", "#.", "#...................", "#..."},
+         "switch0 2,1; spikes0 1,2; switch1 3,4; gate0 10,3; teleporter0 6,3; destination0 1,1",
+         false},
+        {"the same, with a block that could be shoved in from outside",
+         {"", "#_.", "#_", "#...................", "#..."},
+         "switch0 2,1; push0 1,2; switch1 3,4; gate0 10,3; spikes0 2,4",
+         false},
+    };
+    sketch(kEast, {"", "....", "....", "...."});
+    for (const auto& each : grounds) {
+        SCOPED_TRACE(each.what);
+        Maps::switchData.clear();
+        sketch(kHome, each.rows, each.objects, script);
+        enter({5, 3});
+        const dev::WorkedWay worked = dev::workItsWayOff(session, {1, 1});
+        EXPECT_FALSE(worked.off);
+        EXPECT_TRUE(worked.everySetting);
+        EXPECT_EQ(worked.shutOff, each.shutOff);
+    }
 }
 
 }  // namespace
