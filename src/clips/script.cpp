@@ -9,6 +9,7 @@
 #include "capture/summon.h"
 #include "capture/summons.h"
 #include "clips/spell_mc.h"
+#include "formations/formation.h"
 #include "shell/bgm.h"
 #include "shell/flags.h"
 #include "shell/options.h"
@@ -76,6 +77,10 @@ Condition skinIn(int first, int last) {
 }
 Condition inBattleEvent(int event) {
     return [=] { return Flags::battleEvent == event; };
+}
+bool steppingIntoTheRing() {
+    // A gauntlet's last bout opens with its champion's own words instead.
+    return Flags::battleEvent == Flags::ARENA_BATTLE && !(Battle::foeWaves && Battle::foeWaves->name.ends_with("boss"));
 }
 Condition inArcade() {
     return [] { return Flags::isArcadeBattle(); };

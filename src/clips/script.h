@@ -72,6 +72,7 @@ Condition multihits();
 Condition skinIs(int skin);
 Condition skinIn(int first, int last);
 Condition inBattleEvent(int event);
+bool steppingIntoTheRing();  // an arena bout, but for a gauntlet's last
 Condition inArcade();
 Condition looping();  // `loops` is not used up
 

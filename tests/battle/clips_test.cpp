@@ -133,6 +133,22 @@ TEST_F(Clips, AnElementSlashCutsOnceMoreForEachFoeItFells) {
     }
 }
 
+TEST(ArenaOpenings, AreSaidInEveryBoutButAGauntletsLastWhichItsChampionOpens) {
+    const Ptr<const Formation> was = Battle::foeWaves;
+    for (const auto& [bout, event, opens] :
+         {std::tuple{"p1battle1", Flags::ARENA_BATTLE, true}, std::tuple{"p3battle9", Flags::ARENA_BATTLE, true},
+          std::tuple{"p1boss", Flags::ARENA_BATTLE, false}, std::tuple{"p5boss", Flags::ARENA_BATTLE, false},
+          std::tuple{"p1battle1", Flags::NONE, false}}) {
+        SCOPED_TRACE(bout);
+        const Formation formation{bout};
+        Battle::foeWaves = &formation;
+        Flags::battleEvent = event;
+        EXPECT_EQ(steppingIntoTheRing(), opens);
+    }
+    Battle::foeWaves = was;
+    Flags::battleEvent = Flags::NONE;
+}
+
 TEST_F(Clips, BattlesLeaveNoObjectsBehind) {
     const auto liveAfterBattle = [this] {
         begin({1, 2, 3, 4}, 3);

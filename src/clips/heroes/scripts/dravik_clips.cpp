@@ -37,7 +37,7 @@ const HeroClips kComingsAndGoings{"Dravik", {
                remarkOnAnyone(Text::equip, kHero), remarkOnAnyone(Text::backupIn, kHero), kGrind),
         at(18, when(rematch(), say("evilDravik", 15))),
         at(21, when(isSummon(), hidePlayers())),
-        at(30, when(inBattleEvent(Flags::ARENA_BATTLE), say("arena", 0))),
+        at(30, when(steppingIntoTheRing, say("arena", 0))),
         at(31, when(isSummon(), say("evilDravik", 7)), when(ownerIsFoe(), say("evilDravik", 8))),
         at(32, when(foesDefeated(8), say("tips", 3))),
         at(35, finishDraining())},

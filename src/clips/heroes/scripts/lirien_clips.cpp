@@ -18,7 +18,7 @@ const HeroClips kComingsAndGoings{"Lirien", {
         at(18, when(storyFoe(), say("lirien", 1))),
         at(20, remark(Text::equip, kHero), when(isSummon(), hidePlayers())), at(21, remark(Text::backupIn, kHero)),
         at(31, when(isSummon(), say("evilLirz", 7)), when(foeIn(Flags::EVIL_LIRIEN), say("evilLirz", 8))),
-        at(32, when(inBattleEvent(Flags::ARENA_BATTLE), say("arena", 1))),
+        at(32, when(steppingIntoTheRing, say("arena", 1))),
         at(34, when(isSummon(), stop()), k())},
     {"stand", label(2, "stand"), at(2, standAs(kHero))},
     {"jump1", at(1, aimAtMiddle()), at(8, move(-90, 12)), at(20, kRustle), at(28, skillAfterJump())},

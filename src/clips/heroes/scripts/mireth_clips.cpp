@@ -26,7 +26,7 @@ const HeroClips kComingsAndGoings{"Mireth", {
         at(15, when(rematch(), say("evilMireth", 14)), remark(Text::backupIn, kHero)),
         at(16, when(storyFoe(), say("mireth", 1))), at(17, when(isSummon(), hidePlayers())),
         at(25, when(isSummon(), say("evilMireth", 7)), when(foeIn(Flags::EVIL_MIRETH), say("evilMireth", 8))),
-        at(27, when(inBattleEvent(Flags::ARENA_BATTLE), say("arena", 3))), at(28, k())},
+        at(27, when(steppingIntoTheRing, say("arena", 3))), at(28, k())},
     {"stand", label(2, "stand"), at(2, standAs(kHero))},
     {"jump1", at(1, aimAtMiddle()), at(9, move(-90, 12)), at(21, kRustle), at(28, skillAfterJump())},
     {"jump2", at(9, goHome(12)), at(21, kRustle), at(28, drainEnd())},

@@ -35,7 +35,7 @@ const HeroClips kComingsAndGoings{"Tovrek", {
         at(25, when(rematch(), say("evilTovrek", 14))),
         at(26, when(inBattleEvent(Flags::TOVREK_BATTLE_2), say("tovrek", 1))),
         at(27, when(isSummon(), say("evilTovrek", 7)), when(foeIn(Flags::EVIL_TOVREK), say("evilTovrek", 8)),
-               when(inBattleEvent(Flags::ARENA_BATTLE), say("arena", 2))),
+               when(steppingIntoTheRing, say("arena", 2))),
         at(28, k())},
     {"stand", label(2, "stand"), at(2, standAs(kHero))},
     {"jump1", at(1, aimAtMiddle()), at(10, move(0, 12)), at(16, when(kHyperbeam, putOnTop())), at(22, kRustle),

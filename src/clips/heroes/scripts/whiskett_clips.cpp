@@ -50,7 +50,7 @@ const HeroClips kComingsAndGoings{"Whiskett", {
         at(25, when(rematch(), say("evilWhiskett", 18))),
         at(28, when(isSummon(), say("evilWhiskett", 8)), when(storyFoe(), say("whiskett", 1)),
                when(foeIn(Flags::EVIL_WHISKETT), say("evilWhiskett", 1))),
-        at(30, when(inBattleEvent(Flags::ARENA_BATTLE), say("arena", 4))), at(31, finish())},
+        at(30, when(steppingIntoTheRing, say("arena", 4))), at(31, finish())},
     {"stand", label(2, "stand"), at(2, standAs(kHero))},
     {"jump1", at(1, aimAtMiddle()), at(10, move(0, 12)), at(22, kRustle), at(29, skillAfterJump())},
     {"jump2", at(10, goHome(12)), at(22, kRustle), at(29, drainEnd())},
