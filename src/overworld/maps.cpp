@@ -427,7 +427,7 @@ Maps::WayIn Maps::wayIn(Cell cell) const {
     }
     if (way.readsOnTheWay || cell.y + std::ssize(way.steps) >= kFirstWholeRow) return way;
     // Something stands right below him: he goes round it by the fewest plain steps that bring him down whole, if a
-    // few are enough.
+    // few are enough, and reads a scene that meets him at their end.
     constexpr int kMostSteps = 6;
     std::map<Cell, Cell> cameFrom{{cell, cell}};
     std::vector<Cell> reached{cell};
@@ -436,16 +436,17 @@ Maps::WayIn Maps::wayIn(Cell cell) const {
         if (at.y >= kFirstWholeRow) {
             std::vector<Cell> round;
             for (Cell back = at; back != cell; back = cameFrom.at(back)) round.push_back(back);
-            return {{round.rbegin(), round.rend()}};
+            return {{round.rbegin(), round.rend()}, grid.at(at) == Tile::SCENE};
         }
         int taken = 0;
         for (Cell back = at; back != cell; back = cameFrom.at(back)) ++taken;
         if (taken == kMostSteps) continue;
         for (Dir dir : {Dir::DOWN, Dir::LEFT, Dir::RIGHT}) {
             const Cell beyond = at + dir;
-            if (!beyond.onGrid() || cameFrom.contains(beyond) || !grid.allowsStep(at, dir, feet) || !plain(beyond) ||
-                grid.at(beyond) == Tile::SCENE)
-                continue;
+            if (!beyond.onGrid() || cameFrom.contains(beyond) || !grid.allowsStep(at, dir, feet)) continue;
+            // A scene still to come may end the way round, once he shows whole on it.
+            const bool meetsScene = beyond.y >= kFirstWholeRow && onlyScenes(beyond, false);
+            if (!meetsScene && (!plain(beyond) || grid.at(beyond) == Tile::SCENE)) continue;
             cameFrom.emplace(beyond, at);
             reached.push_back(beyond);
         }

@@ -356,6 +356,7 @@ TEST_F(Window, AHeroWhoComesDownOverTheUpperEdgeWalksOnUntilHeShowsWhole) {
         {"afloat onto a rock", "#~", "#~", "rock0 1,2", 1},
         {"round a rock on the second row", "#..", "#..", "rock0 1,2", 2, 1280, false, 2},
         {"afloat, round a rock right below", "#~~", "#~~", "rock0 1,1", 2, 1280, false, 2},
+        {"round a rock to a scene still to come", "#..", "#..", "scene0 2,2; rock0 1,1", 2, 1280, false, 2},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.what);
@@ -378,7 +379,7 @@ TEST_F(Window, AHeroWhoComesDownOverTheUpperEdgeWalksOnUntilHeShowsWhole) {
         EXPECT_EQ(MapPlayer::watered, afloat);
         if (scene && !way.sceneSeen) {
             ASSERT_TRUE(hub().textbox) << "the scene meets him on his way in";
-            if (atOnce) {
+            if (atOnce || way.column != 1) {
                 EXPECT_GE(screen().player->stageBounds().y, 0) << "all of him shows while it is read";
             }
             EXPECT_FALSE(readAll().empty());
