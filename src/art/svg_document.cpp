@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
+#include <list>
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
@@ -15,6 +17,10 @@ namespace {
 
 using Node = pugi::xml_node;
 using Names = std::set<std::string, std::less<>>;
+
+// A parsed drawing takes about six times its text. The trees of the drawings used most lately are kept within this
+// much text, enough for the busiest battle's heroes, gear, foes and icons to be painted anew without reading a file.
+constexpr std::size_t kParsedDrawingsKept = 1536 * 1024;
 
 bool named(Node node, std::string_view name) {
     return node.name() == name;
@@ -94,20 +100,100 @@ void copyLook(Node node, Node into, const Tags& tags) {
 struct SvgDocument::Data {
     // What one picture is made of: the elements to draw, and the tags that can change it.
     struct Piece {
-        std::vector<Node> drawn;
+        std::vector<Node> drawn;  // in the parsed tree, so emptied with it
         std::optional<Names> tagsThatMatter;
         std::map<Tags, PicturePtr> looks;
         std::optional<Rect> ink;  // of the look without tags, as measured before
     };
 
     std::string file;
-    pugi::xml_document xml;
     Element root;
     std::vector<Element> groups, metadata;
-    std::multimap<std::string_view, Node> byId;
-    std::vector<Node> styles;
     std::map<std::string, Piece, std::less<>> parts;
     Piece everything;
+
+    // The parsed tree, which is many times larger than the file. A drawing read from a file may let it go to keep
+    // within the budget of parsed drawings, and reads the file again when it is next needed; a drawing made from text
+    // in the code has no file to read again, and keeps it.
+    std::function<std::string()> read;
+    pugi::xml_document xml;
+    std::multimap<std::string_view, Node> byId;
+    std::vector<Node> styles;
+    bool planted = false;
+    std::size_t treeSize = 0;  // bytes of the text it was parsed from
+    std::list<Data*>::iterator keptAt;
+
+    Data() = default;
+    Data(const Data&) = delete;
+    ~Data() { letGo(); }
+
+    // Parses the text into the tree, and gives each piece its elements.
+    pugi::xml_parse_result plant(std::string_view text) {
+        const pugi::xml_parse_result parsed = xml.load_buffer(text.data(), text.size());
+        if (!parsed) return parsed;
+        const Node svg = xml.document_element();
+        for (const Node child : svg) {
+            everything.drawn.push_back(child);
+            if (named(child, "g")) parts[child.attribute("id").value()].drawn.push_back(child);
+            walk(child, [&](Node node) {
+                if (const auto id = node.attribute("id")) byId.emplace(id.value(), node);
+                if (named(node, "style") && !named(child, "g")) styles.push_back(node);
+                return true;
+            });
+        }
+        planted = true;
+        treeSize = text.size();
+        if (read) {
+            ParsedDrawings& kept = parsedDrawings();
+            kept.order.push_front(this);
+            keptAt = kept.order.begin();
+            kept.size += treeSize;
+            kept.trim();
+        }
+        return parsed;
+    }
+
+    // The tree, parsed again if it was let go, and kept as the one used most lately.
+    void needTree() {
+        if (planted) {
+            if (read) parsedDrawings().order.splice(parsedDrawings().order.begin(), parsedDrawings().order, keptAt);
+            return;
+        }
+        const std::string text = read();
+        if (const pugi::xml_parse_result parsed = plant(text); !parsed) {
+            throw ContentError(file, 1 + std::count(text.begin(), text.begin() + parsed.offset, '\n'),
+                               parsed.description());
+        }
+    }
+
+    void letGo() {
+        if (!planted || !read) return;
+        ParsedDrawings& kept = parsedDrawings();
+        kept.order.erase(keptAt);
+        kept.size -= treeSize;
+        planted = false;
+        xml.reset();
+        byId.clear();
+        styles.clear();
+        everything.drawn.clear();
+        for (auto& [id, piece] : parts) piece.drawn.clear();
+    }
+
+    // The drawings whose trees are kept, the one used most lately first.
+    struct ParsedDrawings {
+        std::list<Data*> order;
+        std::size_t size = 0, budget = kParsedDrawingsKept;
+
+        void trim() {
+            while (size > budget && order.size() > 1) order.back()->letGo();
+        }
+    };
+
+    // Never destroyed, as drawings kept until the program ends still leave it.
+    static ParsedDrawings& parsedDrawings() {
+        static ParsedDrawings& kept = *new ParsedDrawings;
+        return kept;
+    }
 
     // The elements outside `drawn` that it refers to, directly or through others, and the styles that apply to it.
     // Without tags: in any look.
@@ -138,7 +224,9 @@ struct SvgDocument::Data {
         return needed;
     }
 
-    std::string write(const std::vector<Node>& drawn, const Tags& tags, const Rect& viewBox) const {
+    std::string write(const Piece& piece, const Tags& tags, const Rect& viewBox) {
+        needTree();
+        const std::vector<Node>& drawn = piece.drawn;
         pugi::xml_document out;
         Node svg = out.append_child("svg");
         for (const pugi::xml_attribute attribute : xml.document_element().attributes()) svg.append_copy(attribute);
@@ -159,7 +247,9 @@ struct SvgDocument::Data {
         return std::move(text).str();
     }
 
-    Names tagsMentioned(const std::vector<Node>& drawn) const {
+    Names tagsMentioned(const Piece& piece) {
+        needTree();
+        const std::vector<Node>& drawn = piece.drawn;
         Names mentioned;
         const auto gather = [&](Node node) {
             for (const char* name : {"data-when", "data-unless"}) {
@@ -175,14 +265,13 @@ struct SvgDocument::Data {
     }
 
     static PicturePtr pictureOf(const std::shared_ptr<Data>& data, Piece& piece, Tags tags, std::optional<Rect> frame) {
-        if (!tags.empty() && !piece.tagsThatMatter) piece.tagsThatMatter = data->tagsMentioned(piece.drawn);
+        if (!tags.empty() && !piece.tagsThatMatter) piece.tagsThatMatter = data->tagsMentioned(piece);
         std::erase_if(tags, [&](const std::string& tag) { return !piece.tagsThatMatter->contains(tag); });
         std::ranges::sort(tags);
         const auto [look, isNew] = piece.looks.try_emplace(tags);
+        if (isNew) data->needTree();
         if (isNew && std::ranges::any_of(piece.drawn, [&](Node node) { return present(node, tags); })) {
-            const auto source = [data, &piece, tags](const Rect& viewBox) {
-                return data->write(piece.drawn, tags, viewBox);
-            };
+            const auto source = [data, &piece, tags](const Rect& viewBox) { return data->write(piece, tags, viewBox); };
             look->second = svgPicture(data->file, source, frame, tags.empty() ? piece.ink : std::nullopt);
         }
         return look->second;
@@ -214,7 +303,8 @@ const SvgDocument* SvgDocument::find(std::string_view name) {
     static std::map<std::string, std::unique_ptr<SvgDocument>, std::less<>> loaded;
     if (const auto found = loaded.find(name); found != loaded.end()) return found->second.get();
     const std::string file = fmt::format("art/{}.svg", name);
-    auto document = contentExists(file) ? std::make_unique<SvgDocument>(file, readContent(file)) : nullptr;
+    auto document =
+        contentExists(file) ? std::make_unique<SvgDocument>(file, [file] { return readContent(file); }) : nullptr;
     if (const std::string inks = fmt::format("art/{}.ink", name); document && contentExists(inks)) {
         document->knowInks(readContentLines(inks));
     }
@@ -226,7 +316,8 @@ const SvgDocument& SvgDocument::load(std::string_view name) {
     throw ContentError(fmt::format("art/{}.svg", name), 0, "cannot be read");
 }
 
-SvgDocument::SvgDocument(std::string file, std::string_view xml) : data_(std::make_shared<Data>()) {
+SvgDocument::SvgDocument(std::string file, std::string_view xml, const std::function<std::string()>& read)
+    : data_(std::make_shared<Data>()) {
     Data& data = *data_;
     data.file = std::move(file);
     std::ptrdiff_t counted = 0;
@@ -245,25 +336,29 @@ SvgDocument::SvgDocument(std::string file, std::string_view xml) : data_(std::ma
         return element;
     };
 
-    if (const auto parsed = data.xml.load_buffer(xml.data(), xml.size()); !parsed) {
+    data.read = read;
+    if (const auto parsed = data.plant(xml); !parsed) {
         throw ContentError(data.file, lineAt(parsed.offset), parsed.description());
     }
     const Node svg = data.xml.document_element();
     data.root = describe(svg);
     if (!named(svg, "svg")) data.root.fail("this is no SVG drawing");
     for (const Node child : svg) {
-        data.everything.drawn.push_back(child);
         if (named(child, "metadata")) data.metadata.push_back(describe(child));
-        if (named(child, "g")) {
-            data.groups.push_back(describe(child));
-            data.parts[data.groups.back().id].drawn.push_back(child);
-        }
-        walk(child, [&](Node node) {
-            if (const auto id = node.attribute("id")) data.byId.emplace(id.value(), node);
-            if (named(node, "style") && !named(child, "g")) data.styles.push_back(node);
-            return true;
-        });
+        if (named(child, "g")) data.groups.push_back(describe(child));
     }
+}
+
+SvgDocument::SvgDocument(std::string file, std::function<std::string()> read)
+    : SvgDocument(std::move(file), read(), read) {}
+
+SvgDocument::SvgDocument(std::string file, std::string_view xml) : SvgDocument(std::move(file), xml, {}) {}
+
+std::size_t SvgDocument::keepParsedWithin(std::size_t textBytes) {
+    Data::ParsedDrawings& kept = Data::parsedDrawings();
+    const std::size_t before = std::exchange(kept.budget, textBytes);
+    kept.trim();
+    return before;
 }
 
 // Pictures share the data, so that they may outlive the document; it lets go of them to break the circle.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,6 +47,15 @@ public:
 
     // For a drawing that is not in a file; `file` is only the name used in errors.
     SvgDocument(std::string file, std::string_view xml);
+
+    // For a drawing that `read` gives, as often as it is asked. Its parsed tree may be let go when the budget of parsed
+    // drawings is spent, and is parsed anew from `read` when a picture needs it; the document, its groups and its
+    // pictures stay as they are.
+    SvgDocument(std::string file, std::function<std::string()> read);
+
+    // The trees of the drawings that can be read again are kept within this many bytes of their text, those used most
+    // lately first; the rest are let go now. Gives the budget it replaces.
+    static std::size_t keepParsedWithin(std::size_t textBytes);
     SvgDocument(const SvgDocument&) = delete;
     ~SvgDocument();
 
@@ -77,6 +87,8 @@ public:
     void knowInks(const std::vector<ContentLine>& lines);
 
 private:
+    SvgDocument(std::string file, std::string_view xml, const std::function<std::string()>& read);
+
     struct Data;
     std::shared_ptr<Data> data_;
 };

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "art/svg_document.h"
+#include "render/raster_cache.h"
 #include "runtime/content.h"
 
 namespace vm {
@@ -36,6 +39,50 @@ TEST(SvgInks, RefuseUnknownPartsAndShortLines) {
         SvgDocument sheet("sheet.svg", kSheet);
         EXPECT_THROW(sheet.knowInks(splitContentLines("sheet.ink", text)), ContentError) << text;
     }
+}
+
+// A style, a palette that a tag picks and a shape used by reference, all of which must be found again in a tree parsed
+// anew.
+constexpr const char* kLinked = R"(<svg viewBox="0 0 20 20">
+  <style>.skin{fill:#00f}</style><style data-when="cold">.skin{fill:#0ff}</style>
+  <defs><rect id="slab" x="2" y="3" width="10" height="12"/></defs>
+  <g id="body"><use href="#slab" class="skin"/></g>
+</svg>)";
+
+Bitmap paintedTwiceAsLarge(const PicturePtr& picture) {
+    return rasterCache().exactly(*picture, {2, 2}, true)->bitmap;
+}
+
+// Pictures stay in use while their drawing's tree is let go for others; whatever they need next reads it again, and
+// they paint what a drawing that never let go paints.
+TEST(SvgDocument, PicturesOfADrawingLetGoReadItAgainAndPaintTheSame) {
+    const std::size_t budget = SvgDocument::keepParsedWithin(std::strlen(kLinked));  // room for one tree
+    const SvgDocument kept("kept.svg", kLinked);
+    int reads = 0;
+    const auto read = [&] { return ++reads, std::string(kLinked); };
+    PicturePtr body, outlived;
+    {
+        const SvgDocument drawing("linked.svg", read);
+        body = drawing.part("body");
+        const SvgDocument other("other.svg", [] { return std::string(kLinked); });
+        EXPECT_EQ(reads, 1);
+        EXPECT_EQ(body->bounds(), kept.part("body")->bounds());
+        EXPECT_EQ(reads, 2);
+        const SvgDocument third("third.svg", [] { return std::string(kLinked); });
+        const PicturePtr cold = drawing.part("body", {"cold"});
+        EXPECT_EQ(reads, 3);
+        EXPECT_EQ(paintedTwiceAsLarge(cold), paintedTwiceAsLarge(kept.part("body", {"cold"})));
+        EXPECT_NE(paintedTwiceAsLarge(cold), paintedTwiceAsLarge(body));
+        outlived = drawing.whole();
+    }
+    // The document is gone, and the picture keeps what it needs.
+    const SvgDocument fourth("fourth.svg", [] { return std::string(kLinked); });
+    EXPECT_EQ(paintedTwiceAsLarge(outlived), paintedTwiceAsLarge(kept.whole()));
+    EXPECT_EQ(reads, 4);
+    outlived.reset();
+    body.reset();
+    const SvgDocument fifth("fifth.svg", [] { return std::string(kLinked); });
+    SvgDocument::keepParsedWithin(budget);
 }
 
 }  // namespace
