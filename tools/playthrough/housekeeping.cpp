@@ -8,6 +8,7 @@
 
 #include "battle/players.h"
 #include "capture/summons.h"
+#include "front_end/settings.h"
 #include "items/equips.h"
 #include "items/items.h"
 #include "menus/prices.h"
@@ -182,7 +183,8 @@ int worthAt(Equip& piece, int level) {
 void startNewGame(Pilot& pilot) {
     pilot.game.step(kTicksPerSecond);
     pilot.shoot("preloader");
-    pilot.press("preloader/eng");
+    // The first screen's choice is the language the run was asked for, as a player would pick it.
+    pilot.press(fmt::format("preloader/{}", Settings::kLanguageKeys[pilot.run.args.language]));
     awaitTitle(pilot);
     pilot.shoot("title");
     pilot.press("newGame");
