@@ -301,9 +301,23 @@ void wardAgainst(Pilot& pilot, const std::vector<std::pair<Element, double>>& ha
     }
 }
 
+namespace {
+
+// The hero of the party that a row names: by the name that the game shows, or by the English one that the routes are
+// written in, so that a run in another language fields the same heroes.
+Player* heroNamed(const std::string& name) {
+    static constexpr std::string_view kEnglishNames[] = {"Dravik", "Lirien", "Tovrek", "Mireth", "Whiskett"};
+    for (Player* hero : Game::party) {
+        if (hero->name == name || kEnglishNames[hero->playerNo - 1] == name) return hero;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void field(Pilot& pilot, const std::vector<std::string>& row) {
     for (std::size_t place = 0; place < row.size(); ++place) {
-        const auto now = std::ranges::find(Game::party, row[place], &Player::name);
+        const auto now = std::ranges::find(Game::party, heroNamed(row[place]));
         if (now == Game::party.end()) throw Fault(row[place] + " is not in the party");
         const std::size_t from = now - Game::party.begin();
         if (from == place) continue;
@@ -316,7 +330,7 @@ void field(Pilot& pilot, const std::vector<std::string>& row) {
         pilot.game.drag(spot(from), spot(place));
         pilot.glance("party");
         close(pilot);
-        if (Game::party.at(place)->name != row[place]) throw Fault(row[place] + " did not change places");
+        if (Game::party.at(place) != heroNamed(row[place])) throw Fault(row[place] + " did not change places");
         pilot.note("changes of place");
     }
 }
