@@ -180,6 +180,7 @@ void PlayerBars::buildStandby(Row& row) {
     row.health = &row.plate->add<Bar>(Rect{5, 48, 66, 14}, Palette::kHealth);
     row.limit = &row.plate->add<Bar>(Rect{5, 62, 66, 7}, Palette::kLimit);
     row.hp = &addLine(*row.plate, "hpBox", {5, 47, 66, 16}, lettering(12, Align::Center));
+    row.name = &addLine(*row.plate, "nameBox", {3, 69, 70, 17}, lettering(12, Align::Center));
 }
 
 void PlayerBars::update() {

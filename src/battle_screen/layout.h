@@ -21,13 +21,13 @@ inline double right() {
     return GUI::screenArea().right() - kEdge;
 }
 
-// The middle of the plate of standby hero 0 or 1.
+// The middle of the face on the plate of standby hero 0 or 1, whose name stands under his bars.
 inline Point standbySpot(int place) {
-    return {left() + 38, 100.0 + 80 * place};
+    return {left() + 38, 100.0 + 92 * place};
 }
 inline Rect standbyPlate(int place) {
     const Point spot = standbySpot(place);
-    return {spot.x - 38, spot.y - 35, 76, 74};
+    return {spot.x - 38, spot.y - 35, 76, 88};
 }
 
 }  // namespace vm::BattleLayout

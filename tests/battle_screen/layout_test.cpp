@@ -27,6 +27,7 @@
 #include "shell/options.h"
 #include "skills/spells.h"
 #include "skills/weather.h"
+#include "text/set_strings.h"
 #include "widgets/controls.h"
 #include "widgets/gui.h"
 #include "widgets/label.h"
@@ -301,6 +302,12 @@ TEST(BattleLayout, NumbersOverTheHeroesStandClearOfTheStandbyPlates) {
         ASSERT_TRUE(hand.waitForTurn());
         ASSERT_TRUE(Battle::standbyPlayers[0] && Battle::standbyPlayers[1]);
         const std::vector<Rect> standby = {game.find("stats4")->stageBounds(), game.find("stats5")->stageBounds()};
+        for (int place : {0, 1}) {
+            const Ref<TextField> name = game.find(fmt::format("stats{}/nameBox", 4 + place)).as<TextField>();
+            ASSERT_TRUE(name) << "a standby hero's plate names him";
+            EXPECT_EQ(name->text, SetStrings::getPlayerName(Battle::standbyPlayers[place]->playerNo - 1));
+            EXPECT_TRUE(standby[place].contains(name->stageBounds().center()));
+        }
         for (Player* hero : Battle::players) {
             for (const int style : {DamageNumber::DAMAGE, DamageNumber::MISS}) {
                 DamageNumber::displayDamage(style, 999999, *hero);
