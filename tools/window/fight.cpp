@@ -21,6 +21,7 @@
 #include "battle_screen/target_button.h"
 #include "clips/spell_mc.h"
 #include "formations/formation.h"
+#include "front_end/save/saved_game.h"
 #include "host/startup.h"
 #include "items/equip.h"
 #include "items/equips.h"
@@ -28,6 +29,7 @@
 #include "overworld/map_data.h"
 #include "platform/host.h"
 #include "runtime/content.h"
+#include "runtime/files.h"
 #include "runtime/random.h"
 #include "runtime/services.h"
 #include "shell/aspect_ratios.h"
@@ -65,6 +67,7 @@ struct Choices {
     std::string area;         // the area the battle is fought in, which scales the foes of a few places
     bool report = false;      // tells each action and, at each hero's turn, how everyone stands
     bool hits = false;        // tells every hit, and what each round cost either side
+    std::string save;         // a saved game whose party, levels, gear and items fight, in place of --party and --level
 };
 
 // A line of banter stays this long, in frames, before it is read on.
@@ -465,9 +468,17 @@ void startFight(const Choices& choices) {
             skill->level = std::max(skill->maxLevel(), skill->level);
         }
     }
-    Game::party.clear();
-    for (const int number : choices.party) Game::party.push_back(&*Players::byNumber(number));
-    for (Player* hero : Players::PLAYERS) Debug::setLevel(choices.level - toInt(hero->level), *hero);
+    if (!choices.save.empty()) {
+        std::string flaw;
+        const std::optional<std::string> text = readFile(choices.save);
+        const std::optional<SavedGame> saved = text ? SavedGame::fromText(*text, &flaw) : std::nullopt;
+        if (!saved) throw Fault(fmt::format("{} cannot be read: {}", choices.save, flaw));
+        saved->restore();
+    } else {
+        Game::party.clear();
+        for (const int number : choices.party) Game::party.push_back(&*Players::byNumber(number));
+        for (Player* hero : Players::PLAYERS) Debug::setLevel(choices.level - toInt(hero->level), *hero);
+    }
     if (choices.geared) gearUp();
     if (choices.report) {
         for (const Player* hero : Game::party) {
@@ -545,6 +556,10 @@ int main(int argc, char** argv) {
     app.add_flag("--hits", choices.hits,
                  "Tells every hit: its sender, clip and frame, power, element, status, odds and what it dealt; and at "
                  "each round's end what the round cost the heroes and the foes");
+    app.add_option("--save", choices.save,
+                   "A saved game, such as a slot's .meow file, whose party, levels, gear and items fight; --party and "
+                   "--level are then passed over")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
     try {
         vm::runInWindow([&] { vm::startFight(choices); }, false);
