@@ -10,6 +10,7 @@
 
 #include "render/cairo_pen.h"
 #include "render/glyph_outlines.h"
+#include "render/line_breaks.h"
 #include "runtime/numbers.h"
 #include "runtime/utf8.h"
 
@@ -130,8 +131,10 @@ Color colorAt(const TextBlock& block, int character) {
     return block.style.color;
 }
 
-// Adds the shown glyphs of a line whose baseline starts at `pen`.
-void gatherGlyphs(const TextBlock& block, const PangoLayoutLine& line, Point pen, std::vector<GlyphRun>& runs) {
+// Adds the shown glyphs of a line whose baseline starts at `pen`. `characterAt` finds the character of the block's
+// text that a byte of the shaped text belongs to.
+void gatherGlyphs(const TextBlock& block, const PangoLayoutLine& line, Point pen,
+                  const std::function<int(int)>& characterAt, std::vector<GlyphRun>& runs) {
     const bool counting = block.shownCharacters >= 0 || !block.spans.empty();
     for (const GSList* link = line.runs; link; link = link->next) {
         const auto& [item, glyphs] =
@@ -143,10 +146,7 @@ void gatherGlyphs(const TextBlock& block, const PangoLayoutLine& line, Point pen
             const Point at = pen + Point{pango_units_to_double(info.geometry.x_offset),
                                          pango_units_to_double(info.geometry.y_offset)};
             pen.x += pango_units_to_double(info.geometry.width);
-            const int character =
-                counting
-                    ? utf8::length(std::string_view(block.text).substr(0, item->offset + glyphs->log_clusters[index]))
-                    : 0;
+            const int character = counting ? characterAt(item->offset + glyphs->log_clusters[index]) : 0;
             const bool drawable = font && info.glyph != PANGO_GLYPH_EMPTY && !(info.glyph & PANGO_GLYPH_UNKNOWN_FLAG);
             if (!drawable || (block.shownCharacters >= 0 && character >= block.shownCharacters)) continue;
             const Color color = colorAt(block, character);
@@ -199,11 +199,27 @@ public:
         std::vector<GlyphRun> runs;
         for (int index = 0; index < result.lines; ++index) {
             const Point corner{(room - widths[index]) * share, index * pitch};
-            gatherGlyphs(block, *line(index), (corner + Point{0, style.size * kBaseline}) * (1 / scale), runs);
+            gatherGlyphs(
+                block, *line(index), (corner + Point{0, style.size * kBaseline}) * (1 / scale),
+                [this](int byte) { return breaks_.original(characterAt(byte)); }, runs);
             result.end = corner + Point{widths[index], 0};
         }
         result.picture = std::make_shared<TextPicture>(std::move(runs), style, pictureBounds(result, room, style));
         return result;
+    }
+
+    std::vector<std::string> lines(const TextBlock& block) {
+        shape(block.text, block.style.font, block.style.bold,
+              block.wrapWidth / (std::max(block.style.size, 1.0) / kShapingSize));
+        std::vector<std::string> shown;
+        const std::vector<int> starts = lineStarts();
+        for (std::size_t index = 0; index < starts.size(); ++index) {
+            const int end = index + 1 < starts.size() ? starts[index + 1] : std::ssize(breaks_.text);
+            std::u32string characters = breaks_.text.substr(starts[index], end - starts[index]);
+            std::erase(characters, U'\u200b');
+            shown.push_back(utf8::encode(characters));
+        }
+        return shown;
     }
 
     std::u32string missingGlyphs(std::string_view text, Font font) override {
@@ -299,40 +315,85 @@ private:
         pango_layout_set_font_description(layout_, description);
         pango_font_description_free(description);
         pango_layout_set_width(layout_, wrapWidth > 0 ? toInt(wrapWidth * PANGO_SCALE) : -1);
-        const std::string valid = utf8::encode(utf8::decode(text));
-        pango_layout_set_text(layout_, valid.c_str(), -1);
-        PangoAttrList* spacing =
-            bold && std::string_view(face.families) == kFaces[static_cast<int>(Font::Round)].families
-                ? tightFours(valid)
-                : nullptr;
-        pango_layout_set_attributes(layout_, spacing);
-        if (spacing) pango_attr_list_unref(spacing);
+
+        breaks_ = planLineBreaks(utf8::decode(text));
+        shapedText_ = utf8::encode(breaks_.text);
+        byteOfCharacter_.clear();
+        for (std::size_t at = 0; at <= shapedText_.size(); ++at) {
+            if (at == shapedText_.size() || (static_cast<unsigned char>(shapedText_[at]) & 0xc0) != 0x80)
+                byteOfCharacter_.push_back(static_cast<int>(at));
+        }
+        pango_layout_set_text(layout_, shapedText_.c_str(), -1);
+        tightenFours_ = bold && std::string_view(face.families) == kFaces[static_cast<int>(Font::Round)].families;
+        applyAttributes(true);
+        if (wrapWidth <= 0) return;
+        // A Korean word wider than its line on its own is broken after all, as a long word of any language is.
+        const bool keepWords = breaks_.words.empty() || widestLine() <= pango_layout_get_width(layout_);
+        if (!keepWords) applyAttributes(false);
+        if (breaks_.keepCompany(lineStarts())) applyAttributes(keepWords);
     }
 
-    static PangoAttrList* tightFours(std::string_view text) {
-        PangoAttrList* list = nullptr;
-        for (std::size_t at = text.find('4'); at != std::string_view::npos; at = text.find('4', at + 1)) {
-            if (!list) list = pango_attr_list_new();
-            PangoAttribute* tighter =
-                pango_attr_letter_spacing_new(-toInt(kBoldRoundFourTightening * kShapingSize * PANGO_SCALE));
-            tighter->start_index = static_cast<guint>(at);
-            tighter->end_index = static_cast<guint>(at + 1);
-            pango_attr_list_insert(list, tighter);
+    void applyAttributes(bool keepWords) {
+        PangoAttrList* list = pango_attr_list_new();
+        if (tightenFours_) {
+            for (std::size_t at = shapedText_.find('4'); at != std::string::npos; at = shapedText_.find('4', at + 1)) {
+                PangoAttribute* tighter =
+                    pango_attr_letter_spacing_new(-toInt(kBoldRoundFourTightening * kShapingSize * PANGO_SCALE));
+                tighter->start_index = static_cast<guint>(at);
+                tighter->end_index = static_cast<guint>(at + 1);
+                pango_attr_list_insert(list, tighter);
+            }
         }
-        return list;
+        const auto keep = [&](const Unbroken& range) {
+            PangoAttribute* unbroken = pango_attr_allow_breaks_new(false);
+            unbroken->start_index = static_cast<guint>(byteOfCharacter_[range.first]);
+            unbroken->end_index = static_cast<guint>(byteOfCharacter_[range.end]);
+            pango_attr_list_insert(list, unbroken);
+        };
+        std::ranges::for_each(breaks_.pairs, keep);
+        if (keepWords) std::ranges::for_each(breaks_.words, keep);
+        pango_layout_set_attributes(layout_, list);
+        pango_attr_list_unref(list);
     }
 
     PangoLayoutLine* line(int index) const { return pango_layout_get_line_readonly(layout_, index); }
 
+    // The character of the shaped text that a byte of it belongs to.
+    int characterAt(int byte) const {
+        return static_cast<int>(std::ranges::upper_bound(byteOfCharacter_, byte) - byteOfCharacter_.begin()) - 1;
+    }
+
+    std::vector<int> lineStarts() const {
+        std::vector<int> starts;
+        for (int index = 0; index < pango_layout_get_line_count(layout_); ++index)
+            starts.push_back(characterAt(line(index)->start_index));
+        return starts;
+    }
+
+    int widestLine() const {
+        int widest = 0;
+        for (int index = 0; index < pango_layout_get_line_count(layout_); ++index) {
+            PangoRectangle extents;
+            pango_layout_line_get_extents(line(index), nullptr, &extents);
+            widest = std::max(widest, extents.width);
+        }
+        return widest;
+    }
+
     bool startsInsideAWord(const PangoLayoutLine& start) const {
         int count = 0;
         const PangoLogAttr* breaks = pango_layout_get_log_attrs_readonly(layout_, &count);
-        const int character = utf8::length(std::string_view(pango_layout_get_text(layout_), start.start_index));
-        return character < count && !breaks[character].is_line_break;
+        const int character = characterAt(start.start_index);
+        return character < count && (!breaks[character].is_line_break || breaks_.insideAWord(character));
     }
 
     PangoContext* context_;
     PangoLayout* layout_;
+    // Of the text shaped last.
+    LineBreaks breaks_;
+    std::string shapedText_;
+    std::vector<int> byteOfCharacter_;  // and one past the last
+    bool tightenFours_ = false;
     std::array<std::array<Figures, 2>, std::size(kFaces)> figures_;
 };
 
@@ -346,6 +407,10 @@ TextEngine& textShaper() {
 
 TextLayout shapedLayout(const TextBlock& block) {
     return static_cast<TextShaper&>(textShaper()).layOutByShaping(block);
+}
+
+std::vector<std::string> shapedLines(const TextBlock& block) {
+    return static_cast<TextShaper&>(textShaper()).lines(block);
 }
 
 }  // namespace vm

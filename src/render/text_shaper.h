@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "runtime/text_engine.h"
 
 namespace vm {
@@ -10,5 +13,8 @@ TextEngine& textShaper();
 // The same text laid out through the font libraries, as the engine does for all but lines of digits, which it
 // measures from their digits alone: the two must agree to the bit.
 TextLayout shapedLayout(const TextBlock& block);
+
+// The lines that shaping breaks the text of a block into, each with the spaces that end it.
+std::vector<std::string> shapedLines(const TextBlock& block);
 
 }  // namespace vm

@@ -3,6 +3,7 @@
 #include "harness/heap.h"
 #include "render/cairo_pen.h"
 #include "render/raster_cache.h"
+#include "runtime/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,92 @@ TEST(TextShaper, PaintingAtNewScalesKeepsNothingMoreOfTheFonts) {
     const double before = dev::heapInUseMiB();
     paintAtScales(50, 400);
     EXPECT_LT(dev::heapInUseMiB() - before, 0.5);
+}
+
+std::u32string charactersOf(std::string_view text) {
+    return utf8::decode(text);
+}
+
+// Korean breaks between words, never between the syllables of one; Chinese and Japanese may break between any two
+// characters, but closing punctuation never starts a line, an opening bracket or quote never ends one, and a last
+// line is never a single character left behind. Each text is wrapped at every width from a few characters to many.
+TEST(TextShaper, LinesBreakAsTheirReadersExpect) {
+    const std::u32string closing = U"、。，．：；！？）」』】》〉”’", opening = U"（「『【《〈“‘";
+    struct Case {
+        const char* text;
+        Font font;
+        double size;
+        int narrowest;  // in characters of the size: a Korean word must fit a line on its own
+    };
+    const Case cases[] = {
+        {"타이틀로 돌아갈까요? 저장하지 않은 내용은 사라집니다.", Font::Korean, 13.2, 7},
+        {"“잠깐만요.” 그가 말했다. 장비 세트를 불러올까요?", Font::Korean, 13.2, 7},
+        {"返回标题画面？未保存的进度将会丢失。", Font::ChineseSimplified, 17, 3},
+        {"他说：“你好，朋友！”然后（笑）走了。《书》【注】", Font::ChineseSimplified, 17, 3},
+        {"「這是什麼？」她問道，『我不知道。』然後離開了。", Font::ChineseTraditional, 17, 3},
+        {"「こんにちは」と言った。（テスト）です、ね！敵全体に大ダメージを与える。", Font::Japanese, 13.2, 3},
+    };
+    for (const Case& each : cases) {
+        const bool korean = each.font == Font::Korean;
+        for (double width = each.narrowest * each.size; width <= 24 * each.size; width += each.size / 3) {
+            const TextBlock block{each.text, {.size = each.size, .font = each.font}, width};
+            const std::vector<std::string> lines = shapedLines(block);
+            SCOPED_TRACE(testing::Message() << each.text << " at " << width);
+            ASSERT_FALSE(lines.empty());
+            for (std::size_t index = 0; index < lines.size(); ++index) {
+                const std::u32string line = charactersOf(lines[index]);
+                ASSERT_FALSE(line.empty());
+                if (korean) {
+                    if (index + 1 < lines.size()) {
+                        EXPECT_EQ(line.back(), U' ') << "line " << index;
+                    }
+                    continue;
+                }
+                EXPECT_EQ(closing.find(line.front()), std::u32string::npos) << "line " << index << " starts it";
+                EXPECT_EQ(opening.find(line.back()), std::u32string::npos) << "line " << index << " ends with it";
+            }
+            // Three characters leave no room to take one down.
+            if (!korean && lines.size() > 1 && width >= 4 * each.size) {
+                std::u32string last = charactersOf(lines.back());
+                std::erase_if(last, [&](char32_t c) { return closing.find(c) != std::u32string::npos; });
+                EXPECT_GT(last.size(), 1u) << "a lone last character";
+            }
+            EXPECT_FALSE(textShaper().layOut(block).brokeAWord);
+        }
+    }
+}
+
+// Chinese and Japanese break between characters where the line needs it, not only at punctuation, and a Korean word
+// wider than its box is broken after all rather than drawn out of it.
+TEST(TextShaper, LinesStillBreakWhereTheyMust) {
+    const TextBlock chinese{
+        "未保存的进度将会丢失未保存的进度将会丢失", {.size = 17, .font = Font::ChineseSimplified}, 6 * 17};
+    const TextLayout filled = textShaper().layOut(chinese);
+    EXPECT_GE(filled.lines, 4);
+    EXPECT_LE(filled.width, chinese.wrapWidth + 0.5);
+    EXPECT_FALSE(filled.brokeAWord);
+
+    const TextBlock korean{"가나다라마바사아자차카타파하", {.size = 20, .font = Font::Korean}, 80};
+    const TextLayout broken = textShaper().layOut(korean);
+    EXPECT_LE(broken.width, korean.wrapWidth + 0.5);
+    EXPECT_TRUE(broken.brokeAWord);
+}
+
+// Where a line may break before a quote, the text is shaped with a mark that takes no room: the typewriter's count and
+// the coloured spans still count the characters as written.
+TEST(TextShaper, BreaksBesideQuotesLeaveTheCharactersAsWritten) {
+    const std::string text = "他说：“你好，朋友！”然后走了。";
+    const auto painted = [&](int shown, std::vector<TextSpan> spans) {
+        TextBlock block{text, {.size = 20, .font = Font::ChineseSimplified}, 90, std::move(spans), shown};
+        return rasterCache().exactly(*textShaper().layOut(block).picture, {1, 1}, true)->bitmap;
+    };
+    const int length = utf8::length(text);
+    EXPECT_EQ(painted(length, {}), painted(-1, {}));
+    EXPECT_NE(painted(length - 1, {}), painted(-1, {}));
+    // The span covers the last two characters, "了。", and nothing before them.
+    const Bitmap spanned = painted(-1, {{length - 2, length, 0xff0000}});
+    EXPECT_EQ(painted(length - 2, {}), painted(length - 2, {{length - 2, length, 0xff0000}}));
+    EXPECT_NE(spanned, painted(-1, {}));
 }
 
 }  // namespace
