@@ -207,6 +207,20 @@ void BattleMenu::showInfoBubbles() {
         addChildAt(bubble, 0);
         bubbles.push_back(bubble);
     }
+    DamageNumber::makeWay();
+}
+
+std::vector<Rect> BattleMenu::bubbleBoxes() const {
+    std::vector<Rect> boxes;
+    if (!Battle::stage) return boxes;
+    for (const Ref<Icon>& bubble : bubbles) {
+        if (!bubble->parent() || !bubble->showing()) continue;
+        const Rect box = bubble->bounds();
+        const Point topLeft = Battle::stage->globalToLocal(bubble->localToGlobal({box.x, box.y}));
+        const Point bottomRight = Battle::stage->globalToLocal(bubble->localToGlobal({box.right(), box.bottom()}));
+        boxes.push_back({topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y});
+    }
+    return boxes;
 }
 
 void BattleMenu::hideInfoBubbles() {

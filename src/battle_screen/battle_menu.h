@@ -90,6 +90,8 @@ public:
     Ref<Icon> cursor;
     std::vector<Ref<TargetButton>> crosshairs;
     std::vector<Ref<Icon>> bubbles;
+    // Where the info bubbles stand, in the stage's coordinates: the words that float over the foes keep clear of them.
+    std::vector<Rect> bubbleBoxes() const;
 
     // ---- Choosing
 

@@ -252,7 +252,9 @@ void DamageNumber::runFrame(int) {
 // it may have grown. What stays has the place: this moves aside at once, as a slide would drag it across.
 void DamageNumber::giveWay(const std::vector<Rect>& inTheWay) {
     if (isBlocked(line_, inTheWay)) {
-        if (const std::optional<double> free = freeLine(line_, inTheWay)) y = line_ = *free;
+        std::optional<double> free = freeLine(line_, inTheWay);
+        if (const std::vector<Rect> above = overhead(); !free && isBlocked(line_, above)) free = freeLine(line_, above);
+        if (free) y = line_ = *free;
     }
     standAsideFromStandby();
 }
@@ -278,7 +280,11 @@ void DamageNumber::makeRoom(const Target& target) {
     target_ = &target;
     x = std::clamp(x, BattleLayout::left() + 80 * scaleX, BattleLayout::right() - 80);
     const double wanted = std::clamp(y + (style == MISS ? 20 : 0), kHighestLine, kLowestLine);
-    y = line_ = roomyLine(wanted, obstacles());
+    // Status icons may take every line by a crowded foe: a word may then lie over them, but never under what the menu
+    // draws over the stage.
+    std::optional<double> free = freeLine(wanted, obstacles());
+    if (!free) free = freeLine(wanted, overhead());
+    y = line_ = free ? *free : roomyLine(wanted, overhead());
     standAsideFromStandby();
 }
 
@@ -340,15 +346,25 @@ Rect DamageNumber::inkBox(double line) const {
     return (Matrix::translation(x, line) * Matrix::scaling(scaleX, scaleY) * Matrix::translation(0, -kRise)).apply(ink);
 }
 
-// The status icons and the turn arrow.
+// The status icons, and what is drawn over the words.
 std::vector<Rect> DamageNumber::obstacles() {
     return obstacles(statusIconBoxes());
 }
 
 std::vector<Rect> DamageNumber::obstacles(std::vector<Rect> statusIcons) {
     std::vector<Rect> boxes = std::move(statusIcons);
-    if (const Ref<BattleMenu> menu = BattleMenu::shown(); menu && menu->playerArrow) {
-        boxes.push_back(menu->playerArrow->reach());
+    std::ranges::copy(overhead(), std::back_inserter(boxes));
+    return boxes;
+}
+
+// The turn arrow and the foes' info bubbles, which the battle menu draws over the stage: a word under one could not
+// be read, while a word over a status icon only hides the icon for a moment.
+std::vector<Rect> DamageNumber::overhead() {
+    std::vector<Rect> boxes;
+    if (const Ref<BattleMenu> menu = BattleMenu::shown()) {
+        if (menu->playerArrow) boxes.push_back(menu->playerArrow->reach());
+        const std::vector<Rect> bubbles = menu->bubbleBoxes();
+        boxes.insert(boxes.end(), bubbles.begin(), bubbles.end());
     }
     return boxes;
 }

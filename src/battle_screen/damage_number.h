@@ -60,6 +60,7 @@ private:
     Rect inkBox(double line) const;
     static std::vector<Rect> obstacles();
     static std::vector<Rect> obstacles(std::vector<Rect> statusIcons);
+    static std::vector<Rect> overhead();
     bool isBlocked(double line, const std::vector<Rect>& obstacles) const;
     Rect restingBox(double line) const;
     Rect extentOfLetters() const;

@@ -30,6 +30,7 @@
 #include "text/set_strings.h"
 #include "widgets/controls.h"
 #include "widgets/gui.h"
+#include "widgets/icon.h"
 #include "widgets/label.h"
 #include "widgets/tooltip.h"
 
@@ -244,9 +245,9 @@ TEST(BattleLayout, ABigFoesTooltipHidesNoOtherFoe) {
 }
 
 // Each round the sandstorm dries every fighter, and a word says so over each. The words float where they hide no
-// status icon and its count, nor the arrow over the hero whose turn it is. A word is judged while it stands still,
-// from the end of its pop and of the sparks that fly from it until its fade.
-TEST(BattleLayout, WordsOverTheFightersHideNoStatusIconNorTheArrow) {
+// status icon and its count, nor the arrow over the hero whose turn it is, nor a foe's info bubble. A word is judged
+// while it stands still, from the end of its pop and of the sparks that fly from it until its fade.
+TEST(BattleLayout, WordsOverTheFightersHideNoStatusIconNorTheArrowNorABubble) {
     constexpr int kPopTicks = 14, kFadeTicks = 8;
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
         for (const int heroes : {1, 2, 3}) {
@@ -255,12 +256,17 @@ TEST(BattleLayout, WordsOverTheFightersHideNoStatusIconNorTheArrow) {
             prepare(game);
             fieldHeroes(heroes);
             dev::BattleByHand hand(game);
+            Options::autoScan = true;
             std::map<const Clip*, Point> lastSpots;
-            int dryFrames = 0, hidden = 0;
+            int dryFrames = 0, hidden = 0, bubbleFrames = 0;
             std::string firstHidden;
             game.afterFrame = [&] {
                 if (!Battle::stage || !BattleMenu::shown()) return;
                 std::vector<Rect> covered{arrowBox(game)};
+                for (const Ref<Icon>& bubble : BattleMenu::shown()->bubbles) {
+                    if (bubble->parent() && bubble->showing()) covered.push_back(bubble->stageBounds());
+                }
+                bubbleFrames += BattleMenu::shown()->bubbles.empty() ? 0 : 1;
                 for (const Target* fighter : fighters()) {
                     const std::vector<Rect> icons = iconsOver(*fighter);
                     covered.insert(covered.end(), icons.begin(), icons.end());
@@ -282,7 +288,9 @@ TEST(BattleLayout, WordsOverTheFightersHideNoStatusIconNorTheArrow) {
             beginInTheSandstorm(hand);
             for (int turn = 0; turn < 2 * heroes && hand.waitForTurn(); ++turn) hand.attack();
             game.afterFrame = nullptr;
+            Options::autoScan = false;
             EXPECT_GT(dryFrames, 0);
+            EXPECT_GT(bubbleFrames, 0);
             EXPECT_EQ(hidden, 0) << "first: " << firstHidden;
         }
     }
