@@ -350,5 +350,39 @@ TEST_F(BattleScreen, AStoredSetTakesOnlyFreePiecesThatFit) {
     EXPECT_TRUE(shows("list/accept"));
 }
 
+// The speech box lies over the commands. A player reading a line at his own pace clicks once more where he closed it,
+// over the Items button, well after the commands came back: that click opens nothing, a second one there does, and one
+// made after moving away and back is heard at once.
+TEST_F(BattleScreen, OneMoreClickWhereTheSpeechClosedOpensNoCommand) {
+    begin();
+    const Point items = hand.spotOf("commandMenu/item");
+    const auto readOut = [&] {
+        stage().run([] { BattleMenu::shown()->showSpeech("Mind the tide, it turns before the moon does.", 1); });
+        game.step(4);
+        for (int click = 0; click < 4 && menu().speechBox; ++click) {
+            game.click(items);
+            game.step(kTicksPerSecond / 2);
+        }
+        ASSERT_FALSE(menu().speechBox) << "the box took no click";
+        game.step(2 * kTicksPerSecond);
+    };
+    readOut();
+    game.click(items);
+    game.step();
+    EXPECT_FALSE(shows("list")) << "the click was meant for one more page";
+    game.click(items);
+    game.step();
+    EXPECT_TRUE(shows("list")) << "a second click there is meant for the command";
+    game.click(items);
+    game.step(10);
+
+    readOut();
+    game.hover(Point{items.x - 200, items.y - 300});
+    game.step();
+    game.click(items);
+    game.step();
+    EXPECT_TRUE(shows("list"));
+}
+
 }  // namespace
 }  // namespace vm
