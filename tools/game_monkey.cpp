@@ -1,7 +1,8 @@
 // Presses, drags and swipes at random through maps, battles and menus, from many starting points: on any screen, or
 // on those whose numbers follow the command (`monkey --part game 18 19 20`). A start on the Devourer's mouth is now
 // and then a start in the last battle itself, whose foes are kept at their last point of HP, so that random presses
-// win it and go on through the death sequence, the ending and into the next quest.
+// win it and go on through the death sequence, the ending and into the next quest. With the word "leak" among the
+// numbers, every start also loses a block on purpose, to prove that a long run sees it.
 #include "battle/battle.h"
 #include "battle/battle_stage.h"
 #include "battle/foe.h"
@@ -24,9 +25,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <set>
 #include <vector>
@@ -41,12 +44,19 @@ constexpr int kLastBattleScreen = 142;
 // A long run says where the heap's floor stands after every stretch of this many frames: the lowest the heap was
 // between starts over the last few of them.
 constexpr long long kFloorStretch = 300'000;
-constexpr std::size_t kStartsUnderTheFloor = 10;
+constexpr int kStartsUnderTheFloor = 10;
+// A run asked for more frames than this plays its starts a second time, to see whether the floor rises.
+constexpr long long kDefaultFrames = 200'000;
+static_assert(kDefaultFrames >= 2 * kStartsUnderTheFloor * kFramesPerStart, "a floor at the start and at the end");
+constexpr std::size_t kSeededLeak = 1 << 20;
+
+constexpr std::string_view kLeak = "leak";
 
 // The screens to start on: those named after the command, or all of them.
 std::vector<int> startingScreens(Run& run) {
     std::vector<int> screens;
     for (const std::string& word : run.args.words) {
+        if (word == kLeak) continue;
         int map = 0;
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), map);
         if (error != std::errc{} || end != word.data() + word.size() || !layouts().contains(map)) {
@@ -55,7 +65,7 @@ std::vector<int> startingScreens(Run& run) {
         }
         screens.push_back(map);
     }
-    if (run.args.words.empty()) {
+    if (screens.empty()) {
         for (const auto& [map, layout] : layouts()) screens.push_back(map);
     }
     return screens;
@@ -242,37 +252,61 @@ private:
     decltype(Game::mode) mode_ = Game::MAP;
 };
 
+// The heap between one start and the next, when no game is under way, holds only what outlives a game: caches, and
+// whatever leaks. The drawings, glyphs, poses and texts met are kept, so the floor of a run that keeps
+// meeting new screens and foes rises for as long as it meets them. A long run therefore plays all its starts a second
+// time, when it meets nothing new, and only a leak can raise the floor from the first few starts of that to the last.
+class HeapFloor {
+public:
+    void afterStart() {
+        between_.push_back(heapInUseMiB());
+        if (between_.size() > kStartsUnderTheFloor) between_.pop_front();
+    }
+    // The lowest the heap was between the last few starts.
+    double now() const { return std::ranges::min(between_); }
+
+private:
+    std::deque<double> between_;
+};
+
 const Step kGameMonkey("monkey", "game", [](Run& run) {
-    const long long frames = run.args.frames ? run.args.frames : run.args.quick ? 20'000 : 200'000;
+    const long long frames = run.args.frames ? run.args.frames : run.args.quick ? 20'000 : kDefaultFrames;
     const std::vector<int> screens = startingScreens(run);
     if (screens.empty()) return;
-    std::uint64_t seed = run.args.seed;
+    // With the word "leak" after the command, every start also loses a block, to prove that the floor sees it.
+    const bool leaking = std::ranges::find(run.args.words, kLeak) != run.args.words.end();
+    std::vector<std::string> seededLeak;  // never freed while the monkey runs, as a leak would be
     std::set<int> visited;
-    // The heap between one start and the next, when no game is under way, holds only what outlives a game: caches,
-    // and whatever leaks. Its floor must level off however long the run.
-    std::deque<double> heapBetweenStarts;
-    double firstFloor = 0;
-    long long played = 0;
-    for (long long asked = 0; asked < frames; asked += kFramesPerStart) {
-        const long long before = played;
-        played += Monkey(run, seed++, screens, visited).play(std::min(frames - asked, kFramesPerStart));
-        heapBetweenStarts.push_back(heapInUseMiB());
-        if (heapBetweenStarts.size() > kStartsUnderTheFloor) heapBetweenStarts.pop_front();
-        if (played / kFloorStretch > before / kFloorStretch) {
-            const double floor = std::ranges::min(heapBetweenStarts);
-            if (before < kFloorStretch) firstFloor = floor;
-            run.say(fmt::format("the heap's floor after {} frames: {:.1f} MiB", played, floor));
+    HeapFloor floor;
+    // Calls `afterStart` with the number of starts played.
+    const auto playAllStarts = [&](std::string_view time, const std::function<void(int)>& afterStart) {
+        std::uint64_t seed = run.args.seed;
+        long long played = 0;
+        int starts = 0;
+        for (long long asked = 0; asked < frames; asked += kFramesPerStart) {
+            const long long before = played;
+            played += Monkey(run, seed++, screens, visited).play(std::min(frames - asked, kFramesPerStart));
+            if (leaking) seededLeak.emplace_back(kSeededLeak, '!');
+            floor.afterStart();
+            afterStart(++starts);
+            if (played / kFloorStretch > before / kFloorStretch)
+                run.say(fmt::format("the heap's floor after {} frames {}: {:.1f} MiB", played, time, floor.now()));
         }
-    }
+    };
+    playAllStarts("the first time", [](int) {});
     std::string named;
     for (const int map : visited) named += fmt::format(" {}", map);
     run.say(fmt::format("{} different screens were shown:{}", visited.size(), named));
-    if (played >= 2 * kFloorStretch) {
-        const double endFloor = std::ranges::min(heapBetweenStarts);
-        run.say(fmt::format("the heap's floor at the end, after {} frames: {:.1f} MiB", played, endFloor));
-        run.figure(fmt::format("rise of the heap's floor since the first {} frames", kFloorStretch),
-                   endFloor - firstFloor, "MiB", 5);
-    }
+    if (frames <= kDefaultFrames || run.problems()) return;
+
+    double settled = 0;
+    playAllStarts("the second time", [&](int starts) {
+        if (starts == kStartsUnderTheFloor) settled = floor.now();
+    });
+    run.say(
+        fmt::format("the heap's floor over the first {} starts played again: {:.1f} MiB, and over the last: {:.1f} MiB",
+                    kStartsUnderTheFloor, settled, floor.now()));
+    run.figure("rise of the heap's floor over the starts played again", floor.now() - settled, "MiB", 5);
 });
 
 // A short run started on every screen the game has, or on one share of them: "3/8" takes the third of every eight,
