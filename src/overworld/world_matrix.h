@@ -6,7 +6,12 @@
 
 #include "overworld/cell.h"
 
-// How the map screens lie to one another.
+namespace vm {
+struct Layout;
+}
+
+// How the map screens lie to one another. Each layout gives its own place ("place 3,5"), and the sea's screens their
+// currents; docs/content/maps.md shows the lines.
 namespace vm::World {
 
 inline constexpr int kMinimapColumns = 11;
@@ -24,11 +29,15 @@ struct Spot {
     auto operator<=>(const Spot&) const = default;
 };
 
+// Enters a screen's place, currents and warps, as its layout is read; fails on a place that is taken.
+void chart(const Layout& layout);
+
 // Tells whether the world has a screen of this number, built or still pending.
 bool isMap(int map);
 std::vector<int> allMaps();
 
-// The screen at a place of the world matrix (-1 for none), and the place of a screen.
+// The screen at a place of the world matrix (-1 for none), and the place of a screen (none for an interior that only
+// doors reach).
 int mapAt(Cell place);
 std::optional<Cell> placeOf(int map);
 
@@ -38,7 +47,7 @@ Cell placeBeyond(Cell place, Dir edge);
 // Gives the key in the names table of a place on the minimap.
 std::string_view placeName(Cell place);
 
-// Gives where the warp cat of a number sends a hero who uses it on a map.
+// Gives where the warp cat of a number sends a hero who uses it on a map: the hall's cats name both ends.
 std::optional<Spot> warpTarget(int fromMap, int cat);
 
 }  // namespace vm::World

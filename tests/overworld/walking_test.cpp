@@ -150,15 +150,32 @@ TEST(PathFinder, AClickAnywhereOnAnOpenGatewayWalksThroughIt) {
 
 TEST(LayoutFile, NamesTheLineOfAMistake) {
     const std::pair<std::string, std::string> mistakes[] = {
-        {"chest 1,1", "needs a number"},         {"chest1 20,1", "is no cell"},
-        {"chest1 1,1 hidden", "unknown option"}, {"wardrobe1 1,1", "unknown line"},
-        {"0 .... ....", "20 grounds"},           {"scenery oak 1,1 when=NO_SUCH_FLAG", "condition"},
+        {"chest 1,1", "needs a number"},
+        {"chest1 20,1", "is no cell"},
+        {"chest1 1,1 hidden", "unknown option"},
+        {"wardrobe1 1,1", "unknown line"},
+        {"0 .... ....", "20 grounds"},
+        {"scenery oak 1,1 when=NO_SUCH_FLAG", "condition"},
+        {"place 3", "column,row"},
+        {"place 3,4", "needs its minimap name"},
+        {"place 14,4 minimap=LIBRARY", "only a place on the minimap"},
+        {"currents left=300 right=301 up=302", "down is missing"},
+        {"cat0 1,1 to=38:12,5", "both ends or neither"},
+        {"cat0 1,1 to=38 arrive=1,1", "map:column,row"},
     };
     for (const auto& [line, complaint] : mistakes) {
         EXPECT_FALSE(guarded([&] { Layout::parse(22, splitContentLines("a.map", "theme cave\n" + line)); }));
         const std::string fault = takeFaults().at(0);
         EXPECT_TRUE(fault.starts_with("a.map:2:") && fault.find(complaint) != std::string::npos) << fault;
     }
+}
+
+TEST(LayoutFile, GivesEachPlaceOfTheWorldToOneScreen) {
+    Layout intruder = *findLayout(22);
+    intruder.map = 23;
+    EXPECT_FALSE(guarded([&] { World::chart(intruder); }));
+    EXPECT_NE(takeFaults().at(0).find("map 22 has its place already"), std::string::npos);
+    EXPECT_EQ(World::mapAt(*World::placeOf(22)), 22);
 }
 
 TEST(NewGame, OpensAtHomeWithTheIntroAndThenLetsTheHeroWalk) {

@@ -47,7 +47,7 @@ const std::map<std::string, std::string_view> kObjectKinds{
     {"painting", "look"}, {"scene", ""},        {"door", "look"},  {"gate", "look"},   {"spikes", "look"},
     {"switch", ""},       {"ped", "look size"}, {"key", ""},       {"torch", ""},      {"rock", ""},
     {"crystal", ""},      {"dirt", ""},         {"snow", ""},      {"tree", ""},       {"ladder", ""},
-    {"push", "ice"},      {"cat", ""},          {"bunny", ""},     {"animal", "look"}, {"teleporter", ""},
+    {"push", "ice"},      {"cat", "to arrive"}, {"bunny", ""},     {"animal", "look"}, {"teleporter", ""},
     {"destination", ""},
 };
 constexpr std::string_view kSceneryOptions =
@@ -64,6 +64,39 @@ Cell readCell(const ContentLine& line, std::string_view word) {
     const Cell cell{toInt(point.x), toInt(point.y)};
     if (!cell.onGrid() || cell.x != point.x || cell.y != point.y) line.fail(fmt::format("{} is no cell", word));
     return cell;
+}
+
+// A map, a colon and a cell of it: "38:12,5".
+World::Spot readSpot(const ContentLine& line, std::string_view word) {
+    const std::size_t colon = word.find(':');
+    if (colon == std::string_view::npos) line.fail(fmt::format("expected map:column,row and found \"{}\"", word));
+    return {line.integer(word.substr(0, colon)), readCell(line, word.substr(colon + 1))};
+}
+
+void readPlace(Layout& layout, const ContentLine& line, const std::vector<std::string>& words) {
+    if (words.size() < 2) line.fail("expected the column,row of the world matrix");
+    const Point point = readPoint(line, words[1]);
+    layout.place = Cell{toInt(point.x), toInt(point.y)};
+    if (layout.place->x < 0 || layout.place->y < 0 || layout.place->x != point.x || layout.place->y != point.y) {
+        line.fail(fmt::format("{} is no place of the world", words[1]));
+    }
+    const LineOptions options{line, std::span(words).subspan(2), "minimap"};
+    layout.minimapName = options.text("minimap");
+    const bool shown = layout.place->x < World::kMinimapColumns && layout.place->y < World::kMinimapRows;
+    if (shown == layout.minimapName.empty()) {
+        line.fail(shown ? "a place on the minimap needs its minimap name" : "only a place on the minimap has a name");
+    }
+}
+
+void readCurrents(Layout& layout, const ContentLine& line, const std::vector<std::string>& words) {
+    const LineOptions options{line, std::span(words).subspan(1), "left right up down"};
+    std::array<int, 4> beyond{};
+    for (Dir edge : kDirections) {
+        if (!options.has(nameOf(edge)))
+            line.fail(fmt::format("the currents need all four edges, and {} is missing", nameOf(edge)));
+        beyond[static_cast<int>(edge) - 1] = line.integer(options.text(nameOf(edge)));
+    }
+    layout.currents = beyond;
 }
 
 void readRow(Layout& layout, const ContentLine& line, const std::vector<std::string>& words) {
@@ -118,6 +151,11 @@ void readObject(Layout& layout, Placement placed, const ContentLine& line, std::
     placed.foot = {placed.cell.footX(), placed.cell.footY()};
     placed.options = {line, words.subspan(2), kObjectKinds.at(placed.kind)};
     placed.look = placed.options.text("look");
+    if (placed.options.has("to")) placed.to = readSpot(line, placed.options.text("to"));
+    if (placed.options.has("arrive")) placed.arrive = readCell(line, placed.options.text("arrive"));
+    if (placed.kind == "cat" && placed.to.has_value() != placed.arrive.has_value()) {
+        line.fail("a warp cat names both ends or neither");
+    }
     layout.objects.push_back(std::move(placed));
 }
 
@@ -144,6 +182,10 @@ Layout Layout::parse(int map, const std::vector<ContentLine>& lines) {
             layout.without.insert(layout.without.end(), words.begin() + 1, words.end());
         } else if (first == "pushed") {
             layout.pushed.insert(layout.pushed.end(), words.begin() + 1, words.end());
+        } else if (first == "place") {
+            readPlace(layout, line, words);
+        } else if (first == "currents") {
+            readCurrents(layout, line, words);
         } else if (first == "entrance" && words.size() == 2) {
             layout.entrances.push_back(readCell(line, words[1]));
         } else if (first[0] >= '0' && first[0] <= '9') {
@@ -186,9 +228,11 @@ std::map<int, Layout>& layouts() {
             // One bad file must not take the whole world with it.
             guarded([&] {
                 const int map = std::atoi(std::filesystem::path(file).filename().c_str());
-                if (!World::isMap(map)) throw ContentError(file, 0, "its name must begin with a map number");
+                if (map <= 0) throw ContentError(file, 0, "its name must begin with a map number");
                 if (read.contains(map)) throw ContentError(file, 0, "this map has a layout already");
-                read.emplace(map, Layout::parse(map, readContentLines(file)));
+                Layout layout = Layout::parse(map, readContentLines(file));
+                World::chart(layout);
+                read.emplace(map, std::move(layout));
             });
         }
         return read;

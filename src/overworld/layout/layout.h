@@ -2,11 +2,14 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "overworld/layout/line_options.h"
 #include "overworld/layout/theme.h"
+#include "overworld/world_matrix.h"
 #include "runtime/geometry.h"
 
 namespace vm {
@@ -21,6 +24,10 @@ struct Placement {
     std::string look;  // the drawing, if the line names one
     LineOptions options;
     int line = 0;  // of the layout, for the checker's reports
+
+    // A warp cat's far end ("to=38:12,5"), and where the hall receives one who comes back by it.
+    std::optional<World::Spot> to;
+    std::optional<Cell> arrive;
 };
 
 // A terrain symbol that means the same in every theme.
@@ -43,6 +50,12 @@ struct Layout {
     bool dark = false;
     std::vector<std::string> groundRows, terrainRows;
     std::vector<Placement> objects, scenery;
+
+    // Its place in the world matrix and its name on the minimap, if it has them; on the sea, the screens that its
+    // left, right, upper and lower edges lead to.
+    std::optional<Cell> place;
+    std::string minimapName;
+    std::optional<std::array<int, 4>> currents;
 
     // For the checker: what the story must have given before the screen is reached, what it need not have given for
     // the screen and all it holds to be got at, and where a hero arrives from a screen that is still pending.
