@@ -17,6 +17,7 @@
 #include "overworld/objects/puzzle_tiles.h"
 #include "overworld/objects/scenery.h"
 #include "overworld/objects/treasure.h"
+#include "runtime/numbers.h"
 #include "shell/debug.h"
 #include "shell/flags.h"
 #include "shell/game.h"
@@ -90,6 +91,18 @@ std::optional<Cutscene> sceneIfDue(std::string_view key, Gate gate, int value, i
     return wanted && !scene.pages.empty() && allInParty(scene.pages) ? std::optional(std::move(scene)) : std::nullopt;
 }
 
+// The links that the layout's doors name ("to=150:8,9 fade=2 sound=glitch"). A screen that names none keeps the last
+// one's, as a script that sets none does.
+void linkDoors(const Layout& layout) {
+    std::map<int, DoorLink> links;
+    for (const Placement& door : layout.objects) {
+        if (door.kind != "door" || !door.to) continue;
+        DoorLink& link = links[door.index] = {door.to->map, door.to->cell, toInt(door.options.number("fade", 1))};
+        if (door.options.has("sound")) link.sound = StaticText::kept(door.options.text("sound"));
+    }
+    if (!links.empty()) doorLinks = std::move(links);
+}
+
 }  // namespace
 
 const MapBattle* battle(int marker) {
@@ -108,6 +121,7 @@ void init(Maps& screen) {
     battles.clear();
     battleDefaults = {};
     addGrid(screen);
+    linkDoors(screen.layout);
     if (const auto script = mapScripts().find(mapNo); script != mapScripts().end()) script->second();
     for (auto& [marker, row] : battles) {
         if (row.background == 0) row.background = battleDefaults.background;

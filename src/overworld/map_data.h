@@ -84,7 +84,8 @@ struct BattleDefaults {
 };
 inline BattleDefaults battleDefaults;
 
-// By door tile number; link 0 also serves a super teleporter. A screen that sets none keeps the last one's.
+// By door tile number; link 0 also serves a super teleporter. The links that the layout's doors name are put in before
+// the script runs; a screen that names and sets none keeps the last one's.
 inline std::map<int, DoorLink> doorLinks;
 
 // Gives the battle of a foe marker; null if it has none.

@@ -24,6 +24,9 @@ public:
     constexpr bool empty() const { return text_.empty(); }
     constexpr std::size_t size() const { return text_.size(); }
     constexpr const char* data() const { return text_.data(); }
+    // A name read from the game's own content files: kept, once each, until the game ends.
+    static StaticText kept(std::string_view text);
+
     // A piece of a name written into the game is written into it too.
     constexpr StaticText substr(std::size_t from, std::size_t count = std::string_view::npos) const {
         return StaticText(text_.substr(from, count), Piece{});

@@ -335,6 +335,28 @@ TEST_F(Walking, ADoorInMidPathIsTakenAndOneWithoutALinkIsFloor) {
     EXPECT_EQ(screen().busy, 0);
 }
 
+TEST_F(Walking, TakesTheDoorLinksThatTheLayoutNamesAndLetsTheScriptChangeThem) {
+    sketch(kHome, {"", "#......."}, "door0 4,1 to=150:3,1 fade=3 sound=ladder; door1 6,1 to=150:2,1", [] {
+        if (isSet(Flags::TANK_DEFEATED)) doorLinks[1] = {kEast, {1, 1}, 2, "none"};
+    });
+    sketch(150, {"", "#...."}, "door0 4,1");
+    enter({1, 1});
+    ASSERT_EQ(doorLinks.size(), 2U);
+    EXPECT_EQ(doorLinks.at(0).map, 150);
+    EXPECT_EQ(doorLinks.at(0).cell, (Cell{3, 1}));
+    EXPECT_EQ(doorLinks.at(0).fade, 3);
+    EXPECT_EQ(doorLinks.at(0).sound, "ladder");
+    EXPECT_EQ(doorLinks.at(1).fade, 1);
+    EXPECT_EQ(doorLinks.at(1).sound, "door");
+    go({4, 1});
+    EXPECT_EQ(mapNo, 150);
+    EXPECT_EQ(doorLinks.size(), 2U) << "a screen whose layout and script name no link keeps the last one's";
+    Flags::TANK_DEFEATED.quantity = 1;
+    enter({1, 1}, kHome);
+    EXPECT_EQ(doorLinks.at(1).map, kEast);
+    EXPECT_EQ(doorLinks.at(0).map, 150);
+}
+
 TEST_F(Walking, AClickOnTheTopOfATallThingUsesItButABlockLeavesTheCellAboveItToWalkTo) {
     sketch(
         kHome, {"", "#.........", "#.........", "#.........", "#........."},

@@ -43,12 +43,13 @@ constexpr Marking kRapids[] = {
 
 // The kinds of object, and the options that each takes.
 const std::map<std::string, std::string_view> kObjectKinds{
-    {"chest", "secret"},  {"foe", "hidden"},    {"npc", "facing"}, {"sign", "look"},   {"shop", "look"},
-    {"painting", "look"}, {"scene", ""},        {"door", "look"},  {"gate", "look"},   {"spikes", "look"},
-    {"switch", ""},       {"ped", "look size"}, {"key", ""},       {"torch", ""},      {"rock", ""},
-    {"crystal", ""},      {"dirt", ""},         {"snow", ""},      {"tree", ""},       {"ladder", ""},
-    {"push", "ice"},      {"cat", "to arrive"}, {"bunny", ""},     {"animal", "look"}, {"teleporter", ""},
-    {"destination", ""},
+    {"chest", "secret"}, {"foe", "hidden"},    {"npc", "facing"}, {"sign", "look"},
+    {"shop", "look"},    {"painting", "look"}, {"scene", ""},     {"door", "look to fade sound"},
+    {"gate", "look"},    {"spikes", "look"},   {"switch", ""},    {"ped", "look size"},
+    {"key", ""},         {"torch", ""},        {"rock", ""},      {"crystal", ""},
+    {"dirt", ""},        {"snow", ""},         {"tree", ""},      {"ladder", ""},
+    {"push", "ice"},     {"cat", "to arrive"}, {"bunny", ""},     {"animal", "look"},
+    {"teleporter", ""},  {"destination", ""},
 };
 constexpr std::string_view kSceneryOptions =
     "floor sky glows row flip scale tags when frame2 frame frames motion still";

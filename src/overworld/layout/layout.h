@@ -25,7 +25,7 @@ struct Placement {
     LineOptions options;
     int line = 0;  // of the layout, for the checker's reports
 
-    // A warp cat's far end ("to=38:12,5"), and where the hall receives one who comes back by it.
+    // A door's or a warp cat's far end ("to=38:12,5"), and where the hall receives one who comes back by a cat.
     std::optional<World::Spot> to;
     std::optional<Cell> arrive;
 };

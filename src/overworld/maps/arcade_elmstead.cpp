@@ -18,8 +18,6 @@ const MapScript kTheBankHollow{kBankHollow, [] {
     initChest(1, {Items::silk, Equips::rubberduck, Items::silk});
     initChest(2, {Items::silver, {Items::steel, 3}, {Items::iron, 4}});
     initChest(3, {{Items::coffee, 2}});
-    // Up the ladder and out of the hole, onto the bank above it.
-    doorLinks = {{0, {kOrbShrine, {5, 1}, 4, "ladder"}}};
 }};
 
 const MapScript kTheFloodCellar{kFloodCellar, [] {
@@ -31,8 +29,6 @@ const MapScript kTheFloodCellar{kFloodCellar, [] {
     initRewardChest(1, {Cards::card2, {Items::butterflywing, 3}, Items::silk});
     initChest(2, {Items::herb, {Items::cloudberries, 2}, {Items::herb, 2}});
     initChest(3, {{Items::turd, 2}, {Items::garlic, 11}, {Items::herb, 2}});
-    // Up the steps to the lane, at the foot of the steps.
-    doorLinks = {{0, {kCellarLane, {10, 4}, 4, "ladder"}}};
 }};
 
 }  // namespace

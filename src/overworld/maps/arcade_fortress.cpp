@@ -29,7 +29,6 @@ const MapScript kPunishmentBlock{323, [] {
     initChest(1, {{Items::spring, 2}, Cards::card19, Items::sock1});
     initChest(2, {Items::brick, Items::steel});
     initChest(3, {{Items::brick, 3}, Items::pipe, {Items::brick, 2}});
-    doorLinks = {{0, {49, {3, 6}, 2, "footsteps"}}};
 }};
 
 }  // namespace

@@ -19,7 +19,6 @@ const MapScript kFerryStore{331, [] {
     initChest(1, {{Items::coffee, 2}, {Items::bru, 4}, Items::sock2});
     initChest(2, {{Items::beer, 5}});
     initChest(3, {Items::coffee, {Items::energy, 3}});
-    doorLinks = {{0, {35, {3, 4}, 4, "ladder"}}};
 }};
 
 }  // namespace

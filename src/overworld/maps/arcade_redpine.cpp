@@ -13,7 +13,6 @@ const MapScript kSnakeHollow{321, [] {
     special(0).showFrame(arcadeBossAway() ? 2 : 1);
     initRewardChest(0, {Cards::card26, Items::opal, Items::pizza});
     initRewardChest(1, {Items::scales, Cards::card38, Items::rune});
-    doorLinks = {{0, {117, {15, 10}, 2, "none"}}};
 }};
 
 }  // namespace

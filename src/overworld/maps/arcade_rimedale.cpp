@@ -38,7 +38,6 @@ const MapScript kOffTheChartRoom{kOffTheChart, [] {
     initRewardChest(0, {Items::starfragment, Equips::amethystearings, Items::darkmatter});
     initRewardChest(1, {Items::yoghurt, Items::espresso, {Items::coffee, 7}});
     initChest(2, {{Items::herb, 2}, Items::root, {Items::turd, 2}});
-    doorLinks = {{0, {kIceHall, {16, 3}, 1, "none"}}};
 }};
 
 }  // namespace

@@ -16,8 +16,6 @@ const MapScript kPumpkinCave{333, [] {
     initRewardChest(1, {Equips::headband, {Items::pumpkin, 5}, {Items::watermelon, 3}});
     initChest(2, {{Items::pumpkin, 6}, {Items::watermelon, 2}, {Items::pineapple, 4}});
     initChest(3, {{Items::pumpkin, 2}, {Items::cloudberries, 3}, Items::pumpkin});
-    // Back out through the light, onto the glade below the cave.
-    doorLinks = {{0, {61, {7, 4}, 2, "ladder"}}};
 }};
 
 }  // namespace

@@ -17,7 +17,6 @@ const MapScript kMermaidGrotto{320, [] {
     initRewardChest(0, {Equips::deepblue, Cards::card32, Items::sushi});
     initChest(1, {Items::seashell, Equips::narutomaki, Items::seashell});
     initChest(2, {{Items::seashell, 4}, {Items::butterflywing, 2}, Items::seashell});
-    doorLinks = {{0, {kIronLadder, {10, 3}, 4, "ladder"}}};
 }};
 
 }  // namespace

@@ -21,8 +21,6 @@ const MapScript kTheMaw{326, [] {
     initRewardChest(2, {Equips::tooth, Items::darkmatter, Items::ruby});
     initChest(3, {Items::spike, Items::virus});
     initChest(4, {{Items::claw, 2}, Items::turd});
-    // The ladder comes down from the hole in the blood cave's north-east corner, and goes back up beside it.
-    doorLinks = {{0, {189, {17, 2}, 1, "ladder"}}};
     // The mouth shows itself at its lips.
     initScenes({0, 1}, "maw2", 1);
     initScene("maw3", 2, Flags::MAW_DEFEATED, 1, 2);

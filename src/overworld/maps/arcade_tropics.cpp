@@ -17,7 +17,6 @@ const MapScript kPhoenixOven{324, [] {
     initRewardChest(0, {Cards::card23, Equips::regalturtle, Items::chicken});
     initChest(1, {Items::ruby, {Items::amber, 3}, {Items::gems, 4}});
     initChest(2, {{Items::glass, 2}, Items::geode});
-    doorLinks = {{0, {166, {4, 5}, 1, "cave"}}};
 }};
 
 }  // namespace

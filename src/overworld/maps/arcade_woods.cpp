@@ -12,8 +12,6 @@ constexpr int kHummingStump = 77, kRootRun = 329, kRootHollow = 330;
 const MapScript kTheRootRun{kRootRun, [] {
     enterArcadeRoom();
     initChest(0, {Items::flower, {Items::root, 2}});
-    // Up the ladder to the stump, beside the hole; on down the second hole to the hollow.
-    doorLinks = {{0, {kHummingStump, {18, 4}, 3, "ladder"}}, {1, {kRootHollow, {16, 9}, 1, "ladder"}}};
 }};
 
 const MapScript kTheRootHollow{kRootHollow, [] {
@@ -26,7 +24,6 @@ const MapScript kTheRootHollow{kRootHollow, [] {
     initChest(2, {{Items::root, 2}, Items::topaz});
     initChest(3, {Items::turd, Items::herb, Items::root});
     initChest(4, {{Items::herb, 2}, Items::root});
-    doorLinks = {{0, {kRootRun, {12, 6}, 1, "ladder"}}};
 }};
 
 }  // namespace

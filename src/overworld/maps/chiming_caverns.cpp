@@ -22,7 +22,6 @@ const MapScript kChimingMouth{216, [] {
     initChest(2, {{Items::butterflywing, 20}, {Items::silver, 4}, {Items::gems, 2}});
     initChest(3, {Items::emerald, {Items::root, 3}});
     initChest(4, {Items::emerald, {Items::turd, 2}});
-    doorLinks = {{0, {117, {14, 4}, 2, "cave"}}, {1, {117, {15, 4}, 2, "cave"}}};
     initScenes({0, 1, 2}, "caverns1", 0);
 }};
 
@@ -75,7 +74,6 @@ const MapScript kQuartzPit{213, [] {
     initChest(0, {Items::egg, Items::pizza});
     initChest(1, {Items::potato, Items::titanium, {Items::steel, 6}});
     initChest(2, {Items::emerald, Items::root});
-    doorLinks = {{0, {212, {4, 6}, 1, "ladder"}}, {1, {212, {9, 10}, 1, "ladder"}}};
     initScene("caverns4", 0);
 }};
 
@@ -107,7 +105,6 @@ const MapScript kEmberForge{212, [] {
     initChest(6, {Items::mint, Items::pill, Items::lollipop});
     initChest(7, {Items::ruby, {Items::magma, 6}, {Items::powder, 3}});
     initChest(8, {Items::darkmatter, {Items::magma, 8}, {Items::gems, 2}});
-    doorLinks = {{0, {216, {9, 8}, 1, "none"}}, {1, {213, {3, 5}, 1, "ladder"}}, {2, {213, {7, 7}, 1, "ladder"}}};
     initScene("caverns6", 0);
     initScene("caverns7", 1, Flags::SUPER_GOLEM_DEFEATED, 1, 2);
 }};

@@ -105,8 +105,6 @@ const MapScript kTheDoorRoom{kDoorRoom, [] {
     initChest(5, {Items::map});
     initChest(6, {Items::virus});
     initScene("bunker2", 0);
-    doorLinks = {{0, {312, {10, 7}, 2, "metal"}}, {1, {kGamesHall, {10, 5}, 1, "ladder"}},
-                 {2, {312, {16, 1}, 2, "ladder"}}};
 }};
 
 const MapScript kTheGamesHall{kGamesHall, [] {
@@ -146,7 +144,6 @@ const MapScript kTheGamesHall{kGamesHall, [] {
                                                &Flags::QTX2B_DONE, &Flags::QTX3A_DONE, &Flags::QTX3B_DONE,
                                                &Flags::QTX4A_DONE, &Flags::QTX4B_DONE};
     for (int game = 0; game < 8; ++game) initScene(kAfterwords[game], game + 3, *kWon[game], 1);
-    doorLinks = {{0, {kDoorRoom, {10, 5}, 1, "ladder"}}, {1, {kRushRoom, {9, 9}, 1, "ladder"}}};
 }};
 
 const MapScript kTheRushRoom{kRushRoom, [] {
@@ -165,7 +162,6 @@ const MapScript kTheRushRoom{kRushRoom, [] {
     initChest(7, {Items::tomato, Items::turd});
     initChest(8, {{Items::garlic, 2}, Items::turd});
     initScene("bunker6", 0);
-    doorLinks = {{0, {kGamesHall, {10, 7}, 1, "ladder"}}};
 }};
 
 }  // namespace

@@ -38,7 +38,6 @@ const MapScript kFallenGraveyard{191, [] {
     initChest(1, {Items::emerald, {Items::turd, 2}});
     initChest(2, {Items::bacon, Items::beef, Items::pretzel});
     initChest(3, {{Items::turd, 4}});
-    doorLinks = {{0, {36, {15, 2}, 4, "ladder"}}, {1, {193, {9, 3}, 1, "ladder"}}};
     initScenes({0}, "hollows2", 0);
 }};
 
@@ -67,7 +66,6 @@ const MapScript kFourStands{193, [] {
     initChest(1, {Items::amber});
     initChest(2, {Items::mushroom});
     initChest(3, {Items::opal, {Items::virus, 4}});
-    doorLinks = {{0, {191, {4, 8}, 1, "ladder"}}, {1, {190, {15, 4}, 1, "ladder"}}};
     initScene("hollows1", 0);
 }};
 
@@ -89,7 +87,6 @@ const MapScript kNinjaNest{190, [] {
     initChest(5, {Cards::card14, {Items::wool, 6}, {Items::silk, 2}});
     initChest(6, {{Items::blueberries, 4}});
     initChest(7, {Items::sapphire, Items::blueberries});
-    doorLinks = {{0, {193, {11, 7}, 1, "ladder"}}};
     initScene("hollows5", 2);
     initScenes({0, 1}, "hollows7", 1);
     initScene("hollows8", 3, Flags::SUPER_NEST_DEFEATED, 1, 2);
@@ -154,7 +151,6 @@ const MapScript kSunkVault{192, [] {
     initChest(0, {Items::bacon, {Items::raspberries, 4}});
     initChest(1, {Equips::goldenaxe, {Items::iron, 8}, Items::gold});
     initChest(2, {Items::amber, Items::root});
-    doorLinks = {{0, {193, {1, 5}, 3, "door"}}};
     // Marked seen without the option, so that turning it on later does not bring it back.
     if (!Options::titties) disableCutscene(0);
     initScene("hollows6", 0);
@@ -190,7 +186,6 @@ const MapScript kLampHall{196, [] {
     initChest(0, {Items::sushi, {Items::coffee, 8}, Items::burger});
     initChest(1, {Equips::dragonfeather, {Items::feather, 9}, {Items::steel, 6}});
     initChest(2, {Items::amber, Items::root});
-    doorLinks = {{0, {193, {1, 5}, 3, "door"}}};
     initScene("hollows3", 0);
 }};
 

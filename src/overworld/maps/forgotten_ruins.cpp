@@ -113,7 +113,6 @@ const MapScript kTempleSteps{88, [] {
     initChest(4, {Items::grapes, {Items::wood, 11}, {Items::butterflywing, 8}});
     initChest(5, {Items::silver, {Items::silk, 2}});
     initChest(6, {Items::rune2, {Items::gems, 3}});
-    doorLinks = {{0, {137, {9, 10}, 1, "stone"}}};
 }};
 
 const MapScript kMossgrownTemple{137, [] {
@@ -132,7 +131,6 @@ const MapScript kMossgrownTemple{137, [] {
     initChest(2, {Equips::skullhelmet, {Items::emerald, 2}, Items::yoghurt});
     initChest(3, {Equips::obsidianstaff, Items::donut});
     initChest(4, {Items::mint, {Items::herb, 2}});
-    doorLinks = {{0, {138, {2, 8}, 2, "glitch"}}, {1, {88, {12, 5}, 2, "stone"}}};
     initScene("forgottenRuins", 0);
 }};
 

@@ -54,7 +54,6 @@ const MapScript kSplitStair{201, [] {
     initChest(3, {Items::bacon, Items::riceball, {Items::magma, 2}});
     initChest(4, {Items::magma});
     initChest(5, {Items::water});
-    doorLinks = {{0, {20, {3, 2}, 1, "cave"}}};
     initScene("freezeflame1", 0);
 }};
 

@@ -170,7 +170,6 @@ const MapScript kRunestones{103, [] {
     initChest(2, {{Items::silver, 2}, {Items::snowball, 2}, Items::lollipop});
     initChest(3, {{Items::snowball, 13}, Items::moonpearl, {Items::silk, 3}});
     initChest(4, {Items::dragonfruit, Items::scales, Items::dragonfruit});
-    doorLinks = {{0, {327, {3, 4}, 1, "ladder"}}, {1, {327, {9, 10}, 1, "ladder"}}};
 }};
 
 // The glitch doors of the palace's lower rooms open once the golem has gone: one for a game in a custom mode and

@@ -102,7 +102,6 @@ const MapScript kPinesMisprint{147, [] {
     initNPC(1, NPCs::redB);
     initNPC(2, NPCs::redC);
     markMinimap(-1, -1);
-    doorLinks = {{0, {112, {16, 3}, 1, "none"}}};
     Flags::GLITCHINESS.quantity = 4;
     Flags::GLITCHINESS_2.quantity = 3;
     Flags::GLITCHINESS_3.quantity = 2;

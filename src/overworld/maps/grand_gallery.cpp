@@ -78,7 +78,6 @@ const MapScript kMansionGarden{38, [] {
     initChest(3, {Items::keycard, {Items::opal, 2}, Items::cake});
     initChest(2, {Items::poptart, {Items::pizza, 2}, {Items::burger, 3}});
     initSign(0, dungeonSign());
-    doorLinks = {{0, {41, {8, 8}, 1}}, {1, {41, {9, 8}, 1}}};
     initScene("mansionIntro", 0);
 }};
 
@@ -99,7 +98,6 @@ const MapScript kWestGarden{37, [] {
     initChest(3, {Items::turnip, {Items::cactus, 8}, Items::virus});
     initChest(4, {Equips::thunderbadge, Items::topaz, {Items::cloudberries, 2}});
     initChest(6, {{Items::flower, 2}});
-    doorLinks = {{0, {40, {3, 7}, 1}}, {1, {40, {9, 7}, 1}}};
 }};
 
 const MapScript kEastGarden{39, [] {
@@ -130,7 +128,6 @@ const MapScript kEastGarden{39, [] {
     initChest(4, {Equips::hoopearings, Items::gold, {Items::gems, 3}});
     initChest(5, {Equips::fakemustache, Items::grapes, {Items::coffee, 3}});
     initChest(6, {Items::flower, {Items::turd, 2}});
-    doorLinks = {{0, {42, {10, 7}, 1}}, {1, {42, {16, 7}, 1}}};
 }};
 
 const MapScript kEntranceHall{41, [] {
@@ -143,8 +140,6 @@ const MapScript kEntranceHall{41, [] {
     initNPC(2, NPCs::princessB);
     initSign2(0, "guestbook");
     hangPaintings({{0, 95}, {1, 60}, {2, 89}, {3, 105}, {4, 107}});
-    doorLinks = {{0, {38, {8, 5}, 2}},  {1, {38, {9, 5}, 2}},  {2, {163, {9, 9}, 1}}, {3, {163, {9, 10}, 1}},
-                 {4, {164, {18, 9}, 1}}, {5, {164, {18, 9}, 1}}, {6, {165, {1, 9}, 1}}, {7, {165, {1, 9}, 1}}};
     initScene("mansionEnter", 0);
 }};
 
@@ -161,8 +156,6 @@ const MapScript kWestHall{40, [] {
     initChest(2, {Items::root, Cards::card50, Items::root});
     initChest(3, {Items::silver, Equips::chromeearings, Items::silver});
     hangPaintings({{0, 39}, {1, 38}, {2, 96}, {3, 106}});
-    doorLinks = {{0, {37, {1, 5}, 2}},   {1, {37, {12, 4}, 2}},  {2, {159, {10, 9}, 1}}, {3, {159, {10, 9}, 1}},
-                 {4, {161, {9, 9}, 1}},  {5, {161, {9, 9}, 1}},  {6, {335, {2, 9}, 1}},  {7, {335, {2, 9}, 1}}};
     initScene("galleryFull", 6);
 }};
 
@@ -181,8 +174,6 @@ const MapScript kEastHall{42, [] {
     initChest(3, {Items::herb, Equips::leafshield, Items::herb});
     initSign2(0, "mansionBook");
     hangPaintings({{0, 40}, {1, 93}, {2, 101}, {3, 103}, {4, 112}});
-    doorLinks = {{0, {160, {9, 9}, 1}}, {1, {160, {9, 9}, 1}}, {2, {162, {9, 9}, 1}}, {3, {162, {9, 9}, 1}},
-                 {4, {39, {13, 4}, 2}},  {5, {39, {17, 5}, 2}},  {6, {336, {9, 9}, 1}}, {7, {336, {9, 9}, 1}}};
 }};
 
 const MapScript kGoldRoom{163, [] {
@@ -214,7 +205,6 @@ const MapScript kGoldRoom{163, [] {
     initSign(0, "goldbook");
     initSign(1, "goldnote");
     hangPaintings({{0, 35}, {1, 36}, {2, 79}, {3, 78}, {4, 100}, {5, 104}});
-    doorLinks = {{0, {41, {8, 4}, 1}}, {1, {41, {9, 4}, 1}}};
     initScene("finalRoom", 0);
 }};
 
@@ -246,7 +236,6 @@ const MapScript kMachineCellar{165, [] {
     hideChest(4);
     onSuccess([] { dropChest(4); });
     hangPaintings({{0, 13}, {1, 14}, {2, 15}, {3, 16}, {4, 17}, {5, 18}, {6, 19}, {7, 20}, {8, 21}, {9, 22}});
-    doorLinks = {{0, {41, {14, 5}, 1}}};
 }};
 
 const MapScript kOldStudio{164, [] {
@@ -275,7 +264,6 @@ const MapScript kOldStudio{164, [] {
     initChest(4, {Equips::popehat, {Items::wool, 7}, {Items::satin, 2}});
     initChest(5, {Items::egg, Items::beef, {Items::garlic, 8}});
     hangPaintings({{0, 3}, {1, 4}, {2, 5}, {3, 6}, {4, 7}, {5, 8}, {6, 9}, {7, 10}, {8, 11}, {9, 12}});
-    doorLinks = {{0, {41, {3, 5}, 1}}};
 }};
 
 const MapScript kPortraitRoom{159, [] {
@@ -298,7 +286,6 @@ const MapScript kPortraitRoom{159, [] {
         hangInNiche(Options::titties, niche);
     hangInNiche(Options::blood, {5, 45, {{{7, 7}, {7, 8}}}, 6, 7});
     if (!Options::titties) disableCutscene(0);
-    doorLinks = {{0, {40, {6, 4}, 1}}};
     initScene("dirtyDrawing", 0);
 }};
 
@@ -318,7 +305,6 @@ const MapScript kRoadRoom{161, [] {
     hangInNiche(Options::blood, {2, 50, {{{7, 1}, {7, 2}}}, 0, 1});
     hangInNiche(Options::titties, {8, 88, {{{15, 1}, {15, 2}}}, 2, 3});
     hangPaintings({{3, 51}, {4, 52}, {5, 53}, {6, 54}, {7, 55}});
-    doorLinks = {{0, {40, {16, 5}, 1}}};
     initScene("partyDrawing", 0);
 }};
 
@@ -342,7 +328,6 @@ const MapScript kWorksRoom{160, [] {
     hangPaintings({{0, 29}, {1, 30}, {2, 31}, {3, 32}, {4, 33}, {5, 34}, {6, 62}});
     hangInNiche(Options::titties, {7, 91, {{{3, 8}, {3, 8}}}, 0, 1});
     hangPaintings({{8, 110}, {9, 111}});
-    doorLinks = {{0, {42, {3, 5}, 1}}};
 }};
 
 const MapScript kWildsRoom{162, [] {
@@ -362,7 +347,6 @@ const MapScript kWildsRoom{162, [] {
     hangPaintings({{0, 24}, {1, 25}, {2, 26}, {3, 27}, {4, 28}});
     hangInNiche(Options::titties, {5, 90, {{{12, 5}, {12, 6}}}, 0, 1});
     hangPaintings({{6, 92}, {7, 99}, {8, 102}});
-    doorLinks = {{0, {42, {13, 4}, 1}}};
 }};
 
 }  // namespace

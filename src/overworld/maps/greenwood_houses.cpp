@@ -29,7 +29,6 @@ const MapScript kSmithy{169, [] {
     initChest(1, {Items::coralkey, {Items::seashell, 3}, {Items::apple, 2}});
     initChest(2, {Items::panties, {Items::silk, 2}});
     initChest(3, {Items::headband});
-    doorLinks = {{0, {65, {9, 5}, 2, "door"}}};
     initScene("weaponShop2", 0);
 }};
 
@@ -44,7 +43,6 @@ const MapScript kNewHouse{171, [] {
     initChest(1, {Items::silk, Items::panties});
     initChest(2, {{Items::floppy, 2}, {Items::herb, 3}});
     initChest(3, {Items::pizza});
-    doorLinks = {{0, {65, {15, 7}, 2, "door"}}};
 }};
 
 const MapScript kBarn{172, [] {
@@ -53,7 +51,6 @@ const MapScript kBarn{172, [] {
     initChest(0, {Equips::cowcostume, Items::milkbottle, Items::milk});
     initChest(1, {Items::woodenkey, {Items::wood, 3}});
     initChest(2, {Items::silver});
-    doorLinks = {{0, {62, {10, 4}, 2, "door"}}};
 }};
 
 const MapScript kMirethsKitchen{173, [] {
@@ -67,7 +64,6 @@ const MapScript kMirethsKitchen{173, [] {
     initChest(2, {Items::nut, Items::potato, Items::poptart});
     initChest(3, {Cards::card4, Items::bacon, Items::blueberries});
     initChest(4, {Equips::thedeceased, {Items::spike, 3}});
-    doorLinks = {{0, {68, {11, 7}, 2, "door"}}, {1, {174, {8, 4}, 1, "ladder"}}};
 }};
 
 const MapScript kMirethsLoft{174, [] {
@@ -83,7 +79,6 @@ const MapScript kMirethsLoft{174, [] {
     initSign(1, "mirethBook");
     initChest(0, {{Items::turd, 2}});
     initChest(1, {{Items::wool, 2}, Items::pumpkin, {Items::raspberries, 2}});
-    doorLinks = {{0, {70, {11, 8}, 1, "door"}}, {1, {173, {8, 4}, 1, "ladder"}}};
 }};
 
 const MapScript kFarmhouse{175, [] {
@@ -102,7 +97,6 @@ const MapScript kFarmhouse{175, [] {
     initChest(3, {Items::newspaper});
     initChest(4, {Items::beef});
     initChest(5, {Items::chocolate, Items::pretzel});
-    doorLinks = {{0, {63, {15, 4}, 2, "door"}}, {1, {176, {2, 3}, 1, "ladder"}}};
 }};
 
 const MapScript kFarmCellar{176, [] {
@@ -120,7 +114,6 @@ const MapScript kFarmCellar{176, [] {
     initChest(0, {Items::goldkey, Items::gold});
     initChest(1, {Items::ruby, Items::redjewel, Items::ruby});
     initChest(2, {Equips::darkstalker, {Items::steel, 8}, {Items::claw, 6}});
-    doorLinks = {{0, {175, {11, 4}, 1, "ladder"}}};
     initScenes({0}, "basement4", 0);
     initScenes({1}, "basement5", 1);
 }};
@@ -137,7 +130,6 @@ const MapScript kGeneralStore{177, [] {
     initChest(0, {Items::waterbottle, Items::sock1});
     initChest(1, {{Items::root, 3}});
     initChest(2, {{Items::cactus, 2}});
-    doorLinks = {{0, {67, {5, 9}, 2, "door"}}};
     initScene("plantShop", 0);
 }};
 

@@ -22,7 +22,6 @@ const MapScript kBarnFields{62, [] {
     initChest(1, {{Items::feather, 3}, Equips::cowhorns, {Items::leather, 2}});
     initChest(2, {Items::potato, {Items::turd, 2}});
     initChest(3, {Items::pill, {Items::cola, 3}});
-    doorLinks = {{0, {172, {8, 9}, 1, "door"}}, {1, {172, {8, 9}, 1, "door"}}};
     initScene("nearGreenwood", 0);
     initScenes({0}, "farmTheft", 1);
 }};
@@ -37,7 +36,6 @@ const MapScript kFarmhouse{63, [] {
     if (isSet(Items::redjewel)) Medals::unlock(Medals::dimDepths);
     initChest(1, {{Items::leather, 3}, Items::buckle, {Items::silk, 4}});
     initChest(2, {{Items::wood, 3}});
-    doorLinks = {{0, {175, {9, 8}, 1, "door"}}};
     initScenes({0, 1, 2}, "farmHouse", 0);
     initScene("basement6", 1, Items::redjewel, 1);
 }};
@@ -49,7 +47,6 @@ const MapScript kLibrarySquare{64, [] {
     initShop(0, RARE_FOOD_SHOP, Items::RARE_FOOD_SHOP);
     initSign(0, "sign9");
     initChest(1, {Items::turnip, Items::chips});
-    doorLinks = {{0, {170, {9, 10}, 1, "door"}}, {1, {170, {10, 10}, 1, "door"}}};
     initScene("libraryIntro", 0);
 }};
 
@@ -86,7 +83,6 @@ const MapScript kSmithyRow{65, [] {
     initChest(1, {Equips::hellfireshotgun, {Items::brick, 16}, {Items::steel, 2}});
     initChest(2, {Items::sushi, {Items::apple, 2}, {Items::beer, 2}});
     initChest(3, {Items::bacon, Items::pizza});
-    doorLinks = {{0, {169, {12, 8}, 1, "door"}}, {1, {171, {9, 9}, 1, "door"}}, {2, {171, {9, 9}, 1, "door"}}};
     initScenes({0, 1, 2}, "newHouses", 0);
 }};
 
@@ -104,8 +100,6 @@ const MapScript kCellarLane{67, [] {
     initShop(0, ITEM_SHOP, Items::ITEM_SHOP_2);
     // Something from the arcade hops by the cellar steps, for a party with a raft that has not yet beaten it.
     showSpecial(0, !isSet(Flags::BOSH_DEFEATED) && isSet(Items::raft) && heroCell().x != kColumnFromArcade);
-    // Both steps lead down: the second used to have no way of its own.
-    doorLinks = {{0, {177, {9, 9}, 1, "door"}}, {1, {332, {4, 6}, 1, "ladder"}}, {2, {332, {4, 6}, 1, "ladder"}}};
     initScenes({0}, "houseTheft", 1);
     initScenes({1}, "sentryStatues", 0);
 }};
@@ -138,7 +132,6 @@ const MapScript kMirethsHouse{68, [] {
     initChest(3, {Items::cookie, Items::chili});
     initChest(4, {Equips::targetbadge});
     initChest(5, {{Items::wood, 3}});
-    doorLinks = {{0, {173, {8, 9}, 1, "door"}}};
     initScene("mirethsHouse", 0);
     initScene("mirethsHouse2", 1, Items::axe, 1);
     initScenes({0}, "mirethTheft", 2);
@@ -202,8 +195,6 @@ const MapScript kOrbShrine{71, [] {
     initChest(6, {Items::rune2});
     if (!Options::titties) disableCutscene(0);
     initScene("mirethShrine", 0);
-    // Both cells of the hole lead down: the second used to have no way of its own.
-    doorLinks = {{0, {322, {10, 9}, 1, "ladder"}}, {1, {322, {10, 9}, 1, "ladder"}}};
 }};
 
 const MapScript kWarpGreen{66, [] {

@@ -25,7 +25,6 @@ const MapScript kFerryLanding{22, [] {
     initNPC(0, NPCs::jeff);
     initNPC(1, NPCs::walker);
     initChest(5, {Items::cactus});
-    doorLinks = {{0, {152, {6, 9}, 1}}};
     initScenes({0, 1}, "goingOut", 0);
 }};
 
@@ -55,7 +54,6 @@ const MapScript kAnglersPoint{21, [] {
     initChest(4, {{Items::gold, 2}, {Items::silver, 4}});
     initChest(5, {Items::cactus});
     initSign(0, "sign1");
-    doorLinks = {{0, {150, {8, 9}, 1}}, {1, {150, {8, 9}, 1}}};
     initScenes({0, 1}, "jerryGone", 0);
 }};
 
@@ -91,7 +89,6 @@ const MapScript kAnchorSquare{27, [] {
     initChest(8, {Equips::thorshammer, Equips::santahat, Equips::officercoat});
     initChest(9, {Equips::obsidianstaff, Equips::thunderbadge, Equips::officerhat});
     hideChest(2);
-    doorLinks = {{0, {153, {11, 9}, 1}}, {1, {154, {9, 9}, 1}}};
 }};
 
 const MapScript kFarmersMarket{33, [] {
@@ -158,8 +155,6 @@ const MapScript kHighStreet{35, [] {
     initChest(1, {Cards::card25, {Items::wool, 2}, {Items::feather, 2}});
     initChest(6, {Items::wood, {Items::brick, 2}});
     initSign(0, "sign2");
-    doorLinks = {{0, {156, {10, 10}, 1}}, {1, {157, {9, 9}, 1}}, {2, {157, {13, 3}, 1}},
-                 {3, {331, {7, 6}, 1, "ladder"}}};
     initScene("basement3", 1, Items::bluejewel);
 }};
 
@@ -178,7 +173,6 @@ const MapScript kWhalebones{36, [] {
     initChest(4, {Equips::wizardhat, Items::sapphire, Items::ruby});
     initChest(5, {Items::burger, Items::mint, Items::espresso});
     initSign(0, "sign5");
-    doorLinks = {{0, {191, {12, 8}, 1, "ladder"}}};
 }};
 
 const MapScript kSaltCamp{32, [] {
@@ -218,7 +212,6 @@ const MapScript kIceWorks{28, [] {
     initChest(3, {Equips::desertscorpion, {Items::gold, 3}, {Items::scales, 2}});
     initChest(5, {{Items::cactus, 3}, {Items::flower, 2}});
     initSign(0, "desertSign");
-    doorLinks = {{0, {19, {8, 2}, 1, "ladder"}}};
     initScene("itemShopping", 1);
     initScenes({0}, "bigBlock", 0);
 }};
@@ -238,7 +231,6 @@ const MapScript kCyclopsDoor{24, [] {
     initChest(4, {Equips::furdress, {Items::fur, 2}, Items::claw});
     initChest(5, {{Items::leather, 3}, {Items::buckle, 2}, Items::steel});
     initChest(6, {Items::spike});
-    doorLinks = {{0, {18, {5, 9}, 1, "cave"}}, {1, {18, {6, 9}, 1, "cave"}}};
     initScenes({0, 1, 2}, "firstBoss", 0);
     initScene("firstBossBeat", 1, Flags::CYCLOPS_DEFEATED, 1, 2);
 }};

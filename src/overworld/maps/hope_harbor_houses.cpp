@@ -40,7 +40,6 @@ const MapScript kDraviksHouse{152, [] {
     initSign2(0, "dravikConsole");
     initSign2(1, "dravikPC");
     initSign2(2, "dravikPC");
-    doorLinks = {{0, {22, {7, 6}, 2}}};
 
     if (SaveData::questNo == 1) initScene("gameIntro", 0);
     initScenes({0}, "hiddenRoom", 1);
@@ -55,7 +54,6 @@ const MapScript kAnglersHouse{150, [] {
     initChest(0, {Items::chocolate, Items::poptart});
     initChest(1, {Items::keycard, {Items::buckle, 2}, {Items::leather, 2}});
     initSign2(0, "crapTV");
-    doorLinks = {{0, {21, {13, 4}, 2}}, {1, {151, {10, 5}, 1, "ladder"}}};
 }};
 
 const MapScript kAnglersCellar{151, [] {
@@ -65,7 +63,6 @@ const MapScript kAnglersCellar{151, [] {
     skinBlocks({{0, 18}, {1, 18}, {2, 18}, {3, 20}, {4, 18}, {5, 20}, {6, 20}});
     initChest(1, {Items::sunglasses});
     initChest(2, {Items::fishingrod});
-    doorLinks = {{0, {150, {8, 5}, 1, "ladder"}}};
 }};
 
 const MapScript kChandler{153, [] {
@@ -77,7 +74,6 @@ const MapScript kChandler{153, [] {
     initShop(0, ITEM_SHOP, Items::ITEM_SHOP_1);
     initSign2(0, "N64");
     initSign2(1, "skull");
-    doorLinks = {{0, {27, {10, 4}, 2}}};
     initScenes({0}, "mouseControlsMobile", 0);
 }};
 
@@ -90,7 +86,6 @@ const MapScript kGrocer{154, [] {
     initShop(0, FOOD_SHOP, Items::FOOD_SHOP);
     initSign2(0, "deadFish");
     initSign2(1, "deadFish");
-    doorLinks = {{0, {27, {3, 7}, 2}}, {1, {155, {12, 5}, 1, "ladder"}}};
     initScene("fishShop", 0);
 }};
 
@@ -102,7 +97,6 @@ const MapScript kGrocersCellar{155, [] {
     initNPC(1, NPCs::linwood);
     initChest(0, {Items::coralkey, {Items::seashell, 3}});
     initSign2(0, "sink");
-    doorLinks = {{0, {154, {12, 5}, 1, "ladder"}}};
 }};
 
 const MapScript kRestaurant{156, [] {
@@ -118,7 +112,6 @@ const MapScript kRestaurant{156, [] {
     initChest(1, {Items::cola, Items::energy, Items::milkbottle});
     initChest(2, {Items::magma, Items::powder});
     initSign2(1, "painting2");
-    doorLinks = {{0, {35, {5, 6}, 2}}};
     initScene("restaurant", 0);
 }};
 
@@ -137,7 +130,6 @@ const MapScript kOutfitter{157, [] {
     initSign2(1, "buster");
     initSign2(2, "squall");
     initSign2(3, "spears");
-    doorLinks = {{0, {35, {15, 5}, 2}}, {1, {158, {11, 3}, 1, "ladder"}}, {2, {35, {17, 2}, 2}}};
     initScene("weaponShop", 0);
 }};
 
@@ -155,7 +147,6 @@ const MapScript kCultCellar{158, [] {
     initNPC(3, NPCs::cultist4);
     initChest(0, {Items::woodenkey, {Items::virus, 2}, Items::cloudberries});
     initChest(1, {Items::sapphire, Items::bluejewel, Items::sapphire});
-    doorLinks = {{0, {157, {9, 3}, 1, "ladder"}}};
     initScenes({0}, "basement1", 0);
     initScenes({1}, "basement2", 1);
 }};

@@ -35,7 +35,6 @@ const MapScript kFrozenMouth{18, [] {
     });
     initChest(1, {{Items::fur, 2}, {Items::raspberries, 2}});
     initChest(6, {Items::chili});
-    doorLinks = {{0, {24, {15, 7}, 2, "cave"}}, {1, {24, {16, 7}, 2, "cave"}}};
     initScenes({0, 1}, "iceControlsMobile", 0);
 }};
 
@@ -51,7 +50,6 @@ const MapScript kCuttersLake{19, [] {
     initChest(2, {Items::glass, Equips::icebadge, Items::glass});
     initChest(3, {{Items::water, 2}, Items::ice});
     Medals::unlock(Medals::slipNSlide);
-    doorLinks = {{0, {28, {11, 8}, 2, "ladder"}}};
     initScene("dejavu", 0);
 }};
 
@@ -64,10 +62,6 @@ const MapScript kFarCave{20, [] {
     initChest(1, {{Items::steel, 2}, {Items::fur, 2}});
     initChest(2, {Equips::iceneedle, Items::ice, Items::water});
     initChest(3, {{Items::snowball, 2}, Items::snowball});
-    doorLinks = {{0, {44, {6, 4}, 2, "cave"}},
-                 {1, {44, {7, 4}, 2, "cave"}},
-                 {2, {201, {2, 10}, 1, "cave"}},
-                 {3, {201, {3, 10}, 1, "cave"}}};
     initScene("longCave", 0);
 }};
 

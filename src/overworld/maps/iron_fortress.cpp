@@ -57,7 +57,6 @@ const MapScript kEntranceHall{57, [] {
     initSign2(2, "paintingTovrek");
     initPainting(0, 57);
     initPainting(1, 59);
-    doorLinks = {{0, {49, {14, 9}, 2, "metal"}}};
     initScene("fortressEnter", 0);
     initScene("tankAmbush", 1, partySize(), kHeroesForTheAmbush);
     // The party of five meets at the gate of the wastelands or here, whichever it reaches first.
@@ -223,7 +222,6 @@ const MapScript kFarCells{51, [] {
     initChest(6, {Items::copperkey});
     initChest(5, {Items::turd});
     initSign2(0, "report1");
-    doorLinks = {{0, {59, {14, 9}, 1, "metal"}}};
     initScenes({0, 1, 2}, "morePrisons", 0);
     initScenes({3}, "secretCrack", 1);
 }};
@@ -234,7 +232,6 @@ const MapScript kCorridor{59, [] {
     markMinimap(kWastelandsDoor.x, kWastelandsDoor.y);
     initChest(1, {Items::tape, Items::magneticboots, Items::tape});
     initChest(2, {Equips::juggernaught, {Items::iron, 4}, {Items::magma, 2}});
-    doorLinks = {{0, {44, {16, 6}, 1, "metal"}}, {1, {51, {2, 10}, 1, "metal"}}};
 }};
 
 const MapScript kStorerooms{55, [] {

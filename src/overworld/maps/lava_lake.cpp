@@ -83,7 +83,6 @@ const MapScript kFireOrbIsle{122, [] {
     initChest(4, {{Items::powder, 3}, Items::thermalboots, {Items::powder, 3}});
     initChest(5, {{Items::amber, 6}, {Items::spike, 2}});
     initChest(6, {{Items::magma, 4}, {Items::powder, 2}});
-    doorLinks = {{0, {197, {9, 10}, 1, "stone"}}};
     initScene("darkTemple", 0);
 }};
 

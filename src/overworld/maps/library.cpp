@@ -63,7 +63,6 @@ const MapScript kQuillRoom{338, [] {
     initScene("libraryDungeon1", 0);
     initScenes({0}, "libraryDungeon3", 1);
     initScene("libraryDungeon4", 2, Flags::PAPER_DEFEATED, 1);
-    doorLinks = {{0, {170, {9, 3}, 2, "footsteps"}}, {1, {170, {10, 3}, 2, "footsteps"}}};
 }};
 
 const MapScript kAtlasRoom{339, [] {

@@ -26,10 +26,6 @@ const MapScript kLibraryHall{170, [] {
     for (int i = 0; i < 16; ++i) initSign(kFirstWallCase + i, kWallCaseTexts[i]);
     initChest(0, {{Items::coffee, 2}, {Items::apple, 2}});
     showSpecial(0, false);
-    doorLinks = {{0, {64, {5, 8}, 2, "door"}},
-                 {1, {64, {6, 8}, 2, "door"}},
-                 {2, {338, {9, 10}, 1, "footsteps"}},
-                 {3, {338, {10, 10}, 1, "footsteps"}}};
     initScene("libraryEnter", 0);
 }};
 

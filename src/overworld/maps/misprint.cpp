@@ -26,7 +26,6 @@ const MapScript kMisprintedMeadow{138, [] {
     Medals::unlock(Medals::secretWorld);
     initChest(0, {Items::sushi, {Items::espresso, 2}, {Items::cupcake, 3}});
     initChest(1, {Items::bacon, {Items::pizza, 2}, {Items::coffee, 11}});
-    doorLinks = {{0, {137, {9, 8}, 2, "glitch"}}};
     initScene("snowflake1", 0);
 }};
 

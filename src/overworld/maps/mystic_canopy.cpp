@@ -46,8 +46,6 @@ const MapScript kGableLanding{70, [] {
     initChest(3, {Items::herb, Items::leafyboots, Items::herb});
     initChest(4, {Items::diamondkey});
     initChest(5, {{Items::beer, 2}});
-    // Back through the gable door, into the loft beside its high door.
-    doorLinks = {{0, {174, {16, 4}, 1, "door"}}};
     // Whoever comes up already carrying a stepladder needs no telling.
     if (isSet(Items::stepladder)) disableCutscene(0);
     initScene("needStepladder", 0);
@@ -73,7 +71,6 @@ const MapScript kRopeWalk{75, [] {
     initChest(1, {Items::lollipop, Items::orangejuice});
     initChest(2, {{Items::gems, 2}, Items::emerald, {Items::gems, 2}});
     initChest(3, {Items::cupcake, {Items::coffee, 2}, Items::cloudberries});
-    doorLinks = {{0, {180, {11, 7}, 1, "ladder"}}};
     initScene("highUp", 0);
 }};
 
@@ -90,7 +87,6 @@ const MapScript kWitchsFork{74, [] {
     initChest(1, {Items::potato, {Items::claw, 4}});
     initChest(2, {Items::cloudberries, {Items::watermelon, 2}});
     initChest(3, {{Items::satin, 2}, {Items::silk, 2}});
-    doorLinks = {{0, {181, {8, 9}, 1, "door"}}, {1, {74, {12, 10}, 3, "ladder"}}, {2, {74, {11, 5}, 3, "ladder"}}};
     initScene("hauntedWoods", 0);
 }};
 
@@ -108,7 +104,6 @@ const MapScript kCharcoalCamp{73, [] {
     initChest(3, {{Items::powder, 8}, {Items::spring, 17}, {Items::floppy, 4}});
     initChest(5, {Items::magazine, Items::cola});
     initChest(6, {{Items::coffee, 2}});
-    doorLinks = {{0, {73, {15, 2}, 3, "ladder"}}, {1, {73, {16, 7}, 3, "ladder"}}};
 }};
 
 const MapScript kTwoHatches{72, [] {
@@ -121,7 +116,6 @@ const MapScript kTwoHatches{72, [] {
     initChest(1, {{Items::coffee, 3}, {Items::garlic, 2}, {Items::banana, 9}});
     initChest(2, {Items::spike, Items::sushi});
     initChest(3, {Items::pumpkin, Equips::humanskull, Items::pumpkin});
-    doorLinks = {{0, {179, {4, 9}, 1, "door"}}, {1, {179, {17, 8}, 1, "door"}}};
     initScene("crawling", 0);
     initScenes({0}, "stepladderGet", 1);
 }};

@@ -38,7 +38,6 @@ const MapScript kGreatBeech{80, [] {
     initChest(2, {{Items::flower, 5}, Items::flower, {Items::flower, 2}});
     initChest(3, {{Items::fur, 8}, {Items::butterflywing, 4}, {Items::claw, 2}});
     initChest(4, {Equips::ninjachopsticks, {Items::shuriken, 8}});
-    doorLinks = {{0, {180, {9, 9}, 1, "door"}}};
     initScene("bigTrees", 0);
 }};
 
@@ -74,7 +73,6 @@ const MapScript kWhisperingHollow{79, [] {
     initChest(1, {{Items::silk, 2}, Items::donut});
     initChest(2, {Equips::bloodbank, Items::virus});
     initChest(3, {Items::topaz});
-    doorLinks = {{0, {182, {8, 9}, 1, "door"}}};
     initScene("hauntedWoods2", 0);
 }};
 

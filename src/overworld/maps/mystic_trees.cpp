@@ -27,7 +27,6 @@ const MapScript kSplitOak{178, [] {
     initSwitch(0, kSplitOakRoot);
     initChest(0, {Equips::beholdingeye, {Items::amber, 6}});
     initChest(1, {Items::pill, {Items::energy, 4}});
-    doorLinks = {{0, {77, {3, 5}, 1, "door"}}, {1, {179, {3, 2}, 1, "ladder"}}};
     initScene("mirethIsSorry", 0);
 }};
 
@@ -38,14 +37,12 @@ const MapScript kUpperHollow{179, [] {
     initChest(1, {Items::kevlar, Items::turnip});
     initChest(2, {Items::ocarina, {Items::seashell, 9}});
     initChest(3, {Items::woodenkey, {Items::wood, 8}});
-    doorLinks = {{0, {72, {3, 4}, 1, "door"}}, {1, {178, {4, 3}, 1, "ladder"}}, {2, {72, {14, 4}, 1, "door"}}};
 }};
 
 const MapScript kThralesBeech{180, [] {
     enterTree(8, 1);
     initNPC(0, NPCs::angela);
     initChest(1, {Items::mushroom});
-    doorLinks = {{0, {80, {10, 7}, 2, "door"}}, {1, {75, {11, 8}, 2, "ladder"}}};
     initScene("mushrooms", 0);
 }};
 
@@ -60,7 +57,6 @@ const MapScript kUnderTheMossback{182, [] {
     initChest(4, {Items::opal, Items::donut});
     initChest(5, {{Items::pumpkin, 4}});
     initChest(6, {Items::cactus, Items::flower});
-    doorLinks = {{0, {79, {4, 8}, 1, "door"}}, {1, {181, {7, 3}, 1, "ladder"}}};
 }};
 
 // Marnie's cake stands on its own table; once taken it is gone.
@@ -76,7 +72,6 @@ const MapScript kLanternTree{181, [] {
     initChest(1, {Items::spike, {Items::claw, 2}});
     initChest(2, {{Items::water, 3}});
     initChest(3, {Items::panties});
-    doorLinks = {{0, {74, {4, 9}, 1, "door"}}, {1, {182, {7, 3}, 1, "ladder"}}};
 }};
 
 }  // namespace

@@ -22,7 +22,6 @@ const MapScript kLanternPub{184, [] {
     initChest(1, {{Items::beer, 14}});
     initChest(2, {{Items::ice, 7}, {Items::pipe, 3}});
     initChest(3, {Items::beef, Items::bacon});
-    doorLinks = {{0, {109, {3, 9}, 2, "door"}}};
     initScene("redpinePub", 0);
 }};
 
@@ -55,7 +54,6 @@ const MapScript kFriendsHouse{185, [] {
     initSign(5, "book5");
     initChest(0, {Items::sushi, Items::pizza, Items::orangejuice});
     initChest(1, {Items::milk});
-    doorLinks = {{0, {109, {12, 6}, 2, "door"}}};
     initScene("redpineCult1", 0);
 }};
 
@@ -79,7 +77,6 @@ const MapScript kOutfitter{168, [] {
     initChest(1, {Items::spring});
     initChest(2, {Equips::supersnipe, Items::pill, Items::espresso});
     initChest(3, {Items::headband, {Items::silk, 4}, Items::yoghurt});
-    doorLinks = {{0, {112, {5, 6}, 2, "door"}}};
     initScene("redpineGuns", 0);
 }};
 
@@ -97,7 +94,6 @@ const MapScript kGeneralStore{183, [] {
     initChest(0, {Items::cookie, Items::pretzel});
     initChest(1, {{Items::floppy, 6}, {Items::floppy, 4}, {Items::floppy, 11}});
     initChest(2, {{Items::beer, 3}, Items::bread});
-    doorLinks = {{0, {111, {4, 8}, 2, "stone"}}, {1, {111, {4, 2}, 2, "stone"}}};
     initScene("redpineShop", 0);
 }};
 
@@ -161,7 +157,6 @@ const MapScript kOldTomb{187, [] {
     initChest(1, {Items::waterbottle, Items::poptart});
     initChest(2, {Equips::alchemyset, {Items::glass, 12}, Items::cake});
     initChest(3, {Items::darkmatter, {Items::powder, 6}});
-    doorLinks = {{0, {110, {12, 8}, 2, "stone"}}, {1, {110, {13, 8}, 2, "stone"}}, {2, {188, {2, 3}, 1, "ladder"}}};
     initScene("basement7", 0);
     initScenes({0, 1}, "basement8", 1);
 }};
@@ -179,7 +174,6 @@ const MapScript kTombBasement{188, [] {
     battles[1] = {.formation = "basement6", .icon = "DragonSky", .altIcon = "HydraZombie", .weather = &Weather::WINDY, .altWeather = &Weather::FOG};
     initChest(0, {Items::emerald, Items::greenjewel, Items::emerald});
     initChest(1, {Items::mythril, {Items::silver, 2}, {Items::silk, 5}});
-    doorLinks = {{0, {187, {8, 4}, 1, "ladder"}}};
     initScenes({0}, "basement9", 0);
 }};
 

@@ -119,7 +119,6 @@ const MapScript kMarketStreet{112, [] {
     initChest(2, {Items::turnip, Items::turd});
     initChest(3, {{Items::pumpkin, 61}});
     initChest(4, {Items::satin, {Items::silk, 5}, {Items::wool, 8}});
-    doorLinks = {{0, {168, {8, 9}, 1, "door"}}, {1, {147, {9, 7}, 1, "glitch"}}};
     initScene("redpine1", 0);
 }};
 
@@ -136,7 +135,6 @@ const MapScript kWellSquare{109, [] {
     initChest(0, {Items::pizza, Items::espresso});
     initChest(1, {Items::lollipop, {Items::cupcake, 2}, {Items::crisps, 3}});
     initChest(2, {{Items::steel, 7}, {Items::iron, 5}});
-    doorLinks = {{0, {184, {9, 9}, 1, "door"}}, {1, {185, {9, 9}, 1, "door"}}};
     initScene("redpineHistory", 0);
 }};
 
@@ -173,8 +171,6 @@ const MapScript kTombHill{110, [] {
     initChest(0, {{Items::silver, 2}, {Items::silver, 2}, {Items::silver, 2}});
     initChest(1, {{Items::spike, 3}, {Items::rune2, 2}, {Items::amber, 8}});
     initChest(2, {{Items::root, 16}});
-    doorLinks = {{0, {187, {9, 10}, 1, "stone"}}, {1, {187, {9, 10}, 1, "stone"}},
-                 {2, {187, {10, 10}, 1, "stone"}}, {3, {187, {10, 10}, 1, "stone"}}};
     initScene("graveyard2", 0);
     initScene("basement10", 1, Items::greenjewel, 1);
 }};
@@ -194,7 +190,6 @@ const MapScript kGlowingField{111, [] {
     initChest(4, {Items::chili});
     initChest(5, {Items::ruby, Items::emerald});
     initChest(6, {{Items::bomb, 3}, {Items::powder, 7}});
-    doorLinks = {{0, {183, {9, 9}, 1, "stone"}}, {1, {186, {6, 9}, 1, "door"}}, {2, {183, {9, 4}, 1, "stone"}}};
     initScene("redpine4", 0);
 }};
 
@@ -216,7 +211,6 @@ const MapScript kCliffCaves{117, [] {
     initChest(3, {{Items::turd, 5}, Items::titanium, {Items::turd, 3}});
     initChest(4, {{Items::root, 7}, {Items::wood, 3}, {Items::herb, 5}});
     initChest(5, {{Items::butterflywing, 6}, {Items::plastic, 7}});
-    doorLinks = {{0, {216, {8, 10}, 1, "cave"}}, {1, {216, {9, 10}, 1, "cave"}}, {2, {321, {10, 7}, 1, "growl"}}};
 }};
 
 }  // namespace

@@ -51,7 +51,6 @@ const MapScript kRiverGlade{61, [] {
     initChest(3, {Items::diamond, Items::ruby});
     initChest(4, {Equips::magicalskirt, Items::satin, Items::topaz});
     initChest(2, {{Items::butterflywing, 12}, Items::ruby});
-    doorLinks = {{0, {333, {9, 5}, 2, "glitch"}}};
 }};
 
 }  // namespace

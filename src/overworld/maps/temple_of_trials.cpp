@@ -160,7 +160,6 @@ const MapScript kWhiskettsArena{199, [] {
     initChest(3, {Items::grail, Items::rune2});
     initChest(4, {Items::starfragment, Items::rune2});
     initChest(5, {Items::starfragment, Items::rune2});
-    doorLinks = {{0, {197, {16, 5}, 1, "none"}}};
     initScene("evilWhiskett1", 0);
     initScene("evilWhiskett2", 1, Flags::EVIL_WHISKETT_DEFEATED, 1);
 }};

@@ -215,7 +215,6 @@ const MapScript kBoneField{120, [] {
     initChest(2, {Items::yoghurt, {Items::claw, 11}, Items::opal});
     initChest(4, {{Items::claw, 9}, {Items::spike, 3}});
     initChest(5, {Items::rune, {Items::turd, 2}});
-    doorLinks = {{0, {189, {11, 10}, 1, "stone"}}};
 }};
 
 // The lever's spikes are the one way between the south hall, where the lever and the torch are, and the rest of the
@@ -275,7 +274,6 @@ const MapScript kBloodCave{189, [] {
     initChest(3, {{Items::spike, 4}});
     initChest(4, {Items::ruby, {Items::amber, 2}});
     initChest(5, {Items::topazkey});
-    doorLinks = {{0, {120, {5, 7}, 1, "stone"}}, {1, {326, {16, 8}, 1, "ladder"}}};
     initScene("bloodCave1", 0);
 }};
 
@@ -332,7 +330,6 @@ const MapScript kLastCamp{125, [] {
     initChest(3, {Items::mint, Items::diamond});
     initChest(4, {Items::ruby, Items::sapphire});
     initChest(5, {{Items::powder, 7}});
-    doorLinks = {{0, {140, {10, 6}, 1, "none"}}};
     // Only the scene for the number of orbs gathered when the party walks in.
     const int orbsTaken = static_cast<int>(std::ranges::count_if(
         std::initializer_list<int>{kWaterOrbStand, kWindOrbStand, kFireOrbStand, kEarthOrbStand}, orbTaken));

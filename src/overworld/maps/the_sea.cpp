@@ -55,7 +55,6 @@ const MapScript kIronLadder{309, [] {
     initScene("sea4", 0);
     initChest(0, {{Items::root, 2}, {Items::herb, 5}, Items::cloudberries});
     initChest(1, {{Items::cloudberries, 2}, {Items::herb, 3}});
-    doorLinks = {{0, {320, {15, 5}, 1, "ladder"}}};
 }};
 
 // The islands' fights are for sport: nobody grows stronger from them.
@@ -85,7 +84,6 @@ const MapScript kLastIslands{310, [] {
 }};
 
 const MapScript kRingBeach{311, [] {
-    constexpr int kArena = 313;
     openWater();
     initSign(0, dungeonSign());
     initChest(0, {{Items::ruby, 2}, {Items::silk, 3}, Items::satin});
@@ -93,14 +91,10 @@ const MapScript kRingBeach{311, [] {
     initChest(2, {{Items::wood, 3}, {Items::steel, 2}});
     initChest(3, {{Items::turd, 2}});
     initChest(4, {Items::titanium, {Items::iron, 2}});
-    doorLinks = {{0, {kArena, {8, 10}, 1, "footsteps"}},
-                 {1, {kArena, {9, 10}, 1, "footsteps"}},
-                 {2, {kArena, {11, 10}, 1, "footsteps"}}};
 }};
 
 // The gate before the iron door opens to the first switch and stays open; the other two each drop a chest.
 const MapScript kArchivePoint{312, [] {
-    constexpr int kArchive = 315;
     constexpr int kGateSwitch = 1300, kBrickSwitch = 1301, kToySwitch = 1302;
     openWater();
     initScene("bunker1", 0);
@@ -125,7 +119,6 @@ const MapScript kArchivePoint{312, [] {
     initChest(2, {{Items::buckle, 6}, Items::grail, {Items::silk, 2}});
     initChest(3, {{Items::root, 2}, Items::cloudberries, {Items::herb, 2}});
     initChest(4, {{Items::herb, 3}, Items::cloudberries});
-    doorLinks = {{0, {kArchive, {10, 10}, 1, "metal"}}, {1, {kArchive, {17, 3}, 1, "ladder"}}};
 }};
 
 }  // namespace

@@ -36,7 +36,6 @@ const MapScript kWatchRoad{44, [] {
     initChest(1, {Equips::pearlnecklace, Items::keycard, {Items::seashell, 5}});
     initChest(2, {{Items::coffee, 5}, {Items::blueberries, 5}, {Items::pineapple, 3}});
     initChest(3, {{Items::bomb, 5}, {Items::steel, 2}, {Items::spring, 2}});
-    doorLinks = {{0, {20, {17, 9}, 1, "cave"}}, {1, {20, {18, 9}, 1, "cave"}}, {2, {59, {6, 9}, 1, "metal"}}};
     // Nothing on this side closes it again.
     setDoors(switchOn(kCorridorOpen), {0});
     initScene("wastelandIntro", 0);
@@ -93,7 +92,6 @@ const MapScript kWallWalk{47, [] {
         setFloor({{4, 10}});
         withhold({"door0"});
     }
-    doorLinks = {{0, {144, {6, 9}, 2, "glitch"}}};
     battleDefaults = {.background = FORTRESS_WALL, .music = SECONDARY_BATTLE};
     battles[0] = {.formation = "walls1", .icon = "CatBomber", .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::SANDSTORM};
     battles[1] = {.formation = "walls2", .icon = "FlybotRed", .altIcon = "IdolMetal", .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::SANDSTORM};
@@ -120,7 +118,6 @@ const MapScript kTheStumps{48, [] {
         withhold({"door0"});
         blockTheseOff({{12, 11}});
     }
-    doorLinks = {{0, {144, {6, 9}, 2, "glitch"}}};
     offerStick(69);
     battleDefaults = {.background = FORTRESS_WALL};
     battles[0] = {.formation = "walls3", .icon = "CatSniper", .altIcon = "FlybotYellow", .music = SECONDARY_BATTLE, .respawn = true, .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::FOG};
@@ -160,7 +157,6 @@ const MapScript kFortressGate{49, [] {
         blockTheseOff({{3, 4}, {3, 5}});
     }
     initChest(1, {Items::chicken, Items::riceball, {Items::coffee, 3}});
-    doorLinks = {{0, {57, {9, 10}, 1, "metal"}}, {1, {323, {4, 9}, 1, "footsteps"}}, {2, {323, {4, 9}, 1, "footsteps"}}};
     initScene("whosLirien", 0);
     // Tovrek joins once, at whichever door the party of five reaches first.
     if (Maps::entry(Maps::sceneData, 57, kTovrekJoinsAtTheDoor)) disableCutscene(1);
@@ -181,7 +177,6 @@ const MapScript kLastCamp{50, [] {
     initChest(1, {Cards::card34, {Items::bomb, 12}, Items::bread});
     initChest(2, {Equips::baskethat, {Items::shuriken, 8}, Items::potato});
     initChest(3, {Equips::nitrobomber, Items::pill, Items::mushroom});
-    doorLinks = {{0, {207, {13, 6}, 1, "ladder"}}};
     initScene("butWhy", 0);
     initScenes({0, 1}, "fascistsSurrender", 1);
 }};

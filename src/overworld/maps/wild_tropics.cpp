@@ -99,7 +99,6 @@ const MapScript kCrater{31, [] {
     }
     initChest(1, {Items::milk, Items::coffee, Items::cola});
     initChest(2, {{Items::raspberries, 2}, {Items::banana, 2}, {Items::garlic, 2}});
-    doorLinks = {{0, {166, {8, 7}, 1, "ladder"}}, {1, {167, {3, 7}, 1, "ladder"}}};
     initScene("firstMonolith", 0);
 }};
 
@@ -124,7 +123,6 @@ const MapScript kDragonsBed{166, [] {
     initChest(3, {{Items::turd, 3}, {Items::turd, 2}, {Items::turd, 5}});
     setDarkLevel(4);
     onSuccess([] { dropChest(2); });
-    doorLinks = {{0, {31, {6, 5}, 2, "ladder"}}, {1, {324, {17, 4}, 1, "cave"}}};
 }};
 
 const MapScript kBuriedHall{167, [] {
@@ -143,7 +141,6 @@ const MapScript kBuriedHall{167, [] {
     initChest(1, {Equips::spelunkinghat, {Items::silk, 2}, {Items::buckle, 2}});
     initChest(2, {Items::donut, Items::chicken, {Items::blueberries, 2}});
     initSign2(0, "skull");
-    doorLinks = {{0, {31, {17, 8}, 2, "ladder"}}};
 }};
 
 }  // namespace

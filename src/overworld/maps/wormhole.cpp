@@ -31,7 +31,6 @@ const MapScript kTornShore{140, [] {
     initChest(6, {Items::rune});
     initChest(7, {Items::diamond, Items::powder});
     Flags::GLITCHINESS.quantity = kGlitchScreens;
-    doorLinks = {{0, {125, {10, 5}, 1, "none"}}};
     initScene("space0", 0);
     initScenes({0, 1, 2, 3, 4, 5}, "space1", 1);
 }};
