@@ -103,6 +103,13 @@ void linkDoors(const Layout& layout) {
     if (!links.empty()) doorLinks = std::move(links);
 }
 
+// What the layout's chests hold; the script may fill them otherwise as the story goes.
+void fillChests(const Layout& layout) {
+    for (const Placement& chest : layout.objects) {
+        if (chest.kind == "chest" && !chest.holds.empty()) initChest(chest.index, chest.holds);
+    }
+}
+
 }  // namespace
 
 const MapBattle* battle(int marker) {
@@ -122,6 +129,7 @@ void init(Maps& screen) {
     battleDefaults = {};
     addGrid(screen);
     linkDoors(screen.layout);
+    fillChests(screen.layout);
     if (const auto script = mapScripts().find(mapNo); script != mapScripts().end()) script->second();
     for (auto& [marker, row] : battles) {
         if (row.background == 0) row.background = battleDefaults.background;

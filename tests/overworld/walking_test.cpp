@@ -5,6 +5,7 @@
 #include "fixture_world.h"
 #include "front_end/save/save_slots.h"
 #include "overworld/objects/map_object.h"
+#include "overworld/objects/treasure.h"
 #include "overworld/path_finder.h"
 #include "overworld/swisher.h"
 #include "render/compositor.h"
@@ -160,6 +161,9 @@ TEST(LayoutFile, NamesTheLineOfAMistake) {
         {"place 3,4", "needs its minimap name"},
         {"place 14,4 minimap=LIBRARY", "only a place on the minimap"},
         {"currents left=300 right=301 up=302", "down is missing"},
+        {"chest1 1,1 holds=herb,nosuchthing", "there is no item"},
+        {"chest1 1,1 holds=headband", "names two things"},
+        {"chest1 1,1 holds=herb*0", "at least one"},
         {"cat0 1,1 to=38:12,5", "both ends or neither"},
         {"cat0 1,1 to=38 arrive=1,1", "map:column,row"},
     };
@@ -168,6 +172,20 @@ TEST(LayoutFile, NamesTheLineOfAMistake) {
         const std::string fault = takeFaults().at(0);
         EXPECT_TRUE(fault.starts_with("a.map:2:") && fault.find(complaint) != std::string::npos) << fault;
     }
+}
+
+TEST(LayoutFile, ReadsWhatAChestHoldsInItsOrder) {
+    std::string text = "theme cave\nchest1 1,1 holds=herb*2,equip:headband,card25,item:headband*3\n";
+    for (int row = 0; row < Constants::gridHeight; ++row) text += fmt::format("{} {:.>20} {:.>20}\n", row, "", "");
+    const Layout layout = Layout::parse(22, splitContentLines("a.map", text));
+    const Things& holds = layout.objects.at(0).holds;
+    ASSERT_EQ(holds.size(), 4U);
+    EXPECT_EQ(holds[0].item, &Items::herb);
+    EXPECT_EQ(holds[0].count, 2);
+    EXPECT_EQ(holds[1].equip, &Equips::headband);
+    EXPECT_EQ(holds[2].card, &Cards::card25);
+    EXPECT_EQ(holds[3].item, &Items::headband);
+    EXPECT_EQ(holds[3].count, 3);
 }
 
 TEST(LayoutFile, GivesEachPlaceOfTheWorldToOneScreen) {
@@ -355,6 +373,24 @@ TEST_F(Walking, TakesTheDoorLinksThatTheLayoutNamesAndLetsTheScriptChangeThem) {
     enter({1, 1}, kHome);
     EXPECT_EQ(doorLinks.at(1).map, kEast);
     EXPECT_EQ(doorLinks.at(0).map, 150);
+}
+
+TEST_F(Walking, FillsTheChestsAsTheLayoutSaysUnlessTheScriptFillsThemOtherwise) {
+    sketch(kHome, {"", "#......."}, "chest1 3,1 holds=herb*2,luckyclover; chest2 5,1 holds=beer", [] {
+        if (isSet(Items::shovel)) initChest(2, {Items::wood});
+    });
+    const auto contents = [](std::string_view chest) {
+        std::vector<std::pair<std::string, int>> held;
+        for (const Thing& thing : dynamic_cast<Chest&>(*screen().object(chest)).contents)
+            held.emplace_back(thing.item ? thing.item->key : thing.equip->key, thing.count);
+        return held;
+    };
+    enter({1, 1});
+    EXPECT_EQ(contents("chest1"), (std::vector<std::pair<std::string, int>>{{"herb", 2}, {"luckyclover", 1}}));
+    EXPECT_EQ(contents("chest2"), (std::vector<std::pair<std::string, int>>{{"beer", 1}}));
+    Items::shovel.quantity = 1;
+    enter({1, 1});
+    EXPECT_EQ(contents("chest2"), (std::vector<std::pair<std::string, int>>{{"wood", 1}}));
 }
 
 TEST_F(Walking, AClickOnTheTopOfATallThingUsesItButABlockLeavesTheCellAboveItToWalkTo) {

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "items/cards.h"
+#include "items/equips.h"
+#include "items/items.h"
 #include "overworld/layout/story_condition.h"
 #include "overworld/world_matrix.h"
 #include "runtime/numbers.h"
@@ -43,13 +46,32 @@ constexpr Marking kRapids[] = {
 
 // The kinds of object, and the options that each takes.
 const std::map<std::string, std::string_view> kObjectKinds{
-    {"chest", "secret"}, {"foe", "hidden"},    {"npc", "facing"}, {"sign", "look"},
-    {"shop", "look"},    {"painting", "look"}, {"scene", ""},     {"door", "look to fade sound"},
-    {"gate", "look"},    {"spikes", "look"},   {"switch", ""},    {"ped", "look size"},
-    {"key", ""},         {"torch", ""},        {"rock", ""},      {"crystal", ""},
-    {"dirt", ""},        {"snow", ""},         {"tree", ""},      {"ladder", ""},
-    {"push", "ice"},     {"cat", "to arrive"}, {"bunny", ""},     {"animal", "look"},
-    {"teleporter", ""},  {"destination", ""},
+    {"chest", "secret holds"},
+    {"foe", "hidden"},
+    {"npc", "facing"},
+    {"sign", "look"},
+    {"shop", "look"},
+    {"painting", "look"},
+    {"scene", ""},
+    {"door", "look to fade sound"},
+    {"gate", "look"},
+    {"spikes", "look"},
+    {"switch", ""},
+    {"ped", "look size"},
+    {"key", ""},
+    {"torch", ""},
+    {"rock", ""},
+    {"crystal", ""},
+    {"dirt", ""},
+    {"snow", ""},
+    {"tree", ""},
+    {"ladder", ""},
+    {"push", "ice"},
+    {"cat", "to arrive"},
+    {"bunny", ""},
+    {"animal", "look"},
+    {"teleporter", ""},
+    {"destination", ""},
 };
 constexpr std::string_view kSceneryOptions =
     "floor sky glows row flip scale tags when frame2 frame frames motion still";
@@ -72,6 +94,32 @@ World::Spot readSpot(const ContentLine& line, std::string_view word) {
     const std::size_t colon = word.find(':');
     if (colon == std::string_view::npos) line.fail(fmt::format("expected map:column,row and found \"{}\"", word));
     return {line.integer(word.substr(0, colon)), readCell(line, word.substr(colon + 1))};
+}
+
+// One thing of a chest by its key, with a count after a star: "herb*2". An item, an equip or a card; a key that names
+// two of them says which: "item:headband".
+Thing readThing(const ContentLine& line, std::string_view word) {
+    const std::size_t star = word.find('*');
+    const int count = star == std::string_view::npos ? 1 : line.integer(word.substr(star + 1));
+    std::string_view key = word.substr(0, star);
+    std::string_view kind;
+    if (const std::size_t colon = key.find(':'); colon != std::string_view::npos) {
+        kind = key.substr(0, colon);
+        key = key.substr(colon + 1);
+        if (kind != "item" && kind != "equip" && kind != "card")
+            line.fail(fmt::format("\"{}\" is no kind of thing", kind));
+    }
+    Item* item = kind.empty() || kind == "item" ? Items::find(key) : nullptr;
+    Equip* equip = kind.empty() || kind == "equip" ? Equips::find(key) : nullptr;
+    Card* card = kind.empty() || kind == "card" ? Cards::find(key) : nullptr;
+    if ((item != nullptr) + (equip != nullptr) + (card != nullptr) > 1) {
+        line.fail(fmt::format("\"{}\" names two things: write item:{} or equip:{}", key, key, key));
+    }
+    if (count < 1) line.fail(fmt::format("a chest holds at least one \"{}\"", key));
+    if (item) return {*item, count};
+    if (equip) return {*equip, count};
+    if (card) return {*card, count};
+    line.fail(fmt::format("there is no item, equip or card \"{}\"", key));
 }
 
 void readPlace(Layout& layout, const ContentLine& line, const std::vector<std::string>& words) {
@@ -154,6 +202,7 @@ void readObject(Layout& layout, Placement placed, const ContentLine& line, std::
     placed.look = placed.options.text("look");
     if (placed.options.has("to")) placed.to = readSpot(line, placed.options.text("to"));
     if (placed.options.has("arrive")) placed.arrive = readCell(line, placed.options.text("arrive"));
+    for (const std::string& thing : placed.options.list("holds")) placed.holds.push_back(readThing(line, thing));
     if (placed.kind == "cat" && placed.to.has_value() != placed.arrive.has_value()) {
         line.fail("a warp cat names both ends or neither");
     }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "items/thing.h"
 #include "overworld/layout/line_options.h"
 #include "overworld/layout/theme.h"
 #include "overworld/world_matrix.h"
@@ -28,6 +29,9 @@ struct Placement {
     // A door's or a warp cat's far end ("to=38:12,5"), and where the hall receives one who comes back by a cat.
     std::optional<World::Spot> to;
     std::optional<Cell> arrive;
+
+    // What a chest holds, if its line says ("holds=herb*2,luckyclover").
+    Things holds;
 };
 
 // A terrain symbol that means the same in every theme.

@@ -15,9 +15,6 @@ const MapScript kTheBankHollow{kBankHollow, [] {
     setArcadeBoss();
     special(0).showFrame(arcadeBossAway() ? 2 : 1);
     initRewardChest(0, {Equips::petrock, Cards::card17, Items::sushi});
-    initChest(1, {Items::silk, Equips::rubberduck, Items::silk});
-    initChest(2, {Items::silver, {Items::steel, 3}, {Items::iron, 4}});
-    initChest(3, {{Items::coffee, 2}});
 }};
 
 const MapScript kTheFloodCellar{kFloodCellar, [] {
@@ -27,8 +24,6 @@ const MapScript kTheFloodCellar{kFloodCellar, [] {
     special(0).showFrame(arcadeBossAway() ? 2 : 1);
     initRewardChest(0, {Equips::dinoegg, {Items::feather, 11}, {Items::flower, 4}});
     initRewardChest(1, {Cards::card2, {Items::butterflywing, 3}, Items::silk});
-    initChest(2, {Items::herb, {Items::cloudberries, 2}, {Items::herb, 2}});
-    initChest(3, {{Items::turd, 2}, {Items::garlic, 11}, {Items::herb, 2}});
 }};
 
 }  // namespace

@@ -26,9 +26,6 @@ const MapScript kPunishmentBlock{323, [] {
     hideChest(1);
     onSuccess([] { dropChest(1); });
     initRewardChest(0, {Cards::card47, Equips::ninjagear, Items::cpu});
-    initChest(1, {{Items::spring, 2}, Cards::card19, Items::sock1});
-    initChest(2, {Items::brick, Items::steel});
-    initChest(3, {{Items::brick, 3}, Items::pipe, {Items::brick, 2}});
 }};
 
 }  // namespace

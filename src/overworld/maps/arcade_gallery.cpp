@@ -23,7 +23,6 @@ const MapScript kLumberRoom{335, [] {
     if (!wholeParty) withhold({"npc1"});
     initRewardChest(0, {Cards::card18, Items::cake, Items::espresso});
     initRewardChest(1, {Equips::maidoutfit, {Items::satin, 2}, {Items::silk, 4}});
-    initChest(2, {Items::energy});
     hangPaintings({{0, 97}, {1, 75}, {2, 72}, {3, 77}, {4, 76}, {5, 73}, {6, 74}, {7, 71}, {9, 113}});
 }};
 
@@ -34,10 +33,6 @@ const MapScript kPrintRoom{336, [] {
                   .music = BGM::POSH_BATTLE, .respawn = true, .weather = &Weather::LEAVES,
                   .altWeather = &Weather::BLOSSOM};
     initNPC(0, NPCs::kat);
-    initChest(0, {{Items::cactus, 3}, Cards::card13, {Items::cactus, 3}});
-    initChest(1, {Items::chili, Items::grail, Items::orangejuice});
-    initChest(2, {Items::cloudberries, Items::root});
-    initChest(3, {{Items::herb, 3}, Items::cloudberries, {Items::flower, 2}});
     hangPaintings({{0, 80}, {1, 85}, {2, 84}, {3, 82}, {4, 87}, {5, 86}, {6, 94}, {7, 83}});
     // The two private prints share the niche behind the partition, and its garland.
     hangInNiche(Options::titties, {8, 81, {{{15, 7}, {15, 8}}}, 0, 1});

@@ -16,9 +16,6 @@ const MapScript kFerryStore{331, [] {
     skinBlocks({{0, kFerryCrate}, {1, kFerryCrate}});
     initSign2(0, "note6");
     initRewardChest(0, {Cards::card49, Equips::babypenguin, {Items::cola, 7}});
-    initChest(1, {{Items::coffee, 2}, {Items::bru, 4}, Items::sock2});
-    initChest(2, {{Items::beer, 5}});
-    initChest(3, {Items::coffee, {Items::energy, 3}});
 }};
 
 }  // namespace

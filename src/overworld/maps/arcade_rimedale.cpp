@@ -20,8 +20,6 @@ const MapScript kTheIceHall{kIceHall, [] {
                   .music = Options::altFoes ? StaticText(BGM::MECHANICAL_CONDAMNATION) : StaticText(BGM::RETURN_OF_SNOW_QUEEN),
                   .weather = &Weather::SACRED, .altWeather = &Weather::STALACTITES};
     setDoors(true, {0});
-    initChest(0, {Cards::card40, {Items::snowball, 4}});
-    initChest(1, {{Items::snowball, 6}, Items::sapphire, {Items::gems, 2}});
     const DoorLink down{kOffTheChart, {10, 9}, 1, "none"};
     doorLinks = {{0, down},
                  {1, {kRunestones, {9, 5}, 4, "ladder"}},
@@ -37,7 +35,6 @@ const MapScript kOffTheChartRoom{kOffTheChart, [] {
     setDoors(true, {0});
     initRewardChest(0, {Items::starfragment, Equips::amethystearings, Items::darkmatter});
     initRewardChest(1, {Items::yoghurt, Items::espresso, {Items::coffee, 7}});
-    initChest(2, {{Items::herb, 2}, Items::root, {Items::turd, 2}});
 }};
 
 }  // namespace

@@ -14,8 +14,6 @@ const MapScript kPumpkinCave{333, [] {
     special(0).showFrame(arcadeBossAway() ? 2 : 1);
     initRewardChest(0, {{Items::pumpkin, 2}, Cards::card3, {Items::pumpkin, 4}});
     initRewardChest(1, {Equips::headband, {Items::pumpkin, 5}, {Items::watermelon, 3}});
-    initChest(2, {{Items::pumpkin, 6}, {Items::watermelon, 2}, {Items::pineapple, 4}});
-    initChest(3, {{Items::pumpkin, 2}, {Items::cloudberries, 3}, Items::pumpkin});
 }};
 
 }  // namespace

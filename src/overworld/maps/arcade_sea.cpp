@@ -15,8 +15,6 @@ const MapScript kMermaidGrotto{320, [] {
     setArcadeBoss();
     special(0).showFrame(arcadeBossAway() ? 2 : 1);
     initRewardChest(0, {Equips::deepblue, Cards::card32, Items::sushi});
-    initChest(1, {Items::seashell, Equips::narutomaki, Items::seashell});
-    initChest(2, {{Items::seashell, 4}, {Items::butterflywing, 2}, Items::seashell});
 }};
 
 }  // namespace

@@ -17,10 +17,7 @@ const MapScript kTheMaw{326, [] {
     // Two torches lift the dark, and that is all they do.
     setDarkLevel(2);
     initRewardChest(0, {Cards::card43, Equips::fatfly, {Items::spike, 4}});
-    initChest(1, {{Items::rune, 2}, {Items::claw, 6}});
     initRewardChest(2, {Equips::tooth, Items::darkmatter, Items::ruby});
-    initChest(3, {Items::spike, Items::virus});
-    initChest(4, {{Items::claw, 2}, Items::turd});
     // The mouth shows itself at its lips.
     initScenes({0, 1}, "maw2", 1);
     initScene("maw3", 2, Flags::MAW_DEFEATED, 1, 2);

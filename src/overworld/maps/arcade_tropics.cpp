@@ -15,8 +15,6 @@ const MapScript kPhoenixOven{324, [] {
                   .background = Backgrounds::DESERT_CAVE, .music = BGM::TERTIARY_BATTLE,
                   .altWeather = &Weather::STALACTITES};
     initRewardChest(0, {Cards::card23, Equips::regalturtle, Items::chicken});
-    initChest(1, {Items::ruby, {Items::amber, 3}, {Items::gems, 4}});
-    initChest(2, {{Items::glass, 2}, Items::geode});
 }};
 
 }  // namespace

@@ -11,7 +11,6 @@ constexpr int kHummingStump = 77, kRootRun = 329, kRootHollow = 330;
 
 const MapScript kTheRootRun{kRootRun, [] {
     enterArcadeRoom();
-    initChest(0, {Items::flower, {Items::root, 2}});
 }};
 
 const MapScript kTheRootHollow{kRootHollow, [] {
@@ -20,10 +19,6 @@ const MapScript kTheRootHollow{kRootHollow, [] {
     setArcadeBoss();
     special(0).showFrame(arcadeBossAway() ? 2 : 1);
     initRewardChest(0, {Equips::devilssunrise, Cards::card7, Items::opal});
-    initChest(1, {{Items::wood, 3}, Items::flower});
-    initChest(2, {{Items::root, 2}, Items::topaz});
-    initChest(3, {Items::turd, Items::herb, Items::root});
-    initChest(4, {{Items::herb, 2}, Items::root});
 }};
 
 }  // namespace

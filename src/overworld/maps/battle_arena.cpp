@@ -223,11 +223,6 @@ const MapScript kFloor{kFloorMap, [] {
         dropChest(hero - 1);
     }
     if (gauntlet.epicWins->quantity == kBouts) Medals::unlock(*gauntlet.epicMedal);
-    initChest(0, {Cards::card5, Items::bacon, Items::beef});
-    initChest(1, {Cards::card11, Items::poptart, Items::donut});
-    initChest(2, {Cards::card20, Items::bread, Items::potato});
-    initChest(3, {Cards::card42, Items::turnip, Items::grapes});
-    initChest(4, {Cards::card44, Items::sushi, Items::riceball});
     for (int each = 1; each <= 5; ++each) doorLinks[each] = {kLobbyMap, {gateColumn(each), 3}, 1, "footsteps"};
 }};
 

@@ -17,11 +17,6 @@ const MapScript kChimingMouth{216, [] {
     initPed(0, kBootStand, Items::spikedboots, true);
     skinBlocks({{0, 30}});
     initSign(0, dungeonSign());
-    initChest(0, {{Items::gold, 2}, {Items::silver, 4}, {Items::amber, 2}});
-    initChest(1, {Equips::bunnyears, {Items::silk, 6}, {Items::satin, 3}});
-    initChest(2, {{Items::butterflywing, 20}, {Items::silver, 4}, {Items::gems, 2}});
-    initChest(3, {Items::emerald, {Items::root, 3}});
-    initChest(4, {Items::emerald, {Items::turd, 2}});
     initScenes({0, 1, 2}, "caverns1", 0);
 }};
 
@@ -40,11 +35,6 @@ const MapScript kBellGallery{215, [] {
     initNPC(0, NPCs::digger);
     initNPC(1, NPCs::blondie);
     yardSpikes();
-    initChest(0, {Items::chicken, Items::pretzel});
-    initChest(1, {Items::donut, Items::espresso, Items::topaz});
-    initChest(2, {Equips::oakstaff, {Items::wood, 14}, Items::emerald});
-    initChest(3, {Items::emerald, {Items::root, 3}});
-    initChest(4, {{Items::gems, 3}, {Items::turd, 2}});
     initScene("caverns2", 0);
 }};
 
@@ -53,10 +43,6 @@ const MapScript kStoneYard{214, [] {
     initNPC(0, NPCs::roastie);
     skinBlocks({{4, 17}, {5, 17}, {6, 16}, {7, 16}, {8, 17}});
     yardSpikes();
-    initChest(0, {Cards::card16, Items::gold, {Items::turd, 2}});
-    initChest(1, {Equips::emeraldsmasher, {Items::pipe, 16}, Items::emerald});
-    initChest(2, {Items::grapes, {Items::turd, 4}, Items::opal});
-    initChest(3, {{Items::sapphire, 2}, {Items::turd, 2}});
     initScene("caverns3", 0);
     initScenes({0}, "caverns5", 1);
 }};
@@ -71,9 +57,6 @@ const MapScript kQuartzPit{213, [] {
     battles[2] = {.formation = "caverns3", .icon = "DogZap", .altIcon = "MonolithAncient",
                   .altWeather = &Weather::ELECTRIC};
     Flags::expStyle = Flags::NO_EXP;
-    initChest(0, {Items::egg, Items::pizza});
-    initChest(1, {Items::potato, Items::titanium, {Items::steel, 6}});
-    initChest(2, {Items::emerald, Items::root});
     initScene("caverns4", 0);
 }};
 
@@ -96,15 +79,6 @@ const MapScript kEmberForge{212, [] {
     setDarkLevel(2);
     onSuccess([] { dropChest(2); });
     setDoors(true, {0});
-    initChest(0, {Items::plutonium, {Items::spring, 12}, {Items::cpu, 2}});
-    initChest(1, {{Items::magma, 12}, {Items::powder, 19}, {Items::bomb, 31}});
-    initChest(2, {{Items::ruby, 2}, {Items::scales, 2}, {Items::rune, 2}});
-    initChest(3, {Equips::dragonwings, Items::scales, Items::ruby});
-    initChest(4, {Equips::spartanhelmet, Equips::spartancuirass, Items::scales});
-    initChest(5, {Equips::heartstopper, Items::starfragment, {Items::magma, 8}});
-    initChest(6, {Items::mint, Items::pill, Items::lollipop});
-    initChest(7, {Items::ruby, {Items::magma, 6}, {Items::powder, 3}});
-    initChest(8, {Items::darkmatter, {Items::magma, 8}, {Items::gems, 2}});
     initScene("caverns6", 0);
     initScene("caverns7", 1, Flags::SUPER_GOLEM_DEFEATED, 1, 2);
 }};
@@ -118,11 +92,6 @@ const MapScript kFrostPorch{217, [] {
     setArea(CRYSTAL_CAVERNS);
     templeLights(5);
     skinBlocks({{0, 14}, {1, 12}, {2, 12}, {3, 12}, {4, 11}, {5, 13}});
-    initChest(0, {Items::sapphire, {Items::water, 6}, {Items::ice, 4}});
-    initChest(1, {Items::cake, Items::orangejuice, {Items::pizza, 2}});
-    initChest(2, {Equips::accelerator, {Items::pipe, 16}, {Items::gear, 12}});
-    initChest(3, {{Items::snowball, 6}, {Items::snowball, 3}, {Items::snowball, 11}});
-    initChest(4, {{Items::water, 2}, Items::snowball});
     initScene("temple1", 0);
 }};
 
@@ -132,10 +101,6 @@ const MapScript kFrozenNave{218, [] {
     initNPC(1, NPCs::marina);
     templeLights(1);
     skinBlocks({{0, 11}, {1, 4}, {2, 2}, {3, 3}, {4, 11}, {5, 12}});
-    initChest(0, {{Items::snowball, 3}, {Items::rune2, 6}, {Items::snowball, 2}});
-    initChest(1, {Equips::emeraldcyclone, {Items::emerald, 3}, {Items::sapphire, 2}});
-    initChest(2, {Items::milk, {Items::coffee, 12}, Items::burger});
-    initChest(4, {Items::rune2, {Items::snowball, 3}});
     initScene("temple2", 0);
 }};
 
@@ -157,12 +122,6 @@ const MapScript kHydraHall{219, [] {
     Flags::expStyle = Flags::NO_EXP;
     Medals::checkDungeons();
     initSign2(0, "crystal");
-    initChest(0, {Cards::card12, Items::darkmatter, Items::rune});
-    initChest(1, {Equips::turtlegi, {Items::satin, 4}, {Items::silk, 8}});
-    initChest(2, {{Items::sapphire, 2}, {Items::moonpearl, 2}, {Items::topaz, 2}});
-    initChest(3, {Items::sushi, Items::riceball, Items::chili});
-    initChest(4, {Equips::samidress, {Items::fur, 20}, Items::bread});
-    initChest(5, {{Items::emerald, 2}, {Items::opal, 2}, {Items::ruby, 2}});
     initScene("temple3", 0);
     initScene("temple4", 1, Flags::ICE_HYDRA_DEFEATED, 1, 2);
 }};

@@ -97,13 +97,6 @@ const MapScript kTheDoorRoom{kDoorRoom, [] {
     initSign(2, "note1");
     initSign2(3, "note4");
     initSign2(4, "note4");
-    initChest(0, {{Items::beer, 6}, {Items::energy, 6}, {Items::cola, 6}});
-    initChest(1, {Items::pill, {Items::tape, 4}});
-    initChest(2, {Items::cpu, Items::kevlar});
-    initChest(3, {{Items::magma, 3}, {Items::powder, 2}});
-    initChest(4, {{Items::root, 2}, Items::turd});
-    initChest(5, {Items::map});
-    initChest(6, {Items::virus});
     initScene("bunker2", 0);
 }};
 
@@ -123,16 +116,6 @@ const MapScript kTheGamesHall{kGamesHall, [] {
     skinBlocks({{0, 31}, {1, 31}, {3, 31}});
     initSign2(0, "note5");
     initSign2(1, "note5");
-    initChest(0, {Items::donut});
-    initChest(1, {Cards::card22, Equips::companioncube, Items::poptart});
-    initChest(2, {Equips::scottishcap, Cards::card10, Items::riceball});
-    initChest(3, {Cards::card15, Equips::catears, Items::bread});
-    initChest(4, {Equips::dogtags, Cards::card45, Items::grapes});
-    initChest(5, {Cards::card28, Equips::nanomachines, Items::beef});
-    initChest(6, {Equips::meowmeowbadge, Cards::card37, Items::turnip});
-    initChest(7, {Cards::card8, Equips::chopper, Items::bacon});
-    initChest(8, {Equips::chainsawgun, Cards::card29, Items::potato});
-    initChest(9, {{Items::wool, 11}, {Items::gear, 4}});
     initScene("bunker3", 0);
     initScenes({0, 1, 2, 3, 4}, "bunker4", 1);
     initScenes({5, 6, 7, 8, 9}, "bunker5", 2);
@@ -154,13 +137,6 @@ const MapScript kTheRushRoom{kRushRoom, [] {
     skinBlocks({{0, 31}, {1, 31}, {2, 31}});
     initNPC(0, NPCs::alan);
     initNPC(2, NPCs::elliot);
-    initChest(0, {Items::plutonium, {Items::pipe, 3}, {Items::spring, 2}});
-    initChest(2, {Items::gamechild, Equips::viridian, Items::gamechild});
-    initChest(3, {Items::lego, Equips::tetromino, Items::lego});
-    initChest(5, {{Items::pumpkin, 3}, Items::herb});
-    initChest(6, {{Items::herb, 2}, {Items::garlic, 3}});
-    initChest(7, {Items::tomato, Items::turd});
-    initChest(8, {{Items::garlic, 2}, Items::turd});
     initScene("bunker6", 0);
 }};
 

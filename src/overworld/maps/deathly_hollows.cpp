@@ -34,10 +34,6 @@ const MapScript kFallenGraveyard{191, [] {
     hideChest(1);
     onSuccess([] { dropChest(1); });
     initSign(0, dungeonSign());
-    initChest(0, {Equips::thestinger, {Items::virus, 3}, {Items::root, 2}});
-    initChest(1, {Items::emerald, {Items::turd, 2}});
-    initChest(2, {Items::bacon, Items::beef, Items::pretzel});
-    initChest(3, {{Items::turd, 4}});
     initScenes({0}, "hollows2", 0);
 }};
 
@@ -62,10 +58,6 @@ const MapScript kFourStands{193, [] {
     for (int stand = 0; stand < 4; ++stand) initPed(stand, kMiddleStands + stand, Items::poop, true);
     onSwitch(middleStands);
     middleStands();
-    initChest(0, {{Items::raspberries, 12}, {Items::root, 2}});
-    initChest(1, {Items::amber});
-    initChest(2, {Items::mushroom});
-    initChest(3, {Items::opal, {Items::virus, 4}});
     initScene("hollows1", 0);
 }};
 
@@ -79,14 +71,6 @@ const MapScript kNinjaNest{190, [] {
     battles[1] = {.formation = "hollows12", .icon = "CatNinja", .altWeather = &Weather::GEYSERS};
     Flags::expStyle = Flags::NO_EXP;
     Medals::checkDungeons();
-    initChest(0, {Items::nut, {Items::beer, 8}});
-    initChest(1, {Equips::soulcrusher, {Items::steel, 12}, Items::titanium});
-    initChest(2, {Equips::deathmask, {Items::wood, 8}, {Items::spike, 3}});
-    initChest(3, {Equips::shellarmor, Items::turnip, Items::opal});
-    initChest(4, {Items::lollipop, Items::poptart, {Items::energy, 3}});
-    initChest(5, {Cards::card14, {Items::wool, 6}, {Items::silk, 2}});
-    initChest(6, {{Items::blueberries, 4}});
-    initChest(7, {Items::sapphire, Items::blueberries});
     initScene("hollows5", 2);
     initScenes({0, 1}, "hollows7", 1);
     initScene("hollows8", 3, Flags::SUPER_NEST_DEFEATED, 1, 2);
@@ -129,12 +113,6 @@ const MapScript kSwitchHall{194, [] {
     hideChest(5);
     onSwitch(readTheCode);
     readTheCode();
-    initChest(0, {Equips::kingsguard, Items::gold, {Items::silver, 2}});
-    initChest(1, {Equips::elvenshield, {Items::steel, 3}, {Items::wood, 2}});
-    initChest(2, {Items::gold, {Items::satin, 2}, {Items::silver, 3}});
-    initChest(3, {{Items::spike, 2}, Items::chicken});
-    initChest(4, {Items::amber});
-    initChest(5, {{Items::gold, 4}, Items::diamond, Items::grail});
     initScenes({0}, "hollows4", 0);
 }};
 
@@ -148,9 +126,6 @@ const MapScript kSunkVault{192, [] {
     skinBlocks({{0, 16}, {1, 11}, {2, 11}, {3, 17}, {4, 16}, {5, 18}});
     hideChest(1);
     onSuccess([] { dropChest(1); });
-    initChest(0, {Items::bacon, {Items::raspberries, 4}});
-    initChest(1, {Equips::goldenaxe, {Items::iron, 8}, Items::gold});
-    initChest(2, {Items::amber, Items::root});
     // Marked seen without the option, so that turning it on later does not bring it back.
     if (!Options::titties) disableCutscene(0);
     initScene("hollows6", 0);
@@ -183,9 +158,6 @@ const MapScript kLampHall{196, [] {
     };
     onSuccess(lampsLit);
     if (glowTilesSolved()) lampsLit();
-    initChest(0, {Items::sushi, {Items::coffee, 8}, Items::burger});
-    initChest(1, {Equips::dragonfeather, {Items::feather, 9}, {Items::steel, 6}});
-    initChest(2, {Items::amber, Items::root});
     initScene("hollows3", 0);
 }};
 
@@ -216,11 +188,6 @@ const MapScript kSpikeHall{195, [] {
         dropChest(2);
         lightLamps();
     });
-    initChest(0, {Items::donut, Items::cake, Items::cupcake});
-    initChest(1, {{Items::espresso, 2}, {Items::orangejuice, 2}, {Items::burger, 2}});
-    initChest(2, {Equips::puppyhat, {Items::fur, 8}, {Items::silk, 3}});
-    initChest(3, {Items::scales, {Items::satin, 2}});
-    initChest(4, {Items::amber, {Items::turd, 2}});
 }};
 
 }  // namespace

@@ -23,13 +23,6 @@ const MapScript kSunkenCourt{86, [] {
     initNPC(0, NPCs::student);
     onSuccess([] { dropChest(4); });
     initSign(0, dungeonSign());
-    initChest(0, {Items::opal, {Items::silk, 4}, Items::milk});
-    initChest(1, {{Items::satin, 2}, {Items::wool, 12}, Items::grapes});
-    initChest(2, {{Items::leather, 10}, {Items::buckle, 12}, {Items::fur, 8}});
-    initChest(3, {Items::waterbottle, Items::moonpearl});
-    initChest(4, {{Items::rune2, 2}, {Items::amber, 4}, {Items::garlic, 2}});
-    initChest(5, {Items::emerald, Items::turd});
-    initChest(6, {{Items::herb, 3}, {Items::root, 4}});
 }};
 
 const MapScript kFallenSteps{76, [] {
@@ -41,11 +34,6 @@ const MapScript kFallenSteps{76, [] {
     battles[1] = {.formation = "cliffs12", .icon = "FallenCrucified", .altIcon = "WraithOrigami", .altWeather = &Weather::RAIN};
     battles[2] = {.formation = "cliffs13", .icon = "DragonSky", .altIcon = "WraithOrigami", .respawn = true, .weather = &Weather::THUNDERSTORM, .altWeather = &Weather::LEAVES};
     battles[3] = {.formation = "cliffs14", .icon = "MonolithAncient", .respawn = true, .weather = &Weather::THUNDERSTORM, .altWeather = &Weather::RAIN};
-    initChest(0, {Items::bread, {Items::cloudberries, 2}, {Items::dragonfruit, 2}});
-    initChest(1, {{Items::rune2, 2}, Items::gold, Items::topaz});
-    initChest(2, {{Items::rune2, 2}, Items::diamond, {Items::silver, 2}});
-    initChest(3, {Items::cake, Items::espresso, Items::pizza});
-    initChest(4, {Items::opal, {Items::herb, 2}});
 }};
 
 // Which flowers, on stands 0 to 8, bring down which chest.
@@ -87,15 +75,6 @@ const MapScript kFlowerTerrace{87, [] {
         }
     });
     skinBlocks({{0, 17}, {1, 22}});
-    initChest(0, {Items::keycard, Items::turnip, Items::rune2});
-    initChest(1, {{Items::flower, 9}, {Items::feather, 6}, Items::emerald});
-    initChest(2, {{Items::silver, 3}, Items::diamondkey, {Items::silver, 3}});
-    initChest(3, {Items::diamond, Items::lollipop, Items::nut});
-    initChest(4, {Items::scales, Equips::tentacle, Items::scales});
-    initChest(5, {Equips::subzero, Items::titanium, Items::cpu});
-    initChest(6, {Items::feather, Items::wingedboots, Items::feather});
-    initChest(7, {Items::gold, {Items::silver, 3}, Items::rune});
-    initChest(8, {Items::pill, {Items::plastic, 3}, {Items::cola, 2}});
 }};
 
 const MapScript kTempleSteps{88, [] {
@@ -106,13 +85,6 @@ const MapScript kTempleSteps{88, [] {
     battles[0] = {.formation = "cliffs8", .icon = "FallenCrucified", .altIcon = "ChomperLeafy", .weather = &Weather::ELECTRIC, .altWeather = &Weather::OVERGROWTH};
     battles[1] = {.formation = "cliffs10", .icon = "DragonEarth", .weather = &Weather::THUNDERSTORM, .altWeather = &Weather::OVERGROWTH};
     battles[2] = {.formation = "cliffs9", .icon = "IdolGem", .altIcon = "BearPanda", .weather = &Weather::WINDY, .altWeather = &Weather::OVERGROWTH};
-    initChest(0, {Equips::gaiasgift, Items::emerald});
-    initChest(1, {{Items::pipe, 4}, Items::copperkey, {Items::pipe, 4}});
-    initChest(2, {Items::gold, Items::rune2, {Items::geode, 3}});
-    initChest(3, {{Items::burger, 3}, Items::beef, Items::orangejuice});
-    initChest(4, {Items::grapes, {Items::wood, 11}, {Items::butterflywing, 8}});
-    initChest(5, {Items::silver, {Items::silk, 2}});
-    initChest(6, {Items::rune2, {Items::gems, 3}});
 }};
 
 const MapScript kMossgrownTemple{137, [] {
@@ -126,11 +98,6 @@ const MapScript kMossgrownTemple{137, [] {
     for (int lock = 0; lock < 4; ++lock) initKey(lock, Items::diamondkey);
     // The gate answers only a change of the sockets: on a later visit it stands as it was drawn, shut.
     onSwitch([] { setDoors(switchOn(kBlueSocket) && switchOn(kGreenSocket) && switchOn(kRedSocket), {0}); });
-    initChest(0, {Equips::spinesnapper, {Items::gear, 18}, Items::egg});
-    initChest(1, {Equips::souleater, Items::mushroom});
-    initChest(2, {Equips::skullhelmet, {Items::emerald, 2}, Items::yoghurt});
-    initChest(3, {Equips::obsidianstaff, Items::donut});
-    initChest(4, {Items::mint, {Items::herb, 2}});
     initScene("forgottenRuins", 0);
 }};
 

@@ -48,12 +48,6 @@ const MapScript kSplitStair{201, [] {
     battles[3] = fight(kHotSide, "freezeflame4", "ChomperMagma", "SpriteFire", true);
     noPay();
     initSign(0, dungeonSign());
-    initChest(0, {Equips::slimebunny, {Items::cupcake, 3}, {Items::coffee, 2}});
-    initChest(1, {Items::cake, {Items::pretzel, 2}, Items::sapphire});
-    initChest(2, {Equips::schooluniform, {Items::wool, 8}, {Items::silk, 2}});
-    initChest(3, {Items::bacon, Items::riceball, {Items::magma, 2}});
-    initChest(4, {Items::magma});
-    initChest(5, {Items::water});
     initScene("freezeflame1", 0);
 }};
 
@@ -69,8 +63,6 @@ const MapScript kSealHall{204, [] {
     });
     initSwitch(0, kFrostLever);
     initSwitch(1, kFlameLever);
-    initChest(0, {{Items::water, 2}});
-    initChest(1, {{Items::magma, 2}});
 }};
 
 const MapScript kBlockHall{200, [] {
@@ -84,10 +76,6 @@ const MapScript kBlockHall{200, [] {
     };
     onSuccess(lowerTheSpikes);
     if (blocksSolved()) lowerTheSpikes();
-    initChest(0, {{Items::gems, 2}, Items::rune2, {Items::ice, 2}});
-    initChest(1, {Items::beef, Items::poptart, {Items::cola, 3}});
-    initChest(2, {Equips::gigavolt, Items::topaz, Items::gems});
-    initChest(3, {Items::water});
     initScene("freezeflame2", 0);
 }};
 
@@ -96,9 +84,6 @@ const MapScript kIceLake{203, [] {
     battles[0] = fight(kColdSide, "freezeflame6", "GloopCrystal", "DogWolf");
     battles[1] = fight(kColdSide, "freezeflame7", "MonolithViking", "BearGrolar");
     noPay();
-    initChest(0, {Items::lollipop, {Items::ice, 4}, {Items::water, 2}});
-    initChest(1, {Equips::bookofspells, {Items::ice, 2}, Items::water});
-    initChest(2, {{Items::snowball, 6}, Items::ice});
     initScene("freezeflame4", 0);
 }};
 
@@ -115,10 +100,6 @@ const MapScript kBlockForge{202, [] {
     }
     noPay();
     skinBlocks({{0, kIceSlab}, {1, kIceSlab}, {3, kMagmaSlab}});
-    initChest(0, {{Items::iron, 8}, {Items::magma, 2}, Items::gold});
-    initChest(1, {Items::chicken, Items::sushi, Items::pretzel});
-    initChest(2, {Equips::flametitan, {Items::pipe, 2}, {Items::gear, 2}});
-    initChest(3, {Items::magma});
     initScene("freezeflame3", 0);
 }};
 
@@ -131,9 +112,6 @@ const MapScript kLavaShelf{205, [] {
     battles[0] = fight(lavaSide, "freezeflame8", "SlimeBigLava", "SlimeBigChocolate");
     battles[1] = fight(lavaSide, "freezeflame9", "HandMagma", "MirrorDemon");
     noPay();
-    initChest(0, {{Items::magma, 3}, Items::ruby, {Items::powder, 2}});
-    initChest(1, {Equips::devilsfork, Items::magma, {Items::iron, 2}});
-    initChest(2, {{Items::powder, 2}, {Items::iron, 3}});
 }};
 
 const MapScript kSistersHall{206, [] {
@@ -154,14 +132,6 @@ const MapScript kSistersHall{206, [] {
     battles[1] = infernal;
     noPay();
     Medals::checkDungeons();
-    initChest(0, {Cards::card39, Items::satin, {Items::wool, 3}});
-    initChest(1, {Equips::scottishkilt, Items::silk, Items::rune2});
-    initChest(2, {Items::egg, Items::donut, Items::espresso});
-    initChest(3, {Equips::irontusk, {Items::iron, 2}, {Items::bomb, 2}});
-    initChest(4, {Cards::card21, {Items::wool, 3}, Items::emerald});
-    initChest(5, {Items::yoghurt, Items::topaz, Items::milk});
-    initChest(6, {Items::magma});
-    initChest(7, {Items::water, {Items::snowball, 3}});
     initScene("freezeflame5", 0);
     initScene("freezeflame6", 1, Flags::SUPER_CYCLOPS_DEFEATED, 1, 2);
 }};

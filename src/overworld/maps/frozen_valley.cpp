@@ -43,11 +43,6 @@ const MapScript kFallenStone{102, [] {
     skinBlocks({{0, 4}});
     onSuccess([] { dropChest(3); });
     initSign(0, "sign6");
-    initChest(0, {Equips::iceshards, {Items::water, 4}});
-    initChest(1, {Items::rune, {Items::silver, 2}, Items::silver});
-    initChest(2, {Items::milk, {Items::cloudberries, 3}, {Items::watermelon, 2}});
-    initChest(3, {{Items::feather, 11}, Items::egg, {Items::feather, 7}});
-    initChest(4, {Items::sapphire, {Items::ice, 4}, {Items::geode, 2}});
     initScene("ruins1", 0);
 }};
 
@@ -64,14 +59,6 @@ const MapScript kKingsCamp{105, [] {
     onSuccess([] { dropChest(3); });
     Medals::unlock(Medals::arcticExpedition);
     initSign2(0, "mvalley");
-    initChest(0, {Items::donut, {Items::magma, 3}, Items::ruby});
-    initChest(1, {Items::grapes, {Items::virus, 3}, Items::emerald});
-    initChest(2, {Equips::sharanga});
-    initChest(3, {Items::espresso, {Items::coffee, 3}});
-    initChest(4, {Items::pizza, {Items::cloudberries, 2}, {Items::chips, 2}});
-    initChest(5, {{Items::herb, 3}, Items::potato, Items::turd});
-    initChest(6, {Items::sapphire, Items::satin});
-    initChest(7, {Items::cookie, Items::magazine});
     initScene("campsite", 0);
 }};
 
@@ -123,9 +110,6 @@ const MapScript kSkatersLake{101, [] {
         battles[3].weather = battles[3].altWeather = nullptr;
     }
     initSign2(0, "snowlegs");
-    initChest(0, {Items::rune2, Equips::angelpin, Items::rune2});
-    initChest(1, {Items::beef, Items::pizza});
-    initChest(3, {Items::lego, {Items::plastic, 8}, {Items::glass, 15}});
     initScene("slippery", 0);
 }};
 
@@ -138,11 +122,6 @@ const MapScript kChildrensPond{89, [] {
     battles[0] = {.formation = "snow11", .icon = "DogWolf", .altIcon = "DogFriend", .respawn = true, .weather = &Weather::RAIN, .altWeather = &Weather::GEYSERS};
     battles[1] = {.formation = "snow10", .icon = "CreepBlue", .background = ICE_PIER, .weather = &Weather::RAIN, .altWeather = &Weather::GEYSERS};
     battles[2] = {.formation = "snow12", .icon = "FallenDrowned", .altIcon = "FallenLost", .weather = &Weather::HAIL, .altWeather = &Weather::GEYSERS};
-    initChest(0, {Items::sushi, Items::pizza});
-    initChest(1, {Items::poptart, {Items::coffee, 3}, Items::chips});
-    initChest(2, {{Items::magma, 2}, Equips::crimsondragon, {Items::magma, 2}});
-    initChest(3, {Items::goldkey, {Items::coffee, 2}});
-    initChest(4, {{Items::snowball, 2}, Items::titanium, {Items::snowball, 3}});
     initScene("children", 0);
 }};
 
@@ -165,11 +144,6 @@ const MapScript kRunestones{103, [] {
     initSign2(1, "djin1");
     initSign2(2, "djin2");
     initSign2(3, "djin2");
-    initChest(0, {Cards::card27, {Items::powder, 6}});
-    initChest(1, {{Items::steel, 11}, {Items::snowball, 2}, {Items::snowball, 5}});
-    initChest(2, {{Items::silver, 2}, {Items::snowball, 2}, Items::lollipop});
-    initChest(3, {{Items::snowball, 13}, Items::moonpearl, {Items::silk, 3}});
-    initChest(4, {Items::dragonfruit, Items::scales, Items::dragonfruit});
 }};
 
 // The glitch doors of the palace's lower rooms open once the golem has gone: one for a game in a custom mode and
@@ -199,11 +173,6 @@ const MapScript kCairnField{106, [] {
     }
     initSign2(0, "ghost1");
     initSign2(1, "ghost2");
-    initChest(0, {Items::yoghurt, {Items::cloudberries, 3}, {Items::dragonfruit, 2}});
-    initChest(1, {{Items::snowball, 4}, {Items::snowball, 2}, {Items::snowball, 9}});
-    initChest(2, {Equips::elderswisdom, {Items::feather, 12}});
-    initChest(3, {Items::beef, {Items::coffee, 6}, {Items::banana, 13}});
-    initChest(4, {{Items::snowball, 4}, Items::gamechild, {Items::snowball, 3}});
 }};
 
 const MapScript kFishersField{100, [] {
@@ -218,11 +187,6 @@ const MapScript kFishersField{100, [] {
     battles[3] = {.formation = "snow9B", .icon = "BatSnow", .altIcon = "DogWolf", .weather = &Weather::SNOW, .altWeather = &Weather::ELECTRIC, .ambush = "fly"};
     battles[4] = {.formation = "snow8B", .icon = "MammothWooly", .altIcon = "Defender2", .weather = &Weather::SNOW, .altWeather = &Weather::GEYSERS};
     battles[5] = {.formation = "snow8C", .icon = "BitHoly", .altIcon = "MammothWooly", .music = BGM::BLOSSOM, .weather = &Weather::SNOW, .altWeather = &Weather::GEYSERS};
-    initChest(0, {{Items::snowball, 17}, Items::candycane, {Items::snowball, 3}});
-    initChest(1, {Items::pill, Items::lego});
-    initChest(2, {Items::cake, Items::sapphire, {Items::water, 6}});
-    initChest(3, {Items::kevlar, {Items::fur, 21}, {Items::buckle, 11}});
-    initChest(4, {Items::topaz});
 }};
 
 const MapScript kPalaceUndercroft{107, [] {

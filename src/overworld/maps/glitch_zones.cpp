@@ -39,11 +39,6 @@ const MapScript kRimedaleMisprint{143, [] {
                   .altWeather = &Weather::GLITCH};
     battles[2] = {.formation = "pines1", .icon = "CatWizard", .altIcon = "MirrorWise", .weather = &Weather::GLITCH,
                   .altWeather = &Weather::OVERGROWTH};
-    initChest(0, {Items::spike, Equips::godlybook, {Items::leather, 7}});
-    initChest(1, {Items::goldkey, Items::potato});
-    initChest(2, {Items::opal, Items::turnip, {Items::wood, 3}});
-    initChest(3, {{Items::spring, 12}, {Items::gear, 8}, {Items::pipe, 16}});
-    initChest(4, {Items::starfragment, {Items::gems, 7}});
 }};
 
 // The wastelands with the fortress wall printed on its side, and the stumps standing in rows. Out to Elmstead.
@@ -53,11 +48,6 @@ const MapScript kWastesMisprint{144, [] {
     battles[0] = {.formation = "bridge3", .icon = "CatSniper", .altWeather = &Weather::RADIATION};
     battles[1] = {.formation = "bridge1", .icon = "IdolMetal", .altWeather = &Weather::BLOSSOM};
     battles[2] = {.formation = "bridge2", .icon = "FishGold", .weather = &Weather::GLITCH, .altWeather = &Weather::AIRSTRIKES};
-    initChest(0, {Equips::heavyclaw, {Items::iron, 2}});
-    initChest(1, {{Items::bomb, 6}, Items::sushi});
-    initChest(2, {{Items::steel, 12}, Items::bread});
-    initChest(3, {{Items::brick, 13}, {Items::turd, 3}, Items::emerald});
-    initChest(4, {{Items::bomb, 5}, {Items::powder, 3}, {Items::spike, 3}});
 }};
 
 // The Sump, with its water printed where the banks go and the willows standing in the mire. Out to Elmstead.
@@ -69,11 +59,6 @@ const MapScript kSumpMisprint{145, [] {
     battles[1] = {.formation = "shrine1", .icon = "SlimeMud", .weather = &Weather::BLOSSOM, .altWeather = &Weather::GLITCH};
     battles[2] = {.formation = "shrine3", .icon = "SlimeBigMud", .altIcon = "BushMud", .weather = &Weather::BLOSSOM,
                   .altWeather = &Weather::BLOSSOM};
-    initChest(0, {Equips::masamune, {Items::silk, 2}});
-    initChest(1, {Items::beef, {Items::leather, 8}});
-    initChest(2, {Items::grapes, Items::poptart});
-    initChest(3, {{Items::herb, 11}, {Items::flower, 3}, {Items::root, 6}});
-    initChest(4, {Items::sapphire, Items::emerald, {Items::herb, 4}});
 }};
 
 // The farmers' market, which came out with the windmill on its head and the sea where the fields were. The ladder
@@ -86,11 +71,6 @@ const MapScript kMarketMisprint{146, [] {
     battles[1] = {.formation = "island3", .icon = "BoulderCoral", .altWeather = &Weather::STALACTITES};
     battles[2] = {.formation = "island1", .icon = "MonolithViking", .altIcon = "BatBone", .weather = &Weather::GLITCH,
                   .altWeather = &Weather::WINDY};
-    initChest(0, {Items::coralkey, {Items::seashell, 8}});
-    initChest(1, {Equips::pixelpopper, {Items::floppy, 8}});
-    initChest(2, {Items::bacon, Items::donut, Items::riceball});
-    initChest(3, {Items::gamechild, Items::cpu, {Items::plastic, 4}});
-    initChest(4, {Items::gamechild, {Items::glass, 4}, {Items::plastic, 2}});
 }};
 
 // Under Market Street: Russet Pines printed in negative, where three Friends in red have come to listen to what is
@@ -114,11 +94,6 @@ const MapScript kBackOfThePage{148, [] {
     markMinimap(-1, -1);
     battles[0] = {.formation = "glitch", .icon = "grave", .background = GLITCH_BOSS, .respawn = true,
                   .weather = &Weather::GLITCH_2, .altWeather = &Weather::BLOSSOM};
-    initChest(0, {Items::dragonfruit, Equips::knife, Items::dragonfruit});
-    initChest(1, {{Items::floppy, 4}, {Items::gamechild, 2}, {Items::floppy, 4}});
-    initChest(2, {Items::spike, Equips::clubofwithering, Items::spike});
-    initChest(3, {Items::darkmatter, Items::ruby, Cards::card9});
-    initChest(4, {{Items::rune, 3}, {Items::powder, 26}});
     initScene("glitch2", 0);
     initScenes({0, 1, 2}, "glitch3", 1);
     initScene("glitch4", 2, Flags::GLITCH_DEFEATED);

@@ -74,9 +74,6 @@ const MapScript kMansionGarden{38, [] {
     initNPC(1, NPCs::guardB);
     initNPC(2, NPCs::xun);
     initNPC(3, NPCs::osho);
-    initChest(1, {Items::riceball, Items::orangejuice, Items::espresso});
-    initChest(3, {Items::keycard, {Items::opal, 2}, Items::cake});
-    initChest(2, {Items::poptart, {Items::pizza, 2}, {Items::burger, 3}});
     initSign(0, dungeonSign());
     initScene("mansionIntro", 0);
 }};
@@ -92,12 +89,6 @@ const MapScript kWestGarden{37, [] {
     initNPC(0, NPCs::daoB);
     initNPC(1, NPCs::manletB);
     skinBlocks({{1, 17}});
-    initChest(0, {Items::potato, {Items::floppy, 5}, {Items::spring, 8}});
-    initChest(2, {{Items::flower, 6}, {Items::silk, 3}, Items::poptart});
-    initChest(1, {Equips::minidrone, {Items::spring, 3}, {Items::gear, 3}});
-    initChest(3, {Items::turnip, {Items::cactus, 8}, Items::virus});
-    initChest(4, {Equips::thunderbadge, Items::topaz, {Items::cloudberries, 2}});
-    initChest(6, {{Items::flower, 2}});
 }};
 
 const MapScript kEastGarden{39, [] {
@@ -121,13 +112,6 @@ const MapScript kEastGarden{39, [] {
         showSpecial(0, playing);
         special(0).setMoving(playing);
     });
-    initChest(0, {Items::cake, Items::espresso, Items::emerald});
-    initChest(2, {Equips::eyebrows, Cards::card30});
-    initChest(1, {{Items::cloudberries, 4}, {Items::chips, 3}, Items::orangejuice});
-    initChest(3, {Items::mint, Items::bacon, {Items::beer, 6}});
-    initChest(4, {Equips::hoopearings, Items::gold, {Items::gems, 3}});
-    initChest(5, {Equips::fakemustache, Items::grapes, {Items::coffee, 3}});
-    initChest(6, {Items::flower, {Items::turd, 2}});
 }};
 
 const MapScript kEntranceHall{41, [] {
@@ -151,10 +135,6 @@ const MapScript kWestHall{40, [] {
     initNPC(0, NPCs::dao);
     initNPC(1, NPCs::manlet);
     initNPC(2, NPCs::princess);
-    initChest(0, {{Items::cola, 3}, Equips::crimsonrazorback, {Items::cola, 3}});
-    initChest(1, {Items::flower, Equips::flowerbobble, Items::flower});
-    initChest(2, {Items::root, Cards::card50, Items::root});
-    initChest(3, {Items::silver, Equips::chromeearings, Items::silver});
     hangPaintings({{0, 39}, {1, 38}, {2, 96}, {3, 106}});
     initScene("galleryFull", 6);
 }};
@@ -168,10 +148,6 @@ const MapScript kEastHall{42, [] {
     initNPC(1, NPCs::leonidas);
     initNPC(2, NPCs::raymond);
     initNPC(3, NPCs::helen);
-    initChest(0, {Items::chicken, Items::yoghurt, Items::lollipop});
-    initChest(1, {Items::watermelon, Equips::casualskirt, Items::watermelon});
-    initChest(2, {Items::steel, Equips::arctictrident, Items::steel});
-    initChest(3, {Items::herb, Equips::leafshield, Items::herb});
     initSign2(0, "mansionBook");
     hangPaintings({{0, 40}, {1, 93}, {2, 101}, {3, 103}, {4, 112}});
 }};
@@ -192,16 +168,6 @@ const MapScript kGoldRoom{163, [] {
     battles[1].formation = battles[1].altFormation = "gallery27";
     battles[1].music = BGM::BLADE_AND_SWITCH;
     initNPC(0, NPCs::raymondB);
-    initChest(0, {Items::egg, Items::turnip, Items::cloudberries});
-    initChest(1, {Items::donut, Items::milk, Items::pizza});
-    initChest(2, {Items::poptart, Items::chicken, Items::pretzel});
-    initChest(3, {Items::cake, Items::lollipop, Items::orangejuice});
-    initChest(4, {Items::beef, Items::bread, Items::burger});
-    initChest(5, {Items::potato, Items::grapes, Items::chips});
-    initChest(6, {Items::riceball, Items::mint, Items::espresso});
-    initChest(7, {Items::pill, Items::yoghurt, Items::dragonfruit});
-    initChest(8, {Items::bacon, Items::sushi, Items::chili});
-    initChest(9, {Items::nut, Items::mushroom, Items::cupcake});
     initSign(0, "goldbook");
     initSign(1, "goldnote");
     hangPaintings({{0, 35}, {1, 36}, {2, 79}, {3, 78}, {4, 100}, {5, 104}});
@@ -227,11 +193,6 @@ const MapScript kMachineCellar{165, [] {
     Flags::expStyle = Flags::NO_EXP;
     battles[0] = cellarBattle("gallery20", "FlybotRed", Weather::RADIATION, Weather::AIRSTRIKES);
     battles[1] = cellarBattle("gallery25", "FlybotYellow", Weather::RADIATION, Weather::AIRSTRIKES);
-    initChest(0, {{Items::spring, 6}, {Items::floppy, 12}, Items::diamond});
-    initChest(3, {Equips::soulpistol, Items::riceball, {Items::pipe, 4}});
-    initChest(2, {Items::mushroom, Items::lollipop, {Items::cupcake, 4}});
-    initChest(1, {{Items::powder, 12}, {Items::bomb, 9}, Items::plutonium});
-    initChest(4, {Items::sapphire, Equips::royalcrown, Items::ruby});
     // The cellarman's thanks for the crates set in their bays.
     hideChest(4);
     onSuccess([] { dropChest(4); });
@@ -257,12 +218,6 @@ const MapScript kOldStudio{164, [] {
         showSpecial(0, playing);
         special(0).setMoving(playing);
     });
-    initChest(1, {Items::milk, Items::pill, {Items::energy, 6}});
-    initChest(0, {Items::darkmatter, Items::lego, Items::gamechild});
-    initChest(2, {{Items::chips, 4}, Items::pizza, {Items::burger, 2}});
-    initChest(3, {Equips::crystalwing, {Items::plastic, 4}, Items::moonpearl});
-    initChest(4, {Equips::popehat, {Items::wool, 7}, {Items::satin, 2}});
-    initChest(5, {Items::egg, Items::beef, {Items::garlic, 8}});
     hangPaintings({{0, 3}, {1, 4}, {2, 5}, {3, 6}, {4, 7}, {5, 8}, {6, 9}, {7, 10}, {8, 11}, {9, 12}});
 }};
 
@@ -274,12 +229,6 @@ const MapScript kPortraitRoom{159, [] {
     battles[1] = roomBattle("gallery12", "DollDravik", Weather::SACRED);
     battles[2] = roomBattle("gallery17", "DogFriend", Weather::SACRED);
     battles[3] = roomBattle("gallery18", "CatWarrior", Weather::SACRED);
-    initChest(0, {Items::pizza, {Items::leather, 3}, {Items::pretzel, 2}});
-    initChest(1, {{Items::crisps, 3}, {Items::cola, 2}, Items::cupcake});
-    initChest(2, {Items::turd, Equips::drillbits, Items::turd});
-    initChest(3, {Items::grapes, Items::bread, Items::chicken});
-    initChest(4, {Items::potato, Items::nut, Items::sushi});
-    initChest(5, {Items::coffee, Equips::hipstershirt, Items::coffee});
     hangPaintings({{0, 37}, {1, 41}, {2, 42}, {3, 43}, {6, 46}, {9, 108}, {10, 114}});
     for (const Niche& niche : {Niche{4, 44, {{{5, 7}, {5, 8}}}, 0, 1}, Niche{7, 47, {{{15, 7}, {15, 8}}}, 0, 2},
                                Niche{8, 61, {{{10, 1}, {10, 2}}}, 4, 5}})
@@ -295,12 +244,6 @@ const MapScript kRoadRoom{161, [] {
     Flags::expStyle = Flags::NO_EXP;
     battles[0] = roomBattle("gallery14", "FallenCrucified", Weather::SACRED);
     battles[1] = roomBattle("gallery13", "MirrorAngel", Weather::SACRED);
-    initChest(0, {Items::gold, Items::ruby, Items::gold});
-    initChest(1, {Items::gold, Items::emerald, Items::gold});
-    initChest(2, {Items::beef, Items::mint, Items::pizza});
-    initChest(3, {Items::spike, Equips::berzerker, Items::spike});
-    initChest(4, {Items::riceball, Items::milk, Items::orangejuice});
-    initChest(5, {Items::leather, Equips::priesttunic, Items::leather});
     hangPaintings({{0, 48}, {1, 49}});
     hangInNiche(Options::blood, {2, 50, {{{7, 1}, {7, 2}}}, 0, 1});
     hangInNiche(Options::titties, {8, 88, {{{15, 1}, {15, 2}}}, 2, 3});
@@ -319,12 +262,6 @@ const MapScript kWorksRoom{160, [] {
     const bool wholeParty = partySize().quantity() > 4;
     initNPC(0, NPCs::jam, wholeParty);
     if (!wholeParty) withhold({"npc0"});
-    initChest(0, {{Items::rune2, 2}, Items::sapphire, Items::mythril});
-    initChest(1, {Items::rune, Items::topaz, {Items::cloudberries, 2}});
-    initChest(2, {Items::leather, Equips::genjihelmet, Items::leather});
-    initChest(3, {Items::poptart, Items::mushroom, Items::garlic});
-    initChest(4, {Items::bacon, Items::donut, Items::cupcake});
-    initChest(5, {Items::bomb, Equips::obsidianarmor, Items::bomb});
     hangPaintings({{0, 29}, {1, 30}, {2, 31}, {3, 32}, {4, 33}, {5, 34}, {6, 62}});
     hangInNiche(Options::titties, {7, 91, {{{3, 8}, {3, 8}}}, 0, 1});
     hangPaintings({{8, 110}, {9, 111}});
@@ -338,12 +275,6 @@ const MapScript kWildsRoom{162, [] {
     battles[1] = roomBattle("gallery22", "BatSnow", Weather::LEAVES);
     battles[2] = roomBattle("gallery16", "WraithLeaf", Weather::LEAVES);
     battles[3] = roomBattle("gallery27B", "DragonEarth", Weather::LEAVES);
-    initChest(0, {Items::moonpearl, Items::grail, {Items::silk, 3}});
-    initChest(1, {Items::opal, {Items::gems, 2}, {Items::wood, 3}});
-    initChest(2, {Equips::biohazardblaster, {Items::glass, 11}, {Items::virus, 3}});
-    initChest(3, {Items::yoghurt, Items::turnip, Items::pizza});
-    initChest(4, {Items::nut, Items::egg, Items::burger});
-    initChest(5, {Items::virus, Equips::blackwidow, Items::virus});
     hangPaintings({{0, 24}, {1, 25}, {2, 26}, {3, 27}, {4, 28}});
     hangInNiche(Options::titties, {5, 90, {{{12, 5}, {12, 6}}}, 0, 1});
     hangPaintings({{6, 92}, {7, 99}, {8, 102}});

@@ -25,10 +25,6 @@ const MapScript kSmithy{169, [] {
     initSign2(1, "pokes1");
     initSign2(2, "pokes2");
     initSign2(3, "pokes2");
-    initChest(0, {Items::silk, {Items::wool, 7}});
-    initChest(1, {Items::coralkey, {Items::seashell, 3}, {Items::apple, 2}});
-    initChest(2, {Items::panties, {Items::silk, 2}});
-    initChest(3, {Items::headband});
     initScene("weaponShop2", 0);
 }};
 
@@ -39,18 +35,11 @@ const MapScript kNewHouse{171, [] {
     initNPC(0, NPCs::randyB);
     initSign2(1, "painting");
     initSign2(0, "sink");
-    initChest(0, {Items::beer, {Items::bru, 2}, Items::milkbottle});
-    initChest(1, {Items::silk, Items::panties});
-    initChest(2, {{Items::floppy, 2}, {Items::herb, 3}});
-    initChest(3, {Items::pizza});
 }};
 
 const MapScript kBarn{172, [] {
     setArea(GREENWOOD_VILLAGE, false);
     markMinimap(9, 4);
-    initChest(0, {Equips::cowcostume, Items::milkbottle, Items::milk});
-    initChest(1, {Items::woodenkey, {Items::wood, 3}});
-    initChest(2, {Items::silver});
 }};
 
 const MapScript kMirethsKitchen{173, [] {
@@ -59,11 +48,6 @@ const MapScript kMirethsKitchen{173, [] {
     markMinimap(9, 1);
     for (int block = 0; block < 4; ++block) initKey(block, Items::copperkey);
     initSign2(0, "mirethPS");
-    initChest(0, {Equips::leafclip, Items::grapes, Items::banana});
-    initChest(1, {Items::panties});
-    initChest(2, {Items::nut, Items::potato, Items::poptart});
-    initChest(3, {Cards::card4, Items::bacon, Items::blueberries});
-    initChest(4, {Equips::thedeceased, {Items::spike, 3}});
 }};
 
 const MapScript kMirethsLoft{174, [] {
@@ -77,8 +61,6 @@ const MapScript kMirethsLoft{174, [] {
     if (isSet(Flags::TOWN_3_REACHED)) Medals::unlock(Medals::familyRoots);
     initSign(0, "mirethBook");
     initSign(1, "mirethBook");
-    initChest(0, {{Items::turd, 2}});
-    initChest(1, {{Items::wool, 2}, Items::pumpkin, {Items::raspberries, 2}});
 }};
 
 const MapScript kFarmhouse{175, [] {
@@ -91,12 +73,6 @@ const MapScript kFarmhouse{175, [] {
     skinBlocks({{0, 21}});
     initSign2(0, "NGC");
     initSign2(1, "cultBook");
-    initChest(0, {{Items::ice, 2}, Items::pipe});
-    initChest(1, {Items::sock2, {Items::wool, 3}});
-    initChest(2, {{Items::energy, 2}, Items::milkbottle});
-    initChest(3, {Items::newspaper});
-    initChest(4, {Items::beef});
-    initChest(5, {Items::chocolate, Items::pretzel});
 }};
 
 const MapScript kFarmCellar{176, [] {
@@ -111,9 +87,6 @@ const MapScript kFarmCellar{176, [] {
                   .weather = &Weather::EARTHQUAKE, .altWeather = &Weather::GLITCH};
     initNPC(0, NPCs::cultist6);
     initNPC(1, NPCs::cultist5);
-    initChest(0, {Items::goldkey, Items::gold});
-    initChest(1, {Items::ruby, Items::redjewel, Items::ruby});
-    initChest(2, {Equips::darkstalker, {Items::steel, 8}, {Items::claw, 6}});
     initScenes({0}, "basement4", 0);
     initScenes({1}, "basement5", 1);
 }};
@@ -127,9 +100,6 @@ const MapScript kGeneralStore{177, [] {
     initNPC(1, NPCs::shop3);
     initShop(0, ITEM_SHOP, Items::ITEM_SHOP_2);
     initShop(1, FOOD_SHOP, Items::FOOD_SHOP);
-    initChest(0, {Items::waterbottle, Items::sock1});
-    initChest(1, {{Items::root, 3}});
-    initChest(2, {{Items::cactus, 2}});
     initScene("plantShop", 0);
 }};
 

@@ -19,9 +19,6 @@ const MapScript kBarnFields{62, [] {
     if (Options::customEnabled()) Medals::unlock(Medals::adventureRemix);
     keepBarnShut();
     initSign(0, "sign7");
-    initChest(1, {{Items::feather, 3}, Equips::cowhorns, {Items::leather, 2}});
-    initChest(2, {Items::potato, {Items::turd, 2}});
-    initChest(3, {Items::pill, {Items::cola, 3}});
     initScene("nearGreenwood", 0);
     initScenes({0}, "farmTheft", 1);
 }};
@@ -34,8 +31,6 @@ const MapScript kFarmhouse{63, [] {
     initPed(0, 12, Items::turnip, false);
     initPed(1, 13, Items::pumpkin, false);
     if (isSet(Items::redjewel)) Medals::unlock(Medals::dimDepths);
-    initChest(1, {{Items::leather, 3}, Items::buckle, {Items::silk, 4}});
-    initChest(2, {{Items::wood, 3}});
     initScenes({0, 1, 2}, "farmHouse", 0);
     initScene("basement6", 1, Items::redjewel, 1);
 }};
@@ -46,7 +41,6 @@ const MapScript kLibrarySquare{64, [] {
     initNPC(1, NPCs::karenB);
     initShop(0, RARE_FOOD_SHOP, Items::RARE_FOOD_SHOP);
     initSign(0, "sign9");
-    initChest(1, {Items::turnip, Items::chips});
     initScene("libraryIntro", 0);
 }};
 
@@ -80,9 +74,6 @@ const MapScript kSmithyRow{65, [] {
     keepPlotBare();
     initSign(0, "catStatue");
     initSign(1, "dontSteal");
-    initChest(1, {Equips::hellfireshotgun, {Items::brick, 16}, {Items::steel, 2}});
-    initChest(2, {Items::sushi, {Items::apple, 2}, {Items::beer, 2}});
-    initChest(3, {Items::bacon, Items::pizza});
     initScenes({0, 1, 2}, "newHouses", 0);
 }};
 
@@ -92,10 +83,6 @@ const MapScript kCellarLane{67, [] {
     hideChest(2);
     onSuccess([] { dropChest(2); });
     skinBlocks({{0, 3}, {1, 2}, {2, 4}});
-    initChest(0, {{Items::turd, 3}, {Items::herb, 2}});
-    initChest(1, {Equips::pentagram});
-    initChest(2, {Equips::heavensgate});
-    initChest(3, {Items::flower});
     // The general shop sells its wares at the stall under its awning too.
     initShop(0, ITEM_SHOP, Items::ITEM_SHOP_2);
     // Something from the arcade hops by the cellar steps, for a party with a raft that has not yet beaten it.
@@ -127,11 +114,6 @@ const MapScript kMirethsHouse{68, [] {
         special(0).setMoving(playing);
     });
     onSuccess([] { dropChest(2); });
-    initChest(1, {Items::mint, {Items::herb, 2}});
-    initChest(2, {{Items::water, 3}, {Items::ice, 2}});
-    initChest(3, {Items::cookie, Items::chili});
-    initChest(4, {Equips::targetbadge});
-    initChest(5, {{Items::wood, 3}});
     initScene("mirethsHouse", 0);
     initScene("mirethsHouse2", 1, Items::axe, 1);
     initScenes({0}, "mirethTheft", 2);
@@ -154,10 +136,6 @@ const MapScript kAshwood{69, [] {
         battles[2].altWeather = nullptr;
     }
     skinBlocks({{8, 19}, {9, 12}, {10, 17}, {11, 16}, {12, 11}, {13, 15}});
-    initChest(1, {Equips::silvercross, Items::silver});
-    initChest(2, {{Items::silk, 2}, {Items::wool, 20}});
-    initChest(3, {Items::beef, {Items::magma, 3}, Items::amber});
-    initChest(4, {Items::easteregg, {Items::flower, 2}});
     initScene("ashwood", 0);
 }};
 
@@ -187,12 +165,6 @@ const MapScript kOrbShrine{71, [] {
     initPed(1, kEarthOrb, Items::earthorb, true);
     initPed(2, kWaterOrb, Items::waterorb, true);
     initPed(3, kWindOrb, Items::windorb, true);
-    initChest(1, {{Items::butterflywing, 8}, {Items::fur, 8}, {Items::gems, 4}});
-    initChest(2, {Equips::celticcross, {Items::geode, 4}});
-    initChest(3, {Equips::triforce, {Items::gold, 2}, Items::grail});
-    initChest(4, {Items::emerald, {Items::cactus, 6}});
-    initChest(5, {Items::nut, Items::orangejuice});
-    initChest(6, {Items::rune2});
     if (!Options::titties) disableCutscene(0);
     initScene("mirethShrine", 0);
 }};
@@ -205,7 +177,6 @@ const MapScript kWarpGreen{66, [] {
     initNPC(0, NPCs::pal);
     initNPC(1, NPCs::gal);
     initSign(0, "sign4");
-    initChest(1, {{Items::leather, 3}, {Items::steel, 2}});
     initScene("needAxe", 0);
 }};
 

@@ -24,7 +24,6 @@ const MapScript kFerryLanding{22, [] {
     initPed(0, 107, Items::flower, false);
     initNPC(0, NPCs::jeff);
     initNPC(1, NPCs::walker);
-    initChest(5, {Items::cactus});
     initScenes({0, 1}, "goingOut", 0);
 }};
 
@@ -48,11 +47,6 @@ const MapScript kAnglersPoint{21, [] {
         special(1).setMoving(playing);
         special(1).showFrame(playing ? 2 : 1);
     });
-    initChest(1, {{Items::herb, 2}, {Items::seashell, 2}});
-    initChest(2, {Equips::luckyclover, {Items::turd, 2}});
-    initChest(3, {{Items::wool, 8}, Items::buckle});
-    initChest(4, {{Items::gold, 2}, {Items::silver, 4}});
-    initChest(5, {Items::cactus});
     initSign(0, "sign1");
     initScenes({0, 1}, "jerryGone", 0);
 }};
@@ -64,9 +58,6 @@ const MapScript kPier{23, [] {
     battles[1] = {.formation = "pier3", .icon = "CreepHermit", .altIcon = "BoulderCoral", .respawn = true};
     battles[2] = {.formation = "pier2", .icon = "SlimeWater", .altIcon = "IdolWood"};
     battles[3] = {.formation = "pier4", .music = NYMPHIS_FAE, .event = Flags::WHISKETT_BATTLE};
-    initChest(1, {{Items::wood, 2}, {Items::iron, 2}, {Items::pumpkin, 2}});
-    initChest(2, {Items::bacon, {Items::pumpkin, 2}, {Items::raspberries, 2}});
-    initChest(6, {Items::pumpkin, Items::blueberries});
     initScene("firstFoes", 0);
     initScenes({0}, "whiskettAmbush", 1);
     initScene("whiskettJoins", 2, partySize(), 2);
@@ -79,15 +70,6 @@ const MapScript kAnchorSquare{27, [] {
     initNPC(2, NPCs::bottles);
     initNPC(3, NPCs::navi);
     onSuccess([] { dropChest(2); });
-    initChest(1, {{Items::brick, 3}, Items::beer});
-    initChest(2, {Items::sushi, Items::beer});
-    initChest(3, {Equips::souleater, Equips::soulcrusher, Equips::wizardhat});
-    initChest(4, {Equips::vikingbuckler, Equips::shadowblaster, Equips::wizardcloak});
-    initChest(5, {Items::chili});
-    initChest(6, {Items::wood});
-    initChest(7, {Equips::nursehat, Equips::fairybow, Equips::redribbon});
-    initChest(8, {Equips::thorshammer, Equips::santahat, Equips::officercoat});
-    initChest(9, {Equips::obsidianstaff, Equips::thunderbadge, Equips::officerhat});
     hideChest(2);
 }};
 
@@ -108,12 +90,6 @@ const MapScript kFarmersMarket{33, [] {
     });
     initPed(0, kShovelStand, Items::shovel, false);
     initPed(1, 1, Items::beef, false);
-    initChest(1, {Equips::druidstaff, {Items::raspberries, 2}, {Items::turd, 2}});
-    initChest(2, {Items::glasses, Items::coffee});
-    initChest(3, {Items::copperkey, Items::pipe});
-    initChest(4, {Equips::chillcloud, {Items::water, 2}, {Items::snowball, 12}});
-    initChest(5, {{Items::beer, 3}, {Items::pumpkin, 4}, {Items::garlic, 5}});
-    initChest(6, {Items::bacon});
     initShop(0, FOOD_SHOP, Items::FOOD_SHOP);
     initShop(1, RARE_FOOD_SHOP, Items::RARE_FOOD_SHOP_SHORT);
     initScene("farmersMarket", 0);
@@ -133,8 +109,6 @@ const MapScript kObservatoryRoad{34, [] {
     initNPC(1, NPCs::randalf);
     initNPC(2, NPCs::maskerE);
     if (!isSet(Items::shovel)) withhold({"foe2", "foe3", "foe4", "foe5"});
-    initChest(1, {Items::mint, Items::potato, Items::lollipop});
-    initChest(2, {{Items::glass, 2}, {Items::tape, 2}, {Items::iron, 2}});
     hideChest(1);
     setDarkLevel(2);
     onSuccess([] { dropChest(1); });
@@ -152,8 +126,6 @@ const MapScript kHighStreet{35, [] {
     initNPC(2, NPCs::mungusB, !isSet(Flags::RAPTURE_REACHED) || NPCs::mungus.flag);
     initNPC(3, NPCs::mungus);
     if (isSet(Items::bluejewel)) Medals::unlock(Medals::dimDepths);
-    initChest(1, {Cards::card25, {Items::wool, 2}, {Items::feather, 2}});
-    initChest(6, {Items::wood, {Items::brick, 2}});
     initSign(0, "sign2");
     initScene("basement3", 1, Items::bluejewel);
 }};
@@ -167,11 +139,6 @@ const MapScript kWhalebones{36, [] {
     initPed(0, 35, Items::earthenware, false);
     initNPC(0, NPCs::jeffB);
     initNPC(2, NPCs::slasherB);
-    initChest(1, {Equips::cactusdress, {Items::cactus, 3}});
-    initChest(2, {{Items::satin, 2}, Items::pizza, {Items::cloudberries, 2}});
-    initChest(3, {Equips::wizardcloak, Items::emerald, Items::topaz});
-    initChest(4, {Equips::wizardhat, Items::sapphire, Items::ruby});
-    initChest(5, {Items::burger, Items::mint, Items::espresso});
     initSign(0, "sign5");
 }};
 
@@ -186,11 +153,6 @@ const MapScript kSaltCamp{32, [] {
     initNPC(2, NPCs::winona);
     initNPC(3, NPCs::makya);
     initNPC(4, NPCs::haniaB, isSet(Flags::CYCLOPS_DEFEATED));
-    initChest(1, {Items::chicken, Equips::sapphiresaint});
-    initChest(2, {Items::goldkey, Items::gold});
-    initChest(3, {Equips::emeraldearings, {Items::herb, 5}, {Items::garlic, 2}});
-    initChest(5, {Items::sushi});
-    initChest(6, {Items::chili});
     initSign2(0, "angryBird");
     initSign2(1, "cutTheRope");
     initScene("puzzleGames", 1);
@@ -207,10 +169,6 @@ const MapScript kIceWorks{28, [] {
     initNPC(0, NPCs::moody);
     initNPC(1, NPCs::moodyB);
     skinBlocks({{0, 15}});
-    initChest(1, {{Items::seashell, 4}, {Items::steel, 2}});
-    initChest(2, {Items::coffee, Items::beer, Items::cola});
-    initChest(3, {Equips::desertscorpion, {Items::gold, 3}, {Items::scales, 2}});
-    initChest(5, {{Items::cactus, 3}, {Items::flower, 2}});
     initSign(0, "desertSign");
     initScene("itemShopping", 1);
     initScenes({0}, "bigBlock", 0);
@@ -225,12 +183,6 @@ const MapScript kCyclopsDoor{24, [] {
     battles[2] = {.formation = "boss1", .icon = "BossCyclopsDesert", .music = BGM::BLADE_AND_SWITCH, .weather = &Weather::SANDSTORM, .altWeather = &Weather::EARTHQUAKE};
     initNPC(0, NPCs::hania);
     initNPC(1, NPCs::herald);
-    initChest(1, {Equips::furhat, {Items::fur, 2}, {Items::feather, 2}});
-    initChest(2, {{Items::steel, 2}, {Items::buckle, 2}});
-    initChest(3, {Equips::inferno, Items::yoghurt, Items::coffee});
-    initChest(4, {Equips::furdress, {Items::fur, 2}, Items::claw});
-    initChest(5, {{Items::leather, 3}, {Items::buckle, 2}, Items::steel});
-    initChest(6, {Items::spike});
     initScenes({0, 1, 2}, "firstBoss", 0);
     initScene("firstBossBeat", 1, Flags::CYCLOPS_DEFEATED, 1, 2);
 }};

@@ -32,11 +32,6 @@ const MapScript kDraviksHouse{152, [] {
     initPed(0, 36, Items::coffee, false);
     initPed(1, 37, Items::newspaper, false);
     initNPC(0, NPCs::chadB);
-    initChest(0, {Equips::bandage, Items::buckle});
-    initChest(1, {Items::beer, Items::cola});
-    initChest(2, {Items::sock1, {Items::wool, 2}});
-    initChest(3, {Items::sock2, {Items::spring, 2}});
-    initChest(4, {Items::gamechild, Equips::ramchip, Items::gamechild});
     initSign2(0, "dravikConsole");
     initSign2(1, "dravikPC");
     initSign2(2, "dravikPC");
@@ -51,8 +46,6 @@ const MapScript kAnglersHouse{150, [] {
     if (switchOn(201)) BGM::play(BGM::PURITY);
     markMinimap(0, 5);
     initPed(0, 119, Items::sushi, false);
-    initChest(0, {Items::chocolate, Items::poptart});
-    initChest(1, {Items::keycard, {Items::buckle, 2}, {Items::leather, 2}});
     initSign2(0, "crapTV");
 }};
 
@@ -61,8 +54,6 @@ const MapScript kAnglersCellar{151, [] {
     BGM::play(BGM::CAVE_AMBIENCE);
     markMinimap(0, 5);
     skinBlocks({{0, 18}, {1, 18}, {2, 18}, {3, 20}, {4, 18}, {5, 20}, {6, 20}});
-    initChest(1, {Items::sunglasses});
-    initChest(2, {Items::fishingrod});
 }};
 
 const MapScript kChandler{153, [] {
@@ -70,7 +61,6 @@ const MapScript kChandler{153, [] {
     markMinimap(2, 4);
     initNPC(0, NPCs::shop1);
     initNPC(1, NPCs::annie);
-    initChest(0, {Equips::greencross, Items::chocolate, Items::apple});
     initShop(0, ITEM_SHOP, Items::ITEM_SHOP_1);
     initSign2(0, "N64");
     initSign2(1, "skull");
@@ -82,7 +72,6 @@ const MapScript kGrocer{154, [] {
     markMinimap(2, 4);
     initPed(0, 118, Items::riceball, false);
     initNPC(0, NPCs::shop2);
-    initChest(0, {Items::headband, Items::buckle, Items::leather});
     initShop(0, FOOD_SHOP, Items::FOOD_SHOP);
     initSign2(0, "deadFish");
     initSign2(1, "deadFish");
@@ -95,7 +84,6 @@ const MapScript kGrocersCellar{155, [] {
     initPed(0, 39, Items::water, true);
     initNPC(0, NPCs::byrd);
     initNPC(1, NPCs::linwood);
-    initChest(0, {Items::coralkey, {Items::seashell, 3}});
     initSign2(0, "sink");
 }};
 
@@ -108,9 +96,6 @@ const MapScript kRestaurant{156, [] {
     initNPC(1, NPCs::bud);
     initNPC(2, NPCs::jimbo);
     initNPC(3, NPCs::pickle);
-    initChest(0, {Items::chocolate, Items::raspberries, Items::cupcake});
-    initChest(1, {Items::cola, Items::energy, Items::milkbottle});
-    initChest(2, {Items::magma, Items::powder});
     initSign2(1, "painting2");
     initScene("restaurant", 0);
 }};
@@ -124,7 +109,6 @@ const MapScript kOutfitter{157, [] {
     // Only a screen with a handler remembers where its blocks were left.
     onSuccess([] {});
     initPed(0, 38, Items::iron, false);
-    initChest(0, {Items::headband, {Items::steel, 4}, {Items::bomb, 6}});
     initShop(0, Equips::EQUIP_SHOP_1);
     initSign2(0, "buster");
     initSign2(1, "buster");
@@ -145,8 +129,6 @@ const MapScript kCultCellar{158, [] {
     initNPC(1, NPCs::cultist2);
     initNPC(0, NPCs::cultist3);
     initNPC(3, NPCs::cultist4);
-    initChest(0, {Items::woodenkey, {Items::virus, 2}, Items::cloudberries});
-    initChest(1, {Items::sapphire, Items::bluejewel, Items::sapphire});
     initScenes({0}, "basement1", 0);
     initScenes({1}, "basement2", 1);
 }};

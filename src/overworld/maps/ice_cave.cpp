@@ -33,8 +33,6 @@ const MapScript kFrozenMouth{18, [] {
         special(0).setMoving(playing);
         special(0).showFrame(playing ? 2 : 1);
     });
-    initChest(1, {{Items::fur, 2}, {Items::raspberries, 2}});
-    initChest(6, {Items::chili});
     initScenes({0, 1}, "iceControlsMobile", 0);
 }};
 
@@ -46,9 +44,6 @@ const MapScript kCuttersLake{19, [] {
     battles[0] = {.formation = "icecave1", .icon = "BitIce", .altIcon = "DogWolf", .altWeather = &Weather::GEYSERS};
     battles[1] = {.formation = "icecave3", .icon = "BatSnow", .altIcon = "BitIce", .altWeather = &Weather::GEYSERS, .ambush = "fly"};
     battles[2] = {.formation = "icecave2", .icon = "CreepIcicle", .altIcon = "WormScaly", .respawn = true, .altWeather = &Weather::GEYSERS};
-    initChest(1, {{Items::snowball, 3}, Items::ice, {Items::snowball, 2}});
-    initChest(2, {Items::glass, Equips::icebadge, Items::glass});
-    initChest(3, {{Items::water, 2}, Items::ice});
     Medals::unlock(Medals::slipNSlide);
     initScene("dejavu", 0);
 }};
@@ -59,9 +54,6 @@ const MapScript kFarCave{20, [] {
     battleDefaults = {.background = Backgrounds::ICE_CAVE, .music = RETURN_OF_SNOW_QUEEN};
     battles[0] = {.formation = "icecave4", .icon = "BitIce", .altIcon = "BearGrolar", .respawn = true, .altWeather = &Weather::GEYSERS};
     battles[1] = {.formation = "icecave5", .icon = "MonolithViking", .altIcon = "FlybotBlue", .altWeather = &Weather::STALACTITES};
-    initChest(1, {{Items::steel, 2}, {Items::fur, 2}});
-    initChest(2, {Equips::iceneedle, Items::ice, Items::water});
-    initChest(3, {{Items::snowball, 2}, Items::snowball});
     initScene("longCave", 0);
 }};
 

@@ -48,10 +48,6 @@ const MapScript kEntranceHall{57, [] {
     });
     map->checkSwitches();
     Medals::unlock(Medals::overTheWall);
-    initChest(1, {Items::milk, Items::orangejuice});
-    initChest(2, {Items::pizza, Items::chicken});
-    initChest(3, {{Items::pretzel, 2}, {Items::coffee, 5}, {Items::energy, 3}});
-    initChest(4, {Items::bread});
     initSign2(0, "book1");
     initSign2(1, "book2");
     initSign2(2, "paintingTovrek");
@@ -78,9 +74,6 @@ const MapScript kFirstPrison{58, [] {
         setDoors(switchOn(kPrisonGate), {0});
         setSpikes(switchOn(kLabRoad), {0, 1});
     });
-    initChest(2, {Equips::zeuswrath, {Items::cola, 2}, {Items::pineapple, 2}});
-    initChest(3, {Equips::crossbonepin, Items::spike});
-    initChest(4, {Items::topazkey, Items::sushi});
     initScene("firstPrison", 0);
 }};
 
@@ -128,12 +121,6 @@ const MapScript kLaboratory{56, [] {
     initSwitch(1, kMachineEast);
     initSwitch(2, kMachineWest);
     initSwitch(3, kMusicBox);
-    initChest(1, {Equips::gasmask, {Items::virus, 2}});
-    initChest(2, {Items::map2, Items::poptart, Items::yoghurt});
-    initChest(3, {Items::rune});
-    initChest(4, {Items::rune});
-    initChest(5, {Items::rune});
-    initChest(6, {Equips::darkbauble});
     initSign2(0, "report2");
     initSign2(1, "report3");
     initSign2(2, "computer1");
@@ -155,10 +142,6 @@ const MapScript kStrongRoom{53, [] {
     initNPC(2, NPCs::karen);
     onSwitch([] { setSpikes(switchOn(kCellLock), {0, 1, 2, 3, 4, 5, 6, 7}); });
     map->checkSwitches();
-    initChest(1, {Items::donut, {Items::apple, 3}, Items::cupcake});
-    initChest(2, {Items::nut, {Items::blueberries, 5}, {Items::butterflywing, 2}});
-    initChest(3, {Items::gear, Items::hammer, Items::gear});
-    initChest(4, {Items::cake, Items::poptart, Items::lollipop});
     hideChest(2);
     onSuccess([] { dropChest(2); });
     initShop(0, FOOD_SHOP, Items::FOOD_SHOP);
@@ -191,9 +174,6 @@ const MapScript kCommandersRooms{52, [] {
     });
     // Dropped again on every visit: a chest that missed its fall while the screen was left still comes down.
     if (glowTilesSolved()) dropChest(1);
-    initChest(1, {Equips::spacehelmet, {Items::floppy, 3}, {Items::glass, 2}});
-    initChest(2, {Equips::spaceace, {Items::floppy, 2}, Items::magma});
-    initChest(3, {{Items::pipe, 4}, {Items::iron, 8}, Items::milk});
     initScene("tovrekFound", 0);
     initScene("tovrekFlees", 1, Flags::TOVREK_DEFEATED, 1);
     initScenes({0}, "disco", 2);
@@ -215,12 +195,6 @@ const MapScript kFarCells{51, [] {
     onSwitch([] { setDoors(switchOn(kBackGate), {0}); });
     // Whoever has seen these cells has seen the corridor's far end open: the wastelands' gate stands open from now on.
     Maps::switchData[kShortCut] = true;
-    initChest(1, {Equips::surgicalmask, {Items::virus, 2}, {Items::coffee, 3}});
-    initChest(2, {{Items::brick, 11}, {Items::plastic, 3}, {Items::glass, 3}});
-    initChest(3, {Items::mint, {Items::herb, 4}, {Items::garlic, 3}});
-    initChest(4, {Items::keycard, Items::gamechild, Items::cpu});
-    initChest(6, {Items::copperkey});
-    initChest(5, {Items::turd});
     initSign2(0, "report1");
     initScenes({0, 1, 2}, "morePrisons", 0);
     initScenes({3}, "secretCrack", 1);
@@ -230,8 +204,6 @@ const MapScript kCorridor{59, [] {
     constexpr Cell kWastelandsDoor{4, 3};  // the world cell of the screen at its far end
     setArea(IRON_FORTRESS);
     markMinimap(kWastelandsDoor.x, kWastelandsDoor.y);
-    initChest(1, {Items::tape, Items::magneticboots, Items::tape});
-    initChest(2, {Equips::juggernaught, {Items::iron, 4}, {Items::magma, 2}});
 }};
 
 const MapScript kStorerooms{55, [] {
@@ -246,12 +218,6 @@ const MapScript kStorerooms{55, [] {
     hideChest(4);
     skinBlocks({{0, kWoodenCrate}, {1, kWoodenCrate}});
     onSuccess([] { dropChest(4); });
-    initChest(1, {Items::diamondkey, {Items::gems, 2}, Items::amber});
-    initChest(2, {Items::grapes, {Items::pretzel, 2}, Items::cupcake});
-    initChest(3, {Equips::neonlightbulb, {Items::glass, 4}, {Items::spring, 2}});
-    initChest(4, {Equips::ironcross, Items::cpu});
-    initChest(5, {Items::gear, {Items::spring, 2}});
-    initChest(6, {Items::cookie, {Items::cola, 4}, {Items::blueberries, 3}});
 }};
 
 const MapScript kBoosterHall{54, [] {
@@ -261,9 +227,6 @@ const MapScript kBoosterHall{54, [] {
     battles[1] = {.formation = "fort7", .icon = "SlimeMouse", .altIcon = "SlimeLava"};
     battles[2] = {.formation = "fort8", .icon = "FlybotYellow", .altIcon = "FlybotRed"};
     initNPC(0, NPCs::tim);
-    initChest(1, {{Items::plastic, 2}, {Items::floppy, 2}, {Items::coffee, 3}});
-    initChest(2, {{Items::iron, 8}, {Items::water, 2}, {Items::ice, 2}});
-    initChest(3, {Items::magma, Equips::solspear, Items::magma});
     initScenes({0, 2, 3}, "boosters1", 0);
     initScenes({1}, "boosters2", 1);
 }};

@@ -43,14 +43,6 @@ const MapScript kKeepersRise{121, [] {
     hideChest(0);
     setDarkLevel(4);
     onSuccess([] { dropChest(0); });
-    initChest(0, {Items::chicken, {Items::coffee, 3}});
-    initChest(1, {Items::beef, {Items::chips, 3}, Items::burger});
-    initChest(2, {Items::nut, {Items::rune, 2}});
-    initChest(3, {{Items::silver, 2}, {Items::moonpearl, 2}});
-    initChest(4, {Items::titanium, {Items::gems, 6}});
-    initChest(5, {Items::silver, Items::candle, Items::silver});
-    initChest(6, {{Items::spike, 4}, {Items::claw, 3}, {Items::turd, 16}});
-    initChest(7, {Items::chicken, {Items::turd, 2}});
 }};
 
 const MapScript kFireOrbIsle{122, [] {
@@ -76,13 +68,6 @@ const MapScript kFireOrbIsle{122, [] {
     hideChest(1);
     setDarkLevel(2);
     onSuccess([] { dropChest(1); });
-    initChest(0, {Items::cake, Items::lollipop, Items::chips});
-    initChest(1, {Items::turnip, Items::mint});
-    initChest(2, {Items::egg, {Items::burger, 2}, Items::pizza});
-    initChest(3, {Items::topazkey, Items::diamond});
-    initChest(4, {{Items::powder, 3}, Items::thermalboots, {Items::powder, 3}});
-    initChest(5, {{Items::amber, 6}, {Items::spike, 2}});
-    initChest(6, {{Items::magma, 4}, {Items::powder, 2}});
     initScene("darkTemple", 0);
 }};
 
@@ -135,15 +120,6 @@ const MapScript kGrommetsShore{126, [] {
         voiceTheOrgan(open);
     });
     initSign2(0, "spears");
-    initChest(0, {{Items::gold, 2}, {Items::silver, 4}});
-    initChest(1, {Items::keycard});
-    initChest(2, {Items::espresso, Items::orangejuice});
-    initChest(3, {{Items::magma, 8}, Items::scales, Items::riceball});
-    initChest(4, {Items::mushroom, Items::potato});
-    initChest(5, {{Items::magma, 8}, {Items::powder, 2}});
-    initChest(6, {Items::mushroom, {Items::turd, 4}});
-    initChest(7, {Items::darkmatter, Items::gold, Items::topaz});
-    initChest(8, {Items::mythril, {Items::silver, 2}, Items::rune});
     initScene("teamReflects", 0);
 }};
 
@@ -161,12 +137,6 @@ const MapScript kBlackArch{127, [] {
     // Both slag blocks on their plates let the bombs down.
     hideChest(0);
     onSuccess([] { dropChest(0); });
-    initChest(0, {{Items::bomb, 22}});
-    initChest(1, {{Items::magma, 13}, {Items::powder, 17}, {Items::magma, 2}});
-    initChest(2, {{Items::magma, 8}, Items::scales, {Items::cloudberries, 3}});
-    initChest(3, {Items::milk, {Items::coffee, 7}});
-    initChest(4, {Items::plutonium, {Items::spring, 4}});
-    initChest(5, {Equips::balancebadge, Items::rune, {Items::rune2, 2}});
     initScene("lavaLake", 0);
 }};
 
@@ -181,11 +151,6 @@ const MapScript kLavaFall{131, [] {
     // The eight hot stones of the pen, each stepped on once, let the fire badge down.
     hideChest(0);
     onSuccess([] { dropChest(0); });
-    initChest(0, {{Items::magma, 3}, Equips::firebadge, {Items::magma, 3}});
-    initChest(1, {Items::bread, Items::egg, {Items::coffee, 2}});
-    initChest(2, {Items::gold, {Items::silver, 2}, Items::gold});
-    initChest(3, {Items::gold, {Items::silver, 2}, Items::gold});
-    initChest(4, {{Items::magma, 16}, {Items::iron, 18}});
 }};
 
 const MapScript kSunkenHelm{132, [] {
@@ -207,12 +172,6 @@ const MapScript kSunkenHelm{132, [] {
         setSpikes(right, {2});
         setSpikes(left && right, {0, 5, 6});
     });
-    initChest(1, {Items::poptart, Items::pizza, Items::chili});
-    initChest(2, {{Items::iron, 3}, Items::diamond, {Items::iron, 3}});
-    initChest(3, {{Items::magma, 2}, Items::starfragment, {Items::magma, 2}});
-    initChest(4, {Items::donut, Items::yoghurt, Items::espresso});
-    initChest(5, {Items::rune});
-    initChest(6, {Items::rune});
 }};
 
 }  // namespace

@@ -25,11 +25,6 @@ const MapScript kInkStacks{337, [] {
     initNPC(0, NPCs::brutus);
     initSign2(0, "paperpile");
     initSign2(1, "paperpile");
-    initChest(0, {Equips::bustersword, {Items::coffee, 2}});
-    initChest(1, {{Items::buckle, 3}, Items::silk, {Items::fur, 2}});
-    initChest(2, {Items::milk, {Items::garlic, 4}, {Items::blueberries, 2}});
-    initChest(3, {Cards::card48});
-    initChest(4, {Items::emerald});
 }};
 
 const MapScript kQuillRoom{338, [] {
@@ -48,13 +43,6 @@ const MapScript kQuillRoom{338, [] {
     initNPC(2, NPCs::sageB);
     initSign(0, dungeonSign());
     for (int pile : {1, 2, 3}) initSign2(pile, "paperpile");
-    initChest(0, {{Items::steel, 2}, {Items::iron, 3}, Items::silver});
-    initChest(1, {Equips::biteybadge, {Items::fur, 2}});
-    initChest(2, {Items::silk, {Items::wool, 6}, {Items::buckle, 2}});
-    initChest(3, {Equips::paperfan, Items::egg, Items::coffee});
-    initChest(4, {Equips::pixelglasses, Items::nut, {Items::glass, 3}});
-    initChest(5, {Items::mushroom});
-    initChest(6, {{Items::herb, 3}, {Items::cloudberries, 2}});
     // The shelf books: each sign's text is numbered ten past its clip.
     constexpr int kFirstShelf = 13;
     constexpr StaticText kShelfBooks[] = {"library23", "library24", "library25", "library26",
@@ -74,11 +62,6 @@ const MapScript kAtlasRoom{339, [] {
     skinBlocks({{0, 34}, {1, 34}, {2, 32}, {3, 33}, {4, 32}, {5, 34}, {6, 33}});
     initSign2(0, "paperpile");
     initSign2(1, "paperpile");
-    initChest(0, {Items::lollipop, Items::coffee, {Items::blueberries, 2}});
-    initChest(1, {Items::flower, {Items::feather, 4}, {Items::butterflywing, 2}});
-    initChest(2, {Items::feather, Cards::card41, Items::feather});
-    initChest(3, {{Items::feather, 2}, Items::brick});
-    initChest(4, {Items::floppy});
 }};
 
 }  // namespace

@@ -24,7 +24,6 @@ const MapScript kLibraryHall{170, [] {
     initSign2(6, "library0");  // the visitors' book on the lectern
     for (int sign = 0; sign < 6; ++sign) initSign(sign, kStackTexts[sign]);
     for (int i = 0; i < 16; ++i) initSign(kFirstWallCase + i, kWallCaseTexts[i]);
-    initChest(0, {{Items::coffee, 2}, {Items::apple, 2}});
     showSpecial(0, false);
     initScene("libraryEnter", 0);
 }};

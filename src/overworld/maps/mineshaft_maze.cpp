@@ -223,12 +223,6 @@ const MapScript kGigaTankHall{kGigaTankRoom, [] {
     }
     Flags::expStyle = Flags::NO_EXP;
     Medals::checkDungeons();
-    initChest(0, {Items::egg, Items::poptart, Items::milk});
-    initChest(1, {Cards::card46, Items::topaz});
-    initChest(2, {{Items::bread, 2}, {Items::potato, 2}});
-    initChest(3, {Equips::greengoliath, {Items::steel, 3}});
-    initChest(4, {Equips::flamesuit});
-    initChest(5, {{Items::mushroom, 2}, {Items::pill, 2}});
     doorLinks = {{0, {World::kMaze, {10, 5}, 1, "ladder"}}};
     initScene("maze8", 0);
     initScene("maze9", 1, Flags::SUPER_TANK_DEFEATED, 1, 2);
@@ -256,15 +250,11 @@ void puzzleRoom(NPC& soldier, Cell room, int doorBack, std::function<void(bool)>
 // The pump turns once both plates are weighed down.
 const MapScript kPumpRoom{208, [] {
     puzzleRoom(NPCs::gust, {6, 2}, 8, [](bool solved) { special(2).showFrame(solved ? 2 : 1); }, "maze6");
-    initChest(0, {Equips::robotears, Equips::mechaarmor});
-    initChest(1, {Items::turnip, Items::grapes, Items::mint});
 }};
 
 // The lift cage comes down once both carts are back on their marks.
 const MapScript kWinchRoom{210, [] {
     puzzleRoom(NPCs::krogan, {8, 6}, 11, [](bool solved) { showSpecial(0, solved); }, "maze7");
-    initChest(0, {Equips::gungnir, Items::titanium});
-    initChest(1, {Equips::fusionblade, Items::bomb});
 }};
 
 }  // namespace

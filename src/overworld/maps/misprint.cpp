@@ -24,8 +24,6 @@ const MapScript kMisprintedMeadow{138, [] {
     playTheQuiet();
     markMinimap(-1, -1);
     Medals::unlock(Medals::secretWorld);
-    initChest(0, {Items::sushi, {Items::espresso, 2}, {Items::cupcake, 3}});
-    initChest(1, {Items::bacon, {Items::pizza, 2}, {Items::coffee, 11}});
     initScene("snowflake1", 0);
 }};
 
@@ -50,8 +48,6 @@ const MapScript kNullChamber{139, [] {
     });
     initSwitch(0, kWestLever);
     initSwitch(1, kEastLever);
-    initChest(0, {Equips::powerpaw, Items::turnip, Items::poptart});
-    initChest(1, {Equips::popedress, Items::bread, Items::riceball});
     initScene("snowflake2", 0);
     initScene("snowflake3", 1, Flags::UNDERLEGS_DEFEATED, 1, 2);
 }};

@@ -40,12 +40,6 @@ const MapScript kGableLanding{70, [] {
         }
         strikeChimes(ringing);
     });
-    initChest(0, {Items::mushroom, {Items::geode, 14}, {Items::cactus, 16}});
-    initChest(1, {{Items::beer, 4}, {Items::crisps, 2}});
-    initChest(2, {{Items::amber, 3}, {Items::virus, 3}});
-    initChest(3, {Items::herb, Items::leafyboots, Items::herb});
-    initChest(4, {Items::diamondkey});
-    initChest(5, {{Items::beer, 2}});
     // Whoever comes up already carrying a stepladder needs no telling.
     if (isSet(Items::stepladder)) disableCutscene(0);
     initScene("needStepladder", 0);
@@ -67,10 +61,6 @@ const MapScript kRopeWalk{75, [] {
         battles[3].weather = battles[3].altWeather = nullptr;
     }
     skinBlocks({{0, 9}, {1, 9}, {2, 9}, {3, 9}, {4, 9}});
-    initChest(0, {{Items::seashell, 2}, Items::opal, {Items::seashell, 2}});
-    initChest(1, {Items::lollipop, Items::orangejuice});
-    initChest(2, {{Items::gems, 2}, Items::emerald, {Items::gems, 2}});
-    initChest(3, {Items::cupcake, {Items::coffee, 2}, Items::cloudberries});
     initScene("highUp", 0);
 }};
 
@@ -83,10 +73,6 @@ const MapScript kWitchsFork{74, [] {
     battles[0] = {.formation = "canopy9", .icon = "MirrorHaunted", .altIcon = "CatSkeleton", .respawn = true, .altWeather = &Weather::THUNDERSTORM};
     battles[1] = {.formation = "canopy8", .icon = "BatBone", .altWeather = &Weather::THUNDERSTORM, .ambush = "fly"};
     battles[2] = {.formation = "canopy10", .icon = "BatBlood", .altIcon = "WraithLeaf", .altWeather = &Weather::THUNDERSTORM, .ambush = "fly"};
-    initChest(0, {Items::silver, Items::beef, {Items::buckle, 2}});
-    initChest(1, {Items::potato, {Items::claw, 4}});
-    initChest(2, {Items::cloudberries, {Items::watermelon, 2}});
-    initChest(3, {{Items::satin, 2}, {Items::silk, 2}});
     initScene("hauntedWoods", 0);
 }};
 
@@ -98,12 +84,6 @@ const MapScript kCharcoalCamp{73, [] {
     battles[0] = {.formation = "canopy13", .icon = "BatBone", .altWeather = &Weather::THUNDERSTORM, .ambush = "fly"};
     battles[1] = {.formation = "canopy15", .icon = "BatBlood", .altIcon = "FishSteam", .altWeather = &Weather::THUNDERSTORM, .ambush = "fly"};
     battles[2] = {.formation = "canopy14", .icon = "SlimeBunny", .altIcon = "BearBrown", .respawn = true};
-    initChest(0, {Items::keycard, {Items::floppy, 2}});
-    initChest(1, {Items::silver, {Items::water, 2}});
-    initChest(2, {Equips::dogsausage, {Items::magma, 2}});
-    initChest(3, {{Items::powder, 8}, {Items::spring, 17}, {Items::floppy, 4}});
-    initChest(5, {Items::magazine, Items::cola});
-    initChest(6, {{Items::coffee, 2}});
 }};
 
 const MapScript kTwoHatches{72, [] {
@@ -112,10 +92,6 @@ const MapScript kTwoHatches{72, [] {
     battleDefaults = {.background = ORANGE_CANOPY, .music = TERTIARY_BATTLE};
     battles[0] = {.formation = "canopy11", .icon = "SlimeMud", .altIcon = "CreepThorny", .altWeather = &Weather::THUNDERSTORM, .ambush = "slime"};
     battles[1] = {.formation = "canopy12", .icon = "SlimeBigMud", .altIcon = "MammothWooly", .altWeather = &Weather::THUNDERSTORM, .ambush = "slime"};
-    initChest(0, {Items::brick, Items::stepladder, Items::brick});
-    initChest(1, {{Items::coffee, 3}, {Items::garlic, 2}, {Items::banana, 9}});
-    initChest(2, {Items::spike, Items::sushi});
-    initChest(3, {Items::pumpkin, Equips::humanskull, Items::pumpkin});
     initScene("crawling", 0);
     initScenes({0}, "stepladderGet", 1);
 }};

@@ -33,11 +33,6 @@ const MapScript kGreatBeech{80, [] {
     hideChest(1);
     onSuccess([] { dropChest(1); });
     skinBlocks({{0, 9}});
-    initChest(0, {{Items::herb, 4}, {Items::geode, 7}});
-    initChest(1, {Equips::angryfaic});
-    initChest(2, {{Items::flower, 5}, Items::flower, {Items::flower, 2}});
-    initChest(3, {{Items::fur, 8}, {Items::butterflywing, 4}, {Items::claw, 2}});
-    initChest(4, {Equips::ninjachopsticks, {Items::shuriken, 8}});
     initScene("bigTrees", 0);
 }};
 
@@ -70,9 +65,6 @@ const MapScript kWhisperingHollow{79, [] {
     skinBlocks({{0, 5}, {1, 6}, {2, 5}});
     onSwitch(setHollowSpikes);
     for (int post = 0; post < 4; ++post) initSwitch(post, kHollowSwitches[post]);
-    initChest(1, {{Items::silk, 2}, Items::donut});
-    initChest(2, {Equips::bloodbank, Items::virus});
-    initChest(3, {Items::topaz});
     initScene("hauntedWoods2", 0);
 }};
 
@@ -87,10 +79,6 @@ const MapScript kStonesFurrow{78, [] {
                   .altWeather = &Weather::WINDY};
     battles[2] = {.formation = "evil5", .icon = "WraithLeaf", .altIcon = "WraithFire", .respawn = true,
                   .weather = &Weather::CURSED, .altWeather = &Weather::OVERGROWTH};
-    initChest(1, {Items::mushroom, Items::orangejuice});
-    initChest(2, {Items::donut, {Items::root, 11}, {Items::claw, 3}});
-    initChest(3, {Cards::card6, {Items::virus, 3}});
-    initChest(4, {{Items::magma, 3}, {Items::ice, 3}});
 }};
 
 // The Humming Stump's five switch posts, west to east. The code that opens the stump's own chest is the second and
@@ -136,11 +124,6 @@ const MapScript kHummingStump{77, [] {
     }
     onSwitch(setStumpSpikes);
     for (int post = 0; post < 5; ++post) initSwitch(post, kStumpSwitches[post]);
-    initChest(1, {Equips::chiefshorns, {Items::claw, 2}});
-    initChest(2, {Items::riceball, {Items::coffee, 3}});
-    initChest(3, {Items::satin, Items::rune});
-    initChest(4, {{Items::leather, 4}, Items::spike});
-    initChest(5, {Equips::kaladanda, {Items::spike, 2}});
     // Both cells of the way down into the stump lead to the same place.
     const DoorLink intoTheStump{329, {7, 6}, 1, "ladder"};
     doorLinks = {{0, {178, {4, 9}, 1, "door"}}, {1, intoTheStump}, {2, intoTheStump}};

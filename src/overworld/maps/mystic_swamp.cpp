@@ -30,10 +30,6 @@ const MapScript kSumpEdge{85, [] {
     battles[0] = {.formation = "swamp7", .icon = "SlimeMud", .altIcon = "BushGreen", .weather = &Weather::OVERGROWTH, .altWeather = &Weather::LEAVES, .ambush = "jump"};
     battles[1] = {.formation = "forest1", .icon = "BearBrown", .respawn = true, .weather = &Weather::OVERGROWTH, .altWeather = &Weather::LEAVES};
     battles[2] = {.formation = "forest2", .icon = "BushGreen", .altIcon = "ChomperSeaweed", .weather = &Weather::OVERGROWTH, .altWeather = &Weather::LEAVES};
-    initChest(1, {Equips::coconutshooter, {Items::wood, 4}});
-    initChest(3, {Items::emerald, Items::mushroom, Items::virus});
-    initChest(4, {{Items::amber, 3}, {Items::virus, 3}});
-    initChest(5, {{Items::powder, 2}, Items::steel});
 }};
 
 const MapScript kOutfall{84, [] {
@@ -47,10 +43,6 @@ const MapScript kOutfall{84, [] {
     battles[0] = {.formation = "swamp1", .icon = "DollLirien", .altIcon = "CreepThorny", .weather = &Weather::ACID, .altWeather = &Weather::AIRSTRIKES};
     battles[1] = {.formation = "swamp2", .icon = "BushRed", .altIcon = "BushDark", .weather = &Weather::ACID, .altWeather = &Weather::AIRSTRIKES};
     battles[2] = {.formation = "swamp3", .icon = "SquidPurple", .weather = &Weather::ACID, .altWeather = &Weather::AIRSTRIKES};
-    initChest(1, {Equips::summerkimono, {Items::silk, 2}});
-    initChest(2, {Items::pill, {Items::plastic, 4}});
-    initChest(3, {{Items::bomb, 2}, Items::rune, {Items::bomb, 2}});
-    initChest(4, {Items::virus, Items::ice});
     initScenes({0, 1}, "sewage", 0);
 }};
 
@@ -68,10 +60,6 @@ const MapScript kStoneHollow{83, [] {
     battles[0] = {.formation = "swamp6", .icon = "SlimeBigMud", .altIcon = "SlimeBigChocolate", .respawn = true, .weather = &Weather::ENERGY, .altWeather = &Weather::AIRSTRIKES};
     battles[1] = {.formation = "swamp5", .icon = "DollWhiskett", .altIcon = "DollTovrek", .weather = &Weather::ENERGY, .altWeather = &Weather::AIRSTRIKES};
     battles[2] = {.formation = "swamp4", .icon = "MirrorHaunted", .altIcon = "FallenBeheaded", .respawn = true, .weather = &Weather::ENERGY, .altWeather = &Weather::AIRSTRIKES};
-    initChest(1, {Items::silver, {Items::glass, 8}});
-    initChest(2, {Items::goldkey});
-    initChest(3, {{Items::magma, 4}, {Items::amber, 4}});
-    initChest(4, {Items::bomb, Items::gear});
     initScene("forestMonolith", 0);
 }};
 
@@ -89,11 +77,6 @@ const MapScript kLilyReach{82, [] {
         battles[4].music = BGM::WINGS_2;
         battles[4].background = QTX1_SLIMES;
     }
-    initChest(1, {Equips::angelwing, {Items::feather, 3}});
-    initChest(2, {Items::egg, Items::espresso});
-    initChest(3, {Items::rune2, {Items::magma, 4}, {Items::leather, 2}});
-    initChest(4, {{Items::silk, 2}, {Items::ice, 3}, Items::water});
-    initChest(5, {Items::cloudberries});
     initScenes({0, 1}, Options::titties ? "needLeafyBoots" : "needLeafyBootsShort", 0);
 }};
 
@@ -106,10 +89,6 @@ const MapScript kRaftwrightYard{81, [] {
     battles[0] = {.formation = "boss3", .icon = "BossNestCat", .music = BGM::BLADE_AND_SWITCH, .weather = &Weather::LEAVES, .altWeather = &Weather::GEYSERS};
     battles[1] = {.formation = "boss3B", .icon = "CatWizard", .weather = &Weather::LEAVES, .altWeather = &Weather::GEYSERS};
     battles[2] = {.formation = "boss3C", .icon = "CatWarrior", .weather = &Weather::LEAVES, .altWeather = &Weather::GEYSERS};
-    initChest(0, {Equips::coldsteel, {Items::water, 3}, {Items::steel, 4}});
-    initChest(1, {Items::cake, Items::yoghurt, Items::pill});
-    initChest(2, {Items::seashell, Items::raft, Items::seashell});
-    initChest(3, {{Items::herb, 2}});
     initScene("boss3", 0);
     initScene("boss3Beat", 1, Flags::NEST_DEFEATED, 1, 2);
 }};

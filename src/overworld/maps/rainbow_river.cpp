@@ -73,10 +73,6 @@ const MapScript kColdReach{90, [] {
     battles[2] = {.formation = "river3", .icon = "BatSnow", .weather = &Weather::HAIL, .altWeather = &Weather::ACID};
     keepHeadChest(44, 0, {6, 10});
     initHeadStand(44);
-    initChest(0, {Items::sushi, {Items::ice, 3}, {Items::water, 2}});
-    initChest(1, {{Items::fur, 6}, {Items::buckle, 2}});
-    initChest(2, {Items::coralkey, {Items::seashell, 11}});
-    initChest(7, {{Items::gems, 3}, {Items::topaz, 2}});
     // The path west into the valley stays heaped with ice until the gate has let the party through.
     if (!isSet(Flags::TUNDRA_REACHED)) blockTheseOff({{0, 8}, {0, 9}, {0, 10}});
     initScene("swimming", 0);
@@ -93,12 +89,6 @@ const MapScript kOpalGate{91, [] {
     onSwitch(answerGateStands);
     answerGateStands();
     for (int stand = 0; stand < kGateStands; ++stand) initPed(stand, kFirstGateStand + stand, Items::stonehead, true);
-    initChest(0, {Items::donut, {Items::pretzel, 2}, {Items::cupcake, 3}});
-    initChest(1, {{Items::coffee, 3}, {Items::garlic, 2}, {Items::banana, 4}});
-    initChest(2, {{Items::magma, 5}, Items::rune2});
-    initChest(3, {Equips::captainscoat, {Items::leather, 8}, {Items::buckle, 5}});
-    initChest(4, {Items::geode, Equips::thorshammer, Items::geode});
-    initChest(5, {Items::snowball, {Items::sapphire, 2}, Items::snowball});
     initScene("tovrekIsSorry", 0, Gate::fixed(headsAtGate() + Items::stonehead.quantity), kGateStands);
 }};
 
@@ -110,11 +100,6 @@ const MapScript kMaltLanding{92, [] {
     battles[1] = {.formation = "river8", .icon = "GloopCrystal", .respawn = true, .altWeather = &Weather::HAIL};
     keepHeadChest(45, 1, {13, 9});
     initHeadStand(45);
-    initChest(0, {Items::lollipop, {Items::cloudberries, 2}, {Items::watermelon, 3}});
-    initChest(1, {Items::turnip, {Items::rune2, 2}, {Items::gems, 2}});
-    initChest(2, {{Items::crisps, 2}, {Items::chips, 2}});
-    initChest(3, {{Items::water, 3}, {Items::glass, 4}});
-    initChest(7, {Equips::turtleshell, {Items::gems, 4}, {Items::seashell, 8}});
     if (isSet(Items::raft)) Medals::unlock(Medals::riverRapids);
     initScene("raftGet", 0, Items::raft, 1);
 }};
@@ -129,10 +114,6 @@ const MapScript kReedIsles{93, [] {
     onSuccess([] { dropChest(3); });
     keepHeadChest(46, 0, {18, 11});
     initHeadStand(46);
-    initChest(0, {Items::chicken, {Items::magma, 4}, {Items::feather, 6}});
-    initChest(1, {Items::mint, Items::lego, {Items::plastic, 5}});
-    initChest(3, {{Items::brick, 7}, {Items::brick, 2}, {Items::brick, 5}});
-    initChest(7, {Items::emerald, Items::sapphire, Items::ruby});
     initScene("redpine3", 0, Flags::TOWN_3_REACHED, 1);
 }};
 
@@ -144,12 +125,6 @@ const MapScript kMonolithWater{94, [] {
     battles[0] = {.formation = "river12", .icon = "BitIce", .respawn = true, .weather = &Weather::SUNNY, .altWeather = &Weather::HAIL};
     battles[1] = {.formation = "river13", .icon = "HandZombie", .altIcon = "CreepIcicle", .weather = &Weather::SUNNY, .altWeather = &Weather::ACID};
     battles[2] = {.formation = "walls5", .icon = "CreepHermit", .background = FORTRESS_WALL, .music = SECONDARY_BATTLE, .respawn = true, .weather = wallWeather(), .altWeather = &Weather::ACID};
-    initChest(0, {Items::pill, {Items::silver, 2}, Items::satin});
-    initChest(1, {Items::moonpearl, {Items::ice, 5}, {Items::blueberries, 2}});
-    initChest(2, {Items::flute, {Items::flower, 7}});
-    initChest(3, {Equips::thundercore, {Items::spring, 11}, {Items::gear, 8}});
-    initChest(4, {{Items::beer, 2}, {Items::herb, 12}});
-    initChest(5, {{Items::root, 4}, {Items::flower, 6}, Items::rune2});
     initScene("waterMonolith", 0, Items::raft, 1);
 }};
 
@@ -163,12 +138,6 @@ const MapScript kShellStrand{95, [] {
     skinBlocks({{0, 29}});
     hideChest(0);
     onSuccess([] { dropChest(0); });
-    initChest(0, {Equips::aquamarine, Items::ice});
-    initChest(1, {Items::scales, {Items::ruby, 2}, {Items::powder, 11}});
-    initChest(2, {Items::water, Items::ice, {Items::glass, 2}});
-    initChest(3, {Items::nut, {Items::banana, 2}, Items::crisps});
-    initChest(4, {{Items::bomb, 4}, Items::bru});
-    initChest(5, {{Items::wood, 3}, {Items::herb, 2}, Items::brick});
 }};
 
 const MapScript kJaggedRocks{96, [] {
@@ -183,11 +152,6 @@ const MapScript kJaggedRocks{96, [] {
     onSuccess([] { dropChest(2); });
     initHeadStand(47);
     initPed(1, 70, Items::stick, false);
-    initChest(0, {{Items::magma, 2}, Items::amber});
-    initChest(1, {Items::riceball, Items::espresso});
-    initChest(2, {Items::lego, {Items::plastic, 8}, {Items::spring, 3}});
-    initChest(3, {{Items::blueberries, 3}, {Items::cola, 2}});
-    initChest(7, {Items::starfragment, {Items::gems, 4}});
     initScene("jaggedRocks", 0, Items::raft, 1);
 }};
 
@@ -200,11 +164,6 @@ const MapScript kFishersBend{97, [] {
     battles[2] = {.formation = "rapture33", .icon = "DragonSea", .altIcon = "CreepIcicle", .weather = &Weather::SUNNY, .altWeather = &Weather::ACID};
     keepHeadChest(48, 0, {2, 11});
     initHeadStand(48);
-    initChest(0, {Items::woodenkey, Items::opal});
-    initChest(2, {Items::sapphire, {Items::water, 4}});
-    initChest(3, {Items::bread, {Items::bru, 24}, Items::cpu});
-    initChest(4, {{Items::feather, 3}, {Items::seashell, 2}, {Items::geode, 4}});
-    initChest(7, {Items::diamondkey, Items::diamond});
     initScene("fishing", 0, Items::raft, 1);
 }};
 
@@ -218,12 +177,6 @@ const MapScript kBlossomReach{98, [] {
     battles[2] = {.formation = "pink2", .icon = "SlimeWater", .altIcon = "SlimeChocolate", .weather = &Weather::BLOSSOM, .altWeather = &Weather::SACRED};
     hideChest(1);
     onSuccess([] { dropChest(1); });
-    initChest(0, {Items::lollipop, Items::moonpearl, Items::yoghurt});
-    initChest(1, {{Items::flower, 7}, {Items::satin, 2}});
-    initChest(2, {{Items::blueberries, 3}, {Items::watermelon, 2}, Items::crisps});
-    initChest(3, {Items::bacon, {Items::pretzel, 2}});
-    initChest(4, {{Items::spike, 2}, Items::turd});
-    initChest(5, {Items::dragonfruit, {Items::raspberries, 3}});
 }};
 
 const MapScript kCoralLagoon{99, [] {
@@ -236,12 +189,6 @@ const MapScript kCoralLagoon{99, [] {
     for (int block : {0, 1}) initKey(block, Items::coralkey);
     keepHeadChest(49, 0, {12, 7});
     initHeadStand(49);
-    initChest(0, {Items::cookie, {Items::cupcake, 2}});
-    initChest(1, {Items::turnip, {Items::root, 12}});
-    initChest(2, {Items::rune, {Items::turd, 2}});
-    initChest(3, {Items::titanium, {Items::sapphire, 5}, {Items::ice, 5}});
-    initChest(4, {{Items::rune2, 2}, Items::starfragment, {Items::rune2, 2}});
-    initChest(7, {Items::diamond, Items::keycard});
 }};
 
 }  // namespace

@@ -18,10 +18,6 @@ const MapScript kLanternPub{184, [] {
     initPed(0, kBarmaidsEgg, Items::egg, false);
     initKey(0, Items::topazkey);
     initShop(0, FOOD_SHOP, Items::FOOD_SHOP);
-    initChest(0, {Items::cookie, {Items::beer, 6}, {Items::coffee, 4}});
-    initChest(1, {{Items::beer, 14}});
-    initChest(2, {{Items::ice, 7}, {Items::pipe, 3}});
-    initChest(3, {Items::beef, Items::bacon});
     initScene("redpinePub", 0);
 }};
 
@@ -52,8 +48,6 @@ const MapScript kFriendsHouse{185, [] {
     initSign(3, "book3");
     initSign(4, "book4");
     initSign(5, "book5");
-    initChest(0, {Items::sushi, Items::pizza, Items::orangejuice});
-    initChest(1, {Items::milk});
     initScene("redpineCult1", 0);
 }};
 
@@ -73,10 +67,6 @@ const MapScript kOutfitter{168, [] {
     initSign2(2, "guns");
     initShop(0, Equips::EQUIP_SHOP_3);
     initSign2(0, "ultima");
-    initChest(0, {Items::brick});
-    initChest(1, {Items::spring});
-    initChest(2, {Equips::supersnipe, Items::pill, Items::espresso});
-    initChest(3, {Items::headband, {Items::silk, 4}, Items::yoghurt});
     initScene("redpineGuns", 0);
 }};
 
@@ -91,9 +81,6 @@ const MapScript kGeneralStore{183, [] {
     initNPC(2, NPCs::vivy);
     initSign2(0, "crapTV");
     initShop(0, ITEM_SHOP, Items::ITEM_SHOP_3);
-    initChest(0, {Items::cookie, Items::pretzel});
-    initChest(1, {{Items::floppy, 6}, {Items::floppy, 4}, {Items::floppy, 11}});
-    initChest(2, {{Items::beer, 3}, Items::bread});
     initScene("redpineShop", 0);
 }};
 
@@ -154,9 +141,6 @@ const MapScript kOldTomb{187, [] {
         special(0).setMoving(true);
     });
     lowerCryptSpikes(glowTilesSolved());
-    initChest(1, {Items::waterbottle, Items::poptart});
-    initChest(2, {Equips::alchemyset, {Items::glass, 12}, Items::cake});
-    initChest(3, {Items::darkmatter, {Items::powder, 6}});
     initScene("basement7", 0);
     initScenes({0, 1}, "basement8", 1);
 }};
@@ -172,8 +156,6 @@ const MapScript kTombBasement{188, [] {
     battleDefaults = {.background = Backgrounds::DARK_BASEMENT_3B};
     battles[0] = {.formation = "basement5", .icon = "WraithLeaf", .altIcon = "HandSkeleton", .weather = &Weather::WINDY, .altWeather = &Weather::FOG};
     battles[1] = {.formation = "basement6", .icon = "DragonSky", .altIcon = "HydraZombie", .weather = &Weather::WINDY, .altWeather = &Weather::FOG};
-    initChest(0, {Items::emerald, Items::greenjewel, Items::emerald});
-    initChest(1, {Items::mythril, {Items::silver, 2}, {Items::silk, 5}});
     initScenes({0}, "basement9", 0);
 }};
 

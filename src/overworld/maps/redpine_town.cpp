@@ -16,7 +16,6 @@ const MapScript kPinePond{115, [] {
     Flags::TOWN_3_REACHED.quantity = 1;
     initPed(0, kWaterOrb, Items::waterorb, false);
     initSign(0, "sign8");
-    initChest(0, {Items::mushroom});
     initScene("nearRedpine", 0);
 }};
 
@@ -38,10 +37,6 @@ const MapScript kPowderRow{116, [] {
         showSpecial(1, false);
     }
     initSign(0, "grave16");
-    initChest(0, {{Items::turd, 3}, Items::rune, {Items::turd, 2}});
-    initChest(1, {Items::keycard, Items::gold});
-    initChest(3, {Items::sapphire, {Items::wood, 6}});
-    initChest(2, {Items::chili, {Items::dragonfruit, 2}, Items::cloudberries});
     initScene("redpine2", 0);
 }};
 
@@ -67,11 +62,6 @@ const MapScript kGraveyard{113, [] {
     constexpr StaticText kHeadstones[] = {"grave1", "grave2", "grave3", "grave4", "grave5",
                                                 "grave6", "grave7", "grave8", "grave9", "grave10"};
     for (int grave = 0; grave < 10; ++grave) initSign(grave, kHeadstones[grave]);
-    initChest(0, {{Items::silver, 2}, {Items::silver, 2}, {Items::silver, 2}});
-    initChest(1, {Items::topazkey});
-    initChest(2, {Items::rune, {Items::satin, 2}, Items::ruby});
-    initChest(3, {Items::mushroom});
-    initChest(4, {{Items::amber, 2}});
     initScenes({0, 1, 2, 3, 4, 5}, "graveyard1", 0);
 }};
 
@@ -85,10 +75,6 @@ const MapScript kWindPump{114, [] {
     battles[1] = {.formation = "redpine9", .icon = "FishJet", .altIcon = "BombShockwave", .altWeather = &Weather::ASH};
     initNPC(0, NPCs::maka);
     for (int bed = 0; bed < 3; ++bed) initPed(bed, kFirstRoseBed + bed, Items::flower, false);
-    initChest(0, {Items::gamechild, Items::gold});
-    initChest(1, {Items::nut, {Items::pineapple, 8}, {Items::cupcake, 2}});
-    initChest(2, {{Items::wood, 9}, {Items::root, 2}});
-    initChest(3, {{Items::steel, 8}, {Items::spring, 3}, {Items::gear, 2}});
     initScene("redpine5", 0);
 }};
 
@@ -114,11 +100,6 @@ const MapScript kMarketStreet{112, [] {
     initSign2(0, "taller");
     initSign2(1, "taller");
     initSign(2, "catStatue2");
-    initChest(0, {{Items::wood, 4}, Items::opal, {Items::wood, 2}});
-    initChest(1, {Items::diamond, {Items::leather, 3}});
-    initChest(2, {Items::turnip, Items::turd});
-    initChest(3, {{Items::pumpkin, 61}});
-    initChest(4, {Items::satin, {Items::silk, 5}, {Items::wool, 8}});
     initScene("redpine1", 0);
 }};
 
@@ -132,9 +113,6 @@ const MapScript kWellSquare{109, [] {
     initPed(0, kBakersTable, Items::donut, true);
     initSign2(0, "well");
     initSign2(1, "well");
-    initChest(0, {Items::pizza, Items::espresso});
-    initChest(1, {Items::lollipop, {Items::cupcake, 2}, {Items::crisps, 3}});
-    initChest(2, {{Items::steel, 7}, {Items::iron, 5}});
     initScene("redpineHistory", 0);
 }};
 
@@ -168,9 +146,6 @@ const MapScript kTombHill{110, [] {
     if (isSet(Items::greenjewel)) Medals::unlock(Medals::dimDepths);
     constexpr StaticText kHeadstones[] = {"grave11", "grave12", "grave13", "grave14", "grave15", "grave20"};
     for (int grave = 0; grave < 6; ++grave) initSign(grave, kHeadstones[grave]);
-    initChest(0, {{Items::silver, 2}, {Items::silver, 2}, {Items::silver, 2}});
-    initChest(1, {{Items::spike, 3}, {Items::rune2, 2}, {Items::amber, 8}});
-    initChest(2, {{Items::root, 16}});
     initScene("graveyard2", 0);
     initScene("basement10", 1, Items::greenjewel, 1);
 }};
@@ -183,13 +158,6 @@ const MapScript kGlowingField{111, [] {
     battles[1] = {.formation = "redpine7", .icon = "DogTanuki", .ambush = "jump"};
     onSuccess([] { dropChest(5); });
     hideChest(5);
-    initChest(0, {Items::sapphire, Items::topaz});
-    initChest(1, {Items::woodenkey, {Items::wood, 13}});
-    initChest(2, {Items::mint, {Items::herb, 3}});
-    initChest(3, {{Items::turd, 2}, {Items::herb, 3}});
-    initChest(4, {Items::chili});
-    initChest(5, {Items::ruby, Items::emerald});
-    initChest(6, {{Items::bomb, 3}, {Items::powder, 7}});
     initScene("redpine4", 0);
 }};
 
@@ -205,12 +173,6 @@ const MapScript kCliffCaves{117, [] {
     hideChest(0);
     onSuccess([] { dropChest(0); });
     showSpecial(0, !isSet(Flags::SNEK_DEFEATED) && isSet(Items::bighammer) && heroCell().y != kRowFromArcade);
-    initChest(0, {{Items::kevlar, 2}});
-    initChest(1, {{Items::tape, 9}, Items::plutonium, {Items::spring, 13}});
-    initChest(2, {{Items::spike, 4}, {Items::claw, 9}, {Items::ice, 11}});
-    initChest(3, {{Items::turd, 5}, Items::titanium, {Items::turd, 3}});
-    initChest(4, {{Items::root, 7}, {Items::wood, 3}, {Items::herb, 5}});
-    initChest(5, {{Items::butterflywing, 6}, {Items::plastic, 7}});
 }};
 
 }  // namespace

@@ -29,9 +29,6 @@ const MapScript kRiverLanding{60, [] {
     }
     if (Items::raft.quantity != 1) withhold({"foe1", "foe2", "foe3", "foe4"});
     initKey(0, Items::coralkey);
-    initChest(2, {Equips::fairy, Items::silver, Items::silk});
-    initChest(1, {Items::rune, {Items::butterflywing, 6}});
-    initChest(0, {Items::gold, {Items::satin, 2}, Items::ruby});
     initScenes({0}, "hiddenTreasure", 0);
     initScenes({1, 2, 3, 4}, "needRaft", 1);
 }};
@@ -46,11 +43,6 @@ const MapScript kRiverGlade{61, [] {
     for (int block = 0; block <= 2; ++block) initKey(block, Items::coralkey);
     // The light in the cave hints at the arcade room behind it, to a party that can get there.
     showSpecial(0, !isSet(Flags::PUMPKUS_DEFEATED) && isSet(Items::spikedboots) && heroCell() != kFromArcade);
-    initChest(0, {Equips::cattail, {Items::fur, 10}, {Items::silk, 5}});
-    initChest(1, {Cards::card33, {Items::emerald, 3}, {Items::topaz, 3}});
-    initChest(3, {Items::diamond, Items::ruby});
-    initChest(4, {Equips::magicalskirt, Items::satin, Items::topaz});
-    initChest(2, {{Items::butterflywing, 12}, Items::ruby});
 }};
 
 }  // namespace

@@ -123,11 +123,6 @@ const MapScript kRushHall{198, [] {
     for (int chest = 0; chest < 5; ++chest) hideChest(chest);
     setDarkLevel(4);
     onSuccess([] { dropChest(4); });
-    initChest(0, {Items::lollipop, Items::mint, Items::nut});
-    initChest(1, {Items::chicken, Items::pill, Items::milk});
-    initChest(2, {Items::mushroom, Items::cake, Items::nut});
-    initChest(3, {Items::egg, Items::yoghurt, Items::milk});
-    initChest(4, {Items::egg, Items::mushroom, Items::lollipop});
     const Flag* won[] = {&Flags::BOSS_RUSH_1, &Flags::BOSS_RUSH_2, &Flags::BOSS_RUSH_3, &Flags::BOSS_RUSH_4};
     for (int chest = 0; chest < 4; ++chest) {
         if (won[chest]->quantity) dropChest(chest);
@@ -154,12 +149,6 @@ const MapScript kWhiskettsArena{199, [] {
         dropChest(1);
     }
     setDoors(true, {0});
-    initChest(0, {Cards::card31, Items::milk, Items::espresso});
-    initChest(1, {Equips::starhammer, Items::yoghurt, Cards::card36});
-    initChest(2, {Items::grail, Items::rune2});
-    initChest(3, {Items::grail, Items::rune2});
-    initChest(4, {Items::starfragment, Items::rune2});
-    initChest(5, {Items::starfragment, Items::rune2});
     initScene("evilWhiskett1", 0);
     initScene("evilWhiskett2", 1, Flags::EVIL_WHISKETT_DEFEATED, 1);
 }};

@@ -41,9 +41,6 @@ const MapScript kStonefallLanding{123, [] {
     battles[3] = {.formation = "rapture1", .icon = "MonolithCosmic", .music = BGM::MECHANICAL_CONDAMNATION,
                   .weather = &Weather::ENERGY, .altWeather = &Weather::FALLINGSTARS};
     Medals::unlock(Medals::alienLandscape);
-    initChest(0, {{Items::spike, 6}, {Items::silver, 2}, Items::rune});
-    initChest(1, {Items::cake, {Items::dragonfruit, 9}});
-    initChest(3, {Items::ruby});
     initScene("rapture1", 0);
 }};
 
@@ -56,12 +53,6 @@ const MapScript kDriftPlain{124, [] {
                   .weather = &Weather::LOW_GRAVITY, .altWeather = &Weather::FALLINGSTARS};
     battles[2] = {.formation = "rapture5", .icon = "FlybotRed", .respawn = true, .weather = &Weather::LOW_GRAVITY,
                   .altWeather = &Weather::FALLINGSTARS};
-    initChest(0, {Equips::hyperdrill, {Items::steel, 20}});
-    initChest(1, {Items::halloweencandy, {Items::cupcake, 2}});
-    initChest(2, {Items::bread, Items::gamechild, Items::pizza});
-    initChest(3, {{Items::coffee, 12}, Items::espresso});
-    initChest(4, {Items::titanium, {Items::iron, 12}});
-    initChest(5, {{Items::rune, 2}});
     initScene("teamReflects2", 0);
 }};
 
@@ -80,11 +71,6 @@ const MapScript kShallows{128, [] {
     onSwitch([] {
         if (switchOn(kShoreLever)) dropChest(3);
     });
-    initChest(2, {Items::bacon, Items::scales});
-    initChest(3, {Items::goldkey, Items::opal});
-    initChest(4, {Items::coralkey, Items::moonpearl});
-    initChest(5, {Items::lego});
-    initChest(6, {Items::lego});
 }};
 
 const MapScript kTwinPools{129, [] {
@@ -97,13 +83,6 @@ const MapScript kTwinPools{129, [] {
     battles[2] = {.formation = "rapture30", .icon = "CreepRed", .altIcon = "CreepIcicle", .weather = &Weather::GEYSERS,
                   .altWeather = &Weather::ACID};
     battles[4] = {.formation = "rapture28", .icon = "SquidLime", .altIcon = "SquidPink", .respawn = true};
-    initChest(0, {{Items::beer, 24}, {Items::coffee, 32}, {Items::cloudberries, 15}});
-    initChest(1, {Items::donut, {Items::butterflywing, 12}, {Items::claw, 4}});
-    initChest(2, {Items::plutonium, {Items::floppy, 7}});
-    initChest(3, {Items::grapes, Items::moonpearl, {Items::water, 3}});
-    initChest(4, {Items::keycard, Items::moonpearl, {Items::satin, 3}});
-    initChest(5, {{Items::satin, 2}, {Items::silk, 4}});
-    initChest(6, {{Items::seashell, 35}, {Items::butterflywing, 5}});
 }};
 
 // The spear field: nine pairs of spears, each pair answering its own sum of the five levers.
@@ -141,11 +120,6 @@ const MapScript kSpearField{130, [] {
     for (int lever = 0; lever < 5; ++lever) initSwitch(lever, kSpearLevers + lever);
     onSwitch(setSpears);
     initSign2(0, "spears");
-    initChest(0, {Cards::card35, {Items::ice, 11}, {Items::water, 8}});
-    initChest(1, {{Items::banana, 15}, {Items::garlic, 20}, {Items::apple, 10}});
-    initChest(3, {Items::poptart, {Items::coffee, 10}, {Items::cola, 10}});
-    initChest(4, {Items::turnip, Items::sushi, Items::orangejuice});
-    initChest(5, {{Items::plastic, 3}, {Items::virus, 4}});
 }};
 
 const MapScript kHammerYard{118, [] {
@@ -157,12 +131,6 @@ const MapScript kHammerYard{118, [] {
                   .altWeather = &Weather::FALLINGSTARS};
     battles[3] = {.formation = "rapture49", .icon = "DragonOmega", .altWeather = &Weather::FALLINGSTARS};
     skinBlocks({{0, 1}, {1, 17}, {2, 16}, {3, 17}, {4, 13}, {5, 1}, {6, 11}, {7, 1}});
-    initChest(0, {Items::gamechild, {Items::cpu, 2}, {Items::plastic, 6}});
-    initChest(1, {{Items::butterflywing, 13}, Items::cpu, {Items::bomb, 12}});
-    initChest(2, {Items::lollipop, Items::egg, Items::milk});
-    initChest(3, {Items::cupcake, {Items::coffee, 99}, Items::cookie});
-    initChest(4, {{Items::spike, 2}, {Items::bomb, 3}});
-    initChest(5, {Items::powder, Items::bighammer, Items::powder});
     initScenes({0, 1, 2, 3}, "rapturePuzzle", 0);
 }};
 
@@ -181,11 +149,6 @@ const MapScript kPadsOfTheWind{119, [] {
         for (int sock = 0; sock < 4; ++sock) special(sock).showFrame(orbTaken(kWindOrbStand) ? 2 : 1);
         setFloor({{6, 6}});
     });
-    initChest(0, {Items::riceball, {Items::spike, 4}});
-    initChest(1, {Items::kevlar, Items::potato, Items::topaz});
-    initChest(2, {Equips::darkgown, Items::darkmatter});
-    initChest(3, {{Items::coffee, 5}, {Items::bomb, 20}});
-    initChest(4, {Items::chicken, Items::pizza});
     initScenes({0}, "teleporters", 0);
 }};
 
@@ -210,11 +173,6 @@ const MapScript kBoneField{120, [] {
     initSign(0, "grave17");
     initSign(1, "grave18");
     initSign(2, "grave19");
-    initChest(0, {Items::nut, Items::scales, {Items::magma, 2}});
-    initChest(1, {Items::keycard, Items::kevlar});
-    initChest(2, {Items::yoghurt, {Items::claw, 11}, Items::opal});
-    initChest(4, {{Items::claw, 9}, {Items::spike, 3}});
-    initChest(5, {Items::rune, {Items::turd, 2}});
 }};
 
 // The lever's spikes are the one way between the south hall, where the lever and the torch are, and the rest of the
@@ -268,12 +226,6 @@ const MapScript kBloodCave{189, [] {
         showSpecial(channel, stirring);
         special(channel).setMoving(stirring);
     }
-    initChest(0, {Items::mythril, {Items::steel, 11}, {Items::spike, 3}});
-    initChest(1, {Items::beef, {Items::spike, 4}, {Items::leather, 12}});
-    initChest(2, {Items::bacon, Items::pizza, Items::espresso});
-    initChest(3, {{Items::spike, 4}});
-    initChest(4, {Items::ruby, {Items::amber, 2}});
-    initChest(5, {Items::topazkey});
     initScene("bloodCave1", 0);
 }};
 
@@ -324,12 +276,6 @@ const MapScript kLastCamp{125, [] {
     campSetUp = true;
     campSwitches();
     campSetUp = false;
-    initChest(0, {{Items::satin, 4}, Items::cake, {Items::silk, 15}});
-    initChest(1, {{Items::rune, 3}, Items::pill});
-    initChest(2, {Items::sushi, Items::scales, {Items::dragonfruit, 4}});
-    initChest(3, {Items::mint, Items::diamond});
-    initChest(4, {Items::ruby, Items::sapphire});
-    initChest(5, {{Items::powder, 7}});
     // Only the scene for the number of orbs gathered when the party walks in.
     const int orbsTaken = static_cast<int>(std::ranges::count_if(
         std::initializer_list<int>{kWaterOrbStand, kWindOrbStand, kFireOrbStand, kEarthOrbStand}, orbTaken));

@@ -16,8 +16,6 @@ const MapScript kPineSound{300, [] {
     openWater();
     initScene("sea1", 0);
     initSign(0, "seaSign1");
-    initChest(0, {{Items::herb, 3}, Items::turd, {Items::wood, 2}});
-    initChest(1, {{Items::turd, 2}, Items::moonpearl, Items::turd});
 }};
 
 const MapScript kGullSkerries{302, openWater};
@@ -37,7 +35,6 @@ const MapScript kCastawayCay{301, [] {
     hideChest(0);
     dropChestAfterRest(0);
     initSign(0, "seaSign2");
-    initChest(0, {Items::seashell, Cards::card24, Items::seashell});
     initScenes({0, 1}, "sea6", 0);
 }};
 
@@ -53,8 +50,6 @@ const MapScript kIronLadder{309, [] {
     openWater();
     BGM::play(BGM::ANIMA);
     initScene("sea4", 0);
-    initChest(0, {{Items::root, 2}, {Items::herb, 5}, Items::cloudberries});
-    initChest(1, {{Items::cloudberries, 2}, {Items::herb, 3}});
 }};
 
 // The islands' fights are for sport: nobody grows stronger from them.
@@ -76,21 +71,11 @@ const MapScript kLastIslands{310, [] {
     initShop(0, FOOD_SHOP, Items::FOOD_SHOP);
     initShop(1, ITEM_SHOP, Items::ITEM_SHOP_3);
     initSign(0, "seaSign3");
-    initChest(0, {{Items::dragonfruit, 3}, Items::burger, {Items::cloudberries, 2}});
-    initChest(1, {{Items::energy, 6}, {Items::cola, 6}, {Items::bru, 6}});
-    initChest(2, {{Items::ice, 2}});
-    initChest(3, {{Items::wood, 2}, Items::cloudberries});
-    initChest(4, {{Items::herb, 4}, {Items::cloudberries, 2}, Items::root});
 }};
 
 const MapScript kRingBeach{311, [] {
     openWater();
     initSign(0, dungeonSign());
-    initChest(0, {{Items::ruby, 2}, {Items::silk, 3}, Items::satin});
-    initChest(1, {{Items::beer, 6}, {Items::garlic, 11}, Items::orangejuice});
-    initChest(2, {{Items::wood, 3}, {Items::steel, 2}});
-    initChest(3, {{Items::turd, 2}});
-    initChest(4, {Items::titanium, {Items::iron, 2}});
 }};
 
 // The gate before the iron door opens to the first switch and stays open; the other two each drop a chest.
@@ -114,11 +99,6 @@ const MapScript kArchivePoint{312, [] {
         if (switchOn(kToySwitch)) dropChest(1);
     });
     initSign(0, dungeonSign());
-    initChest(0, {{Items::brick, 12}, Items::turd, {Items::brick, 3}});
-    initChest(1, {Items::gamechild, {Items::spring, 3}, {Items::plastic, 6}});
-    initChest(2, {{Items::buckle, 6}, Items::grail, {Items::silk, 2}});
-    initChest(3, {{Items::root, 2}, Items::cloudberries, {Items::herb, 2}});
-    initChest(4, {{Items::herb, 3}, Items::cloudberries});
 }};
 
 }  // namespace

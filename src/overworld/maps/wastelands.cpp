@@ -33,9 +33,6 @@ const MapScript kWatchRoad{44, [] {
     initNPC(0, NPCs::hans, manned);
     initNPC(1, NPCs::heinz, manned);
     initNPC(2, NPCs::helmut, manned);
-    initChest(1, {Equips::pearlnecklace, Items::keycard, {Items::seashell, 5}});
-    initChest(2, {{Items::coffee, 5}, {Items::blueberries, 5}, {Items::pineapple, 3}});
-    initChest(3, {{Items::bomb, 5}, {Items::steel, 2}, {Items::spring, 2}});
     // Nothing on this side closes it again.
     setDoors(switchOn(kCorridorOpen), {0});
     initScene("wastelandIntro", 0);
@@ -55,11 +52,6 @@ const MapScript kAcidGully{45, [] {
     } else {
         blockTheseOff({{4, 2}, {5, 2}, {6, 2}, {7, 2}});
     }
-    initChest(1, {{Items::seashell, 4}, {Items::silk, 2}, Items::silver});
-    initChest(2, {Equips::riotshield, {Items::plastic, 2}, {Items::powder, 2}});
-    initChest(3, {Items::milk, Items::espresso});
-    initChest(4, {Items::steel});
-    initChest(5, {{Items::wood, 6}, {Items::brick, 12}, Items::beef});
     initScenes({0, 1, 2}, "wastelandDestruction", 0);
 }};
 
@@ -74,9 +66,6 @@ const MapScript kTovreksCrossing{46, [] {
                             .event = Flags::TOVREK_BATTLE_1, .altFormation = {}};
     }
     offerStick(68);
-    initChest(1, {Equips::lightningbolt, {Items::seashell, 2}, Items::water});
-    initChest(2, {{Items::water, 3}, {Items::wood, 4}, Items::lollipop});
-    initChest(3, {{Items::powder, 4}, {Items::bomb, 2}, Items::powder});
     initSign(0, "sign3");
     initScenes({0}, "bigCar", 0);
     initScene("lirienGone", 1, Flags::LIRZ_KIDNAPPED);
@@ -102,11 +91,6 @@ const MapScript kWallWalk{47, [] {
     const bool shutter = Game::party.size() == kFourHeroes;
     showSpecial(0, shutter);
     if (shutter) blockTheseOff({{8, 6}, {8, 7}, {8, 8}, {8, 9}, {9, 6}, {9, 7}, {9, 8}, {9, 9}});
-    initChest(1, {Items::gear, {Items::geode, 3}, Items::steel});
-    initChest(2, {Items::plastic, {Items::pipe, 2}, Items::tape});
-    initChest(3, {{Items::leather, 2}, {Items::buckle, 2}, {Items::wool, 2}});
-    initChest(4, {{Items::bomb, 2}});
-    initChest(5, {{Items::bomb, 3}});
     initScene("fortressIntro", 0);
 }};
 
@@ -128,8 +112,6 @@ const MapScript kTheStumps{48, [] {
     initNPC(0, NPCs::jonathan);
     initNPC(1, NPCs::jenny);
     initNPC(2, NPCs::maskerD);
-    initChest(1, {Items::egg, Items::steel, Items::powder});
-    initChest(2, {Equips::camoskirt, {Items::wool, 3}, Items::wood});
     initScene("mirethIntro", 0);
     initScene("mirethJoins", 1, partySize(), 3);
     initScenes({0, 1}, "mirethIntro2", 2);
@@ -156,7 +138,6 @@ const MapScript kFortressGate{49, [] {
         withhold({"door1", "door2"});
         blockTheseOff({{3, 4}, {3, 5}});
     }
-    initChest(1, {Items::chicken, Items::riceball, {Items::coffee, 3}});
     initScene("whosLirien", 0);
     // Tovrek joins once, at whichever door the party of five reaches first.
     if (Maps::entry(Maps::sceneData, 57, kTovrekJoinsAtTheDoor)) disableCutscene(1);
@@ -174,9 +155,6 @@ const MapScript kLastCamp{50, [] {
     initNPC(2, NPCs::heinzC, surrendered);
     initNPC(4, NPCs::bounceB);
     initSign(0, dungeonSign());
-    initChest(1, {Cards::card34, {Items::bomb, 12}, Items::bread});
-    initChest(2, {Equips::baskethat, {Items::shuriken, 8}, Items::potato});
-    initChest(3, {Equips::nitrobomber, Items::pill, Items::mushroom});
     initScene("butWhy", 0);
     initScenes({0, 1}, "fascistsSurrender", 1);
 }};

@@ -18,11 +18,6 @@ const MapScript kWaterfall{26, [] {
     initNPC(0, NPCs::edward);
     initPed(0, 32, Items::earthenware, false);
     Medals::unlock(Medals::wanderingOut);
-    initChest(1, {Items::egg, Equips::battlepaint});
-    initChest(2, {{Items::iron, 2}, {Items::wood, 2}, {Items::coffee, 2}});
-    initChest(3, {{Items::wool, 2}, {Items::garlic, 2}, {Items::pumpkin, 3}});
-    initChest(4, {Items::leather, Items::buckle, {Items::wool, 2}});
-    initChest(5, {{Items::garlic, 2}});
     if (SaveData::questNo == 1) initScene("swipeDown", 0);
 }};
 
@@ -36,11 +31,6 @@ const MapScript kPottery{25, [] {
     initNPC(1, NPCs::bessie);
     initNPC(2, NPCs::bessieB);
     initNPC(3, NPCs::bessieC);
-    initChest(1, {{Items::spring, 2}, {Items::iron, 2}, {Items::wood, 2}});
-    initChest(2, {Items::seashell, {Items::feather, 2}, Items::shuriken});
-    initChest(3, {{Items::turd, 2}, Items::geode});
-    initChest(5, {Items::cactus});
-    initChest(6, {Items::root});
     initScene("firstQuests", 0);
     initScenes({0}, "blockPuzzle", 1);
 }};
@@ -53,13 +43,6 @@ const MapScript kOldCourt{29, [] {
     initNPC(0, NPCs::jake);
     initNPC(1, NPCs::jakeB);
     skinBlocks({{6, 11}, {3, 11}, {5, 12}, {4, 13}});
-    initChest(1, {Items::cola, Items::beer, Items::energy});
-    initChest(2, {Equips::cardboardbox, Items::brick});
-    initChest(3, {Equips::banditblade, Items::shuriken, Items::bomb});
-    initChest(4, {Items::raspberries, Items::garlic, Items::pumpkin});
-    initChest(5, {{Items::beer, 2}});
-    initChest(6, {{Items::pumpkin, 2}});
-    initChest(7, {{Items::garlic, 2}});
 }};
 
 const MapScript kBanyanLedge{30, [] {
@@ -72,11 +55,6 @@ const MapScript kBanyanLedge{30, [] {
     battles[3] = {.formation = "jungle10", .icon = "IdolWood", .altIcon = "BatBlood", .respawn = true, .weather = &Weather::RAIN, .altWeather = &Weather::LEAVES};
     battles[4] = {.formation = "jungle11B", .icon = "WormPutrid", .altIcon = "WormScaly", .weather = &Weather::RAIN, .altWeather = &Weather::LEAVES, .ambush = "slime"};
     initPed(0, 33, Items::earthenware, false);
-    initChest(1, {Items::butterflywing, {Items::flower, 2}});
-    initChest(2, {{Items::seashell, 2}, {Items::wood, 2}, Items::pipe});
-    initChest(3, {Equips::camojacket, {Items::herb, 2}});
-    initChest(4, {Items::bomb, {Items::iron, 2}});
-    initChest(5, {Cards::card1});
     if (!Options::showTips || Players::player2->inParty()) disableCutscene(0);
     if (Players::player1->AP >= kEnoughForASkill || Players::player5->AP >= kEnoughForASkill) initScene("newSkills", 0);
     initScenes({0, 1, 2}, "dirt", 1);
@@ -97,8 +75,6 @@ const MapScript kCrater{31, [] {
         blockTheseOff({{16, 7}, {17, 7}});
         withhold({"door1"});
     }
-    initChest(1, {Items::milk, Items::coffee, Items::cola});
-    initChest(2, {{Items::raspberries, 2}, {Items::banana, 2}, {Items::garlic, 2}});
     initScene("firstMonolith", 0);
 }};
 
@@ -117,10 +93,6 @@ const MapScript kDragonsBed{166, [] {
     battles[1] = {.formation = "sandcave4", .icon = "BoulderMarble", .altIcon = "IdolMetal", .altWeather = &Weather::CURSED};
     hideChest(2);
     showSpecial(0, !isSet(Flags::PHOENIX_DEFEATED) && isSet(Items::candle) && heroCell().y != kRowFromArcade);
-    initChest(0, {Equips::dragonarmor, {Items::dragonfruit, 2}});
-    initChest(1, {Equips::dragonhelm, Items::scales});
-    initChest(2, {Items::waterbottle, Items::mushroom, Items::nut});
-    initChest(3, {{Items::turd, 3}, {Items::turd, 2}, {Items::turd, 5}});
     setDarkLevel(4);
     onSuccess([] { dropChest(2); });
 }};
@@ -137,9 +109,6 @@ const MapScript kBuriedHall{167, [] {
     }
     initNPC(0, NPCs::indyB);
     skinBlocks({{0, 19}, {1, 14}, {2, 12}, {3, 15}, {4, 17}, {5, 17}, {6, 11}});
-    initChest(0, {Items::copperkey, Items::bread, {Items::steel, 3}});
-    initChest(1, {Equips::spelunkinghat, {Items::silk, 2}, {Items::buckle, 2}});
-    initChest(2, {Items::donut, Items::chicken, {Items::blueberries, 2}});
     initSign2(0, "skull");
 }};
 

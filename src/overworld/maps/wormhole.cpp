@@ -22,14 +22,6 @@ const MapScript kTornShore{140, [] {
     battles[2] = {.formation = "space3", .icon = "MammothWar", .altIcon = "DragonOmega", .music = BGM::BLOSSOM, .weather = &Weather::HIGH_GRAVITY, .altWeather = &Weather::CURSED};
     // The rift home stays open behind them, whatever happens out here.
     setDoors(true, {0});
-    initChest(0, {{Items::powder, 4}, Items::plutonium, {Items::powder, 2}});
-    initChest(1, {{Items::powder, 3}, Items::powder, Items::titanium});
-    initChest(2, {Items::mythril, {Items::powder, 2}, {Items::powder, 6}});
-    initChest(3, {Items::rune});
-    initChest(4, {Items::rune});
-    initChest(5, {Items::rune});
-    initChest(6, {Items::rune});
-    initChest(7, {Items::diamond, Items::powder});
     Flags::GLITCHINESS.quantity = kGlitchScreens;
     initScene("space0", 0);
     initScenes({0, 1, 2, 3, 4, 5}, "space1", 1);
@@ -45,11 +37,6 @@ const MapScript kDriftingRoad{141, [] {
     for (int head : {3, 4, 5}) {
         battles[head] = {.formation = "space6", .icon = "HydraZombie", .music = BGM::BLADE_AND_SWITCH, .event = Flags::ZOMBIE_HYDRA, .weather = &Weather::FALLINGSTARS, .altWeather = &Weather::RADIATION};
     }
-    initChest(0, {{Items::satin, 2}, Items::titanium, {Items::satin, 2}});
-    initChest(1, {{Items::coffee, 30}, {Items::chips, 10}});
-    initChest(2, {Items::lego, Items::gamechild, Items::lego});
-    initChest(3, {Items::scales, Items::grail, Items::scales});
-    initChest(4, {Items::darkmatter});
     initScene("space2", 0);
     initScenes({0, 1}, "space3", 1);
     initScenes({2, 3}, "space4", 2);
