@@ -97,9 +97,17 @@ void RewardsMenu::pay() {
 }
 
 void RewardsMenu::addHeading() {
-    addLabel(*this, {kWidth / 2 - 110, 12, 220, 50}, "victory1", heading(38)).wordWrap = false;
-    addSprite(*this, "battle/scenes#laurel", {kWidth / 2 - 122, 40}, 42);
-    addSprite(*this, "battle/scenes#laurel", {kWidth / 2 + 122, 40}, 42).scaleX *= -1;
+    constexpr double kLaurelSize = 42, kLaurelsApart = 122, kLaurelGap = 6;
+    Label& title = addLabel(*this, {kWidth / 2 - 110, 12, 220, 50}, "victory1", heading(38));
+    title.name = "title";
+    title.wordWrap = false;
+    // A long word for victory would run into the laurels: they stand aside for it.
+    const double apart = std::max(kLaurelsApart, title.inkedBox().width / 2 + kLaurelSize / 2 + kLaurelGap);
+    for (const double side : {-1.0, 1.0}) {
+        Sprite& laurel = addSprite(*this, "battle/scenes#laurel", {kWidth / 2 + side * apart, 40}, kLaurelSize);
+        laurel.name = "laurel";
+        laurel.scaleX *= -side;
+    }
     const bool noExp = Flags::expStyle == Flags::NO_EXP && !Options::alwaysScaleFoes;
     addLabel(*this, {20, 64, kWidth - 40, 24}, noExp ? "victory6" : "victory2", lettering(16, Align::Center));
     if (Options::cheatsOn()) addSprite(*this, "icons/ui#cheats", {40, 38}, 38).name = "cheats";

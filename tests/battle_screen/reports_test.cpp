@@ -15,6 +15,7 @@
 #include "shell/global.h"
 #include "skills/weather.h"
 #include "widgets/emoticon.h"
+#include "widgets/gui.h"
 
 namespace vm {
 namespace {
@@ -233,6 +234,28 @@ TEST_F(Rewards, ALineSpokenOverTheSpoilsLeavesTheirPanelWhole) {
     const Rect panel = menu().awardDisplay->stageBounds();
     const Rect face = menu().speechBox->emo->stageBounds();
     EXPECT_LE(panel.bottom(), face.y);
+}
+
+// However long a language's word for victory, it stands between the laurels, not under them.
+TEST_F(BattleScreen, TheWordForVictoryStandsClearOfItsLaurelsInEveryLanguage) {
+    begin();
+    for (int language = 0; language < Options::LANGUAGE_COUNT; ++language) {
+        SCOPED_TRACE(language);
+        Options::language = language;
+        GUI::prepareTextFormat();
+        const Ref<RewardsMenu> rewards = make<RewardsMenu>();
+        const auto& title = *rewards->find("title").as<TextField>();
+        const Rect word = title.stageMatrix().apply(title.inkedBox());
+        int laurels = 0;
+        for (const Ref<Clip>& part : rewards->children()) {
+            if (part->name != "laurel") continue;
+            ++laurels;
+            EXPECT_TRUE(part->stageBounds().intersected(word).empty()) << title.text;
+        }
+        EXPECT_EQ(laurels, 2);
+    }
+    Options::language = Options::ENGLISH;
+    GUI::prepareTextFormat();
 }
 
 // The faces of the spoils stand in the order of the party's bars, not in the order the heroes joined.
