@@ -113,7 +113,7 @@ void LoadMenu::askForCode() {
     Dialog& dialog = add<Dialog>(Rect{240, 130, 480, 200});
     addLabel(dialog.panel, {26, 26, 428, 100}, "usePassword2", prose(17, Align::Center));
     addButton(dialog.panel, "cancel", {80, 136, 150, 44}, "customD", [&dialog] { dialog.remove(); });
-    addButton(dialog.panel, "load", {250, 136, 150, 44}, "sets4", [this, &dialog] {
+    addButton(dialog.panel, "load", {250, 136, 150, 44}, "saveLoadCode", [this, &dialog] {
         const bool accepted = SaveSlots::importCode(platform().desktop->clipboardText());
         if (accepted) dialog.remove();
         finishImport(accepted);
