@@ -64,9 +64,9 @@ void decideWhoStrikesFirst() {
 }
 
 void buildWave() {
-    const bool exhibitionOver = Debug::expoDemo && Global::endlessBattleWave >= Debug::limitedWaves;
+    const bool exhibitionOver = Debug::expoDemo && Battle::endlessBattleWave >= Debug::limitedWaves;
     const Wave entries =
-        Global::endlessBattle || exhibitionOver ? Battles::generateEndlessBattleWave() : foeWaves->waves.at(wave);
+        Battle::endlessBattle || exhibitionOver ? Battles::generateEndlessBattleWave() : foeWaves->waves.at(wave);
     if (exhibitionOver) return;
     for (const FormationEntry& entry : entries) {
         const std::string_view foeClass = Options::catSimulator ? Battles::getCat() : entry.foe;
@@ -160,8 +160,8 @@ void begin(const Formation& formation, int background) {
     Game::foes = &formation;
     Game::mode = Game::BATTLE;
     if (formation.name == "endlessMarathon") {
-        Global::endlessBattle = true;
-        Global::endlessBattleWave = 0;
+        Battle::endlessBattle = true;
+        Battle::endlessBattleWave = 0;
     }
     init(background);
     foeWaves = &formation;
@@ -185,7 +185,7 @@ void nextWave() {
         Game::fleeable = true;
         Catching::bossDefeated = false;
     }
-    if (wave >= std::ssize(foeWaves->waves) && !Global::endlessBattle) {
+    if (wave >= std::ssize(foeWaves->waves) && !Battle::endlessBattle) {
         winBattle();
         return;
     }
@@ -257,7 +257,7 @@ void teardown() {
     selectedTarget = nullptr;
     targetType = TargetKind::NO_TARGET;
     multiSpell = -1;
-    Global::hydras = 0;
+    Battle::hydras = 0;
     GUI::textColor = 0xFFFFFF;
     Backgrounds::tempBackground = Backgrounds::JUNGLE;
     goldPool = experiencePool = abilityPool = 0;

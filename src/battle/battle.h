@@ -4,6 +4,7 @@
 #include "battle/ptr.h"
 #include "battle/selected_skill.h"
 #include "runtime/object.h"
+#include "shell/global.h"
 
 #include <array>
 #include <optional>
@@ -72,6 +73,21 @@ inline int autoSpellState = 0;
 inline bool autoSpellFlag = false;  // a piece of equipment is casting its skill in this step
 inline bool foeTurnOver = false;
 inline bool weatherFlag = true;
+inline bool counter = false;        // a counter-attack is being resolved
+inline bool counterEnabled = true;  // heroes may counter
+inline bool bowwhack = false;       // the hit being sent leaves 1 HP
+inline bool pumpkus = false;        // that summon has been cast this turn
+inline int hydras = 0;              // the most heads the battle has had
+
+// A run of waves that only ends when the heroes fall, and the waves built in it so far.
+inline bool endlessBattle = false;
+inline int endlessBattleWave = 0;
+
+inline const Global::ResetAtLaunch kForgetTheLastBattle{[] {
+    counter = bowwhack = pumpkus = endlessBattle = false;
+    counterEnabled = true;
+    hydras = endlessBattleWave = 0;
+}};
 
 // Set-up, waves and the ways out.
 void reset();

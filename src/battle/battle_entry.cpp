@@ -39,8 +39,8 @@ void startBattle() {
 
 void endBattle() {
     BGM::randomize = true;
-    Global::endlessBattle = false;
-    Global::pumpkus = false;
+    Battle::endlessBattle = false;
+    Battle::pumpkus = false;
     Global::stealcount = 0;
     Catching::bossDefeated = false;
     for (std::function<void()>* callback : {&onDeath, &onDeath2}) {

@@ -32,11 +32,11 @@ struct Factors {
 Factors difficultyFactors() {
     constexpr Factors kByDifficulty[] = {{0.3, 0.5}, {0.5, 0.7}, {1, 0.9}, {1.5, 1.15}, {2, 1.4}};
     if (Debug::expoDemo) return {0.9, 0.6};
-    return Global::endlessBattle ? Factors{1.5, 1} : kByDifficulty[Options::difficulty];
+    return Battle::endlessBattle ? Factors{1.5, 1} : kByDifficulty[Options::difficulty];
 }
 
 bool playingHard() {
-    return Options::difficulty >= Options::HARD || Global::endlessBattle;
+    return Options::difficulty >= Options::HARD || Battle::endlessBattle;
 }
 
 void scaleStats(Foe& foe) {
@@ -53,7 +53,7 @@ void scaleStats(Foe& foe) {
     for (double* stat : {&foe.defence, &foe.magicDefence})
         *stat = std::floor(*stat + *stat * std::min(level, kTopLevel) / 25);
     foe.evade = std::floor(std::min(0.84 + level / 200, 1.0) * foe.evade * std::pow(evadeGrowthFoe, level));
-    if (Global::endlessBattle) foe.evade *= 0.9;
+    if (Battle::endlessBattle) foe.evade *= 0.9;
     if (Debug::expoDemo) foe.evade *= 0.9;
     foe.evade *= accMul;
     foe.accuracy = std::floor(foe.accuracy * std::pow(evadeGrowthFoe, level)) * accMul;
@@ -145,7 +145,7 @@ void Foe::decideLevel(int given) {
         level = given;
         unpaid = Global::battleMode || noExpStyle;
     } else if (Global::battleMode || Options::alwaysScaleFoes) {
-        level = party + given + (Global::endlessBattle ? Global::endlessBattleWave / 5.0 : 0);
+        level = party + given + (Battle::endlessBattle ? Battle::endlessBattleWave / 5.0 : 0);
         unpaid = noExpStyle;
     } else {
         const bool story = Game::foes && Game::foes->storyLevel != 0 && Game::foes->alternative == Options::altFoes;

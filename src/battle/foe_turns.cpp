@@ -103,7 +103,7 @@ bool Foe::isScared(std::string_view family) const {
 }
 
 void Foe::readyCounterAttack(double chance) {
-    if (Global::counter || !canMove() || has(Status::SURRENDER) || has(Status::DEFEND)) return;
+    if (Battle::counter || !canMove() || has(Status::SURRENDER) || has(Status::DEFEND)) return;
     if (Battle::selectedSkill.summon() || (lastAttacker && lastAttacker == Weather::weatherPlayer.get())) return;
     if (Battle::finalHit && Battle::counterStackEmpty() && random01() < chance) Battle::counterStack.push_back(this);
 }

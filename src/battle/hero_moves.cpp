@@ -79,10 +79,10 @@ void unload(Player& hero, int) {
 }
 
 void bowWhack(Player& hero, int) {
-    Global::bowwhack = true;
+    Battle::bowwhack = true;
     guarded([&] { strike(hero); });
     Catching::considerSurrender(Catching::SKILL_BOOST, true);
-    Global::bowwhack = false;
+    Battle::bowwhack = false;
 }
 
 void swordDance(Player& hero, int) {

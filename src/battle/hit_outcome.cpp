@@ -82,7 +82,7 @@ void HitResolution::takeDamage() {
     if (target.graphic && target.isLowOnHP()) target.graphic->setLook(&FigureState::lowHP, true);
     provoke(target, amount);
 
-    if (target.realHP <= 0 && (moraleHolds || Global::bowwhack)) {
+    if (target.realHP <= 0 && (moraleHolds || Battle::bowwhack)) {
         target.realHP = 1;
         if (target.isPlayer) Medals::unlock(Medals::secondChance);
     }

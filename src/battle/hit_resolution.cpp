@@ -18,7 +18,7 @@ namespace {
 
 // The gentle difficulties make it rarer for a hero to lose turns or die outright.
 double mercyDivisor(Status key) {
-    if (Global::endlessBattle) return 1;
+    if (Battle::endlessBattle) return 1;
     if (key != Status::STUN && key != Status::DEATH && key != Status::CONFUSE && key != Status::FREEZE) return 1;
     return Options::difficulty == Options::ZERO ? 3 : Options::difficulty == Options::EASY ? 2 : 1;
 }

@@ -153,7 +153,7 @@ double Target::randomize(double value, double randomness) {
 
 void Target::prepareCounter(double chance) {
     const Ptr<Player> hero = asPlayer();
-    if (!hero || !canMove() || !Global::counterEnabled) return;
+    if (!hero || !canMove() || !Battle::counterEnabled) return;
     if (!lastAttacker || lastAttacker->dead || lastAttacker->isPlayer || lastAttacker == Weather::weatherFoe.get())
         return;
     const Ptr<Spell> skill = hero->getCounterSkill();

@@ -36,7 +36,7 @@ const std::array<const Spell*, 20>& limitBreaks() {
 
 double limitRate() {
     constexpr double kByDifficulty[] = {4, 2, 1, 0.85, 0.7};
-    return (Global::endlessBattle ? 0.85 : kByDifficulty[Options::difficulty]) * (Options::unlimited ? 1.5 : 1);
+    return (Battle::endlessBattle ? 0.85 : kByDifficulty[Options::difficulty]) * (Options::unlimited ? 1.5 : 1);
 }
 
 bool fires(double chance) {

@@ -32,7 +32,7 @@ constexpr Drain kDrains[] = {
 };
 
 double difficultyFactor() {
-    if (Global::endlessBattle) return 1;
+    if (Battle::endlessBattle) return 1;
     return Options::difficulty == Options::ZERO ? 0.35 : Options::difficulty == Options::EASY ? 0.7 : 1;
 }
 
@@ -141,7 +141,7 @@ void Target::neutralEffectsFade() {
 }
 
 void Target::positiveEffects() {
-    Global::pumpkus = false;
+    Battle::pumpkus = false;
     Global::stealcount = 0;
     if (const auto hero = asPlayer()) {
         hero->triforceEffect();

@@ -44,7 +44,7 @@ void heroCounters(Player& hero) {
         targetType = counterSkill->target;
         hero.useSkill(*counterSkill);
     }
-    Global::counter = true;
+    Battle::counter = true;
 }
 
 void foeCounters(Foe& foe) {
@@ -247,7 +247,7 @@ void actionStep() {
 
 void runBattle() {
     bonusSpellFlag = false;
-    Global::counter = false;
+    Battle::counter = false;
     for (Player* hero : players) hero->damageNumber = nullptr;
     for (Foe* foe : foes) foe->damageNumber = nullptr;
     for (Target*& waiting : counterStack) {

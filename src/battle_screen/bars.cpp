@@ -123,8 +123,8 @@ void FoeBars::updateWave() {
     updateFoes();
     if (Debug::expoDemo) {
         wave_->setText(fmt::format("{}/{}", Battle::wave, Debug::limitedWaves));
-    } else if (Global::endlessBattle) {
-        wave_->setText(std::to_string(Global::endlessBattleWave));
+    } else if (Battle::endlessBattle) {
+        wave_->setText(std::to_string(Battle::endlessBattleWave));
     } else if (Battle::foeWaves) {
         wave_->setText(fmt::format("{}/{}", Battle::wave, Battle::foeWaves->waves.size()));
     }

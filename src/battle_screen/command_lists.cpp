@@ -13,6 +13,7 @@
 #include "shell/global.h"
 #include "shell/options.h"
 #include "skills/spells.h"
+#include "widgets/tooltip.h"
 
 namespace vm {
 namespace {
@@ -115,7 +116,7 @@ void BattleMenu::openRecentMenu() {
         skill = Spell::getUpgrades(skill);
         icons.push_back(commandIcon(skill, !hero.has(Status::SYPHON) || skill->unsyphonable));
     }
-    Global::skillsList = std::ssize(icons);
+    Tooltip::skillMenuEntries = std::ssize(icons);
     if (!icons.empty()) showList("recentSkills", icons, 3);
 }
 
@@ -127,7 +128,7 @@ void BattleMenu::openAttackMenu() {
     for (Spell* skill : hero.skillsLimit) {
         if (skill && skill->level != 0 && skill->owned) icons.push_back(commandIcon(skill));
     }
-    Global::skillsList = std::ssize(icons) + 7;
+    Tooltip::skillMenuEntries = std::ssize(icons) + 7;
     showList("commands7", icons, 2);
 }
 
@@ -141,7 +142,7 @@ void BattleMenu::openTacticsMenu() {
     if (Battle::standbyPlayers[1]) icons.push_back(commandIcon(standby2));
     for (Spell* tactic : {&scan, &capture, &skip}) icons.push_back(commandIcon(tactic));
     icons.push_back(commandIcon(flee, Game::fleeable));
-    Global::skillsList = std::ssize(icons);
+    Tooltip::skillMenuEntries = std::ssize(icons);
     showList("commands2", icons, 2);
 }
 
@@ -153,7 +154,7 @@ void BattleMenu::openSkillMenu() {
         if (skill && skill->level != 0)
             icons.push_back(commandIcon(Spell::getUpgrades(skill), !hero.has(Status::SYPHON)));
     }
-    Global::skillsList = std::ssize(icons);
+    Tooltip::skillMenuEntries = std::ssize(icons);
     showList("commands3", icons, 3);
 }
 

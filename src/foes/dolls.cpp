@@ -20,7 +20,7 @@ struct Doll {
 
 double shareFelt() {
     constexpr std::array kByDifficulty{0.2, 0.4, 0.7, 1.0, 1.5};
-    return Global::endlessBattle ? 1 : kByDifficulty.at(Options::difficulty);
+    return Battle::endlessBattle ? 1 : kByDifficulty.at(Options::difficulty);
 }
 
 // Runs before a killing blow is cut down to the HP that was left, so overkill is felt in full.

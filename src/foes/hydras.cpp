@@ -51,7 +51,7 @@ Action iceChoice(Foe& foe) {
 
 void regrow(Foe& foe, const std::array<int, 2>& remarks) {
     int& turnsShort = foe.state<Head>().turnsShort;
-    if (Battle::foeCount() < Global::hydras) ++turnsShort;
+    if (Battle::foeCount() < Battle::hydras) ++turnsShort;
     if (turnsShort < 2) return;
     if (Options::altFoes && !foe.is("HydraIce")) {
         foe.spawnFoe({"HydraMagma", "HydraZombie"}, foe.level);
@@ -181,7 +181,7 @@ void suitTheOccasion(Foe& foe) {
 
 // A head in the bestiary must not count towards the next battle's.
 void countHead(Foe& foe) {
-    if (foe.graphic) Global::hydras = std::max(Global::hydras, Foes::hydraCount() + 1);
+    if (foe.graphic) Battle::hydras = std::max(Battle::hydras, Foes::hydraCount() + 1);
 }
 
 // ---- Records

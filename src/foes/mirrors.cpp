@@ -43,7 +43,7 @@ void hauntedTurn(Foe& foe) {
 
 double reflectedShare() {
     constexpr std::array kByDifficulty{0.2, 0.4, 0.7, 1.0, 1.5};
-    return Global::endlessBattle ? 1 : kByDifficulty.at(Options::difficulty);
+    return Battle::endlessBattle ? 1 : kByDifficulty.at(Options::difficulty);
 }
 
 // Joins the counter stack by itself: neither the counter option nor stun nor ice stops a reflection.

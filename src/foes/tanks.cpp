@@ -108,10 +108,10 @@ void gigaTurn(Foe& foe) {
 Move quake(double power, Status status, Amount statusChance) {
     return [=](Foe& foe) {
         Skills::user = &foe;
-        const bool countersWere = std::exchange(Global::counterEnabled, false);
+        const bool countersWere = std::exchange(Battle::counterEnabled, false);
         struct Restore {
             bool was;
-            ~Restore() { Global::counterEnabled = was; }
+            ~Restore() { Battle::counterEnabled = was; }
         } restore{countersWere};
         if (foe.graphic) foe.graphic->makeMagic("EffectSmash", 0, 0, true);
         strike(power).status(status, 1, statusChance).on(TargetKind::ALL_ENEMY)(foe);

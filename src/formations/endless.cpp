@@ -19,7 +19,7 @@ namespace {
 constexpr int kMedalWave = 30, kHeavyEvery = 5;
 
 void countWave() {
-    const int wave = ++Global::endlessBattleWave;
+    const int wave = ++Battle::endlessBattleWave;
     if (wave == kMedalWave) Medals::unlock(Medals::endgame);
     if (SaveData::endlessBattlesScore >= wave) return;
     SaveData::endlessBattlesScore = wave;
@@ -76,11 +76,11 @@ Wave chooseWave(int number) {
 
 Wave generateEndlessBattleWave(bool advance) {
     if (advance) countWave();
-    if (Debug::expoDemo && Global::endlessBattleWave > Debug::limitedWaves) {
+    if (Debug::expoDemo && Battle::endlessBattleWave > Debug::limitedWaves) {
         endExhibition();
         return {};
     }
-    Wave wave = chooseWave(Global::endlessBattleWave);
+    Wave wave = chooseWave(Battle::endlessBattleWave);
     Weather::currentWeather = &Weather::NONE;
     return wave;
 }

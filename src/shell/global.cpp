@@ -30,17 +30,16 @@ ResetAtLaunch::ResetAtLaunch(void (*reset)()) {
 
 void resetToDefaults() {
     element = Element::NONE;
-    battleMode = counterEnabled = true;
-    endlessBattle = counter = bowwhack = pumpkus = drainFlag = oblivion = catchTip = false;
-    endlessBattleWave = pushedPlayer = stealcount = hydras = bounce = skillsList = pos = textLength = 0;
+    battleMode = true;
+    drainFlag = oblivion = catchTip = false;
+    pushedPlayer = stealcount = bounce = 0;
     itemIcon = circle = arrow = 1;
-    autofit = 0;
     for (const auto reset : roomResets()) reset();
 }
 
 void translate(TextField& tf, std::string_view sn, int si, std::string_view ext, bool ver, std::string_view beg,
                bool stretch, bool smartShrink) {
-    textLength = SetStrings::translate(tf, sn, si, ext, ver, beg, stretch, smartShrink);
+    SetStrings::textLength = SetStrings::translate(tf, sn, si, ext, ver, beg, stretch, smartShrink);
 }
 
 void resize(TextField& tf, int si) {

@@ -16,30 +16,18 @@ namespace vm::Global {
 
 inline Element element = Element::NONE;  // of the attack being shown
 inline bool battleMode = true;           // the battle has a special EXP style
-inline bool endlessBattle = false;
-inline int endlessBattleWave = 0;
-inline bool counter = false;        // a counter-attack is being resolved
-inline bool counterEnabled = true;  // heroes may counter
-inline bool bowwhack = false;       // the hit being sent leaves 1 HP
-inline int pushedPlayer = 0;        // the slot that a push-out move throws out
-inline bool pumpkus = false;        // that summon has been cast this turn
-inline int stealcount = 0;          // steal pop-ups shown this turn
-inline bool drainFlag = false;      // the last hit drains HP to its sender
-inline bool oblivion = false;       // everything has been wiped out; never cleared
-inline int hydras = 0;              // the most heads the battle has had
-inline bool catchTip = false;       // a foe of this wave has been caught before
+inline int pushedPlayer = 0;             // the slot that a push-out move throws out
+inline int stealcount = 0;               // steal pop-ups shown this turn
+inline bool drainFlag = false;           // the last hit drains HP to its sender
+inline bool oblivion = false;            // everything has been wiped out; never cleared
+inline bool catchTip = false;            // a foe of this wave has been caught before
 
 // What clips are to show.
 inline int itemIcon = 1;
 inline int circle = 1;
 inline int arrow = 1;
 
-inline int bounce = 0;      // pokes at the fighters
-inline int skillsList = 0;  // entries of the skill menu being shown
-inline int pos = 0;         // the equipment slot being chosen
-
-inline int textLength = 0;  // of the text that translate() filled in last
-inline double autofit = 0;  // above 0: the next translated text is scaled by it and then fitted
+inline int bounce = 0;  // pokes at the fighters
 
 // Puts every value back to what a launch has, with those that rooms keep for themselves.
 void resetToDefaults();
@@ -52,7 +40,7 @@ public:
     explicit ResetAtLaunch(void (*reset)());
 };
 
-// SetStrings::translate, keeping the length in `textLength`.
+// SetStrings::translate, keeping the length in `SetStrings::textLength`.
 void translate(TextField& tf, std::string_view sn, int si = 0, std::string_view ext = {}, bool ver = false,
                std::string_view beg = {}, bool stretch = false, bool smartShrink = false);
 void resize(TextField& tf, int si = 0);

@@ -116,7 +116,7 @@ int translate(TextField& tf, std::string_view sn, int si, std::string_view ext, 
     if (needsPlainFont && (ver || GUI::textAnimation != "none")) tf.style.font = Font::Plain;
     resize(tf, si);
     if (smartShrink && !Options::isCJK()) Global::smartShrink(tf);
-    if (Global::autofit > 0) autosize(tf);
+    if (SetStrings::autofit > 0) autosize(tf);
     return utf8::length16(tf.text);
 }
 
@@ -130,7 +130,7 @@ void resize(TextField& tf, int si) {
 }
 
 void autosize(TextField& tf) {
-    tf.style.size *= std::exchange(Global::autofit, 0);
+    tf.style.size *= std::exchange(SetStrings::autofit, 0);
     while (tf.style.size > TextField::kSmallestSize && tf.textHeight() > tf.height - 6) {
         tf.style.size = std::max(std::floor(tf.style.size) - 1, TextField::kSmallestSize);
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/global.h"
 #include "text/text_table.h"
 
 namespace vm {
@@ -52,6 +53,13 @@ const TextRow& getBattles(std::string_view list, int index);
 // The next enlargement leaves its field where it is.
 inline bool skipMoveTextUp = false;
 
+inline int textLength = 0;  // of the text that Global::translate filled in last
+inline double autofit = 0;  // above 0: the next translated text is scaled by it and then fitted
+inline const Global::ResetAtLaunch kForgetTheLastFit{[] {
+    textLength = 0;
+    autofit = 0;
+}};
+
 // Fills a field with `beg`, the menus text of key `sn` (none if empty) and `ext`, fits it and returns its length.
 // `si` enlarges Chinese, Japanese and Korean by that percentage; `ver` asks for the font with the widest coverage;
 // `stretch` slants English; `smartShrink` shrinks the text onto one line.
@@ -61,7 +69,7 @@ int translate(TextField& tf, std::string_view sn, int si = 0, std::string_view e
 // Enlarges a field's text by `si` percent in Chinese, Japanese and Korean.
 void resize(TextField& tf, int si = 0);
 
-// Scales a field's text by Global::autofit, then shrinks it until it fits the field's height.
+// Scales a field's text by `autofit`, then shrinks it until it fits the field's height.
 void autosize(TextField& tf);
 
 // Binds every record's texts; runs at start-up and after a change of language.

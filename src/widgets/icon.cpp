@@ -189,7 +189,7 @@ void Icon::hideTooltip() {
 void Icon::selectIcon() {
     const bool wornInField = mode == EQUIP && Game::mode == Game::MAP && param != kCandidate && param != kInShop;
     if (disabled && !wornInField && !(mode == SKILL && param == kSkillPage)) return;
-    if (mode == EQUIP && param >= 0 && param < 8 && Game::mode != Game::BATTLE) Global::pos = param;
+    if (mode == EQUIP && param >= 0 && param < 8 && Game::mode != Game::BATTLE) Icon::chosenSlot = param;
     // A copy, because the action may replace itself.
     if (mode != BUBBLE && onClick) std::function<void()>{onClick}();
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "shell/global.h"
 #include "widgets/panel.h"
 #include "widgets/record.h"
 
@@ -69,6 +70,9 @@ public:
     bool showTooltipOnHold;
     bool selected = false;  // framed in gold
 
+    // The equipment slot last chosen outside battle.
+    static inline int chosenSlot = 0;
+
     // Told true when the icon is pointed at or held, and false when that ends: for previews.
     std::function<void(bool)> onPoint;
 
@@ -110,5 +114,7 @@ private:
     Task longPressTimer_;
     SurfaceCache surface_, frame_;
 };
+
+inline const Global::ResetAtLaunch kForgetTheChosenSlot{[] { Icon::chosenSlot = 0; }};
 
 }  // namespace vm

@@ -178,7 +178,7 @@ Tooltip::Tooltip(Clip& owner, const Rect& anchor, Record record, int kind)
     name = "tooltip";
     mouseEnabled = mouseChildren = false;
     if (kind_ == DEFAULT) kind_ = SKILL;
-    if (kind_ == SKILL && Game::mode == Game::BATTLE && Global::skillsList > 9 && owner.y < Icon::kSize)
+    if (kind_ == SKILL && Game::mode == Game::BATTLE && Tooltip::skillMenuEntries > 9 && owner.y < Icon::kSize)
         kind_ = SKILL_TOP_ROW;
     const Kind& chosen = kindOf(kind_);
     const Spell* skill = recordAs<Spell>(data);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/global.h"
 #include "widgets/panel.h"
 #include "widgets/record.h"
 #include "widgets/tooltip_kind.h"
@@ -16,6 +17,9 @@ public:
     const Record data;
     const int goFrame;  // the kind that was asked for
 
+    // The entries of the battle's skill menu being shown: past nine, its top row explains itself below.
+    static inline int skillMenuEntries = 0;
+
     // The kind that is shown, which for a skill or a short name follows from the record.
     int kind() const { return kind_; }
     const Clip* owner() const { return owner_.get(); }
@@ -24,5 +28,7 @@ private:
     Weak<Clip> owner_;
     int kind_;
 };
+
+inline const Global::ResetAtLaunch kForgetTheSkillMenu{[] { Tooltip::skillMenuEntries = 0; }};
 
 }  // namespace vm

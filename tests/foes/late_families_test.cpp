@@ -180,13 +180,13 @@ TEST(Hydras, RegrowOnEverySecondTurnAndCountAsBeatenOnlyWithTheLastHead) {
     Flags::battleEvent = Flags::ICE_HYDRA;
     bout.fight({"HydraIce", "HydraIce"});
     Flags::battleEvent = Flags::ICE_HYDRA;
-    EXPECT_EQ(Global::hydras, 2);
+    EXPECT_EQ(Battle::hydras, 2);
     kill(bout, 0);
     takeTurn(bout, bout.foe(1));
     EXPECT_EQ(Battle::foeCount(), 1);
     takeTurn(bout, bout.foe(1));
     EXPECT_EQ(Battle::foeCount(), 2);
-    EXPECT_EQ(Global::hydras, 2);
+    EXPECT_EQ(Battle::hydras, 2);
 
     kill(bout, 0);
     EXPECT_EQ(Flags::ICE_HYDRA_DEFEATED.quantity, 0);

@@ -105,10 +105,10 @@ TEST(EndlessBattle, EveryFifthWaveIsHeavyAndTheThirtiethEarnsTheMedal) {
         EXPECT_EQ(Medals::endgame.unlocked, number >= 30);
         EXPECT_EQ(Weather::currentWeather, &Weather::NONE);
     }
-    Global::endlessBattleWave = 0;
+    Battle::endlessBattleWave = 0;
     Battles::generateEndlessBattleWave();
     Battles::generateEndlessBattleWave(false);
-    EXPECT_EQ(Global::endlessBattleWave, 1);
+    EXPECT_EQ(Battle::endlessBattleWave, 1);
     EXPECT_EQ(SaveData::endlessBattlesScore, 40);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/battle.h"
 #include "battle/battle_stage.h"
 #include "battle/players.h"
 #include "foes/cats.h"
@@ -23,6 +24,9 @@
 #include "shell/links.h"
 #include "shell/main.h"
 #include "shell/sfx.h"
+#include "text/set_strings.h"
+#include "widgets/icon.h"
+#include "widgets/tooltip.h"
 
 namespace vm {
 namespace {
@@ -77,6 +81,10 @@ TEST(Global, ALaunchForgetsWhatEachRoomKeeps) {
     family::oneSisterDown = family::skeletonCatFell = family::tankRefillingEscorts = true;
     BattleStage::foldPaperWhenSettled = BattleStage::leaveArcadeWhenSettled = true;
     MapData::mazeRoomsEntered = 3;
+    Battle::endlessBattle = Battle::counter = Battle::bowwhack = Battle::pumpkus = true;
+    Battle::counterEnabled = false;
+    Battle::hydras = Battle::endlessBattleWave = Tooltip::skillMenuEntries = Icon::chosenSlot = 4;
+    SetStrings::autofit = 1.5;
     Global::resetToDefaults();
     EXPECT_FALSE(family::oneSisterDown);
     EXPECT_FALSE(family::skeletonCatFell);
@@ -84,6 +92,10 @@ TEST(Global, ALaunchForgetsWhatEachRoomKeeps) {
     EXPECT_FALSE(BattleStage::foldPaperWhenSettled);
     EXPECT_FALSE(BattleStage::leaveArcadeWhenSettled);
     EXPECT_EQ(MapData::mazeRoomsEntered, 0);
+    EXPECT_FALSE(Battle::endlessBattle || Battle::counter || Battle::bowwhack || Battle::pumpkus);
+    EXPECT_TRUE(Battle::counterEnabled);
+    EXPECT_EQ(Battle::hydras + Battle::endlessBattleWave + Tooltip::skillMenuEntries + Icon::chosenSlot, 0);
+    EXPECT_EQ(SetStrings::autofit, 0);
 }
 
 TEST(AspectRatios, WideScreensGetTheirShareOfRoom) {

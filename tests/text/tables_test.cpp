@@ -64,7 +64,7 @@ TEST(Translate, FillsEnlargesAndCounts) {
     TextField field({0, 50, 200, 40}, {.size = 20});
     Global::translate(field, "no such key", 15, "abc", false, "😀");
     EXPECT_EQ(field.text, "😀abc");
-    EXPECT_EQ(Global::textLength, 5);
+    EXPECT_EQ(SetStrings::textLength, 5);
     EXPECT_EQ(field.style.size, 20);
 
     Options::language = Options::KOREAN;
@@ -87,11 +87,11 @@ TEST(Translate, ShrinkingStopsForATextThatCannotFit) {
     dev::GameSession game;
     TextField twoLines({0, 0, 200, 40}, {.size = 20}), sliver({0, 0, 200, 2}, {.size = 20});
     Global::translate(twoLines, "", 0, "one\ntwo", false, "", false, true);
-    Global::autofit = 1.2;
+    SetStrings::autofit = 1.2;
     Global::translate(sliver, "main1");
     EXPECT_EQ(twoLines.style.size, TextField::kSmallestSize);
     EXPECT_EQ(sliver.style.size, TextField::kSmallestSize);
-    EXPECT_EQ(Global::autofit, 0);
+    EXPECT_EQ(SetStrings::autofit, 0);
 }
 
 }  // namespace

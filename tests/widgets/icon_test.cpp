@@ -110,7 +110,7 @@ TEST_F(IconTest, OnlyWornGearAndSkillPagesCanBeSelectedWhileDisabled) {
         return selections > 0;
     };
     EXPECT_TRUE(selectable(&Equips::inferno, Icon::EQUIP, 3));
-    EXPECT_EQ(Global::pos, 3);
+    EXPECT_EQ(Icon::chosenSlot, 3);
     EXPECT_FALSE(selectable(&Equips::inferno, Icon::EQUIP, Icon::kCandidate));
     EXPECT_FALSE(selectable(&Equips::inferno, Icon::EQUIP, Icon::kInShop));
     EXPECT_TRUE(selectable(&Spells::fire, Icon::SKILL, Icon::kSkillPage));

@@ -247,7 +247,7 @@ std::optional<Order> lifeline(const Player& hero) {
 // A hydra's heads grow back unless they fall together, so they are worn down evenly: the healthiest counts most, and
 // one that is well ahead of the rest in falling counts little.
 std::optional<double> evenly(const Foe& foe) {
-    if (Global::hydras < 2 || !isHydraHead(foe)) return std::nullopt;
+    if (Battle::hydras < 2 || !isHydraHead(foe)) return std::nullopt;
     double healthiest = 1;
     for (const Foe* other : openFoes()) {
         if (isHydraHead(*other)) healthiest = std::max(healthiest, other->getHpPercent());

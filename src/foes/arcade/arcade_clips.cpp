@@ -67,10 +67,10 @@ void restoreScreen() {
 // The first pumpkus summon after a quiet spell comes calm and leaves without a blow; one that follows it comes angry.
 void pumpkusTemper(TargetMC& clip) {
     if (clip.skin != kPumpkus) return;
-    if (Global::pumpkus) {
+    if (Battle::pumpkus) {
         clip.setSkinEverywhere(kAngryPumpkus);
     } else {
-        Global::pumpkus = true;
+        Battle::pumpkus = true;
     }
 }
 
