@@ -11,24 +11,29 @@ cp -r "$here/content" "$scratch/content"
 ln -s "$here/src" "$scratch/src"
 ln -s "$here/docs" "$scratch/docs"
 
+# The line in a content file where a pattern first matches, so that a case survives lines added above it.
+line_of() { grep -n -m1 -- "$2" "$here/content/$1" | cut -d: -f1; }
+
 # Each case: the file and the sed command that makes the mistake, and the report it must give.
 case $2 in
 option)
-    seed=(maps/wild_tropics/025_pottery.map '21s/facing=/facng=/')
-    report='maps/wild_tropics/025_pottery.map:21: unknown option "facng"' ;;
+    at=$(line_of maps/wild_tropics/025_pottery.map 'facing=')
+    seed=(maps/wild_tropics/025_pottery.map "${at}s/facing=/facng=/")
+    report="maps/wild_tropics/025_pottery.map:$at: unknown option \"facng\"" ;;
 foe)
     seed=(formations/wild_tropics.formations '10s/WormPutrid/WormPutrud/')
     report='formations/wild_tropics.formations:10: there is no foe WormPutrud' ;;
 picture)
-    seed=(maps/wild_tropics/025_pottery.map '35s/kiln/kilm/')
-    report='maps/wild_tropics/025_pottery.map:35: there is no map drawing "kilm"' ;;
+    at=$(line_of maps/wild_tropics/025_pottery.map '^scenery kiln ')
+    seed=(maps/wild_tropics/025_pottery.map "${at}s/kiln/kilm/")
+    report="maps/wild_tropics/025_pottery.map:$at: there is no map drawing \"kilm\"" ;;
 variable)
     seed=(effects/foes/mammoths.fx '4s/\$own/$owm/')
     report="effects/foes/mammoths.fx:4: unknown variable '\$owm'" ;;
-text) # Hedger Reed's name is missing, in every language: he stands on line 20 of the waterfall.
+text) # Hedger Reed's name is missing, in every language: he is the waterfall's first person.
     seed=(text/english/npcs/wild_tropics.txt '/^edward = /d')
     everywhere=1
-    report='maps/wild_tropics/026_waterfall.map:20: edward has no name under "edward"' ;;
+    report="maps/wild_tropics/026_waterfall.map:$(line_of maps/wild_tropics/026_waterfall.map '^npc0 '): edward has no name under \"edward\"" ;;
 head) # The first of the three heads, raised to where the foes' bars hide it, though not yet out of the window.
     seed=(formations/crystal_caverns.formations '68s/HydraIce 830,285 72%/HydraIce 840,230/')
     report='formations/crystal_caverns.formations:68: superboss5 1: 12% of the HydraIce at 840,230 is under the foes'"'"' bars' ;;
@@ -45,7 +50,7 @@ sign) # A second page for the note in the gold room, which a sign would never tu
     # are left out, since each of them would lack the new page.
     seed=(text/english/dialogue/grand_gallery.txt '/^goldnote:/{n;p}')
     untranslated=goldnote
-    report='maps/grand_gallery/163_gold_room.map:23: sign1 reads "goldnote" in one page, not 2' ;;
+    report="maps/grand_gallery/163_gold_room.map:$(line_of maps/grand_gallery/163_gold_room.map '^sign1 '): sign1 reads \"goldnote\" in one page, not 2" ;;
 *) echo "no case $2" >&2; exit 2 ;;
 esac
 sed -i "${seed[1]}" "$scratch/content/${seed[0]}"
