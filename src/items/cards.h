@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <array>
 #include <string_view>
 
@@ -16,10 +18,10 @@ extern Card card1, card2, card3, card4, card5, card6, card7, card8, card9, card1
     card43, card44, card45, card46, card47, card48, card49, card50;
 
 // The order of the card page, grouped by effect.
-extern const std::array<Card*, 50> ALL_CARDS;
+extern const std::span<Card* const> ALL_CARDS;
 
 // The order of a save.
-extern const std::array<Card*, 50> BY_NUMBER;
+extern const std::span<Card* const> BY_NUMBER;
 
 // The totals as of the last calculatePerks: maximum SP, then percent on summons, gold and catching.
 inline int spBoost = 0;

@@ -138,7 +138,7 @@ Medal retaliation{.SID = "retaliation", .icon = 108, .value = 30};
 Medal watchCredits{.SID = "watchCredits", .icon = 137};
 
 // clang-format off
-const std::array<Medal*, 135> MEDALS{
+constexpr Medal* const kMedals[] = {
     &whatGame, &wanderingOut, &slipNSlide, &overTheWall, &partySoftly, &swamped, &riverRapids, &arcticExpedition,
     &alienLandscape, &worldSaved, &secretSoundboard, &skilledLearner, &skilledCustomisation, &roidRage, &coolingOff,
     &upgradeComplete, &conductiveStatus, &secondChance, &sometimesInvincible, &over100Percent, &confusion,
@@ -158,8 +158,9 @@ const std::array<Medal*, 135> MEDALS{
     &paperShredder, &unchartedIslands, &adventureRemix, &questCompletionist, &tradingCards, &cardShark, &epidemic,
     &bestCustomer, &retaliation, &watchCredits,
 };
+const std::span<Medal* const> MEDALS = kMedals;
 
-const std::array<Medal*, MAX_MEDAL_COUNT> MEDALS_DISPLAY_PREMIUM{
+constexpr Medal* const kMedalsDisplayPremium[] = {
     &whatGame, &wanderingOut, &slipNSlide, &overTheWall, &partySoftly, &swamped, &riverRapids, &arcticExpedition,
     &familyRoots, &alienLandscape, &unchartedIslands, &worldSaved, &skilledLearner, &skilledCustomisation, &roidRage,
     &coolingOff, &upgradeComplete, &bestCustomer, &conductiveStatus, &criticalCondition, &secondChance, &epidemic,
@@ -179,6 +180,8 @@ const std::array<Medal*, MAX_MEDAL_COUNT> MEDALS_DISPLAY_PREMIUM{
     &ultimateHero, &epicDuo, &epicTrio, &retroGamer, &deathbringer, &minibossSlayer, &bossSlayer, &megaBossSlayer,
     &endgame,
 };
+static_assert(std::size(kMedalsDisplayPremium) == MAX_MEDAL_COUNT, "every medal that counts is shown once");
+const std::span<Medal* const> MEDALS_DISPLAY_PREMIUM = kMedalsDisplayPremium;
 // clang-format on
 
 }  // namespace vm::Medals

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <array>
 #include <string>
 
@@ -42,10 +44,10 @@ extern Medal whatGame, wanderingOut, slipNSlide, overTheWall, partySoftly, swamp
 inline constexpr int MAX_MEDAL_COUNT = 133;
 
 // The order of the medals file. Position 103 is reserved and null.
-extern const std::array<Medal*, 135> MEDALS;
+extern const std::span<Medal* const> MEDALS;
 
 // The medals that are shown and counted, in the order of the medal pages.
-extern const std::array<Medal*, MAX_MEDAL_COUNT> MEDALS_DISPLAY_PREMIUM;
+extern const std::span<Medal* const> MEDALS_DISPLAY_PREMIUM;
 
 // The medal whose pop-up was started last.
 inline Medal* current = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <array>
 #include <string_view>
 
@@ -83,30 +85,30 @@ extern Spell devIce, devWind, devTentacle, devHeal, arcadeRoots, arcadeVines, ar
 // The skills of Whiskett's double.
 extern Spell evilStarshower, evilStarblast, spiritbomb, spiritbomb2;
 
-extern const std::array<Spell*, 8> ALL_TACTICS;
+extern const std::span<Spell* const> ALL_TACTICS;
 
 // Each hero's skill tree, without the basic attack and the limit breaks.
-extern const std::array<Spell*, 21> ALL_DRAVIK_SPELLS;
-extern const std::array<Spell*, 22> ALL_LIRIEN_SPELLS;
-extern const std::array<Spell*, 21> ALL_TOVREK_SPELLS;
-extern const std::array<Spell*, 23> ALL_MIRETH_SPELLS;
-extern const std::array<Spell*, 24> ALL_WHISKETT_SPELLS;
+extern const std::span<Spell* const> ALL_DRAVIK_SPELLS;
+extern const std::span<Spell* const> ALL_LIRIEN_SPELLS;
+extern const std::span<Spell* const> ALL_TOVREK_SPELLS;
+extern const std::span<Spell* const> ALL_MIRETH_SPELLS;
+extern const std::span<Spell* const> ALL_WHISKETT_SPELLS;
 
 // The first form of every bonus skill, and the bonus limit breaks, in the order of their pickers.
-extern const std::array<Spell*, 40> BASE_BONUS_SKILLS;
-extern const std::array<Spell*, 10> BONUS_LIMITS;
+extern const std::span<Spell* const> BASE_BONUS_SKILLS;
+extern const std::span<Spell* const> BONUS_LIMITS;
 
 // Bonus skills with their upgrades, and the bonus limit breaks.
-extern const std::array<Spell*, 63> BONUS_SKILLS;
+extern const std::span<Spell* const> BONUS_SKILLS;
 
 // The foe skills that have a name.
-extern const std::array<Spell*, 91> FOE_SPELLS;
+extern const std::span<Spell* const> FOE_SPELLS;
 
 // Every record whose progress is saved. The order is part of the save format; `slash` stands in it twice.
-extern const std::array<Spell*, 194> ALL_SPELLS;
+extern const std::span<Spell* const> ALL_SPELLS;
 
 // The records that stand in none of the lists above.
-extern const std::array<Spell*, 62> UNLISTED;
+extern const std::span<Spell* const> UNLISTED;
 
 // What inUseBy gives for a skill that nobody wears.
 inline constexpr int NOT_IN_USE = 8;

@@ -47,7 +47,7 @@ void dressAtRandom(Player& hero, Random& dice) {
         hero.equipSlot(place) = piece;
     }
     for (Spell*& place : hero.skillsMain) {
-        Spell* const skill = dice.pick(Spells::BASE_BONUS_SKILLS);
+        Spell* const skill = Spells::BASE_BONUS_SKILLS[dice.below(std::ssize(Spells::BASE_BONUS_SKILLS))];
         if (!place && skill->suitsHero(hero.playerNo)) place = skill;
     }
     hero.setEquipGraphics();

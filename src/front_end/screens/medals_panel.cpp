@@ -48,7 +48,7 @@ void MedalsPanel::selectMedalPage(int page) {
     grid_->removeChildren();
     const int first = kPerPage * (page - 1);
     for (int place = 0; place < kPerPage && first + place < Medals::MAX_MEDAL_COUNT; ++place) {
-        Medal* medal = Medals::MEDALS_DISPLAY_PREMIUM.at(first + place);
+        Medal* medal = Medals::MEDALS_DISPLAY_PREMIUM[first + place];
         std::function<void()> resend;
         if (medal->unlocked) resend = [medal] { Medals::resendMedal(*medal); };
         const bool leftHalf = place % kColumns < kColumns / 2;

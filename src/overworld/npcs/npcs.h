@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <array>
 #include <string_view>
 #include <vector>
@@ -34,7 +36,7 @@ extern NPC abdul, ada, akira, alan, albrecht, alva, amy, angela, aniki, anikiB, 
 const std::vector<NPC*>& all();
 
 // The quest givers, in the order of the minimap's stars and in that of the quests page.
-extern const std::array<NPC*, 42> questList, questListForDisplay;
+extern const std::span<NPC*const> questList, questListForDisplay;
 
 // Null if there is no record of that name.
 NPC* find(std::string_view key);

@@ -333,16 +333,18 @@ NPC xavi{.key = "xavi",
          .rewards = {{Spells::powermetal}, {Items::cpu}, {Items::plastic, 8}},
          .areaKey = "IRON_FORTRESS"};
 
-const std::array<NPC*, 42> questList{
+constexpr NPC* const kQuestList[] = {
     &bessie, &molly,  &mungus,  &indy,   &wohehiv, &jorma,    &erika, &aniki,     &rebel,  &xavi, &akira,
     &jerryB, &pablo,  &randy,   &lenk,   &izumi,   &angela,   &goth,  &weeb,      &maya,   &fizz, &king,
     &gina,   &shione, &jessica, &kirsan, &maka,    &albrecht, &roku,  &wakizashi, &canela, &sam,  &sparky,
     &amy,    &bunni,  &jack,    &sally,  &lunar,   &moody,    &osho,  &rami,      &kiev};
+const std::span<NPC* const> questList = kQuestList;
 
-const std::array<NPC*, 42> questListForDisplay{
+constexpr NPC* const kQuestListForDisplay[] = {
     &bessie,    &molly,  &mungus, &indy,   &osho,  &wohehiv, &moody,   &jorma,  &erika, &aniki,    &rebel,
     &xavi,      &akira,  &kiev,   &jerryB, &pablo, &randy,   &lenk,    &izumi,  &rami,  &angela,   &goth,
     &weeb,      &maya,   &fizz,   &king,   &gina,  &shione,  &jessica, &kirsan, &maka,  &albrecht, &roku,
     &wakizashi, &canela, &sam,    &sparky, &amy,   &bunni,   &jack,    &sally,  &lunar};
+const std::span<NPC* const> questListForDisplay = kQuestListForDisplay;
 
 }  // namespace vm::NPCs

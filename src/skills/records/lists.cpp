@@ -2,52 +2,60 @@
 
 namespace vm::Spells {
 
-const std::array<Spell*, 8> ALL_TACTICS{
+constexpr Spell* const kAllTactics[] = {
     &defend, &swap, &standby1, &standby2, &scan, &flee, &skip, &capture,
 };
+const std::span<Spell* const> ALL_TACTICS = kAllTactics;
 
-const std::array<Spell*, 21> ALL_DRAVIK_SPELLS{
+constexpr Spell* const kAllDravikSpells[] = {
     &earthedge, &quakespikes, &cataclysmiccut, &geysergush, &pouringpike, &surgingskewer, &frostfragment,
     &glacialglaive, &slicingcyclone, &stealitem, &firespire, &lavalance, &nettleknife, &shreddingshrub, &legend,
     &lightblade, &holysword, &unleash, &quickslash, &temper, &revenge,
 };
+const std::span<Spell* const> ALL_DRAVIK_SPELLS = kAllDravikSpells;
 
-const std::array<Spell*, 22> ALL_LIRIEN_SPELLS{
+constexpr Spell* const kAllLirienSpells[] = {
     &cleanse, &luckystar, &starshower, &starpower, &toxic, &fire, &fireball, &firestorm, &thunder, &thunderbolt,
     &thunderstorm, &ice, &iceshard, &icestorm, &pulse, &pulsar, &spectrum, &spectrum2, &shine, &judgement, &syphon,
     &syphon2,
 };
+const std::span<Spell* const> ALL_LIRIEN_SPELLS = kAllLirienSpells;
 
-const std::array<Spell*, 21> ALL_TOVREK_SPELLS{
+constexpr Spell* const kAllTovrekSpells[] = {
     &snipe, &doubleshot, &unloadd, &flameshot, &flameburst, &bullethell, &plasma, &plasmawave, &plasmacross,
     &poisongas, &airstrike1, &airstrike2, &airstrike3, &medipack, &medipack2, &tankgun, &crush, &hyperbeam, &darkblast,
     &gravitysurge, &antimatter,
 };
+const std::span<Spell* const> ALL_TOVREK_SPELLS = kAllTovrekSpells;
 
-const std::array<Spell*, 23> ALL_MIRETH_SPELLS{
+constexpr Spell* const kAllMirethSpells[] = {
     &bowwhack, &gust, &whirlwind, &hurricane, &log, &lumber, &razorleaf, &razorleaf2, &soularrow, &soularrow2,
     &frostarrow, &frostarrow2, &nitroarrow, &nitroarrow2, &aquaarrow, &aquaarrow2, &sparkarrow, &sparkarrow2,
     &piercingshot, &comboshot, &arrowrain, &renew, &remedy,
 };
+const std::span<Spell* const> ALL_MIRETH_SPELLS = kAllMirethSpells;
 
-const std::array<Spell*, 24> ALL_WHISKETT_SPELLS{
+constexpr Spell* const kAllWhiskettSpells[] = {
     &rapidslash, &rapidslash2, &swiftslash, &ninelives, &starblast, &sworddance, &sworddance2, &sworddance3,
     &darkslash, &darkslash2, &holyslash, &holyslash2, &lightningslash, &lightningslash2, &windslash, &windslash2,
     &waterslash, &waterslash2, &sushicat, &sushicat2, &berserk, &berserk2, &charm, &charm2,
 };
+const std::span<Spell* const> ALL_WHISKETT_SPELLS = kAllWhiskettSpells;
 
-const std::array<Spell*, 40> BASE_BONUS_SKILLS{
+constexpr Spell* const kBaseBonusSkills[] = {
     &ivy, &acidP, &gale, &laserblade, &sandP, &bullet, &holyfire, &teradrill, &electrongunP, &bubbleringP, &gaiaglow,
     &bubbles, &air, &energy, &sawblade, &snowbunny, &firespin, &fairybombP, &retroswordsAll, &geometryP, &partytime,
     &powermetal, &screamer, &deathP, &lockon, &guardian, &protect, &barrier, &reflex, &debilitate, &enfeeble, &dispel,
     &sharpenP, &bind, &flare, &heal, &revive, &purify, &musicalblastP, &firecrackers,
 };
+const std::span<Spell* const> BASE_BONUS_SKILLS = kBaseBonusSkills;
 
-const std::array<Spell*, 10> BONUS_LIMITS{
+constexpr Spell* const kBonusLimits[] = {
     &annihilate, &ion, &supernova, &abzero, &tsunami, &blackhole, &sevenswords, &deathmetal, &rapture, &artattack,
 };
+const std::span<Spell* const> BONUS_LIMITS = kBonusLimits;
 
-const std::array<Spell*, 63> BONUS_SKILLS{
+constexpr Spell* const kBonusSkills[] = {
     &laserblade, &lasersword, &bullet, &bigbullet, &energy, &energybomb, &energybarrage, &bubbles, &whirlpool, &vortex,
     &ivy, &vines, &snowbunny, &snowcat, &partytime, &powermetal, &air, &airwave, &shockwave, &sawblade, &sawblades,
     &gaiaglow, &gaiabloom, &gaiablossom, &firespin, &holyfire, &screamer, &heal, &healmore, &revive, &purify, &protect,
@@ -56,8 +64,9 @@ const std::array<Spell*, 63> BONUS_SKILLS{
     &retroswordsAll, &deathP, &electrongunP, &musicalblastP, &geometryP, &fairybombP, &bubbleringP, &sharpenP,
     &artattack, &sevenswords,
 };
+const std::span<Spell* const> BONUS_SKILLS = kBonusSkills;
 
-const std::array<Spell*, 91> FOE_SPELLS{
+constexpr Spell* const kFoeSpells[] = {
     &bones, &bonestar, &groundblade, &luckystar2, &firerock, &stalactite, &stalactite2, &fume, &eruption, &scald,
     &rain, &sandstorm, &hail, &nitro, &acid, &acid2, &bamboo, &bamboo2, &bluebolt, &bubblering, &deepfreeze, &wafer,
     &present, &cactus, &cacti, &plasmacage, &tankcannon, &candycane, &candycane2, &pixelfish, &pixelriceball, &sand,
@@ -68,8 +77,9 @@ const std::array<Spell*, 91> FOE_SPELLS{
     &flybomb, &starpow, &darken, &lighten, &bonePillar, &arcadeTeeth, &highgravity, &lowgravity, &hellfire, &pixelfork,
     &pixelswords, &arcadeNettle, &arcadePoison, &snow, &earthquake, &blossom, &paperStars, &ritual, &iceneedle,
 };
+const std::span<Spell* const> FOE_SPELLS = kFoeSpells;
 
-const std::array<Spell*, 194> ALL_SPELLS{
+constexpr Spell* const kAllSpells[] = {
     &laserblade, &lasersword, &bullet, &bigbullet, &energy, &energybomb, &energybarrage, &bubbles, &whirlpool, &vortex,
     &ivy, &vines, &snowbunny, &snowcat, &partytime, &powermetal, &air, &airwave, &shockwave, &sawblade, &sawblades,
     &gaiaglow, &gaiabloom, &gaiablossom, &firespin, &holyfire, &screamer, &heal, &healmore, &revive, &purify, &protect,
@@ -91,8 +101,9 @@ const std::array<Spell*, 194> ALL_SPELLS{
     &sushicat2, &thecreator, &thedestroyer, &firecrackers, &acidP, &acid2P, &sandP, &sandduneP, &retroswordsAll,
     &deathP, &electrongunP, &musicalblastP, &geometryP, &fairybombP, &bubbleringP, &sharpenP, &artattack, &sevenswords,
 };
+const std::span<Spell* const> ALL_SPELLS = kAllSpells;
 
-const std::array<Spell*, 62> UNLISTED{
+constexpr Spell* const kUnlisted[] = {
     &nuke2, &powermetal2, &retroswordsSingle, &tsunami2, &deathmetal2, &weatherPlaceholder, &swordswirl, &thunderblast,
     &recycleNerf, &snowblast, &rootspike4, &smallfireball, &smallholyball, &doomsday, &attackup, &bubbleblast,
     &darkswoop, &sharpen, &spiderweb2, &seeds, &razorleaf3, &razorfeathers, &lasershot, &bubbleball, &flybomb2,
@@ -102,5 +113,6 @@ const std::array<Spell*, 62> UNLISTED{
     &sketchSpears, &sketchBones, &sketchSkull, &sketchRock, &pencilStab, &arcadeSlash, &arcadeSwords, &gigadoomsday,
     &gigadoomsday2, &evilStarshower, &evilStarblast, &spiritbomb, &spiritbomb2,
 };
+const std::span<Spell* const> UNLISTED = kUnlisted;
 
 }  // namespace vm::Spells
