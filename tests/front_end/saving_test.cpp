@@ -297,6 +297,19 @@ TEST(Saving, AGameSavedWhenTheStoryWasKeptByPlaceStillLoads) {
     EXPECT_EQ(again["people"]["mungus"], Json({false, true}));
     EXPECT_EQ(again["banter"]["library"][2], true);
     EXPECT_FALSE(again.contains("eventData") || again.contains("npcFlags") || again.contains("textFlags"));
+
+    // It kept its skills and cards by their places in the catalogues, which must stand as they did then.
+    const std::pair<const Spell*, int> levels[] = {{&Spells::arrowrain, 5},
+                                                   {&Spells::slicingcyclone, 4},
+                                                   {&Spells::heal, 3},
+                                                   {&Spells::lasersword, 0},
+                                                   {&Spells::laserblade, 1}};
+    for (const auto& [skill, level] : levels) EXPECT_EQ(skill->level, level) << skill->key;
+    EXPECT_TRUE(Spells::lasersword.owned && !Spells::laserblade.owned);
+    int cards = 0;
+    for (const Card* card : Cards::BY_NUMBER) cards += card->quantity;
+    EXPECT_EQ(cards, 3);
+    EXPECT_EQ(Cards::card1.quantity + Cards::card6.quantity + Cards::card34.quantity, 3);
 }
 
 TEST_F(WellPlayed, TheAutosaveWaitsTwoMinutesAfterALoad) {
