@@ -16,6 +16,7 @@
 #include "harness/maps/story.h"
 #include "overworld/arrival.h"
 #include "overworld/layout/layout.h"
+#include "overworld/map_player.h"
 #include "overworld/maps.h"
 #include "overworld/world_matrix.h"
 #include "registry.h"
@@ -43,8 +44,8 @@ const WorldState kStates[] = {
 // Under the sanitizers a sample of the screens, which changes with the seed, so that in time every one is proven there.
 constexpr int kScreensInSample = 16;
 
-// Where a loaded hero stands: where he can go on; where he cannot, but no game that was played can have put him,
-// which will do where the save kept him; or where he is trapped.
+// Where a loaded hero stands: where he can go on; where he cannot, and no game that was played can have put him, as
+// only an edited or damaged save does; or where he is trapped.
 enum class Standing { FREE, NEVER_REACHED, TRAPPED };
 
 class ArrivalCheck {
@@ -89,16 +90,26 @@ public:
                                     saved.y, arrival.x, arrival.y));
         }
         rule.reset();  // it reads the screen, which proving loads anew
+        // Wherever a save puts him, even where no game played can have left him, he must be able to go on.
         for (const auto& [arrival, saves] : arrivals) {
-            // The rule that moves him must put him where he can go on; where it leaves him, a game played there will
-            // do.
-            const Standing standing = proveFree(map, screen, arrival);
-            const bool keptWhereSaved = std::ranges::all_of(saves, [&](Cell saved) { return saved == arrival; });
-            if (standing == Standing::NEVER_REACHED && keptWhereSaved)
-                run_.count("cells where he stays, shut off as no game played can have left him");
-            if (standing == Standing::TRAPPED || (standing == Standing::NEVER_REACHED && !keptWhereSaved))
+            if (proveFree(map, screen, arrival) != Standing::FREE)
                 problem(fmt::format("a save on {},{} puts the hero on {},{}, where he cannot go on", saves.front().x,
                                     saves.front().y, arrival.x, arrival.y));
+        }
+        // A game played is left where it was: he is moved only from where no working of his could have led him on.
+        for (const Cell saved : moved) {
+            if (!screen->grid.canStand(saved, Footwear::held())) continue;
+            const Standing standing = proveFree(map, screen, saved);
+            if (standing == Standing::NEVER_REACHED) run_.count("cells that no game played can reach, moved from");
+            if (standing != Standing::FREE) continue;
+            // The rule was asked of the screen as it stands with him elsewhere; a script that minds where he stands
+            // may set it otherwise for him there, as the real load does.
+            screen = &load(map, saved);
+            run_.count("loads");
+            if (screen->layout.map == map && screen->heroCell() != saved)
+                problem(
+                    fmt::format("a save on {},{} moves the hero to {},{}, though he could work his way on from there",
+                                saved.x, saved.y, screen->heroCell().x, screen->heroCell().y));
         }
         if (moved.empty()) return;
         // One of them loaded, by the real path: what moves on the screen may have moved by now, so it is the cell that
@@ -157,6 +168,9 @@ private:
         run_.count("grounds worked");
         const Cell heroWas = screen->heroCell();
         load(map, cell);
+        // The load may have moved him from a ground that no working of his leads off; it is that ground which is
+        // proven.
+        if (Game::maps->layout.map == map && Game::maps->grid.canStand(cell, feet)) Game::maps->player->cell = cell;
         const WorkedWay worked =
             Game::maps->layout.map != map ? WorkedWay{.off = true} : workItsWayOff(session_, Game::maps->heroCell());
         // He came onto this ground when a way led in. Since then only what he works from it has changed, and in no

@@ -4,6 +4,8 @@
 #include <array>
 #include <bitset>
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -19,6 +21,7 @@
 #include "overworld/objects/puzzle_tiles.h"
 #include "overworld/objects/teleporters.h"
 #include "overworld/objects/treasure.h"
+#include "runtime/rehearsal.h"
 
 namespace vm {
 namespace {
@@ -39,6 +42,43 @@ Cell rideFrom(const WalkGrid& grid, const Footwear& feet, Cell from, Dir dir) {
     return at;
 }
 
+// What a script of the screen now set up would open: the spikes and gates that stand shut, and whether it changes the
+// ground itself. It is rehearsed with the levers set as `levers` has them, and leaves the world as it was.
+struct Opening {
+    std::set<const MapObject*> barriers;
+    bool groundChanged = false;
+};
+
+Opening rehearse(const Maps& screen, const std::function<void()>& script, std::map<int, bool> levers) {
+    // Its script writes to the screen that ran it last; for any other, what it opens cannot be told.
+    if (MapData::map.get() != &screen) return {.groundChanged = true};
+    Maps& live = *MapData::map;
+    const WalkGrid before = live.grid;
+    MapData::Rehearsal trial{std::move(levers), {}};
+    struct Stage {
+        explicit Stage(MapData::Rehearsal& trial) {
+            ++rehearsalDepth;
+            MapData::rehearsal = &trial;
+        }
+        ~Stage() {
+            MapData::rehearsal = nullptr;
+            --rehearsalDepth;
+        }
+    };
+    {
+        const Stage stage(trial);
+        script();
+    }
+    Opening opening{std::move(trial.opened)};
+    for (int index = 0; index < Constants::gridSquares; ++index) {
+        const Cell cell = Cell::ofIndex(index);
+        if (live.grid.at(cell) == before.at(cell)) continue;
+        opening.groundChanged = true;
+        live.grid.put(cell, before.at(cell));
+    }
+    return opening;
+}
+
 }  // namespace
 
 class WaysOn {
@@ -51,8 +91,15 @@ public:
                 barrier && barrier->active() && !barrier->isOpen() && object->cell.onGrid())
                 shut_.set(object->cell.index());
             if (!canBeWorked(*object)) continue;
+            if (const auto* lever = dynamic_cast<const Switch*>(object.get())) {
+                for (const Dir dir : kDirections) {
+                    if ((lever->cell + dir).onGrid()) leversBeside_[(lever->cell + dir).index()].push_back(lever->id);
+                }
+                continue;
+            }
             // A rock, a lock or a foe is walked through as if it were cleared; the blocks are pushed wherever they
-            // go; and a lever, a stand or a torch opens what a script ties to it.
+            // go; a lever opens what the screen's script, rehearsed, opens for it; and a stand or a torch opens what a
+            // script ties to it.
             if (const auto* block = dynamic_cast<const Pushblock*>(object.get())) {
                 blocks_.push_back(block->block());
             } else if (dynamic_cast<const Obstacle*>(object.get()) || dynamic_cast<const KeyBlock*>(object.get()) ||
@@ -81,10 +128,12 @@ public:
     // With `walkingOnly`, he must walk off, working and pushing nothing on the way.
     bool goesOnFrom(Cell from, bool walkingOnly = false) const {
         const Walk first = walk(screen_.grid, from, walkingOnly);
-        if (first.goesOn || walkingOnly || (blocks_.empty() && goals_.empty())) return first.goesOn;
-        // Every cell of one ground pushes alike.
+        if (first.goesOn || walkingOnly) return first.goesOn;
+        // Every cell of one ground works and pushes alike.
         const auto [known, isNew] = byGround_.try_emplace(first.reach, false);
-        if (isNew) known->second = pushesLeadOn(from, first);
+        if (isNew)
+            known->second = leversLeadOn(screen_.grid, first) ||
+                            ((!blocks_.empty() || !goals_.empty()) && pushesLeadOn(from, first));
         return known->second;
     }
 
@@ -105,21 +154,26 @@ private:
     struct Walk {
         Cells reach;
         bool goesOn = false;
+        std::set<int> levers;  // beside the ground
+        Cells bordering;       // spikes and gates that stand shut at its edge
     };
 
     // Where he can walk from a cell with the blocks where this grid has them, and whether a way on is among it.
     Walk walk(const WalkGrid& grid, Cell from, bool walkingOnly) const {
         Walk walked;
-        // Beside a lever, he is free only if something shut borders the ground that he walks.
-        bool works = false, bordersShut = false;
+        // Beside a stand or a torch, he is free only if something shut borders the ground that he walks; beside a
+        // lever, only if it opens that.
+        bool works = false;
         const auto waysOn = [&](Cell cell) {
             if (leaves_.test(cell.index())) return true;
             if (walkingOnly) return false;
             works = works || works_.test(cell.index());
-            bordersShut = bordersShut || std::ranges::any_of(kDirections, [&](Dir dir) {
-                              return (cell + dir).onGrid() && shut_.test((cell + dir).index());
-                          });
-            return works && bordersShut;
+            walked.levers.insert(leversBeside_[cell.index()].begin(), leversBeside_[cell.index()].end());
+            for (const Dir dir : kDirections) {
+                if ((cell + dir).onGrid() && shut_.test((cell + dir).index()))
+                    walked.bordering.set((cell + dir).index());
+            }
+            return works && walked.bordering.any();
         };
         // A hero put in a wall or the sea may step out of it, but does nothing from there; nor is anything cleared from
         // the raft.
@@ -150,6 +204,71 @@ private:
         return walked;
     }
 
+    // Whether, setting the levers beside his ground as he can, what they open lets him walk on. What a setting opens is
+    // learnt by rehearsing the screen's script; the levers that come in reach are set with the rest. Levers enough for
+    // a room's puzzle are tried in every setting; past that he is left to them.
+    bool leversLeadOn(const WalkGrid& grid, const Walk& first) const {
+        constexpr std::size_t kMostLevers = 6;
+        if (first.levers.empty() || !first.bordering.any() || !screen_.switchEvent) return false;
+        std::set<int> levers = first.levers;
+        Cells reach = first.reach;
+        for (std::set<int> tried; levers != tried;) {
+            if (levers.size() > kMostLevers) return true;
+            tried = levers;
+            const std::vector<int> ids(tried.begin(), tried.end());
+            for (unsigned flipped = 1; flipped < 1U << ids.size(); ++flipped) {
+                std::map<int, bool> setting;
+                for (std::size_t which = 0; which < ids.size(); ++which)
+                    setting[ids[which]] = switchSetTo(ids[which]) != ((flipped >> which & 1U) != 0);
+                const Opening& opening = rehearsed(setting);
+                if (opening.groundChanged) return true;
+                WalkGrid opened = grid;
+                for (const MapObject* barrier : opening.barriers) {
+                    // A way through the screen's edge, or the super teleporter, is a way on.
+                    const Cell at = barrier->cell;
+                    const bool atEdge =
+                        at.x == 0 || at.y == 0 || at.x == Constants::gridWidth - 1 || at.y == Constants::gridHeight - 1;
+                    if (atEdge || static_cast<const Barrier*>(barrier)->isSuperTeleporter()) return true;
+                    opened.put(at, Tile::FLOOR);
+                }
+                if (opening.barriers.empty()) continue;
+                // He goes on from where he threw a lever, not from the wall that he may have been put in.
+                for (int index = 0; index < Constants::gridSquares; ++index) {
+                    const Cell at = Cell::ofIndex(index);
+                    const std::vector<int>& beside = leversBeside_[index];
+                    if (!reach.test(index) || !grid.canStand(at, feet_) ||
+                        std::ranges::none_of(beside, [&](int id) { return setting.at(id) != switchSetTo(id); }))
+                        continue;
+                    const Walk walked = walk(opened, at, false);
+                    if (walked.goesOn) return true;
+                    levers.insert(walked.levers.begin(), walked.levers.end());
+                    reach |= walked.reach;
+                }
+            }
+        }
+        return false;
+    }
+
+    static bool switchSetTo(int id) { return Maps::entry(Maps::switchData, id); }
+
+    const Opening& rehearsed(const std::map<int, bool>& setting) const {
+        const auto [known, isNew] = bySetting_.try_emplace(setting);
+        if (isNew) known->second = rehearse(screen_, screen_.switchEvent, setting);
+        return known->second;
+    }
+
+    // Whether solving the screen's block puzzle opens anything that stands shut.
+    bool solvingOpens() const {
+        if (!solvingOpens_) solvingOpens_ = opensOn(rehearse(screen_, screen_.success, {}), shut_);
+        return *solvingOpens_;
+    }
+
+    static bool opensOn(const Opening& opening, const Cells& cells) {
+        return opening.groundChanged || std::ranges::any_of(opening.barriers, [&](const MapObject* barrier) {
+                   return barrier->cell.onGrid() && cells.test(barrier->cell.index());
+               });
+    }
+
     // Whether, pushing the blocks as he can, he comes to a way on, or covers the goals of a puzzle that may open one.
     // Past a bound the arrangements are too many to tell, and he is left to his puzzle.
     bool pushesLeadOn(Cell from, const Walk& first) const {
@@ -167,7 +286,9 @@ private:
             if (seen.size() > kMostArrangements) return true;
             const Arrangement& here = open.front();
             const Walk walked = firstOne ? first : walk(here.grid, here.hero, false);
-            if (walked.goesOn || (!goals_.empty() && goalsCovered(here.grid, goals_))) return true;
+            if (walked.goesOn || (!firstOne && leversLeadOn(here.grid, walked)) ||
+                (!goals_.empty() && goalsCovered(here.grid, goals_) && solvingOpens()))
+                return true;
             for (int index = 0; index < Constants::gridSquares; ++index) {
                 // He pushes from where he stands still: not from the raft, a pad or a wall that he was put in.
                 const Cell pusher = Cell::ofIndex(index);
@@ -212,15 +333,18 @@ private:
 
     const Maps& screen_;
     const Footwear feet_;
-    Cells leaves_;                                                   // from which a way off the screen is taken
-    Cells clearable_;                                                // what, worked, clears its own cell
-    Cells works_;                                                    // beside a lever, a stand or a torch
-    Cells landing_;                                                  // where a chest is falling
-    Cells shut_;                                                     // spikes and gates that stand closed
-    std::array<std::optional<Cell>, Constants::gridSquares> padTo_;  // where each teleporter sends him
-    std::vector<Block> blocks_;                                      // those that he can push
-    std::vector<Cell> goals_;                                        // of a puzzle whose solving may open a way
-    mutable std::unordered_map<Cells, bool> byGround_;               // whether pushing leads on from each ground
+    Cells leaves_;                                                       // from which a way off the screen is taken
+    Cells clearable_;                                                    // what, worked, clears its own cell
+    Cells works_;                                                        // beside a stand or a torch
+    std::array<std::vector<int>, Constants::gridSquares> leversBeside_;  // the levers that each cell is beside
+    Cells landing_;                                                      // where a chest is falling
+    Cells shut_;                                                         // spikes and gates that stand closed
+    std::array<std::optional<Cell>, Constants::gridSquares> padTo_;      // where each teleporter sends him
+    std::vector<Block> blocks_;                                          // those that he can push
+    std::vector<Cell> goals_;                                            // of a puzzle whose solving may open a way
+    mutable std::unordered_map<Cells, bool> byGround_;                   // whether pushing leads on from each ground
+    mutable std::map<std::map<int, bool>, Opening> bySetting_;           // what the script opens with the levers so set
+    mutable std::optional<bool> solvingOpens_;
 };
 
 bool canBeWorked(const MapObject& object) {

@@ -18,6 +18,7 @@
 #include "overworld/objects/scenery.h"
 #include "overworld/objects/treasure.h"
 #include "runtime/numbers.h"
+#include "runtime/rehearsal.h"
 #include "shell/debug.h"
 #include "shell/flags.h"
 #include "shell/game.h"
@@ -207,6 +208,9 @@ void skinBlocks(std::initializer_list<std::pair<int, int>> skins) {
 
 bool switchOn(int id) {
     if (onSwitchRead) onSwitchRead(id);
+    if (rehearsal) {
+        if (const auto tried = rehearsal->levers.find(id); tried != rehearsal->levers.end()) return tried->second;
+    }
     return Maps::entry(Maps::switchData, id);
 }
 
@@ -215,6 +219,7 @@ void setDarkLevel(int torches) {
 }
 
 void douseTorches() {
+    if (rehearsing()) return;
     Maps::torchData.erase(mapNo);
     for (Torch* torch : map->objectsOf<Torch>()) torch->douse();
     map->lightness = 0;
@@ -237,13 +242,29 @@ bool glowTilesSolved() {
     return Maps::entry(Maps::puzzleData, mapNo);
 }
 
+namespace {
+
+// Whether a rehearsal took note of what would open, in place of opening or shutting it.
+bool noteOpening(bool open, std::string_view kind, std::initializer_list<int> numbers) {
+    if (!rehearsal) return false;
+    for (int number : numbers) {
+        const Barrier& barrier = numbered<Barrier>(kind, number);
+        if (open && !barrier.isOpen()) rehearsal->opened.insert(&barrier);
+    }
+    return true;
+}
+
+}  // namespace
+
 void setSpikes(bool lowered, std::initializer_list<int> spikes) {
+    if (noteOpening(lowered, "spikes", spikes)) return;
     bool moved = false;
     for (int number : spikes) moved |= numbered<Barrier>("spikes", number).setOpen(lowered);
     if (moved && !lowered) Maps::playSound("spikes");
 }
 
 void setDoors(bool open, std::initializer_list<int> gates) {
+    if (noteOpening(open, "gate", gates)) return;
     for (int number : gates) numbered<Barrier>("gate", number).setOpen(open);
 }
 
@@ -256,6 +277,7 @@ void hideChest(int chest) {
 }
 
 void dropChest(int chest) {
+    if (rehearsing()) return;
     numbered<Chest>("chest", chest).drop();
 }
 
@@ -302,6 +324,7 @@ Scenery& special(int number) {
 }
 
 void showSpecial(int number, bool shown) {
+    if (rehearsing()) return;
     special(number).visible = shown;
     for (Scenery* piece : map->specials(number)) piece->visible = shown;
 }

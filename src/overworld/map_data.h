@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@ namespace vm {
 
 class Maps;
 class Scenery;
+class MapObject;
 struct Formation;
 struct NPC;
 struct Weather;
@@ -209,6 +211,14 @@ void setRockPile(int number);
 // every switch that it asks about.
 inline std::function<void(std::string_view key)> onTextNamed;
 inline std::function<void(int id)> onSwitchRead;
+
+// While a script is rehearsed, its switches read as `levers` has them where it has them, and the spikes and gates that
+// it would open are noted in `opened` and left as they stand.
+struct Rehearsal {
+    std::map<int, bool> levers;
+    std::set<const MapObject*> opened;
+};
+inline Rehearsal* rehearsal = nullptr;
 
 }  // namespace MapData
 }  // namespace vm

@@ -26,6 +26,7 @@
 #include "progress/save_data.h"
 #include "render/raster_cache.h"
 #include "runtime/random.h"
+#include "runtime/rehearsal.h"
 #include "runtime/services.h"
 #include "runtime/stage.h"
 #include "shell/aspect_ratios.h"
@@ -82,7 +83,7 @@ void rollGlitches(int map) {
 }  // namespace
 
 void Maps::playSound(std::string_view label) {
-    if (!label.empty() && label != "none") platform().audio->playSound(label, 1);
+    if (!rehearsing() && !label.empty() && label != "none") platform().audio->playSound(label, 1);
 }
 
 void Maps::playVariant(std::string_view label) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/rehearsal.h"
 #include "shell/debug.h"
 #include "shell/flags.h"
 #include "shell/options.h"
@@ -25,7 +26,7 @@ bool isAce() {
 }
 
 void unlock(Medal& medal) {
-    if (!Debug::dialogueEnabled || Debug::expoDemo || Debug::trailerMode) return;
+    if (rehearsing() || !Debug::dialogueEnabled || Debug::expoDemo || Debug::trailerMode) return;
     const bool aces = (medal.epic || &medal == &reformat || &medal == &endgame) && isAce();
     const bool unlocks = !medal.unlocked && (!medal.epic || playingOnEpic());
     if (aces) medal.aced = true;

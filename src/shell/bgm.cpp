@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "runtime/random.h"
+#include "runtime/rehearsal.h"
 #include "runtime/services.h"
 #include "shell/debug.h"
 #include "shell/game.h"
@@ -104,6 +105,7 @@ std::span<const std::string_view> allTracks() {
 }
 
 void play(std::string_view track, bool fromStart, bool instant) {
+    if (rehearsing()) return;
     const bool keepsItsMood = currentTrack == EVIL_AMBIENCE || currentTrack == GLITCH || currentTrack == BREEZE_VOCALS;
     if (track.empty() || (track == VICTORY && keepsItsMood) || track == state.waiting) return;
     // A copy, because callers hand in currentTrack itself.

@@ -2,10 +2,12 @@
 // way, and only a hero who could do neither is moved.
 #include <gtest/gtest.h>
 
+#include "harness/game_session.h"
 #include "harness/maps/arrivals.h"
 #include "items/items.h"
 #include "overworld/fixture_world.h"
 #include "overworld/maps.h"
+#include "overworld/objects/treasure.h"
 
 namespace vm {
 namespace {
@@ -39,6 +41,46 @@ TEST_F(Arrival, OnlyAHeroWhoCanNeitherWalkOffNorWorkHisWayOutIsMoved) {
          [] { initSwitch(0, 1303); },
          {1, 1},
          {3, 1}},
+        // Shut in by spikes whose lever is outside: the lever beside him must open his way, not only something.
+        {"by a lever that opens a gate elsewhere, shut in by spikes that a lever outside lowers",
+         {"", "#..", "#.", "#...................", "#....."},
+         "switch0 2,1; spikes0 1,2; switch1 3,4; gate0 5,4",
+         [] {
+             initSwitch(0, 1310);
+             initSwitch(1, 1311);
+             onSwitch([] {
+                 setDoors(switchOn(1310), {0});
+                 setSpikes(switchOn(1311), {0});
+             });
+         },
+         {1, 1},
+         {1, 3}},
+        {"by a lever whose gate opens only onto another closed room",
+         {"", "#....", "#..", "#...................", "#..."},
+         "switch0 2,2; gate0 3,1; spikes0 1,2; switch1 3,4",
+         [] {
+             initSwitch(0, 1310);
+             initSwitch(1, 1311);
+             onSwitch([] {
+                 setDoors(switchOn(1310), {0});
+                 setSpikes(switchOn(1311), {0});
+             });
+         },
+         {1, 1},
+         {1, 3}},
+        {"by a lever whose gate opens onto a way off",
+         {"", "#...................", "#..", "#...................", "#..."},
+         "switch0 2,2; gate0 3,1; spikes0 1,2; switch1 3,4",
+         [] {
+             initSwitch(0, 1310);
+             initSwitch(1, 1311);
+             onSwitch([] {
+                 setDoors(switchOn(1310), {0});
+                 setSpikes(switchOn(1311), {0});
+             });
+         },
+         {1, 1},
+         {1, 1}},
         {"behind a tree, with the axe",
          {"", "#..................."},
          "tree0 2,1",
@@ -75,6 +117,15 @@ TEST_F(Arrival, OnlyAHeroWhoCanNeitherWalkOffNorWorkHisWayOutIsMoved) {
          [] { onSuccess([] { setDoors(true, {0}); }); },
          {1, 1},
          {1, 1}},
+        {"behind a block whose goal only drops a chest",
+         {"", "#._O#.......", "#.###", "#..................."},
+         "push0 2,1; gate0 1,2; chest0 5,1",
+         [] {
+             hideChest(0);
+             onSuccess([] { dropChest(0); });
+         },
+         {1, 1},
+         {1, 3}},
     };
     sketch(kEast, {"", "....", "....", "...."});
     for (const auto& each : saves) {
@@ -89,6 +140,55 @@ TEST_F(Arrival, OnlyAHeroWhoCanNeitherWalkOffNorWorkHisWayOutIsMoved) {
         saveAndLoad();
         EXPECT_EQ(hero(), each.put);
     }
+}
+
+// What the lever beside him would open is learnt by trying the screen's script, which must leave the world as it was:
+// nothing opened or dropped, and the levers as they were kept.
+TEST_F(Arrival, TryingWhatALeverOpensChangesNothing) {
+    sketch(kEast, {"", "....", "....", "...."});
+    sketch(kHome, {"", "#..", "#.", "#...................", "#....."},
+           "switch0 2,1; spikes0 1,2; switch1 3,4; gate0 5,4; chest0 4,4", [] {
+               initSwitch(0, 1310);
+               initSwitch(1, 1311);
+               hideChest(0);
+               onSwitch([] {
+                   setDoors(switchOn(1310), {0});
+                   setSpikes(switchOn(1311), {0});
+                   if (switchOn(1310)) dropChest(0);
+               });
+           });
+    Maps::switchData.clear();
+    enter({10, 3});
+    stage().run([&] { screen().player->cell = {1, 1}; });
+    saveAndLoad();
+    ASSERT_EQ(hero(), (Cell{1, 3}));
+    EXPECT_FALSE(gateOpen(0));
+    EXPECT_FALSE(Maps::entry(Maps::switchData, 1310));
+    const Chest* chest = screen().objectsOf<Chest>().front();
+    EXPECT_TRUE(chest->waiting());
+    EXPECT_FALSE(chest->falling());
+}
+
+// The first prison's middle cell and the punishment block's hall: the lever beside him opens a gate elsewhere, or none
+// of the way in, and solving the hall's blocks drops a chest. A save in there, which only an edited or damaged file can
+// hold, loads him where he can walk off.
+TEST(ArrivalOnTheMap, ASaveInARoomThatNothingInReachOpensLoadsWhereHeCanWalkOff) {
+    constexpr int kPrisonGate = 4, kLabRoad = 5;
+    const struct {
+        int map;
+        Cell saved;
+    } saves[] = {{58, {7, 3}}, {58, {8, 4}}, {139, {8, 6}}};
+    dev::GameSession session;
+    Maps::switchData.clear();
+    Maps::switchData[kPrisonGate] = Maps::switchData[kLabRoad] = false;
+    for (const auto& [map, saved] : saves) {
+        SCOPED_TRACE(map);
+        const Maps& screen = dev::loadSavedOnto(session, map, saved);
+        ASSERT_EQ(screen.layout.map, map);
+        EXPECT_NE(screen.heroCell(), saved);
+        EXPECT_TRUE(dev::canWalkOff(screen, screen.heroCell()));
+    }
+    Maps::switchData.clear();
 }
 
 // A save that gives no cell of the screen stands him on one from which he can simply walk off, not on the cell that

@@ -2,6 +2,7 @@
 #include "overworld/objects/map_sprite.h"
 #include "overworld/objects/push_block.h"
 #include "overworld/objects/treasure.h"
+#include "runtime/rehearsal.h"
 
 namespace vm {
 namespace {
@@ -144,7 +145,8 @@ TEST_F(Objects, SwitchesAndPedestalsDriveSpikesAndGates) {
         initPed(0, 2, Items::coffee, true);
         initPed(1, 36, Items::coffee, false);
         onSwitch([&] {
-            ++calls;
+            // A load that tries what the lever would open rehearses the script, which is no report.
+            if (!rehearsing()) ++calls;
             setSpikes(switchOn(1303), {0});
             setDoors(switchOn(2), {0});
         });

@@ -4,6 +4,7 @@
 #include "overworld/maps.h"
 #include "overworld/objects/creatures.h"
 #include "runtime/random.h"
+#include "runtime/rehearsal.h"
 #include "runtime/stage.h"
 #include "shell/options.h"
 
@@ -94,6 +95,7 @@ void Scenery::redraw() {
 }
 
 void Scenery::showFrame(int frame) {
+    if (rehearsing()) return;
     shownFrame_ = frame;
     redraw();
 }
@@ -104,10 +106,12 @@ void Scenery::showTag(std::string tag) {
 }
 
 void Scenery::setMoving(bool moving) {
+    if (rehearsing()) return;
     art_->motion = moving ? motionOf(plan_) : Motion::NONE;
 }
 
 void Scenery::crumble(int ticks, std::function<void()> then) {
+    if (rehearsing()) return;
     ++maps_.busy;
     animate(ticks, [this](double share) {
         art_->x = share < 1 ? looksRandom().between(-3, 3) * share : 0;
