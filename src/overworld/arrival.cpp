@@ -55,18 +55,18 @@ Opening rehearse(const Maps& screen, const std::function<void()>& script, std::m
     Maps& live = *MapData::map;
     const WalkGrid before = live.grid;
     MapData::Rehearsal trial{std::move(levers), {}};
-    struct Stage {
-        explicit Stage(MapData::Rehearsal& trial) {
+    struct During {
+        explicit During(MapData::Rehearsal& trial) {
             ++rehearsalDepth;
             MapData::rehearsal = &trial;
         }
-        ~Stage() {
+        ~During() {
             MapData::rehearsal = nullptr;
             --rehearsalDepth;
         }
     };
     {
-        const Stage stage(trial);
+        const During during(trial);
         script();
     }
     Opening opening{std::move(trial.opened)};
