@@ -33,6 +33,7 @@
 #include "skills/spells.h"
 #include "skills/weather.h"
 #include "text/text.h"
+#include "widgets/paged_spot.h"
 
 namespace vm {
 namespace {
@@ -292,28 +293,15 @@ void BattleMenu::showSpeech(std::string text, int portrait, int skin, int skinDa
     speechBox =
         &add<BattleText>(std::move(text), Emoticon::makeEmoticon(portrait - 1, skin, skinDamage), effect, [this] {
             closePart(speechBox);
-            swallowOneMoreClickAt(stage().pointer());
+            // The box lay over the commands: the spot that takes a late click where its last line was stays over
+            // whatever comes up meanwhile, and gives way to the next speech.
+            closePart(pagedSpot_);
+            Clip& spot = swallowOneMoreClickAt(*this, stage().pointer());
+            spot.onEnterFrame([&spot] { spot.moveToTop(); });
+            pagedSpot_ = &spot;
             Text::style = nullptr;
             Battle::stage->checkBusy();
         });
-}
-
-// The speech box lies over the commands. A player reading at his own pace may click once more where the last line
-// was: that click, however late, opens no command under it, so long as the pointer has stayed there. It stays over
-// whatever comes up meanwhile, and gives way to the next speech.
-void BattleMenu::swallowOneMoreClickAt(Point at) {
-    constexpr double kStillWithin = 12;
-    closePart(pagedSpot_);
-    Clip& spot = add();
-    spot.name = "pagedSpot";
-    const Point local = globalToLocal(at);
-    spot.hitArea = Rect{local.x - kStillWithin, local.y - kStillWithin, 2 * kStillWithin, 2 * kStillWithin};
-    spot.on(Event::Press, [&spot] { spot.remove(); });
-    spot.onStageEvent(Event::Move, [&spot, at](const PointerEvent& moved) {
-        if ((moved.position - at).length() > kStillWithin) spot.remove();
-    });
-    spot.onEnterFrame([&spot] { spot.moveToTop(); });
-    pagedSpot_ = &spot;
 }
 
 void BattleMenu::showCaptured(Summon& summon) {

@@ -166,7 +166,6 @@ private:
     void performCommand(Player& hero, Target* target, bool alternative, Ring ring);
     void commitSkill(Player& hero, Spell& skill, bool alternative, Ring ring);
     void addToRecent(Spell& skill);
-    void swallowOneMoreClickAt(Point at);
 
     Ref<Clip> pagedSpot_;  // where the last speech was closed, until one more click there or the pointer moves away
 };

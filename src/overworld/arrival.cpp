@@ -302,11 +302,7 @@ private:
                         block.cell = here.blocks[which];
                         if (!block.covers(pusher + dir) || !block.canMove(here.grid, dir)) continue;
                         WalkGrid grid = here.grid;
-                        block.lift(grid);
-                        do {
-                            block.cell = block.cell + dir;
-                        } while (block.ice && block.canMove(grid, dir));
-                        block.putDown(grid);
+                        block.push(grid, dir);
                         std::vector<Cell> blocks = here.blocks;
                         blocks[which] = block.cell;
                         if (seen.emplace(blocks, index).second) open.push_back({grid, std::move(blocks), pusher});

@@ -47,6 +47,14 @@ void Block::lift(WalkGrid& grid) const {
     for (Cell part : shape) grid.put(cell + part, Tile::PUSH_SPACE);
 }
 
+void Block::push(WalkGrid& grid, Dir dir) {
+    lift(grid);
+    do {
+        cell = cell + dir;
+    } while (ice && canMove(grid, dir));
+    putDown(grid);
+}
+
 bool goalsCovered(const WalkGrid& grid, std::span<const Cell> goals) {
     return !goals.empty() && std::ranges::all_of(goals, [&](Cell goal) {
         return grid.at(goal) == Tile::PUSH_BLOCK || grid.at(goal) == Tile::ICE_BLOCK;

@@ -27,6 +27,9 @@ struct Block {
     // Writes the block into the grid, or leaves push space where it stood.
     void putDown(WalkGrid& grid) const;
     void lift(WalkGrid& grid) const;
+
+    // Moves the block one cell, or an ice block until it is stopped, and rewrites the grid under it.
+    void push(WalkGrid& grid, Dir dir);
 };
 
 // Tells whether there are goals and a block stands on each.

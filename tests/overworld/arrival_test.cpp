@@ -16,6 +16,16 @@ using namespace MapData;
 
 class Arrival : public Walking {};
 
+// Lever 0 opens the gate and lever 1 lowers the spikes.
+void gateAndSpikesLevers() {
+    initSwitch(0, 1310);
+    initSwitch(1, 1311);
+    onSwitch([] {
+        setDoors(switchOn(1310), {0});
+        setSpikes(switchOn(1311), {0});
+    });
+}
+
 TEST_F(Arrival, OnlyAHeroWhoCanNeitherWalkOffNorWorkHisWayOutIsMoved) {
     const struct {
         const char* what;
@@ -45,40 +55,19 @@ TEST_F(Arrival, OnlyAHeroWhoCanNeitherWalkOffNorWorkHisWayOutIsMoved) {
         {"by a lever that opens a gate elsewhere, shut in by spikes that a lever outside lowers",
          {"", "#..", "#.", "#...................", "#....."},
          "switch0 2,1; spikes0 1,2; switch1 3,4; gate0 5,4",
-         [] {
-             initSwitch(0, 1310);
-             initSwitch(1, 1311);
-             onSwitch([] {
-                 setDoors(switchOn(1310), {0});
-                 setSpikes(switchOn(1311), {0});
-             });
-         },
+         gateAndSpikesLevers,
          {1, 1},
          {1, 3}},
         {"by a lever whose gate opens only onto another closed room",
          {"", "#....", "#..", "#...................", "#..."},
          "switch0 2,2; gate0 3,1; spikes0 1,2; switch1 3,4",
-         [] {
-             initSwitch(0, 1310);
-             initSwitch(1, 1311);
-             onSwitch([] {
-                 setDoors(switchOn(1310), {0});
-                 setSpikes(switchOn(1311), {0});
-             });
-         },
+         gateAndSpikesLevers,
          {1, 1},
          {1, 3}},
         {"by a lever whose gate opens onto a way off",
          {"", "#...................", "#..", "#...................", "#..."},
          "switch0 2,2; gate0 3,1; spikes0 1,2; switch1 3,4",
-         [] {
-             initSwitch(0, 1310);
-             initSwitch(1, 1311);
-             onSwitch([] {
-                 setDoors(switchOn(1310), {0});
-                 setSpikes(switchOn(1311), {0});
-             });
-         },
+         gateAndSpikesLevers,
          {1, 1},
          {1, 1}},
         {"behind a tree, with the axe",

@@ -21,6 +21,7 @@
 #include "shell/options.h"
 #include "widgets/gui.h"
 #include "widgets/label.h"
+#include "widgets/paged_spot.h"
 
 namespace vm {
 
@@ -31,7 +32,6 @@ constexpr Color kBackdrop{0x1b1226};
 // before a double click's gap has passed, nor until the pointer moves or a paging rhythm's gap has passed; and one
 // more click where the last page was goes nowhere at any pace.
 constexpr int kTicksDeafAfterBox = 12, kTicksDeafWhileStill = 30;
-constexpr double kStillWithin = 12;
 
 std::map<std::string, std::function<void(MapMenu&)>, std::less<>>& menuBuilders() {
     static std::map<std::string, std::function<void(MapMenu&)>, std::less<>> builders;
@@ -273,31 +273,18 @@ MapText& MapMenu::dialogue() {
 void MapMenu::closeDialogue() {
     if (textbox) {
         std::exchange(textbox, nullptr)->remove();
-        swallowOneMoreClickAt(stage().pointer());
+        swallowOneMoreClickAt(*this, stage().pointer());
         Clip& deaf = add();
         deaf.name = "afterTextbox";
         deaf.hitArea = Rect{kWidestStage.x, -kMapHeight, kWidestStage.width, kWidestStage.height};
         deaf.on(Event::Press, [] {});
         deaf.on(Event::Move, [&deaf, from = stage().pointer(), closed = stage().ticks()] {
-            const bool moved = (stage().pointer() - from).length() > kStillWithin;
+            const bool moved = (stage().pointer() - from).length() > kPointerStillWithin;
             if (moved && stage().ticks() - closed >= kTicksDeafAfterBox) deaf.remove();
         });
         deaf.afterTicks(kTicksDeafWhileStill, [&deaf] { deaf.remove(); });
     }
     refreshBar();
-}
-
-// A player paging at his own pace may click once more where the last page was: that click, however late, goes
-// nowhere, so long as the pointer has stayed there; one made anywhere else, or after moving away, is not held back.
-void MapMenu::swallowOneMoreClickAt(Point at) {
-    Clip& spot = add();
-    spot.name = "pagedSpot";
-    const Point local = globalToLocal(at);
-    spot.hitArea = Rect{local.x - kStillWithin, local.y - kStillWithin, 2 * kStillWithin, 2 * kStillWithin};
-    spot.on(Event::Press, [&spot] { spot.remove(); });
-    spot.onStageEvent(Event::Move, [&spot, at](const PointerEvent& moved) {
-        if ((moved.position - at).length() > kStillWithin) spot.remove();
-    });
 }
 
 void MapMenu::showTreasure(const Things& things, const Things& handedOver) {

@@ -176,7 +176,6 @@ private:
     void addPage(std::string pageKey, const Ref<MenuPage>& made);
     void build(std::string_view menuKey);
     void openTreasure(const Ref<TreasureMenu>& box);
-    void swallowOneMoreClickAt(Point at);
 
     std::map<std::string, Ref<MenuPage>, std::less<>> pages_;
     Ref<MenuBar> bar_;

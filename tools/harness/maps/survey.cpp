@@ -245,11 +245,7 @@ private:
             block.cell = here.blocks[i];
             if (!block.covers(front) || !block.canMove(here.grid, dir)) continue;
             WalkGrid grid = here.grid;
-            block.lift(grid);
-            do {
-                block.cell = block.cell + dir;
-            } while (block.ice && block.canMove(grid, dir));
-            block.putDown(grid);
+            block.push(grid, dir);
             std::vector<Cell> blocks = here.blocks;
             blocks[i] = block.cell;
             const std::size_t known = positions_.size(), next = discover(grid, blocks, hero);
