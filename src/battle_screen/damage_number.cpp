@@ -36,6 +36,9 @@ constexpr int kPopTicks = 6, kFadeTicks = 8;
 constexpr double kLineHeight = 27;
 constexpr double kRise = 22, kFadingRise = 12, kMissAside = 18;
 constexpr double kHighestLine = 92, kLowestLine = 460;
+// How far from where its fighter's words start a word may go to find room: further, it reads as another fighter's.
+constexpr double kReachUp = 3 * kLineHeight, kReachDown = 4 * kLineHeight, kStepAside = 40, kAsideCost = 1.5;
+constexpr int kLongestWait = 240;           // ticks; past that a word shows where it starts, room or none
 constexpr double kBuffPitch = 26;           // between the icons of a row of buffs
 constexpr std::size_t kMostExtents = 4096;  // of words, kept
 constexpr double kStandbyScale = 0.7;       // what floats over a standby hero stays about the size of his plate
@@ -208,6 +211,7 @@ bool DamageNumber::joinBuffRow(int style, const Target& target) {
                                               : Point(target.graphic->getX(3), target.graphic->getY(3) + 50);
         first.setPosition(spot.x, spot.y);
         first.line_ = spot.y;
+        first.home_ = spot;
     }
     first.buffRow_.push_back(style);
     first.letterAnew();
@@ -218,9 +222,14 @@ bool DamageNumber::joinBuffRow(int style, const Target& target) {
 // A blow that adds to the amount shows it anew, longer perhaps: if it now meets another word, it finds a free line.
 void DamageNumber::replay() {
     letterAnew();
+    if (waiting_) return;
     moveToTop();
     gotoAndPlay(1);
-    if (crowds(line_)) y = line_ = roomyLine(line_, obstacles());
+    if (crowds({x, line_})) {
+        std::optional<Point> free = freePlace(obstacles());
+        if (!free) free = freePlace(overhead());
+        if (free) standAt(*free);
+    }
     giveWay(obstacles());
 }
 
@@ -240,7 +249,7 @@ void DamageNumber::makeWay(std::vector<Rect> statusIcons) {
     // Numbers are not in one another's way, so what is in the way stays the same while they move.
     const std::vector<Rect> inTheWay = obstacles(std::move(statusIcons));
     for (DamageNumber* number : std::vector(everyNumber())) {
-        if (number->parent()) number->giveWay(inTheWay);
+        if (number->parent() && !number->waiting_) number->giveWay(inTheWay);
     }
 }
 
@@ -251,12 +260,17 @@ void DamageNumber::runFrame(int) {
 // A status row or the turn arrow may come up where it floats, as a row shows again once its figure stands still, or
 // it may have grown. What stays has the place: this moves aside at once, as a slide would drag it across.
 void DamageNumber::giveWay(const std::vector<Rect>& inTheWay) {
-    if (isBlocked(line_, inTheWay)) {
-        std::optional<double> free = freeLine(line_, inTheWay);
-        if (const std::vector<Rect> above = overhead(); !free && isBlocked(line_, above)) free = freeLine(line_, above);
-        if (free) y = line_ = *free;
+    if (isBlocked({x, line_}, inTheWay)) {
+        std::optional<Point> free = freePlace(inTheWay);
+        if (const std::vector<Rect> above = overhead(); !free && isBlocked({x, line_}, above)) free = freePlace(above);
+        if (free) standAt(*free);
     }
     standAsideFromStandby();
+}
+
+void DamageNumber::standAt(Point place) {
+    x = place.x;
+    y = line_ = place.y;
 }
 
 // The standby heroes' plates lie over the stage by its left edge, where the hindmost fighter's numbers rise: what
@@ -271,61 +285,76 @@ void DamageNumber::standAsideFromStandby() {
         const Point bottomRight =
             Battle::stage->globalToLocal(Battle::menu->localToGlobal({plate.right(), plate.bottom()}));
         const Rect over{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
-        if (const Rect box = restingBox(line_); box.overlaps(over)) x += over.right() + kGap - box.x;
+        if (const Rect box = restingBox({x, line_}); box.overlaps(over)) x += over.right() + kGap - box.x;
     }
 }
 
-// Moves to the nearest line on which nothing else floats, and keeps clear of the bars.
+// Moves to the nearest place by its fighter where nothing else floats, and keeps clear of the bars. Where the words
+// already there leave no room, it waits, unseen and not yet ageing, until one of them has faded: each is there to
+// read for the whole of its time, by its own fighter.
 void DamageNumber::makeRoom(const Target& target) {
     target_ = &target;
-    x = std::clamp(x, BattleLayout::left() + 80 * scaleX, BattleLayout::right() - 80);
-    const double wanted = std::clamp(y + (style == MISS ? 20 : 0), kHighestLine, kLowestLine);
-    // Status icons may take every line by a crowded foe: a word may then lie over them, but never under what the menu
-    // draws over the stage.
-    std::optional<double> free = freeLine(wanted, obstacles());
-    if (!free) free = freeLine(wanted, overhead());
-    y = line_ = free ? *free : roomyLine(wanted, overhead());
+    home_ = {std::clamp(x, leftmost(), BattleLayout::right() - 80),
+             std::clamp(y + (style == MISS ? 20 : 0), kHighestLine, kLowestLine)};
+    if (!findRoom()) {
+        waiting_ = true;
+        stop();
+        onEnterFrame([this] {
+            if (findRoom() || ++waited_ >= kLongestWait) {
+                if (waited_ >= kLongestWait) standAt(home_);
+                waiting_ = false;
+                play();
+                onEnterFrame(nullptr);
+            }
+        });
+    }
+}
+
+// Status icons may take every place by a crowded foe: a word may then lie over them, but never under what the menu
+// draws over the stage.
+bool DamageNumber::findRoom() {
+    std::optional<Point> free = freePlace(obstacles());
+    if (!free) free = freePlace(overhead());
+    if (!free) return false;
+    standAt(*free);
     standAsideFromStandby();
+    return true;
 }
 
-// The nearest line to the one wanted, a third of a line at a time either way, where it meets nothing. A volley of
-// words may fill every line near it, so the search runs as far as the stage allows.
-std::optional<double> DamageNumber::freeLine(double wanted, const std::vector<Rect>& inTheWay) const {
-    for (int step = 0;; ++step) {
-        const double line = wanted + (step % 2 == 0 ? 1 : -1) * ((step + 1) / 2) * kLineHeight / 3;
-        const bool pastBoth = (step + 1) / 2 * kLineHeight / 3 > kLowestLine - kHighestLine;
-        if (pastBoth) return std::nullopt;
-        if (line < kHighestLine || line > kLowestLine || crowds(line) || isBlocked(line, inTheWay)) continue;
-        return line;
-    }
+double DamageNumber::leftmost() const {
+    return BattleLayout::left() + 80 * scaleX;
 }
 
-// A free line; on a stage so crowded that none is, the words in its column that have been up longest make way for the
-// news. What blocks every line even then is left to `giveWay`.
-double DamageNumber::roomyLine(double wanted, const std::vector<Rect>& inTheWay) {
-    const Rect mine = inkBox(wanted);
-    for (;;) {
-        if (const std::optional<double> free = freeLine(wanted, inTheWay)) return *free;
-        DamageNumber* oldest = nullptr;
-        for (DamageNumber* other : everyNumber()) {
-            if (other == this || other->parent() != parent()) continue;
-            const Rect theirs = other->inkBox(other->line_);
-            const bool inMyColumn = mine.x < theirs.right() && theirs.x < mine.right();
-            if (inMyColumn && (!oldest || other->age() > oldest->age())) oldest = other;
+// The nearest place to where its fighter's words start, a third of a line at a time up or down and a little to either
+// side, where it meets nothing. A step aside counts for more than one up or down: it soon nears the next fighter.
+std::optional<Point> DamageNumber::freePlace(const std::vector<Rect>& inTheWay) const {
+    static const std::vector<Point> kSteps = [] {
+        std::vector<Point> steps;
+        for (double rise = -kReachDown; rise <= kReachUp; rise += kLineHeight / 3) {
+            for (const double aside : {0.0, -kStepAside, kStepAside, -2 * kStepAside, 2 * kStepAside})
+                steps.push_back({aside, -rise});
         }
-        if (!oldest) return wanted;
-        oldest->remove();
+        std::ranges::stable_sort(steps, {},
+                                 [](const Point& step) { return std::abs(step.y) + kAsideCost * std::abs(step.x); });
+        return steps;
+    }();
+    for (const Point& step : kSteps) {
+        const Point place = home_ + step;
+        if (place.x < leftmost() || place.x > BattleLayout::right() - 80) continue;
+        if (place.y < kHighestLine || place.y > kLowestLine || crowds(place) || isBlocked(place, inTheWay)) continue;
+        return place;
     }
+    return std::nullopt;
 }
 
 // Whether, hanging from this line, what it paints would meet what another number paints, until either has faded
 // away. An amount is reckoned at its full pop, since it pops again each time a blow adds to it.
-bool DamageNumber::crowds(double line) const {
+bool DamageNumber::crowds(Point at) const {
     constexpr double kGap = 3;
-    const Rect mine = inkBox(line);
+    const Rect mine = inkBox(at);
     return std::ranges::any_of(everyNumber(), [&](const DamageNumber* other) {
-        if (other == this || other->parent() != parent() || other->ticksLeft() == 0) return false;
-        const Rect theirs = other->inkBox(other->line_);
+        if (other == this || other->parent() != parent() || other->ticksLeft() == 0 || other->waiting_) return false;
+        const Rect theirs = other->inkBox({other->x, other->line_});
         return mine.x < theirs.right() && theirs.x < mine.right() && mine.y < theirs.bottom() + kGap &&
                theirs.y < mine.bottom() + kGap;
     });
@@ -334,7 +363,7 @@ bool DamageNumber::crowds(double line) const {
 // The box of what it paints while it hangs from a line and as it rises from it to fade: its letters and icon, or its
 // row of icons, across, a miss as far aside as it slips; their height about the middle of the words, where the outline
 // ends, not the line's ascent and descent.
-Rect DamageNumber::inkBox(double line) const {
+Rect DamageNumber::inkBox(Point at) const {
     if (!letteringBox_) letteringBox_ = extentOfLetters();
     const Look look = lookOf(style);
     const double popped = isAmount(style) || isCritical(style) ? 1.5 : 1.15;
@@ -343,7 +372,8 @@ Rect DamageNumber::inkBox(double line) const {
     const double aside = style == MISS ? kMissAside : 0;
     const Rect ink{letteringBox_->x * popped + aside, -above * popped - kFadingRise, letteringBox_->width * popped,
                    (above + tall / 2) * popped + kFadingRise};
-    return (Matrix::translation(x, line) * Matrix::scaling(scaleX, scaleY) * Matrix::translation(0, -kRise)).apply(ink);
+    return (Matrix::translation(at.x, at.y) * Matrix::scaling(scaleX, scaleY) * Matrix::translation(0, -kRise))
+        .apply(ink);
 }
 
 // The status icons, and what is drawn over the words.
@@ -371,18 +401,18 @@ std::vector<Rect> DamageNumber::overhead() {
 
 // Whether, floating from this line, it would lie on one of them. Only what floats over the stage can: a standby hero's
 // numbers keep to his plate.
-bool DamageNumber::isBlocked(double line, const std::vector<Rect>& obstacles) const {
+bool DamageNumber::isBlocked(Point at, const std::vector<Rect>& obstacles) const {
     if (!Battle::stage || parent() != Battle::stage.get()) return false;
-    const Rect box = restingBox(line);
+    const Rect box = restingBox(at);
     return std::ranges::any_of(obstacles, [&](const Rect& obstacle) { return obstacle.overlaps(box); });
 }
 
 // Where it hangs from a line, and rises to as it fades.
-Rect DamageNumber::restingBox(double line) const {
+Rect DamageNumber::restingBox(Point at) const {
     const double aside = style == MISS ? kMissAside : 0;
     if (!letteringBox_) letteringBox_ = extentOfLetters();
     const Rect hanging =
-        (Matrix::translation(x, line) * Matrix::scaling(scaleX, scaleY) * Matrix::translation(aside, -kRise))
+        (Matrix::translation(at.x, at.y) * Matrix::scaling(scaleX, scaleY) * Matrix::translation(aside, -kRise))
             .apply(*letteringBox_);
     return {hanging.x, hanging.y - kFadingRise * scaleY, hanging.width, hanging.height + kFadingRise * scaleY};
 }
@@ -446,6 +476,7 @@ void DamageNumber::drawSparks(DrawList& list, const DrawState& state) const {
 
 // It pops up, hangs, and rises as it fades. A resisted amount shudders instead of popping, and a miss slips aside.
 void DamageNumber::draw(DrawList& list, const DrawState& state) const {
+    if (waiting_) return;
     const double popped = std::min(1.0, (age() + 1.0) / kPopTicks);
     const double faded = std::max(0.0, 1 - static_cast<double>(ticksLeft()) / kFadeTicks);
     const double scale =

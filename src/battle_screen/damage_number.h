@@ -40,6 +40,8 @@ public:
 
     // What it reads.
     std::string text() const;
+    // Whether it waits for room by its fighter before it shows.
+    bool waiting() const { return waiting_; }
 
 protected:
     void runFrame(int frame) override;
@@ -52,17 +54,19 @@ private:
     int age() const;
     int ticksLeft() const;
     void makeRoom(const Target& target);
+    bool findRoom();
     void giveWay(const std::vector<Rect>& inTheWay);
+    void standAt(Point place);
     void standAsideFromStandby();
-    std::optional<double> freeLine(double wanted, const std::vector<Rect>& inTheWay) const;
-    double roomyLine(double wanted, const std::vector<Rect>& inTheWay);
-    bool crowds(double line) const;
-    Rect inkBox(double line) const;
+    double leftmost() const;
+    std::optional<Point> freePlace(const std::vector<Rect>& inTheWay) const;
+    bool crowds(Point at) const;
+    Rect inkBox(Point at) const;
     static std::vector<Rect> obstacles();
     static std::vector<Rect> obstacles(std::vector<Rect> statusIcons);
     static std::vector<Rect> overhead();
-    bool isBlocked(double line, const std::vector<Rect>& obstacles) const;
-    Rect restingBox(double line) const;
+    bool isBlocked(Point at, const std::vector<Rect>& obstacles) const;
+    Rect restingBox(Point at) const;
     Rect extentOfLetters() const;
     void letterAnew();
     Ref<Clip> letter() const;
@@ -73,6 +77,9 @@ private:
     int caughtWord_ = 1;
     std::vector<int> buffRow_;  // the styles of the buffs that it shows as a row of icons, in place of words
     double line_ = 0;           // the height it floats from, once it has found room
+    Point home_;                // where its fighter's words start, about which it looks for room
+    bool waiting_ = false;      // for room, unseen
+    int waited_ = 0;            // ticks
     mutable Ref<Clip> lettering_;
     mutable std::optional<Rect> letteringBox_;  // of `lettering_`
 };

@@ -592,7 +592,7 @@ TEST(BattleLayout, ANumberAndTheWordSurrendersStandClearOfEachOther) {
 
 // The hover tank's volley lands a shell every few ticks, and the captain, quick on his feet, dodges each one: the
 // "Miss" words stack over him, and none lies on another while it pops, stands or fades, at either size of window.
-// Should more come at once than the stage has lines for, the oldest make way.
+// Should more come at once than there is room for by him, the latest wait until one has faded.
 TEST(BattleLayout, MissesOneAfterAnotherStackWithoutTouching) {
     struct Volley {
         int shells, ticksApart;
@@ -620,6 +620,74 @@ TEST(BattleLayout, MissesOneAfterAnotherStackWithoutTouching) {
                 }
             }
             game.step(30);
+        }
+    }
+    Options::particles = particles;
+}
+
+// A blow that lands hard on a foe under a crowd of statuses brings its number, its critical word and the statuses it
+// gives all at once, as the battle sheet shows over the ember slime. Each stays over that foe, clear of the others,
+// and is there to read for the whole of its time: none is pushed off to another foe or taken away early to make room.
+TEST(BattleLayout, WordsOverACrowdedFoeStayByItForTheirWholeTime) {
+    constexpr int kWatchedTicks = 240;
+    constexpr double kNear = 90;  // of the foe's figure, in window pixels at the plain size
+    const bool particles = std::exchange(Options::particles, false);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
+        SCOPED_TRACE(width);
+        dev::GameSession game({.width = width, .height = height});
+        prepare(game);
+        dev::BattleByHand hand(game);
+        beginInTheSandstorm(hand);
+        ASSERT_TRUE(hand.waitForTurn());
+        game.step(60);
+        Foe& slime = *Battle::foes.front();
+        stage().run([&] {
+            for (const Status status : {Status::REGEN, Status::WET, Status::BRAVE, Status::HEAVY, Status::BLESS})
+                slime.status[status] = 3;
+            slime.buffs[Stats::ATTACK] = 130;
+            slime.refreshStatusDisplay();
+        });
+        game.step(2);
+        std::vector<Ref<DamageNumber>> words;
+        const auto keep = [&] {
+            for (const Ref<Clip>& each : Battle::stage->children()) {
+                const Ref<DamageNumber> word = each.as<DamageNumber>();
+                if (word && std::ranges::count(words, word) == 0) words.push_back(word);
+            }
+        };
+        DamageNumber::displayDamage(DamageNumber::SUPER_EFFECTIVE, 12840, slime);
+        keep();
+        for (const Status status :
+             {Status::CRITICAL, Status::BURN, Status::POISON, Status::STAGGER, Status::CURSE, Status::CHILL}) {
+            DamageNumber::displayStatus(status, slime);
+            keep();
+        }
+        ASSERT_EQ(words.size(), 7u);
+        const double scale = static_cast<double>(height) / 720;
+        std::map<std::string, int> shownTicks;
+        std::string far;
+        for (int tick = 0; tick < kWatchedTicks; ++tick) {
+            game.step();
+            const Rect figure = slime.graphic->activeMC->stageBounds();
+            for (const Ref<DamageNumber>& word : words) {
+                if (!word->parent() || word->waiting()) continue;
+                shownTicks[word->text()] += 1;
+                const Point middle = word->stageBounds().center();
+                const double aside = std::max({0.0, figure.x - middle.x, middle.x - figure.right()});
+                const double above = std::max({0.0, figure.y - middle.y, middle.y - figure.bottom()});
+                if (far.empty() && std::hypot(aside, above) > kNear * scale) {
+                    far = fmt::format("{} {:.0f} px from the slime at tick {}", word->text(), std::hypot(aside, above),
+                                      tick);
+                }
+            }
+            if (tick % 20 == 10) {
+                EXPECT_EQ(overlappingWords(game, true), "") << "tick " << tick;
+            }
+        }
+        EXPECT_EQ(far, "");
+        for (const Ref<DamageNumber>& word : words) {
+            EXPECT_GE(shownTicks[word->text()], word->totalFrames() - 2) << word->text();
+            EXPECT_FALSE(word->parent()) << word->text() << " still waits after " << kWatchedTicks << " ticks";
         }
     }
     Options::particles = particles;
