@@ -104,6 +104,14 @@ void linkDoors(const Layout& layout) {
     if (!links.empty()) doorLinks = std::move(links);
 }
 
+// The battle rows that the layout's foe lines give, and the defaults of its `battles` line; the script may change them.
+void seatBattles(const Layout& layout) {
+    battleDefaults = layout.battleDefaults;
+    for (const Placement& foe : layout.objects) {
+        if (foe.kind == "foe" && foe.battle) battles[foe.index] = *foe.battle;
+    }
+}
+
 // What the layout's chests hold; the script may fill them otherwise as the story goes.
 void fillChests(const Layout& layout) {
     for (const Placement& chest : layout.objects) {
@@ -127,8 +135,8 @@ void init(Maps& screen) {
     map = &screen;
     Flags::expStyle = Flags::NORMAL;
     battles.clear();
-    battleDefaults = {};
     addGrid(screen);
+    seatBattles(screen.layout);
     linkDoors(screen.layout);
     fillChests(screen.layout);
     if (const auto script = mapScripts().find(mapNo); script != mapScripts().end()) script->second();

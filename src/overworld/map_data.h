@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "items/thing.h"
+#include "overworld/map_battle.h"
 #include "overworld/world_matrix.h"
 #include "progress/place.h"
 #include "runtime/object.h"
@@ -19,31 +20,7 @@ namespace vm {
 class Maps;
 class Scenery;
 class MapObject;
-struct Formation;
 struct NPC;
-struct Weather;
-
-// The battle behind one foe marker.
-struct MapBattle {
-    StaticText formation;
-    StaticText icon;  // a foe class, or a label such as "mimic" or "lirz"; empty for an unseen trigger
-    StaticText altIcon = icon;
-    int background = 0;
-    StaticText music;  // empty: the map's music plays on
-    int event = 0;     // for Flags::battleEvent
-    bool respawn = false;
-    Weather* weather = nullptr;
-    Weather* altWeather = nullptr;
-    StaticText ambush;  // "jump", "fly" or "slime": hidden until the hero comes near
-
-    // Its namesake in the alternative catalogue unless stated; the usual formation serves where that has none.
-    StaticText altFormation = formation;
-
-    // What the options make of it. The formation is null while it is pending.
-    const Formation* chosenFormation() const;
-    std::string_view chosenIcon() const;
-    Weather& chosenWeather() const;
-};
 
 struct DoorLink {
     int map = 0;
@@ -75,15 +52,12 @@ inline Weak<Maps> map;  // the screen whose script ran last
 inline bool wasInBattle = false;
 inline int MX = 4, MY = 4;  // the room of the mine maze
 
-// By foe marker number. The battle reads it after the screen has gone.
+// By foe marker number: the rows that the layout's foe lines give, and what the script adds or changes. The battle
+// reads it after the screen has gone.
 inline std::map<int, MapBattle> battles;
 
-// The background and music of a screen's battles, for the rows that name none, so that each row says only what
-// differs. A screen sets them before its rows; the music is a default only if every row of the screen has it.
-struct BattleDefaults {
-    int background = 0;
-    StaticText music;
-};
+// The background and music of the rows that name none. A screen's layout gives them on its `battles` line; a script
+// may change them before its rows.
 inline BattleDefaults battleDefaults;
 
 // By door tile number; link 0 also serves a super teleporter. The links that the layout's doors name are put in before

@@ -143,6 +143,9 @@ inline constexpr int MIMIC = 66;
 
 inline int battleEvent = NONE;
 
+// The value of a battle event by the name that the screens' layouts give it ("LIRIEN_BATTLE"); null if there is none.
+std::optional<int> battleEventNamed(std::string_view name);
+
 // The values of `expStyle`: how the current map's battles scale and pay.
 inline constexpr int NORMAL = 0;
 inline constexpr int SCALE_TO_LEVEL = 1;

@@ -164,6 +164,10 @@ TEST(LayoutFile, NamesTheLineOfAMistake) {
         {"chest1 1,1 holds=herb,nosuchthing", "there is no item"},
         {"chest1 1,1 holds=headband", "names two things"},
         {"chest1 1,1 holds=herb*0", "at least one"},
+        {"foe0 1,1 formation=road2 background=nowhere", "no battle background \"nowhere\""},
+        {"foe0 1,1 formation=road2 event=NO_SUCH_FIGHT", "no battle event"},
+        {"foe0 1,1 formation=road2 altWeather=DRIZZLE", "no weather \"DRIZZLE\""},
+        {"battles background=nowhere", "no battle background"},
         {"cat0 1,1 to=38:12,5", "both ends or neither"},
         {"cat0 1,1 to=38 arrive=1,1", "map:column,row"},
     };
@@ -391,6 +395,40 @@ TEST_F(Walking, FillsTheChestsAsTheLayoutSaysUnlessTheScriptFillsThemOtherwise) 
     Items::shovel.quantity = 1;
     enter({1, 1});
     EXPECT_EQ(contents("chest2"), (std::vector<std::pair<std::string, int>>{{"wood", 1}}));
+}
+
+TEST_F(Walking, SeatsTheBattlesThatTheLayoutGivesAndLetsTheScriptChangeThem) {
+    sketch(kHome, {"", "#......."},
+           "battles background=desert music=NymphisFae; "
+           "foe0 3,1 formation=road2 icon=BushGreen respawn weather=FOG; "
+           "foe1 5,1 formation=lirien altIcon=GloopFab background=jungle event=LIRIEN_BATTLE altFormation=road3; "
+           "foe2 6,1 hidden",
+           [] {
+               if (isSet(Items::shovel)) battles[1].music = BGM::BLOSSOM;
+           });
+    enter({1, 1});
+    const MapBattle& road = battles.at(0);
+    EXPECT_EQ(road.formation, "road2");
+    EXPECT_EQ(road.altIcon, "BushGreen") << "the usual icon serves where the line names no other";
+    EXPECT_EQ(road.altFormation, "road2");
+    EXPECT_EQ(road.background, Backgrounds::DESERT);
+    EXPECT_EQ(road.music, "NymphisFae");
+    EXPECT_TRUE(road.respawn);
+    EXPECT_EQ(road.weather, &Weather::FOG);
+    EXPECT_EQ(road.altWeather, nullptr);
+    const MapBattle& lirien = battles.at(1);
+    EXPECT_EQ(lirien.icon, "");
+    EXPECT_EQ(lirien.altIcon, "GloopFab");
+    EXPECT_EQ(lirien.altFormation, "road3");
+    EXPECT_EQ(lirien.background, Backgrounds::JUNGLE);
+    EXPECT_EQ(lirien.event, Flags::LIRIEN_BATTLE);
+    EXPECT_FALSE(lirien.respawn);
+    EXPECT_EQ(lirien.music, "NymphisFae") << "a row that names no music takes the screen's";
+    EXPECT_FALSE(battles.contains(2)) << "a foe line without a row leaves the battle to the script";
+    Items::shovel.quantity = 1;
+    enter({1, 1});
+    EXPECT_EQ(battles.at(1).music, "Blossom");
+    EXPECT_EQ(battles.at(1).formation, "lirien");
 }
 
 TEST_F(Walking, AClickOnTheTopOfATallThingUsesItButABlockLeavesTheCellAboveItToWalkTo) {

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "battle_screen/backgrounds.h"
 #include "items/cards.h"
 #include "items/equips.h"
 #include "items/items.h"
 #include "overworld/layout/story_condition.h"
 #include "overworld/world_matrix.h"
 #include "runtime/numbers.h"
+#include "shell/flags.h"
+#include "skills/weather.h"
 
 namespace vm {
 
@@ -47,7 +50,7 @@ constexpr Marking kRapids[] = {
 // The kinds of object, and the options that each takes.
 const std::map<std::string, std::string_view> kObjectKinds{
     {"chest", "secret holds"},
-    {"foe", "hidden"},
+    {"foe", "hidden formation icon altIcon background music event respawn weather altWeather ambush altFormation"},
     {"npc", "facing"},
     {"sign", "look"},
     {"shop", "look"},
@@ -120,6 +123,56 @@ Thing readThing(const ContentLine& line, std::string_view word) {
     if (equip) return {*equip, count};
     if (card) return {*card, count};
     line.fail(fmt::format("there is no item, equip or card \"{}\"", key));
+}
+
+int readBackground(const ContentLine& line, const std::string& name) {
+    const int id = Backgrounds::find(name);
+    if (id == 0) line.fail(fmt::format("there is no battle background \"{}\"", name));
+    return id;
+}
+
+StaticText readMusic(const LineOptions& options) {
+    return StaticText::kept(options.text("music"));
+}
+
+// The battle row of a foe line: "formation=road2 icon=BushGreen altIcon=GloopFab background=jungle_road respawn".
+// Where the alternative icon or formation is not given, the usual one serves.
+std::optional<MapBattle> readBattle(const ContentLine& line, const LineOptions& options) {
+    const auto weather = [&](std::string_view option) -> Weather* {
+        if (!options.has(option)) return nullptr;
+        Weather* kind = Weather::find(options.text(option));
+        if (!kind) line.fail(fmt::format("there is no weather \"{}\"", options.text(option)));
+        return kind;
+    };
+    const auto kept = [&](std::string_view option, std::string_view otherwise = {}) {
+        return StaticText::kept(options.has(option) ? options.text(option) : otherwise);
+    };
+    constexpr std::string_view kRowOptions[] = {"formation",  "icon",   "altIcon",     "background",
+                                                "music",      "event",  "respawn",     "weather",
+                                                "altWeather", "ambush", "altFormation"};
+    if (std::ranges::none_of(kRowOptions, [&](std::string_view option) { return options.has(option); }))
+        return std::nullopt;
+    MapBattle battle{.formation = kept("formation"), .icon = kept("icon")};
+    battle.altIcon = kept("altIcon", battle.icon);
+    battle.altFormation = kept("altFormation", battle.formation);
+    if (options.has("background")) battle.background = readBackground(line, options.text("background"));
+    if (options.has("music")) battle.music = readMusic(options);
+    if (options.has("event")) {
+        const std::optional<int> event = Flags::battleEventNamed(options.text("event"));
+        if (!event) line.fail(fmt::format("there is no battle event \"{}\"", options.text("event")));
+        battle.event = *event;
+    }
+    battle.respawn = options.has("respawn");
+    battle.weather = weather("weather");
+    battle.altWeather = weather("altWeather");
+    battle.ambush = kept("ambush");
+    return battle;
+}
+
+void readBattleDefaults(Layout& layout, const ContentLine& line, const std::vector<std::string>& words) {
+    const LineOptions options{line, std::span(words).subspan(1), "background music"};
+    if (options.has("background")) layout.battleDefaults.background = readBackground(line, options.text("background"));
+    if (options.has("music")) layout.battleDefaults.music = readMusic(options);
 }
 
 void readPlace(Layout& layout, const ContentLine& line, const std::vector<std::string>& words) {
@@ -203,6 +256,7 @@ void readObject(Layout& layout, Placement placed, const ContentLine& line, std::
     if (placed.options.has("to")) placed.to = readSpot(line, placed.options.text("to"));
     if (placed.options.has("arrive")) placed.arrive = readCell(line, placed.options.text("arrive"));
     for (const std::string& thing : placed.options.list("holds")) placed.holds.push_back(readThing(line, thing));
+    if (placed.kind == "foe") placed.battle = readBattle(line, placed.options);
     if (placed.kind == "cat" && placed.to.has_value() != placed.arrive.has_value()) {
         line.fail("a warp cat names both ends or neither");
     }
@@ -234,6 +288,8 @@ Layout Layout::parse(int map, const std::vector<ContentLine>& lines) {
             layout.pushed.insert(layout.pushed.end(), words.begin() + 1, words.end());
         } else if (first == "place") {
             readPlace(layout, line, words);
+        } else if (first == "battles") {
+            readBattleDefaults(layout, line, words);
         } else if (first == "currents") {
             readCurrents(layout, line, words);
         } else if (first == "entrance" && words.size() == 2) {

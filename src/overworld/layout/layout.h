@@ -10,6 +10,7 @@
 #include "items/thing.h"
 #include "overworld/layout/line_options.h"
 #include "overworld/layout/theme.h"
+#include "overworld/map_battle.h"
 #include "overworld/world_matrix.h"
 #include "runtime/geometry.h"
 
@@ -32,6 +33,9 @@ struct Placement {
 
     // What a chest holds, if its line says ("holds=herb*2,luckyclover").
     Things holds;
+
+    // The battle behind a foe marker, if its line gives one ("formation=road2 icon=BushGreen respawn").
+    std::optional<MapBattle> battle;
 };
 
 // A terrain symbol that means the same in every theme.
@@ -60,6 +64,9 @@ struct Layout {
     std::optional<Cell> place;
     std::string minimapName;
     std::optional<std::array<int, 4>> currents;
+
+    // The background and music of the battles whose rows name none ("battles background=jungle_road music=NymphisFae").
+    BattleDefaults battleDefaults;
 
     // For the checker: what the story must have given before the screen is reached, what it need not have given for
     // the screen and all it holds to be got at, and where a hero arrives from a screen that is still pending.

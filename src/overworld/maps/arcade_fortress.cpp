@@ -14,8 +14,6 @@ const MapScript kPunishmentBlock{323, [] {
     arcadeScenes("robo1", "robo2");
     setArcadeBoss();
     special(0).showFrame(arcadeBossAway() ? 2 : 1);
-    battles[1] = {.formation = "robofiller", .icon = "CreepHermit", .background = Backgrounds::FORTRESS_PRISONS,
-                  .music = BGM::SECONDARY_BATTLE, .altWeather = &Weather::ENERGY};
     initNPC(1, NPCs::son);
     // Thrown, the lever lowers the east cells' spikes and the corridor's; back, it lowers the hall's two.
     initSwitch(0, kBlockLever);

@@ -12,8 +12,6 @@ const MapScript kTheMaw{326, [] {
     initScene("maw1", 0);
     setArcadeBoss();
     special(0).showFrame(arcadeBossAway() ? 2 : 1);
-    battles[1] = {.formation = "mawfiller", .icon = "ChomperMutant", .altIcon = "BatSnow",
-                  .background = Backgrounds::RAPTURE_CAVE, .weather = &Weather::CURSED, .altWeather = &Weather::FOG};
     // Two torches lift the dark, and that is all they do.
     setDarkLevel(2);
     initRewardChest(0, {Cards::card43, Equips::fatfly, {Items::spike, 4}});

@@ -11,9 +11,6 @@ const MapScript kPhoenixOven{324, [] {
     arcadeScenes("phoenix1", "phoenix2");
     setArcadeBoss();
     special(0).showFrame(arcadeBossAway() ? 2 : 1);
-    battles[1] = {.formation = "phoenixfiller", .icon = "BitThunder", .altIcon = "GolemBone",
-                  .background = Backgrounds::DESERT_CAVE, .music = BGM::TERTIARY_BATTLE,
-                  .altWeather = &Weather::STALACTITES};
     initRewardChest(0, {Cards::card23, Equips::regalturtle, Items::chicken});
 }};
 

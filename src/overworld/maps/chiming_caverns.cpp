@@ -50,12 +50,6 @@ const MapScript kStoneYard{214, [] {
 const MapScript kQuartzPit{213, [] {
     setArea(CRYSTAL_CAVERNS);
     BGM::play(BGM::ANIMA);
-    battleDefaults = {.background = Backgrounds::CRYSTAL_CAVERNS, .music = BGM::SECONDARY_BATTLE};
-    battles[0] = {.formation = "caverns1", .icon = "BitWater", .altIcon = "BitWind", .altWeather = &Weather::ELECTRIC,
-                  .ambush = "fly"};
-    battles[1] = {.formation = "caverns2", .icon = "DragonEarth", .altWeather = &Weather::ELECTRIC};
-    battles[2] = {.formation = "caverns3", .icon = "DogZap", .altIcon = "MonolithAncient",
-                  .altWeather = &Weather::ELECTRIC};
     Flags::expStyle = Flags::NO_EXP;
     initScene("caverns4", 0);
 }};
@@ -67,11 +61,6 @@ const MapScript kEmberForge{212, [] {
     setArea(CRYSTAL_CAVERNS);
     BGM::play(BGM::EVIL_AMBIENCE);
     if (isSet(Flags::SUPER_GOLEM_DEFEATED)) Game::clearBossBattle(kGolemMarker);
-    battleDefaults = {.background = Backgrounds::LAVA_CRYSTALS, .music = BGM::SECONDARY_BATTLE};
-    battles[0] = {.formation = "caverns4", .icon = "BoulderObsidian", .weather = &Weather::ASH,
-                  .altWeather = &Weather::FOG};
-    battles[kGolemMarker] = {.formation = "superboss4", .icon = "BossGolemFire", .music = BGM::BLADE_AND_SWITCH,
-                             .event = Flags::FIRE_GOLEM_BATTLE, .weather = &Weather::ASH, .altWeather = &Weather::FOG};
     Flags::expStyle = Flags::NO_EXP;
     Medals::checkDungeons();
     // Two braziers lit drop the forge's hoard; the gate by the passage swings up for whoever comes.
@@ -108,17 +97,6 @@ const MapScript kFrozenNave{218, [] {
 const MapScript kHydraHall{219, [] {
     setArea(CRYSTAL_CAVERNS);
     templeLights(7);
-    battleDefaults = {.background = Backgrounds::ICE_TEMPLE, .music = BGM::BLADE_AND_SWITCH};
-    battles[0] = {.formation = "superboss5", .icon = "HydraIce", .event = Flags::ICE_HYDRA,
-                  .altWeather = &Weather::RAIN};
-    battles[1] = {.formation = "superboss5", .icon = "HydraIce", .altIcon = "HydraZombie", .event = Flags::ICE_HYDRA,
-                  .weather = &Weather::SACRED, .altWeather = &Weather::WINDY};
-    battles[2] = {.formation = "superboss5", .icon = "HydraIce", .event = Flags::ICE_HYDRA,
-                  .altWeather = &Weather::HAIL};
-    battles[3] = {.formation = "caverns5", .icon = "BitWater", .altIcon = "BitHoly", .music = BGM::RETURN_OF_SNOW_QUEEN,
-                  .weather = &Weather::SACRED, .altWeather = &Weather::WINDY, .ambush = "fly"};
-    battles[4] = {.formation = "caverns6", .icon = "MonolithViking", .music = BGM::RETURN_OF_SNOW_QUEEN,
-                  .weather = &Weather::SACRED, .altWeather = &Weather::WINDY, .ambush = "fly"};
     Flags::expStyle = Flags::NO_EXP;
     Medals::checkDungeons();
     initSign2(0, "crystal");

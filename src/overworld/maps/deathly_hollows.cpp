@@ -23,12 +23,6 @@ constexpr int kNestMarker = 0;
 const MapScript kFallenGraveyard{191, [] {
     setArea(DEATHLY_HOLLOWS);
     initNPC(0, NPCs::goner);
-    battleDefaults = {.background = ZOMBIE_CAVE, .music = TERTIARY_BATTLE};
-    battles[0] = {.formation = "hollows1", .icon = "BitPoison", .altWeather = &Weather::STALACTITES};
-    battles[1] = {.formation = "hollows2", .icon = "DollMireth", .altIcon = "DollWhiskett",
-                  .altWeather = &Weather::STALACTITES};
-    battles[2] = {.formation = "hollows3", .icon = "WraithIce", .altIcon = "HandSkeleton", .respawn = true,
-                  .altWeather = &Weather::STALACTITES};
     Flags::expStyle = Flags::NO_EXP;
     skinBlocks({{0, 5}});
     hideChest(1);
@@ -46,14 +40,6 @@ void middleStands() {
 
 const MapScript kFourStands{193, [] {
     setArea(DEATHLY_HOLLOWS);
-    battleDefaults = {.background = ZOMBIE_CAVE, .music = TERTIARY_BATTLE};
-    battles[0] = {.formation = "hollows4", .icon = "BitPoison", .background = ZOMBIE_PIER, .weather = &Weather::WINDY,
-                  .altWeather = &Weather::FOG, .ambush = "fly"};
-    battles[1] = {.formation = "hollows5", .icon = "DollTovrek", .altIcon = "DollMireth",
-                  .altWeather = &Weather::STALACTITES};
-    battles[2] = {.formation = "hollows6", .icon = "BoulderDirt", .altWeather = &Weather::STALACTITES};
-    battles[3] = {.formation = "hollows7", .icon = "BatBlood", .weather = &Weather::WINDY,
-                  .altWeather = &Weather::FOG, .ambush = "fly"};
     Flags::expStyle = Flags::NO_EXP;
     for (int stand = 0; stand < 4; ++stand) initPed(stand, kMiddleStands + stand, Items::poop, true);
     onSwitch(middleStands);
@@ -65,10 +51,6 @@ const MapScript kNinjaNest{190, [] {
     setArea(DEATHLY_HOLLOWS);
     // The nest's marker is gone for good once it has fallen, even in a save from before this screen kept it.
     if (isSet(Flags::SUPER_NEST_DEFEATED)) Game::clearBossBattle(kNestMarker);
-    battleDefaults = {.background = ZOMBIE_BOSS, .music = TERTIARY_BATTLE};
-    battles[kNestMarker] = {.formation = "superboss3", .icon = "BossNestNinja", .music = BGM::BLADE_AND_SWITCH,
-                            .altWeather = &Weather::GEYSERS};
-    battles[1] = {.formation = "hollows12", .icon = "CatNinja", .altWeather = &Weather::GEYSERS};
     Flags::expStyle = Flags::NO_EXP;
     Medals::checkDungeons();
     initScene("hollows5", 2);
@@ -103,10 +85,6 @@ void readTheCode() {
 const MapScript kSwitchHall{194, [] {
     setArea(DEATHLY_HOLLOWS);
     for (int n = 0; n < kCodeSwitchCount; ++n) initSwitch(n, kCodeSwitches + n);
-    battleDefaults = {.background = ZOMBIE_CAVE, .music = TERTIARY_BATTLE};
-    battles[0] = {.formation = "hollows8", .icon = "ChomperSeaweed", .altWeather = &Weather::STALACTITES,
-                  .ambush = "slime"};
-    battles[1] = {.formation = "hollows9", .icon = "DogMage", .altWeather = &Weather::STALACTITES};
     Flags::expStyle = Flags::NO_EXP;
     initNPC(0, NPCs::ripper);
     initPed(0, kCodeHallStand, Items::poop, true);
@@ -118,9 +96,6 @@ const MapScript kSwitchHall{194, [] {
 
 const MapScript kSunkVault{192, [] {
     setArea(DEATHLY_HOLLOWS);
-    battleDefaults = {.background = ZOMBIE_PIER, .music = TERTIARY_BATTLE};
-    battles[0] = {.formation = "hollows10", .icon = "WraithMaster", .altIcon = "HandZombie",
-                  .altWeather = &Weather::STALACTITES};
     Flags::expStyle = Flags::NO_EXP;
     initPed(0, kVaultStand, Items::poop, true);
     skinBlocks({{0, 16}, {1, 11}, {2, 11}, {3, 17}, {4, 16}, {5, 18}});
@@ -173,9 +148,6 @@ void spikeSwitches() {
 
 const MapScript kSpikeHall{195, [] {
     setArea(DEATHLY_HOLLOWS);
-    battleDefaults = {.background = ZOMBIE_PIER, .music = TERTIARY_BATTLE};
-    battles[0] = {.formation = "hollows11", .icon = "WraithSteel", .altIcon = "MirrorDemon",
-                  .altWeather = &Weather::STALACTITES};
     Flags::expStyle = Flags::NO_EXP;
     initPed(0, kSpikeHallStand, Items::poop, true);
     initSwitch(0, kSpikeSwitchWest);

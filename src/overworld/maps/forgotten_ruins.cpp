@@ -15,11 +15,6 @@ const MapScript kSunkenCourt{86, [] {
     setArea(FORGOTTEN_RUINS);
     hideChest(4);
     Flags::expStyle = Flags::NO_EXP;
-    battleDefaults = {.background = JUNGLE_CLIFFS, .music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "cliffs3", .icon = "BoulderDirt", .respawn = true, .altWeather = &Weather::RAIN};
-    battles[1] = {.formation = "cliffs2", .icon = "IdolGem", .altIcon = "SlimeMouse", .altWeather = &Weather::RAIN};
-    battles[2] = {.formation = "cliffs1", .icon = "MonolithAncient", .altIcon = "IdolStone", .altWeather = &Weather::RAIN};
-    battles[3] = {.formation = "cliffs4", .icon = "MirrorAngel", .altIcon = "FishGold", .weather = &Weather::WINDY};
     initNPC(0, NPCs::student);
     onSuccess([] { dropChest(4); });
     initSign(0, dungeonSign());
@@ -29,11 +24,6 @@ const MapScript kFallenSteps{76, [] {
     setArea(FORGOTTEN_RUINS);
     skinBlocks({{0, 12}, {1, 12}});
     Flags::expStyle = Flags::NO_EXP;
-    battleDefaults = {.background = JUNGLE_HEIGHTS, .music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "cliffs11", .icon = "BoulderMarble", .altIcon = "BearPanda", .weather = &Weather::WINDY, .altWeather = &Weather::LEAVES};
-    battles[1] = {.formation = "cliffs12", .icon = "FallenCrucified", .altIcon = "WraithOrigami", .altWeather = &Weather::RAIN};
-    battles[2] = {.formation = "cliffs13", .icon = "DragonSky", .altIcon = "WraithOrigami", .respawn = true, .weather = &Weather::THUNDERSTORM, .altWeather = &Weather::LEAVES};
-    battles[3] = {.formation = "cliffs14", .icon = "MonolithAncient", .respawn = true, .weather = &Weather::THUNDERSTORM, .altWeather = &Weather::RAIN};
 }};
 
 // Which flowers, on stands 0 to 8, bring down which chest.
@@ -53,11 +43,6 @@ constexpr std::array<FlowerCode, 5> kFlowerCodes{{
 const MapScript kFlowerTerrace{87, [] {
     setArea(FORGOTTEN_RUINS);
     Flags::expStyle = Flags::NO_EXP;
-    battleDefaults = {.music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "cliffs5", .icon = "DragonEarth", .altIcon = "CreepThorny", .background = JUNGLE_CLIFFS, .respawn = true, .weather = &Weather::WINDY};
-    battles[1] = {.formation = "cliffs7", .icon = "MirrorAngel", .altIcon = "ChomperLeafy", .background = JUNGLE_CLIFFS, .weather = &Weather::ELECTRIC, .altWeather = &Weather::OVERGROWTH};
-    battles[2] = {.formation = "cliffs15", .icon = "mimic", .background = JUNGLE_HEIGHTS, .event = Flags::MIMIC, .weather = &Weather::WINDY};
-    battles[3] = {.formation = "cliffs6", .icon = "DragonSky", .altIcon = "MonolithAncient", .background = JUNGLE_HEIGHTS, .respawn = true, .weather = &Weather::ELECTRIC, .altWeather = &Weather::OVERGROWTH};
     if (Options::altFoes) {
         battles[2].background = QTX3_JACK;
         battles[2].music = BGM::YOULL_NEVER_GUESS;
@@ -81,10 +66,6 @@ const MapScript kTempleSteps{88, [] {
     setArea(FORGOTTEN_RUINS);
     initNPC(0, NPCs::studentB);
     Flags::expStyle = Flags::NO_EXP;
-    battleDefaults = {.background = JUNGLE_HEIGHTS, .music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "cliffs8", .icon = "FallenCrucified", .altIcon = "ChomperLeafy", .weather = &Weather::ELECTRIC, .altWeather = &Weather::OVERGROWTH};
-    battles[1] = {.formation = "cliffs10", .icon = "DragonEarth", .weather = &Weather::THUNDERSTORM, .altWeather = &Weather::OVERGROWTH};
-    battles[2] = {.formation = "cliffs9", .icon = "IdolGem", .altIcon = "BearPanda", .weather = &Weather::WINDY, .altWeather = &Weather::OVERGROWTH};
 }};
 
 const MapScript kMossgrownTemple{137, [] {

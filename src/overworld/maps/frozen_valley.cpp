@@ -34,11 +34,6 @@ void popcornStand(int id) {
 const MapScript kFallenStone{102, [] {
     enterValley();
     popcornStand(133);
-    battleDefaults = {.background = VALLEY, .music = RETURN_OF_SNOW_QUEEN};
-    battles[0] = {.formation = "tundra4", .icon = "BitWater", .respawn = true, .weather = &Weather::HAIL, .altWeather = &Weather::GEYSERS};
-    battles[1] = {.formation = "tundra2", .icon = "BoulderCoral", .altIcon = "BoulderDirt", .weather = &Weather::HAIL, .altWeather = &Weather::GEYSERS};
-    battles[2] = {.formation = "tundra3", .icon = "FlybotBlue", .weather = &Weather::HAIL, .altWeather = &Weather::GEYSERS};
-    battles[3] = {.formation = "tundra1", .icon = "WormScaly", .altIcon = "CreepIcicle", .weather = &Weather::HAIL, .altWeather = &Weather::GEYSERS};
     hideChest(3);
     skinBlocks({{0, 4}});
     onSuccess([] { dropChest(3); });
@@ -50,11 +45,6 @@ const MapScript kKingsCamp{105, [] {
     enterValley();
     BGM::play(SNOWDRIFT_ON_THE_CLOUDS);
     initNPC(0, NPCs::king);
-    battleDefaults = {.background = VALLEY, .music = RETURN_OF_SNOW_QUEEN};
-    battles[0] = {.formation = "tundra7", .icon = "BitIce", .altIcon = "BitWater", .respawn = true, .weather = &Weather::RAIN, .altWeather = &Weather::SNOW};
-    battles[1] = {.formation = "tundra5", .icon = "CreepIcicle", .altIcon = "CreepGreen", .respawn = true, .weather = &Weather::RAIN, .altWeather = &Weather::SNOW};
-    battles[2] = {.formation = "tundra6", .icon = "BearBrown", .altIcon = "DogFriend", .weather = &Weather::HAIL, .altWeather = &Weather::GEYSERS};
-    battles[3] = {.formation = "tundra8", .icon = "WormScaly", .altIcon = "BearBrown", .respawn = true, .weather = &Weather::HAIL, .altWeather = &Weather::GEYSERS};
     hideChest(3);
     onSuccess([] { dropChest(3); });
     Medals::unlock(Medals::arcticExpedition);
@@ -70,9 +60,6 @@ const MapScript kIcePalace{104, [] {
     popcornStand(134);
     initNPC(0, NPCs::santa);
     initNPC(1, NPCs::stephanie);
-    battleDefaults = {.background = SNOW_TEMPLE, .music = RETURN_OF_SNOW_QUEEN};
-    battles[0] = {.formation = "snow2", .icon = "SlimeBigIcecream", .respawn = true, .weather = &Weather::SNOW, .altWeather = &Weather::UNDEAD};
-    battles[1] = {.formation = "snow1", .icon = "SlimeIcecream", .altIcon = "DogFriend", .weather = &Weather::SNOW, .altWeather = &Weather::UNDEAD};
     hideChest(3);
     onSuccess([] { dropChest(3); });
     initSwitch(0, kOrgan);
@@ -99,11 +86,6 @@ const MapScript kSkatersLake{101, [] {
     enterValley();
     playOrganIfOn();
     popcornStand(135);
-    battleDefaults = {.background = SNOW, .music = RETURN_OF_SNOW_QUEEN};
-    battles[0] = {.formation = "snow3", .icon = "BearGrolar", .altIcon = "MirrorAngel", .weather = &Weather::SNOW, .altWeather = &Weather::UNDEAD};
-    battles[1] = {.formation = "snow4", .icon = "WraithIce", .respawn = true, .weather = &Weather::SNOW, .altWeather = &Weather::UNDEAD};
-    battles[2] = {.formation = "snow5", .icon = "DogFriend", .altIcon = "BearGrolar", .background = VALLEY, .respawn = true, .weather = &Weather::HAIL, .altWeather = &Weather::GEYSERS};
-    battles[3] = {.formation = "snow6", .icon = "mimic", .background = VALLEY, .music = BGM::SECONDARY_BATTLE, .event = Flags::MIMIC, .weather = &Weather::RAIN, .altWeather = &Weather::SNOW};
     if (Options::altFoes) {
         battles[3].music = BGM::YOULL_NEVER_GUESS;
         battles[3].background = QTX1_SLIMES;
@@ -118,10 +100,6 @@ const MapScript kChildrensPond{89, [] {
     initNPC(0, NPCs::gina);
     initNPC(1, NPCs::tina);
     popcornStand(136);
-    battleDefaults = {.background = VALLEY_BOSS, .music = RETURN_OF_SNOW_QUEEN};
-    battles[0] = {.formation = "snow11", .icon = "DogWolf", .altIcon = "DogFriend", .respawn = true, .weather = &Weather::RAIN, .altWeather = &Weather::GEYSERS};
-    battles[1] = {.formation = "snow10", .icon = "CreepBlue", .background = ICE_PIER, .weather = &Weather::RAIN, .altWeather = &Weather::GEYSERS};
-    battles[2] = {.formation = "snow12", .icon = "FallenDrowned", .altIcon = "FallenLost", .weather = &Weather::HAIL, .altWeather = &Weather::GEYSERS};
     initScene("children", 0);
 }};
 
@@ -133,11 +111,6 @@ const MapScript kRunestones{103, [] {
     popcornStand(137);
     initNPC(0, NPCs::alva);
     initNPC(1, NPCs::gray);
-    battleDefaults = {.background = SNOW, .music = RETURN_OF_SNOW_QUEEN};
-    battles[0] = {.formation = "snow13", .icon = "HandSkeleton", .altIcon = "HandZombie", .respawn = true, .weather = &Weather::UNDEAD, .altWeather = &Weather::THUNDERSTORM};
-    battles[1] = {.formation = "snow15", .icon = "WraithIce", .respawn = true, .weather = &Weather::UNDEAD, .altWeather = &Weather::SNOW};
-    battles[2] = {.formation = "snow16", .icon = "BearGrolar", .altIcon = "MonolithViking", .weather = &Weather::UNDEAD, .altWeather = &Weather::ELECTRIC};
-    battles[3] = {.formation = "snow14", .icon = "BitHoly", .weather = &Weather::SNOW, .altWeather = &Weather::ELECTRIC};
     // The eye over the ladders watches for a party that could get down to what it belongs to.
     showSpecial(0, !isSet(Flags::GUEYE_DEFEATED) && isSet(Items::spikedboots) && heroCell().y != kRowFromArcade);
     initSign2(0, "djin1");
@@ -160,12 +133,6 @@ const MapScript kCairnField{106, [] {
     popcornStand(138);
     glitchDoor(isSet(Flags::GOLEM_DEFEATED) && Options::customEnabled());
     initNPC(0, NPCs::anon);
-    battleDefaults = {.background = SNOW, .music = RETURN_OF_SNOW_QUEEN};
-    battles[0] = {.formation = "ruins4", .icon = "MammothWar", .altIcon = "MammothCamel", .respawn = true, .altWeather = &Weather::ELECTRIC};
-    battles[1] = {.formation = "ruins3", .icon = "SlimeBigIcecream", .altIcon = "HydraIce", .altWeather = &Weather::ELECTRIC};
-    battles[2] = {.formation = "ruins2", .icon = "MammothWooly", .altIcon = "SlimeBigIcecream", .respawn = true};
-    battles[3] = {.formation = "ruins5", .icon = "DogMage", .background = SNOW_TEMPLE, .respawn = true};
-    battles[4] = {.formation = "ruins1", .icon = "mimic", .background = SNOW_TEMPLE, .music = BGM::SECONDARY_BATTLE, .event = Flags::MIMIC, .altWeather = &Weather::ENERGY};
     if (Options::altFoes) {
         battles[4].music = BGM::INTO_COMBAT;
         battles[4].background = QTX4_PRAETORIAN;
@@ -180,13 +147,6 @@ const MapScript kFishersField{100, [] {
     BGM::play(SNOWDRIFT_ON_THE_CLOUDS);
     popcornStand(139);
     initNPC(0, NPCs::ika);
-    battleDefaults = {.background = SNOW, .music = RETURN_OF_SNOW_QUEEN};
-    battles[0] = {.formation = "snow9", .icon = "DogWolf", .altIcon = "DogMage", .respawn = true, .weather = &Weather::SNOW, .altWeather = &Weather::THUNDERSTORM};
-    battles[1] = {.formation = "snow8", .icon = "MonolithViking", .weather = &Weather::SNOW, .altWeather = &Weather::ELECTRIC};
-    battles[2] = {.formation = "snow7", .icon = "FallenLost", .respawn = true, .weather = &Weather::SNOW, .altWeather = &Weather::THUNDERSTORM};
-    battles[3] = {.formation = "snow9B", .icon = "BatSnow", .altIcon = "DogWolf", .weather = &Weather::SNOW, .altWeather = &Weather::ELECTRIC, .ambush = "fly"};
-    battles[4] = {.formation = "snow8B", .icon = "MammothWooly", .altIcon = "Defender2", .weather = &Weather::SNOW, .altWeather = &Weather::GEYSERS};
-    battles[5] = {.formation = "snow8C", .icon = "BitHoly", .altIcon = "MammothWooly", .music = BGM::BLOSSOM, .weather = &Weather::SNOW, .altWeather = &Weather::GEYSERS};
 }};
 
 const MapScript kPalaceUndercroft{107, [] {
@@ -196,11 +156,6 @@ const MapScript kPalaceUndercroft{107, [] {
     popcornStand(140);
     initNPC(0, NPCs::maskerA);
     initNPC(1, NPCs::maskerB);
-    battleDefaults = {.background = SNOW_TEMPLE, .music = RETURN_OF_SNOW_QUEEN};
-    battles[0] = {.formation = "ruins6", .icon = "FallenLost", .respawn = true, .weather = &Weather::LOW_GRAVITY, .altWeather = &Weather::GLITCH};
-    battles[1] = {.formation = "ruins7", .icon = "FlybotBlue", .altIcon = "FlybotYellow", .weather = &Weather::LOW_GRAVITY, .altWeather = &Weather::GLITCH};
-    battles[2] = {.formation = "ruins8", .icon = "MonolithViking", .weather = &Weather::LOW_GRAVITY, .altWeather = &Weather::GLITCH};
-    battles[3] = {.formation = "ruins9", .icon = "Defender2", .altIcon = "Defender1", .altWeather = &Weather::GLITCH};
     initChest(0, {Items::ice, Items::spikedboots, Items::ice});
     initChest(1, {{Items::iron, 37}, {Items::steel, 15}, {Items::pipe, 13}});
     initChest(2, {Items::mushroom, {Items::cpu, 2}, Items::kevlar});
@@ -215,12 +170,6 @@ const MapScript kGolemsFord{108, [] {
     initNPC(0, NPCs::jekyl);
     // Died or caught, he stands at the ford no more.
     if (isSet(Flags::GOLEM_DEFEATED)) Game::clearBossBattle(kGolemMarker);
-    battleDefaults = {.background = VALLEY_BOSS};
-    battles[0] = {.formation = "penguins1", .icon = "BitIce", .respawn = true, .weather = &Weather::GEYSERS, .altWeather = &Weather::THUNDERSTORM};
-    battles[1] = {.formation = "penguins2", .icon = "BitPoison", .weather = &Weather::GEYSERS, .altWeather = &Weather::THUNDERSTORM};
-    battles[2] = {.formation = "penguins3", .icon = "BitHoly", .respawn = true, .weather = &Weather::GEYSERS, .altWeather = &Weather::THUNDERSTORM};
-    battles[3] = {.formation = "penguins4", .icon = "BitWater", .music = RETURN_OF_SNOW_QUEEN, .weather = &Weather::GEYSERS, .altWeather = &Weather::THUNDERSTORM};
-    battles[kGolemMarker] = {.formation = "boss4", .icon = "BossGolemWater", .music = BGM::BLADE_AND_SWITCH, .altWeather = &Weather::THUNDERSTORM};
     initChest(1, {Equips::explorersjacket, {Items::silk, 6}, {Items::satin, 2}});
     initChest(2, {Items::coralkey, Items::donut, Items::grapes});
     initChest(3, {Items::keycard, Items::topaz, Items::kevlar});

@@ -8,7 +8,6 @@ namespace vm::MapData {
 namespace {
 
 using namespace Backgrounds;
-using BGM::NO_X1B;
 
 // How the climb out of a misprint ends: a ladder up into the world it was not copied from.
 DoorLink ladderTo(int map, Cell arrival) {
@@ -22,7 +21,6 @@ void enterMisprint(Flag& reached, Flag& glitchiness, int screens, DoorLink ladde
     markMinimap(-1, -1);
     reached.quantity = 1;
     Flags::expStyle = Flags::SCALE_TO_LEVEL;
-    battleDefaults = {.music = NO_X1B};
     Medals::unlock(Medals::glitch);
     glitchiness.quantity = screens;
     doorLinks = {{0, ladder}};
@@ -33,44 +31,22 @@ void enterMisprint(Flag& reached, Flag& glitchiness, int screens, DoorLink ladde
 // ink. The ladder comes out in Russet Pines.
 const MapScript kRimedaleMisprint{143, [] {
     enterMisprint(Flags::GLITCH_1_REACHED, Flags::GLITCHINESS_2, 2, ladderTo(116, {16, 8}));
-    battleDefaults.background = GLITCH_REDPINE;
-    battles[0] = {.formation = "pines3", .icon = "DragonEarth", .altWeather = &Weather::FOG};
-    battles[1] = {.formation = "pines2", .icon = "BushRed", .altIcon = "BearBrown", .weather = &Weather::GLITCH,
-                  .altWeather = &Weather::GLITCH};
-    battles[2] = {.formation = "pines1", .icon = "CatWizard", .altIcon = "MirrorWise", .weather = &Weather::GLITCH,
-                  .altWeather = &Weather::OVERGROWTH};
 }};
 
 // The wastelands with the fortress wall printed on its side, and the stumps standing in rows. Out to Elmstead.
 const MapScript kWastesMisprint{144, [] {
     enterMisprint(Flags::GLITCH_2_REACHED, Flags::GLITCHINESS, 2, ladderTo(66, {7, 8}));
-    battleDefaults.background = GLITCH_BRIDGE;
-    battles[0] = {.formation = "bridge3", .icon = "CatSniper", .altWeather = &Weather::RADIATION};
-    battles[1] = {.formation = "bridge1", .icon = "IdolMetal", .altWeather = &Weather::BLOSSOM};
-    battles[2] = {.formation = "bridge2", .icon = "FishGold", .weather = &Weather::GLITCH, .altWeather = &Weather::AIRSTRIKES};
 }};
 
 // The Sump, with its water printed where the banks go and the willows standing in the mire. Out to Elmstead.
 const MapScript kSumpMisprint{145, [] {
     enterMisprint(Flags::GLITCH_3_REACHED, Flags::GLITCHINESS_2, 2, ladderTo(71, {12, 9}));
-    battleDefaults.background = GLITCH_WOODS;
-    battles[0] = {.formation = "shrine2", .icon = "BushMud", .altIcon = "SlimeBigMud", .weather = &Weather::BLOSSOM,
-                  .altWeather = &Weather::FOG};
-    battles[1] = {.formation = "shrine1", .icon = "SlimeMud", .weather = &Weather::BLOSSOM, .altWeather = &Weather::GLITCH};
-    battles[2] = {.formation = "shrine3", .icon = "SlimeBigMud", .altIcon = "BushMud", .weather = &Weather::BLOSSOM,
-                  .altWeather = &Weather::BLOSSOM};
 }};
 
 // The farmers' market, which came out with the windmill on its head and the sea where the fields were. The ladder
 // comes up in the ice works.
 const MapScript kMarketMisprint{146, [] {
     enterMisprint(Flags::GLITCH_4_REACHED, Flags::GLITCHINESS_2, 1, ladderTo(28, {15, 8}));
-    battleDefaults.background = GLITCH_ISLAND;
-    battles[0] = {.formation = "island2", .icon = "BatBone", .altIcon = "SquidPink", .weather = &Weather::GLITCH,
-                  .altWeather = &Weather::GEYSERS};
-    battles[1] = {.formation = "island3", .icon = "BoulderCoral", .altWeather = &Weather::STALACTITES};
-    battles[2] = {.formation = "island1", .icon = "MonolithViking", .altIcon = "BatBone", .weather = &Weather::GLITCH,
-                  .altWeather = &Weather::WINDY};
 }};
 
 // Under Market Street: Russet Pines printed in negative, where three Friends in red have come to listen to what is
@@ -92,8 +68,6 @@ const MapScript kPinesMisprint{147, [] {
 const MapScript kBackOfThePage{148, [] {
     setArea(GLITCH_ZONE_2);
     markMinimap(-1, -1);
-    battles[0] = {.formation = "glitch", .icon = "grave", .background = GLITCH_BOSS, .respawn = true,
-                  .weather = &Weather::GLITCH_2, .altWeather = &Weather::BLOSSOM};
     initScene("glitch2", 0);
     initScenes({0, 1, 2}, "glitch3", 1);
     initScene("glitch4", 2, Flags::GLITCH_DEFEATED);

@@ -80,11 +80,6 @@ const MapScript kFarmCellar{176, [] {
     BGM::play(BGM::EVIL_AMBIENCE);
     markMinimap(-1, -1);
     Flags::expStyle = Flags::SCALE_TO_LEVEL;
-    battleDefaults = {.background = Backgrounds::DARK_BASEMENT_2};
-    battles[0] = {.formation = "basement3", .icon = "DollMireth", .altIcon = "WraithOrigami",
-                  .weather = &Weather::EARTHQUAKE, .altWeather = &Weather::GLITCH};
-    battles[1] = {.formation = "basement4", .icon = "DogMage", .altIcon = "WraithSteel",
-                  .weather = &Weather::EARTHQUAKE, .altWeather = &Weather::GLITCH};
     initNPC(0, NPCs::cultist6);
     initNPC(1, NPCs::cultist5);
     initScenes({0}, "basement4", 0);

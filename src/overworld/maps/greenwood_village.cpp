@@ -98,9 +98,6 @@ const MapScript kMirethsHouse{68, [] {
     initNPC(0, NPCs::sarah);
     initNPC(1, NPCs::lenk);
     // One background serves every battle of the screen.
-    battles[0] = {.formation = "greenwood1", .icon = "IdolWood", .altIcon = "GloopFab",
-                  .background = Backgrounds::GREENWOOD_VILLAGE, .music = BGM::NYMPHIS_FAE, .respawn = true,
-                  .weather = &Weather::LEAVES, .altWeather = &Weather::OVERGROWTH};
     hideChest(2);
     initPed(0, kMothersFlower, Items::flower, false);
     initSwitch(0, kWindOrgan);
@@ -125,10 +122,6 @@ const MapScript kAshwood{69, [] {
     initNPC(0, NPCs::mioC);
     initNPC(2, NPCs::chikaC);
     initNPC(1, NPCs::misakiC);
-    battleDefaults = {.background = Backgrounds::BAMBOO, .music = BGM::NYMPHIS_FAE};
-    battles[0] = {.formation = "bamboo1", .icon = "CatNinja", .altWeather = &Weather::OVERGROWTH};
-    battles[1] = {.formation = "bamboo2", .icon = "DollDravik", .altWeather = &Weather::OVERGROWTH};
-    battles[2] = {.formation = "bamboo3", .icon = "mimic", .event = Flags::MIMIC, .altWeather = &Weather::OVERGROWTH};
     // With the other foes, the mimic lives somewhere hotter, with its own tune and no weather.
     if (Options::altFoes) {
         battles[2].background = Backgrounds::QTX4_RAFFLESIA;
@@ -147,13 +140,6 @@ const MapScript kOrbShrine{71, [] {
     initNPC(0, NPCs::izumi);
     // The slimes come out of the spring only once Minna has shown the party how to catch them.
     if (!isSet(Flags::SLIME_GET)) withhold({"foe3", "foe4", "foe5"});
-    battleDefaults = {.background = Backgrounds::BAMBOO};
-    battles[0] = {.formation = "bamboo5", .icon = "CatBomber", .music = BGM::NYMPHIS_FAE, .altWeather = &Weather::BLOSSOM};
-    battles[1] = {.formation = "bamboo4", .icon = "BearPanda", .music = BGM::NYMPHIS_FAE, .altWeather = &Weather::BLOSSOM};
-    battles[2] = {.formation = "bamboo6", .icon = "CatNinja", .music = BGM::NYMPHIS_FAE, .altWeather = &Weather::BLOSSOM};
-    battles[3] = {.formation = "slime1", .icon = "SlimeIcecream", .event = Flags::INFINITE_HP, .respawn = true};
-    battles[4] = {.formation = "slime2", .icon = "SlimeBunny", .event = Flags::INFINITE_HP, .respawn = true};
-    battles[5] = {.formation = "slime3", .icon = "SlimeMouse", .event = Flags::INFINITE_HP, .respawn = true};
     hideChest(3);
     // Something from the arcade waits by the hole, for a party in leafy boots that has not yet beaten it.
     showSpecial(0, !isSet(Flags::TOTOM_DEFEATED) && isSet(Items::leafyboots) && heroCell().y != kRowFromArcade);

@@ -53,11 +53,6 @@ const MapScript kAnglersPoint{21, [] {
 
 const MapScript kPier{23, [] {
     setArea(HOPE_HARBOR);
-    battleDefaults = {.background = JUNGLE_PIER};
-    battles[0] = {.formation = "pier1", .icon = "IdolStone", .altIcon = "SlimeBunny", .respawn = true};
-    battles[1] = {.formation = "pier3", .icon = "CreepHermit", .altIcon = "BoulderCoral", .respawn = true};
-    battles[2] = {.formation = "pier2", .icon = "SlimeWater", .altIcon = "IdolWood"};
-    battles[3] = {.formation = "pier4", .music = NYMPHIS_FAE, .event = Flags::WHISKETT_BATTLE};
     initScene("firstFoes", 0);
     initScenes({0}, "whiskettAmbush", 1);
     initScene("whiskettJoins", 2, partySize(), 2);
@@ -77,8 +72,6 @@ const MapScript kFarmersMarket{33, [] {
     constexpr int kShovelStand = 0;
     setArea(HOPE_HARBOR);
     offerGlitchDoor(true);
-    battles[0] = {.formation = "road3", .icon = "WormPutrid", .altIcon = "WormCutie", .background = JUNGLE_ROAD,
-                  .music = NYMPHIS_FAE, .respawn = true};
     hideChest(5);
     onSuccess([] { dropChest(5); });
     initNPC(0, NPCs::pam);
@@ -99,9 +92,6 @@ const MapScript kFarmersMarket{33, [] {
 const MapScript kObservatoryRoad{34, [] {
     setArea(HOPE_HARBOR);
     offerGlitchDoor(false);
-    battleDefaults = {.background = JUNGLE_ROAD};
-    battles[0] = {.formation = "road2", .icon = "BushGreen", .altIcon = "GloopFab", .music = NYMPHIS_FAE, .respawn = true, .altWeather = &Weather::WINDY};
-    battles[1] = {.formation = "road1", .icon = "WormPutrid", .altIcon = "WormBook", .music = NYMPHIS_FAE, .altWeather = &Weather::WINDY};
     for (int trigger = 2; trigger <= 5; ++trigger) {
         battles[trigger] = {.formation = "lirien", .music = BGM::BLOSSOM, .event = Flags::LIRIEN_BATTLE, .altWeather = &Weather::BLOSSOM};
     }
@@ -133,9 +123,6 @@ const MapScript kHighStreet{35, [] {
 const MapScript kWhalebones{36, [] {
     setArea(HOPE_HARBOR);
     BGM::play(BGM::SUNSET_HARBOR);
-    battleDefaults = {.background = DESERT, .music = NYMPHIS_FAE};
-    battles[0] = {.formation = "desert2", .icon = "BushSand", .altIcon = "BoulderMarble", .respawn = true, .weather = &Weather::SANDSTORM, .altWeather = &Weather::WINDY};
-    battles[1] = {.formation = "desert1", .icon = "SlimeSand", .altIcon = "SlimeWater", .weather = &Weather::SANDSTORM, .altWeather = &Weather::WINDY};
     initPed(0, 35, Items::earthenware, false);
     initNPC(0, NPCs::jeffB);
     initNPC(2, NPCs::slasherB);
@@ -145,9 +132,6 @@ const MapScript kWhalebones{36, [] {
 const MapScript kSaltCamp{32, [] {
     setArea(HOPE_HARBOR);
     Maps::warpData[2] = true;
-    battleDefaults = {.background = DESERT, .music = NYMPHIS_FAE};
-    battles[0] = {.formation = "desert3", .icon = "BoulderSandstone", .altIcon = "CreepRed", .respawn = true, .weather = &Weather::SANDSTORM, .altWeather = &Weather::WINDY};
-    battles[1] = {.formation = "desert4", .icon = "IdolWood", .altIcon = "IdolStone", .respawn = true, .weather = &Weather::SANDSTORM, .altWeather = &Weather::WINDY};
     initNPC(0, NPCs::wohehiv);
     initNPC(1, NPCs::wohehivB);
     initNPC(2, NPCs::winona);
@@ -161,11 +145,6 @@ const MapScript kSaltCamp{32, [] {
 
 const MapScript kIceWorks{28, [] {
     setArea(HOPE_HARBOR);
-    battleDefaults = {.background = DESERT, .music = NYMPHIS_FAE};
-    battles[0] = {.formation = "desert5", .icon = "SlimeSand", .respawn = true, .weather = &Weather::SANDSTORM, .altWeather = &Weather::EARTHQUAKE};
-    battles[1] = {.formation = "desert6", .icon = "SlimeBigSand", .altIcon = "GolemBone", .weather = &Weather::SANDSTORM, .altWeather = &Weather::EARTHQUAKE};
-    battles[2] = {.formation = "mammoth", .icon = "MammothCamel", .altIcon = "MammothWar", .background = DESERT_BOSS, .weather = &Weather::SUNNY, .altWeather = &Weather::EARTHQUAKE};
-    battles[3] = {.formation = "desert7", .icon = "IdolStone", .altIcon = "WormFuzzy", .weather = &Weather::SANDSTORM, .altWeather = &Weather::WINDY};
     initNPC(0, NPCs::moody);
     initNPC(1, NPCs::moodyB);
     skinBlocks({{0, 15}});
@@ -177,10 +156,6 @@ const MapScript kIceWorks{28, [] {
 const MapScript kCyclopsDoor{24, [] {
     setArea(HOPE_HARBOR);
     if (isSet(Flags::CYCLOPS_DEFEATED)) Game::clearBossBattle(2);
-    battleDefaults = {.background = DESERT_BOSS};
-    battles[0] = {.formation = "desert9", .icon = "BoulderSandstone", .altIcon = "CreepGreen", .music = NYMPHIS_FAE, .weather = &Weather::SANDSTORM, .altWeather = &Weather::WINDY, .ambush = "jump"};
-    battles[1] = {.formation = "desert8", .icon = "BoulderCoral", .altIcon = "SquidPink", .music = NYMPHIS_FAE, .respawn = true, .weather = &Weather::SANDSTORM, .altWeather = &Weather::EARTHQUAKE};
-    battles[2] = {.formation = "boss1", .icon = "BossCyclopsDesert", .music = BGM::BLADE_AND_SWITCH, .weather = &Weather::SANDSTORM, .altWeather = &Weather::EARTHQUAKE};
     initNPC(0, NPCs::hania);
     initNPC(1, NPCs::herald);
     initScenes({0, 1, 2}, "firstBoss", 0);

@@ -17,8 +17,6 @@ const MapScript kDraviksHouse{152, [] {
     markMinimap(1, 5);
     Text::resetArcadeText();
     Flags::expStyle = Flags::NO_EXP;
-    battles[0] = {.formation = "arcadeRush", .icon = "ArcadePumpkus", .background = Backgrounds::PUMPKUS,
-                  .music = BGM::ARCADE, .event = Flags::ARCADE_RUSH, .respawn = true, .altWeather = &Weather::GLITCH};
 
     hideChest(4);
     if (allArcadeBossesBeaten()) {
@@ -122,9 +120,6 @@ const MapScript kCultCellar{158, [] {
     BGM::play(BGM::EVIL_AMBIENCE);
     markMinimap(-1, -1);
     Flags::expStyle = Flags::SCALE_TO_LEVEL;
-    battleDefaults = {.background = Backgrounds::DARK_BASEMENT_1};
-    battles[0] = {.formation = "basement1", .icon = "MirrorHaunted", .altWeather = &Weather::UNDEAD};
-    battles[1] = {.formation = "basement2", .icon = "DollWhiskett", .altIcon = "WraithOrigami", .altWeather = &Weather::UNDEAD};
     initNPC(2, NPCs::cultist1);
     initNPC(1, NPCs::cultist2);
     initNPC(0, NPCs::cultist3);

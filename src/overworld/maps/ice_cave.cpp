@@ -40,10 +40,6 @@ const MapScript kCuttersLake{19, [] {
     enterIceCave(3, 4);
     // The ice cutters left a flower on every sill they passed; they are there again each time someone comes through.
     Maps::switchData[18] = Maps::switchData[107] = true;
-    battleDefaults = {.background = Backgrounds::ICE_CAVE, .music = RETURN_OF_SNOW_QUEEN};
-    battles[0] = {.formation = "icecave1", .icon = "BitIce", .altIcon = "DogWolf", .altWeather = &Weather::GEYSERS};
-    battles[1] = {.formation = "icecave3", .icon = "BatSnow", .altIcon = "BitIce", .altWeather = &Weather::GEYSERS, .ambush = "fly"};
-    battles[2] = {.formation = "icecave2", .icon = "CreepIcicle", .altIcon = "WormScaly", .respawn = true, .altWeather = &Weather::GEYSERS};
     Medals::unlock(Medals::slipNSlide);
     initScene("dejavu", 0);
 }};
@@ -51,9 +47,6 @@ const MapScript kCuttersLake{19, [] {
 const MapScript kFarCave{20, [] {
     enterIceCave(4, 3);
     initNPC(1, NPCs::wallyB);
-    battleDefaults = {.background = Backgrounds::ICE_CAVE, .music = RETURN_OF_SNOW_QUEEN};
-    battles[0] = {.formation = "icecave4", .icon = "BitIce", .altIcon = "BearGrolar", .respawn = true, .altWeather = &Weather::GEYSERS};
-    battles[1] = {.formation = "icecave5", .icon = "MonolithViking", .altIcon = "FlybotBlue", .altWeather = &Weather::STALACTITES};
     initScene("longCave", 0);
 }};
 

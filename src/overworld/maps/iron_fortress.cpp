@@ -30,13 +30,7 @@ const MapScript kEntranceHall{57, [] {
     setArea(IRON_FORTRESS);
     playMusicBoxNearby();
     Flags::FORT_ENTERED.quantity = 1;
-    battleDefaults = {.background = FORTRESS_HALL, .music = POSH_BATTLE};
-    battles[0] = {.formation = "fort2", .icon = "IdolMetal", .altIcon = "IdolGem", .respawn = true, .altWeather = &Weather::RADIATION};
-    battles[1] = {.formation = "fort1", .icon = "FishJet", .altIcon = "FishGold", .altWeather = &Weather::RADIATION};
-    battles[2] = {.formation = "fort3", .icon = "FlybotRed", .altIcon = "MirrorAngel", .altWeather = &Weather::RADIATION};
     // Two markers of the one ambush in the gate: Tovrek in his hover tank, and a turret calling in the guns.
-    battles[3] = {.formation = "boss2", .icon = "tovrek1", .music = MECHANICAL_CONDAMNATION, .event = Flags::TOVREK_BATTLE_3, .altWeather = &Weather::RADIATION};
-    battles[4] = {.formation = "boss2", .icon = "TurretCannon", .altIcon = "BombNuke", .music = MECHANICAL_CONDAMNATION, .event = Flags::TOVREK_BATTLE_3, .weather = &Weather::AIRSTRIKES, .altWeather = &Weather::RADIATION};
     initNPC(0, NPCs::rebel);
     initNPC(1, NPCs::xavi);
     if (partySize().quantity() != kHeroesForTheAmbush) withhold({"foe3", "foe4"});
@@ -63,10 +57,6 @@ const MapScript kEntranceHall{57, [] {
 const MapScript kFirstPrison{58, [] {
     setArea(IRON_FORTRESS);
     BGM::play(BGM::FORTRESS_THEME);
-    battleDefaults = {.background = FORTRESS_PRISONS, .music = POSH_BATTLE};
-    battles[0] = {.formation = "fort4", .icon = "DogZap", .altIcon = "DogFriend", .respawn = true, .altWeather = &Weather::RADIATION};
-    battles[1] = {.formation = "fort5", .icon = "SlimeMouse", .altIcon = "SlimeLava", .respawn = true, .altWeather = &Weather::THUNDERSTORM};
-    battles[2] = {.formation = "fort9", .icon = "FlybotYellow", .altWeather = &Weather::THUNDERSTORM};
     initNPC(0, NPCs::abdul);
     initSwitch(0, kPrisonGate);
     initSwitch(1, kLabRoad);
@@ -90,10 +80,6 @@ void wakeLabMachine(bool awake) {
 const MapScript kLaboratory{56, [] {
     setArea(IRON_FORTRESS);
     playMusicBoxNearby();
-    battleDefaults = {.background = FORTRESS_HALL, .music = POSH_BATTLE};
-    battles[0] = {.formation = "lab2", .icon = "IdolMetal", .altIcon = "FlybotYellow", .weather = &Weather::RADIATION, .altWeather = &Weather::ENERGY};
-    battles[1] = {.formation = "lab3", .icon = "Defender1", .altIcon = "MammothWar", .weather = &Weather::RADIATION, .altWeather = &Weather::ENERGY};
-    battles[2] = {.formation = "lab1", .icon = "WormFuzzy", .altIcon = "WormBook", .weather = &Weather::RADIATION, .altWeather = &Weather::ENERGY};
     initPed(0, 72, Items::musicCD, false);
     wakeLabMachine(switchOn(kMachineWest) && switchOn(kMachineEast));
     special(4).showFrame(switchOn(kMusicBox) ? 2 : 1);
@@ -130,7 +116,6 @@ const MapScript kLaboratory{56, [] {
 const MapScript kStrongRoom{53, [] {
     setArea(IRON_FORTRESS);
     BGM::play(BGM::FORTRESS_THEME);
-    battles[0] = {.formation = "fort10", .icon = "mimic", .background = FORTRESS_PRISONS, .music = BGM::TERTIARY_BATTLE, .event = Flags::MIMIC, .altWeather = &Weather::RADIATION};
     if (Options::altFoes) {
         battles[0].background = QTX3_JACK;
         battles[0].music = BGM::HEROES_MARCH;
@@ -156,11 +141,6 @@ const MapScript kCommandersRooms{52, [] {
     setArea(IRON_FORTRESS);
     BGM::play(BGM::FORTRESS_THEME);
     if (isSet(Flags::TOVREK_DEFEATED)) Game::clearBossBattle(3);
-    battleDefaults = {.background = FORTRESS_, .music = BGM::SECONDARY_BATTLE};
-    battles[0] = {.formation = "fort11", .icon = "FishJet", .respawn = true, .altWeather = &Weather::RADIATION};
-    battles[1] = {.formation = "fort12", .icon = "IdolMetal", .altIcon = "BatThunder", .altWeather = &Weather::RADIATION};
-    battles[2] = {.formation = "fort13", .icon = "Defender1", .altIcon = "Defender2", .altWeather = &Weather::RADIATION};
-    battles[3] = {.formation = "tovrek2", .icon = "tovrek1", .music = MECHANICAL_CONDAMNATION, .event = Flags::TOVREK_BATTLE_2, .altFormation = "tovrek2"};
     // The dance floor's lights come back on once it has been walked.
     const auto lightUp = [] {
         for (int lamp = 0; lamp <= 2; ++lamp) special(lamp).showFrame(2);
@@ -182,9 +162,6 @@ const MapScript kCommandersRooms{52, [] {
 const MapScript kFarCells{51, [] {
     setArea(IRON_FORTRESS);
     BGM::play(BGM::FORTRESS_THEME);
-    battleDefaults = {.background = FORTRESS_PRISONS, .music = POSH_BATTLE};
-    battles[0] = {.formation = "fort15", .icon = "FlybotRed", .altIcon = "MirrorAngel"};
-    battles[1] = {.formation = "fort14", .icon = "WormFuzzy"};
     initPed(0, 74, Items::musicCD, false);
     initNPC(0, NPCs::hansB);
     initNPC(1, NPCs::heinzB);
@@ -210,10 +187,6 @@ const MapScript kStorerooms{55, [] {
     constexpr int kWoodenCrate = 18;
     setArea(IRON_FORTRESS);
     playMusicBoxNearby();
-    battleDefaults = {.background = FORTRESS_PRISONS, .music = POSH_BATTLE};
-    battles[0] = {.formation = "storage1", .icon = "MirrorHaunted", .altIcon = "DollTovrek"};
-    battles[1] = {.formation = "storage3", .icon = "SlimeMouse", .altIcon = "SlimeLava", .respawn = true};
-    battles[2] = {.formation = "storage2", .icon = "MirrorWise", .altIcon = "WraithFire"};
     initPed(0, 73, Items::musicCD, false);
     hideChest(4);
     skinBlocks({{0, kWoodenCrate}, {1, kWoodenCrate}});
@@ -222,10 +195,6 @@ const MapScript kStorerooms{55, [] {
 
 const MapScript kBoosterHall{54, [] {
     setArea(IRON_FORTRESS);
-    battleDefaults = {.background = FORTRESS_, .music = BGM::SECONDARY_BATTLE};
-    battles[0] = {.formation = "fort6", .icon = "DogZap", .altIcon = "SlimeBigLava", .altWeather = &Weather::RADIATION};
-    battles[1] = {.formation = "fort7", .icon = "SlimeMouse", .altIcon = "SlimeLava"};
-    battles[2] = {.formation = "fort8", .icon = "FlybotYellow", .altIcon = "FlybotRed"};
     initNPC(0, NPCs::tim);
     initScenes({0, 2, 3}, "boosters1", 0);
     initScenes({1}, "boosters2", 1);

@@ -34,11 +34,6 @@ void offerLavaBottle(int pedestal, int id) {
 const MapScript kKeepersRise{121, [] {
     setArea(LAVA_LAKE);
     BGM::play(BGM::RAPTURE_THEME);
-    battleDefaults = {.music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "rapture24", .icon = "HandZombie", .background = RAPTURE_BONES, .weather = &Weather::ERUPTION, .altWeather = &Weather::SANDSTORM};
-    battles[1] = {.formation = "rapture27", .icon = "DogTanuki", .altIcon = "CatSkeleton", .background = RAPTURE_FIRE, .respawn = true, .weather = &Weather::ERUPTION, .altWeather = &Weather::SANDSTORM};
-    battles[2] = {.formation = "rapture25", .icon = "MammothWar", .altIcon = "MammothCamel", .background = RAPTURE_BONES, .weather = &Weather::ERUPTION, .altWeather = &Weather::ELECTRIC};
-    battles[3] = {.formation = "rapture26", .icon = "HandSkeleton", .altIcon = "HydraZombie", .background = RAPTURE_FIRE, .respawn = true, .weather = &Weather::ERUPTION, .altWeather = &Weather::ELECTRIC};
     // What the keepers left at their statue's feet comes down once all four braziers burn again.
     hideChest(0);
     setDarkLevel(4);
@@ -48,11 +43,7 @@ const MapScript kKeepersRise{121, [] {
 const MapScript kFireOrbIsle{122, [] {
     setArea(LAVA_LAKE);
     BGM::play(BGM::RAPTURE_THEME);
-    battleDefaults = {.background = RAPTURE_FIRE, .music = SECONDARY_BATTLE};
     // The blaze hydra coils on the island whenever the party comes back.
-    battles[0] = {.formation = "rapture66", .icon = "HydraMagma", .music = BGM::BLADE_AND_SWITCH, .event = Flags::BLAZE_HYDRA, .respawn = true, .weather = &Weather::ERUPTION, .altWeather = &Weather::SANDSTORM};
-    battles[1] = {.formation = "rapture65", .icon = "FallenBeheaded", .altIcon = "FlybotRed", .respawn = true, .weather = &Weather::EARTHQUAKE, .altWeather = &Weather::ELECTRIC};
-    battles[2] = {.formation = "rapture64", .icon = "ChomperMagma", .altIcon = "Defender3", .weather = &Weather::LAVAFLOW, .altWeather = &Weather::SANDSTORM};
     initPed(0, kFireOrb, Items::fireorb, false);
     offerLavaBottle(1, kBottleOnTheIsle);
     skinBlocks({{0, kSlag}, {1, kSlag}});
@@ -91,11 +82,6 @@ const MapScript kGrommetsShore{126, [] {
     setArea(LAVA_LAKE);
     playOrganIfOpen();
     pitchTheCamp();
-    battleDefaults = {.background = RAPTURE_FIRE, .music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "rapture16", .icon = "BitFire", .respawn = true, .weather = &Weather::EARTHQUAKE, .altWeather = &Weather::SANDSTORM};
-    battles[1] = {.formation = "rapture18", .icon = "ChomperMagma", .weather = &Weather::EARTHQUAKE, .altWeather = &Weather::SANDSTORM};
-    battles[2] = {.formation = "rapture17", .icon = "SlimeLava", .respawn = true, .weather = &Weather::LAVAFLOW, .altWeather = &Weather::SANDSTORM};
-    battles[3] = {.formation = "rapture19", .icon = "mimic", .music = BGM::NYMPHIS_FAE, .event = Flags::MIMIC, .weather = &Weather::LAVAFLOW, .altWeather = &Weather::ENERGY};
     if (Options::altFoes) {
         battles[3].background = QTX2_SANDWORM;
         battles[3].music = BGM::HEROES_MARCH;
@@ -128,11 +114,6 @@ const MapScript kBlackArch{127, [] {
     playOrganIfOpen();
     initNPC(0, NPCs::kira);
     initNPC(1, NPCs::teru);
-    battleDefaults = {.background = Backgrounds::LAVA_LAKE, .music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "rapture61", .icon = "BoulderObsidian", .altIcon = "BoulderDirt", .weather = &Weather::ERUPTION, .altWeather = &Weather::ELECTRIC};
-    battles[1] = {.formation = "rapture62", .icon = "SlimeLava", .altIcon = "SlimeBigLava", .weather = &Weather::ERUPTION, .altWeather = &Weather::ELECTRIC};
-    battles[2] = {.formation = "rapture60", .icon = "SlimeBigLava", .altIcon = "DollTovrek", .weather = &Weather::ERUPTION, .altWeather = &Weather::ELECTRIC};
-    battles[3] = {.formation = "rapture63", .icon = "HandMagma", .altIcon = "WraithMaster", .background = RAPTURE_FIRE, .respawn = true, .weather = &Weather::LAVAFLOW, .altWeather = &Weather::ELECTRIC};
     offerLavaBottle(0, kBottleByTheArch);
     // Both slag blocks on their plates let the bombs down.
     hideChest(0);
@@ -143,10 +124,6 @@ const MapScript kBlackArch{127, [] {
 const MapScript kLavaFall{131, [] {
     setArea(LAVA_LAKE);
     BGM::play(BGM::RAPTURE_THEME);
-    battleDefaults = {.background = Backgrounds::LAVA_LAKE, .music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "rapture34", .icon = "HandMagma", .background = RAPTURE_FIRE, .weather = &Weather::LAVAFLOW, .altWeather = &Weather::SANDSTORM};
-    battles[1] = {.formation = "rapture35", .icon = "MirrorDemon", .altIcon = "MirrorAngel", .weather = &Weather::ERUPTION, .altWeather = &Weather::SANDSTORM};
-    battles[2] = {.formation = "rapture36", .icon = "FallenBurned", .altIcon = "FishGold", .weather = &Weather::ERUPTION, .altWeather = &Weather::SANDSTORM};
     offerLavaBottle(0, kBottleUnderTheFall);
     // The eight hot stones of the pen, each stepped on once, let the fire badge down.
     hideChest(0);
@@ -156,10 +133,6 @@ const MapScript kLavaFall{131, [] {
 const MapScript kSunkenHelm{132, [] {
     setArea(LAVA_LAKE);
     BGM::play(BGM::RAPTURE_THEME);
-    battleDefaults = {.background = Backgrounds::LAVA_LAKE, .music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "rapture37", .icon = "HydraMagma", .music = BGM::BLADE_AND_SWITCH, .weather = &Weather::ASH, .altWeather = &Weather::ELECTRIC};
-    battles[2] = {.formation = "rapture39", .icon = "FallenBurned", .altIcon = "MirrorAngel", .respawn = true, .weather = &Weather::ASH, .altWeather = &Weather::SANDSTORM};
-    battles[3] = {.formation = "rapture39", .icon = "FallenBeheaded", .altIcon = "FallenCrucified", .respawn = true, .weather = &Weather::ASH, .altWeather = &Weather::SANDSTORM};
     offerLavaBottle(0, kBottleByTheHelm);
     initSwitch(0, kHelmLeft);
     initSwitch(1, kHelmRight);

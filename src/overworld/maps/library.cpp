@@ -18,23 +18,14 @@ void enterLibraryDungeon() {
 
 const MapScript kInkStacks{337, [] {
     enterLibraryDungeon();
-    battleDefaults = {.background = Backgrounds::LIBRARY, .music = POSH_BATTLE};
-    battles[0] = {.formation = "library4", .icon = "MirrorWise", .altIcon = "MirrorHaunted", .altWeather = &Weather::CURSED};
-    battles[1] = {.formation = "library5", .icon = "WormBook", .altIcon = "WormCutie", .respawn = true, .altWeather = &Weather::CURSED, .ambush = "slime"};
-    battles[2] = {.formation = "library6", .icon = "WraithOrigami", .altIcon = "GloopFab", .respawn = true, .altWeather = &Weather::CURSED};
     initNPC(0, NPCs::brutus);
     initSign2(0, "paperpile");
     initSign2(1, "paperpile");
 }};
 
 const MapScript kQuillRoom{338, [] {
-    constexpr int kPaperBoss = 2, kAtlasCartChest = 2;
+    constexpr int kAtlasCartChest = 2;
     enterLibraryDungeon();
-    battleDefaults = {.background = Backgrounds::LIBRARY, .music = POSH_BATTLE};
-    battles[0] = {.formation = "library7", .icon = "WraithOrigami", .altIcon = "MirrorHaunted", .altWeather = &Weather::SACRED};
-    battles[1] = {.formation = "library8", .icon = "CatWizard", .altIcon = "CatWarrior", .altWeather = &Weather::SACRED};
-    battles[kPaperBoss] = {.formation = "paperboss", .icon = "SketchGuncat", .background = Backgrounds::PAPER, .music = BGM::TERTIARY_BATTLE, .event = Flags::PAPER_BATTLE, .respawn = true};
-    battles[3] = {.formation = "library3", .icon = "WormBook", .altIcon = "WormPutrid", .altWeather = &Weather::SACRED, .ambush = "slime"};
     hideChest(kAtlasCartChest);
     onSuccess([] { dropChest(kAtlasCartChest); });
     skinBlocks({{0, 32}});
@@ -56,9 +47,6 @@ const MapScript kQuillRoom{338, [] {
 const MapScript kAtlasRoom{339, [] {
     enterLibraryDungeon();
     initScene("libraryDungeon2", 0);
-    battleDefaults = {.background = Backgrounds::LIBRARY, .music = POSH_BATTLE};
-    battles[0] = {.formation = "library1", .icon = "WormBook", .altIcon = "WormPutrid", .respawn = true, .altWeather = &Weather::CURSED};
-    battles[1] = {.formation = "library2", .icon = "CatWizard", .altIcon = "CatWarrior", .altWeather = &Weather::CURSED, .ambush = "slime"};
     skinBlocks({{0, 34}, {1, 34}, {2, 32}, {3, 33}, {4, 32}, {5, 34}, {6, 33}});
     initSign2(0, "paperpile");
     initSign2(1, "paperpile");

@@ -33,8 +33,6 @@ const MapScript kNullChamber{139, [] {
     markMinimap(-1, -1);
     Text::resetArcadeText();
     Flags::expStyle = Flags::SCALE_TO_LEVEL;
-    battles[0] = {.formation = "snowflake", .icon = "underlegs", .background = Backgrounds::OTHER_WORLD,
-                  .music = BGM::NO_X1B, .event = Flags::SNOWFLAKE, .respawn = true};
     // He waits in the dark until there is something of him to fight.
     if (!findFoeRecord("Underlegs")) withhold({"foe0"});
     if (underlegsGone()) {

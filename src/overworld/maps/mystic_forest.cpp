@@ -22,13 +22,6 @@ const MapScript kGreatBeech{80, [] {
     initNPC(1, NPCs::misaki);
     initNPC(2, NPCs::chika);
 
-    battleDefaults = {.background = GREEN_WOODS, .music = BGM::NYMPHIS_FAE};
-    battles[0] = {.formation = "forest5", .icon = "BushGreen", .weather = &Weather::OVERGROWTH,
-                  .altWeather = &Weather::LEAVES};
-    battles[1] = {.formation = "forest4", .icon = "BearBrown", .altIcon = "BoulderDirt", .respawn = true,
-                  .weather = &Weather::OVERGROWTH, .altWeather = &Weather::LEAVES};
-    battles[2] = {.formation = "forest6", .icon = "DollMireth", .altIcon = "BearBrown"};
-    battles[3] = {.formation = "forest3", .icon = "SlimeChocolate", .altIcon = "SlimeMud", .respawn = true};
 
     hideChest(1);
     onSuccess([] { dropChest(1); });
@@ -54,11 +47,6 @@ void setHollowSpikes() {
 const MapScript kWhisperingHollow{79, [] {
     setArea(MYSTIC_WOODS);
     BGM::play(BGM::PATH_TO_YGGDRASIL);
-    battleDefaults = {.background = ORANGE_WOODS, .music = BGM::TERTIARY_BATTLE};
-    battles[0] = {.formation = "evil1", .icon = "MirrorWise", .altIcon = "DogTanuki", .weather = &Weather::CURSED,
-                  .altWeather = &Weather::WINDY};
-    battles[1] = {.formation = "evil2", .icon = "SlimeBigChocolate", .altIcon = "SlimeBigMud", .respawn = true,
-                  .weather = &Weather::CURSED, .altWeather = &Weather::WINDY};
 
     hideChest(2);
     onSuccess([] { dropChest(2); });
@@ -72,13 +60,6 @@ const MapScript kStonesFurrow{78, [] {
     setArea(MYSTIC_WOODS);
     initPed(0, kFurrowDarkBottle, Items::darkbottle, false);
     initNPC(0, NPCs::tribe2);
-    battleDefaults = {.background = ORANGE_WOODS, .music = BGM::TERTIARY_BATTLE};
-    battles[0] = {.formation = "evil4", .icon = "MirrorHaunted", .altIcon = "MirrorDemon", .respawn = true,
-                  .weather = &Weather::CURSED, .altWeather = &Weather::WINDY};
-    battles[1] = {.formation = "evil3", .icon = "SlimeBigChocolate", .altIcon = "CreepRed", .weather = &Weather::CURSED,
-                  .altWeather = &Weather::WINDY};
-    battles[2] = {.formation = "evil5", .icon = "WraithLeaf", .altIcon = "WraithFire", .respawn = true,
-                  .weather = &Weather::CURSED, .altWeather = &Weather::OVERGROWTH};
 }};
 
 // The Humming Stump's five switch posts, west to east. The code that opens the stump's own chest is the second and
@@ -105,13 +86,6 @@ const MapScript kHummingStump{77, [] {
     BGM::play(BGM::PATH_TO_YGGDRASIL);
     initNPC(0, NPCs::goth);
     initPed(0, kStumpDarkBottle, Items::darkbottle, false);
-    battleDefaults = {.background = ORANGE_WOODS, .music = BGM::TERTIARY_BATTLE};
-    battles[0] = {.formation = "evil7", .icon = "DollDravik", .respawn = true, .weather = &Weather::CURSED,
-                  .altWeather = &Weather::FOG};
-    battles[1] = {.formation = "evil8", .icon = "WraithMaster", .altIcon = "CatWizard", .weather = &Weather::CURSED,
-                  .altWeather = &Weather::FOG};
-    battles[2] = {.formation = "evil6", .icon = "WraithLeaf", .altIcon = "WraithFire", .weather = &Weather::CURSED,
-                  .altWeather = &Weather::FOG};
 
     hideChest(4);
     hideChest(5);

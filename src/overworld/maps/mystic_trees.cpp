@@ -18,8 +18,6 @@ constexpr int kSplitOakRoot = 41;
 
 const MapScript kSplitOak{178, [] {
     enterTree(5, 1);
-    battles[0] = {.formation = "tree1", .icon = "WraithMaster", .altIcon = "WraithLeaf",
-                  .background = Backgrounds::TREE_INTERIOR, .music = BGM::TERTIARY_BATTLE};
     onSwitch([] {
         setSpikes(switchOn(kSplitOakRoot), {0, 2, 3});
         setSpikes(!switchOn(kSplitOakRoot), {1});
@@ -30,8 +28,6 @@ const MapScript kSplitOak{178, [] {
 
 const MapScript kUpperHollow{179, [] {
     enterTree(5, 0);
-    battles[0] = {.formation = "tree2", .icon = "CreepThorny", .background = Backgrounds::TREE_INTERIOR,
-                  .music = BGM::TERTIARY_BATTLE};
 }};
 
 const MapScript kThralesBeech{180, [] {

@@ -67,10 +67,6 @@ int headsAtGate() {
 
 const MapScript kColdReach{90, [] {
     setArea(RAINBOW_RIVER);
-    battleDefaults = {.background = ICE_PIER, .music = NYMPHIS_FAE};
-    battles[0] = {.formation = "river1", .icon = "BatSnow", .altIcon = "BitIce", .respawn = true, .weather = &Weather::HAIL, .altWeather = &Weather::ACID, .ambush = "fly"};
-    battles[1] = {.formation = "river2", .icon = "SquidPink", .altIcon = "SquidPurple", .weather = &Weather::HAIL, .altWeather = &Weather::ACID};
-    battles[2] = {.formation = "river3", .icon = "BatSnow", .weather = &Weather::HAIL, .altWeather = &Weather::ACID};
     keepHeadChest(44, 0, {6, 10});
     initHeadStand(44);
     // The path west into the valley stays heaped with ice until the gate has let the party through.
@@ -81,10 +77,6 @@ const MapScript kColdReach{90, [] {
 const MapScript kOpalGate{91, [] {
     setArea(RAINBOW_RIVER);
     initNPC(0, NPCs::infernus);
-    battleDefaults = {.background = ICE_PIER, .music = NYMPHIS_FAE};
-    battles[0] = {.formation = "river4", .icon = "CreepHermit", .altIcon = "CreepThorny", .weather = &Weather::HAIL, .altWeather = &Weather::ACID};
-    battles[1] = {.formation = "river5", .icon = "FishSteam", .altIcon = "FishGold", .weather = &Weather::HAIL, .altWeather = &Weather::ACID};
-    battles[2] = {.formation = "river6", .icon = "FallenDrowned", .respawn = true, .weather = &Weather::HAIL, .altWeather = &Weather::ACID};
     hideChest(4);
     onSwitch(answerGateStands);
     answerGateStands();
@@ -95,9 +87,6 @@ const MapScript kOpalGate{91, [] {
 const MapScript kMaltLanding{92, [] {
     setArea(RAINBOW_RIVER);
     initNPC(0, NPCs::kirsan);
-    battleDefaults = {.background = PINE_PIER, .music = NYMPHIS_FAE};
-    battles[0] = {.formation = "river7", .icon = "CreepBlue", .altWeather = &Weather::ACID};
-    battles[1] = {.formation = "river8", .icon = "GloopCrystal", .respawn = true, .altWeather = &Weather::HAIL};
     keepHeadChest(45, 1, {13, 9});
     initHeadStand(45);
     if (isSet(Items::raft)) Medals::unlock(Medals::riverRapids);
@@ -106,10 +95,6 @@ const MapScript kMaltLanding{92, [] {
 
 const MapScript kReedIsles{93, [] {
     setArea(RAINBOW_RIVER);
-    battleDefaults = {.background = PINE_PIER, .music = NYMPHIS_FAE};
-    battles[0] = {.formation = "river9", .icon = "SlimeWater", .altIcon = "SlimeSand", .altWeather = &Weather::HAIL};
-    battles[1] = {.formation = "river10", .icon = "SlimeWater", .altIcon = "CreepThorny", .altWeather = &Weather::HAIL};
-    battles[2] = {.formation = "river11", .icon = "BoulderCoral", .altIcon = "BoulderMarble", .altWeather = &Weather::HAIL};
     hideChest(3);
     onSuccess([] { dropChest(3); });
     keepHeadChest(46, 0, {18, 11});
@@ -121,9 +106,6 @@ const MapScript kMonolithWater{94, [] {
     setArea(RAINBOW_RIVER);
     initNPC(0, NPCs::shaggy);
     initNPC(1, NPCs::hippy);
-    battleDefaults = {.background = PINE_PIER, .music = NYMPHIS_FAE};
-    battles[0] = {.formation = "river12", .icon = "BitIce", .respawn = true, .weather = &Weather::SUNNY, .altWeather = &Weather::HAIL};
-    battles[1] = {.formation = "river13", .icon = "HandZombie", .altIcon = "CreepIcicle", .weather = &Weather::SUNNY, .altWeather = &Weather::ACID};
     battles[2] = {.formation = "walls5", .icon = "CreepHermit", .background = FORTRESS_WALL, .music = SECONDARY_BATTLE, .respawn = true, .weather = wallWeather(), .altWeather = &Weather::ACID};
     initScene("waterMonolith", 0, Items::raft, 1);
 }};
@@ -131,10 +113,8 @@ const MapScript kMonolithWater{94, [] {
 const MapScript kShellStrand{95, [] {
     setArea(RAINBOW_RIVER);
     initPed(0, 71, Items::stick, false);
-    battleDefaults = {.background = FORTRESS_WALL, .music = SECONDARY_BATTLE};
     battles[0] = {.formation = "walls6", .icon = "FlybotBlue", .altIcon = "FishJet", .respawn = true, .weather = wallWeather(), .altWeather = &Weather::ACID};
     battles[1] = {.formation = "walls7", .icon = "CatBomber", .altIcon = "CatSkeleton", .weather = wallWeather(), .altWeather = &Weather::ACID};
-    battles[2] = {.formation = "rapture50", .icon = "SlimeWater", .background = PINE_PIER, .weather = &Weather::SUNNY, .altWeather = &Weather::ACID};
     skinBlocks({{0, 29}});
     hideChest(0);
     onSuccess([] { dropChest(0); });
@@ -143,10 +123,7 @@ const MapScript kShellStrand{95, [] {
 const MapScript kJaggedRocks{96, [] {
     setArea(RAINBOW_RIVER);
     initNPC(0, NPCs::aniki);
-    battleDefaults = {.background = PINE_PIER, .music = SECONDARY_BATTLE};
     battles[0] = {.formation = "walls8", .icon = "CreepBlue", .altIcon = "CreepThorny", .background = FORTRESS_WALL, .weather = wallWeather(), .altWeather = &Weather::HAIL};
-    battles[1] = {.formation = "river14", .icon = "BatThunder", .altIcon = "BatBone", .music = NYMPHIS_FAE, .weather = &Weather::SUNNY, .altWeather = &Weather::HAIL};
-    battles[2] = {.formation = "rapture51", .icon = "BatBone", .altIcon = "PixelBat", .weather = &Weather::SUNNY, .altWeather = &Weather::ACID};
     keepHeadChest(47, 0, {18, 11});
     hideChest(2);
     onSuccess([] { dropChest(2); });
@@ -158,10 +135,6 @@ const MapScript kJaggedRocks{96, [] {
 const MapScript kFishersBend{97, [] {
     setArea(RAINBOW_RIVER);
     initNPC(0, NPCs::kai);
-    battleDefaults = {.background = PINE_PIER, .music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "rapture52", .icon = "CreepHermit", .altIcon = "CreepIcicle", .weather = &Weather::SUNNY, .altWeather = &Weather::ACID};
-    battles[1] = {.formation = "river15", .icon = "BushRed", .altIcon = "FallenLost", .music = NYMPHIS_FAE, .weather = &Weather::SUNNY, .altWeather = &Weather::ACID};
-    battles[2] = {.formation = "rapture33", .icon = "DragonSea", .altIcon = "CreepIcicle", .weather = &Weather::SUNNY, .altWeather = &Weather::ACID};
     keepHeadChest(48, 0, {2, 11});
     initHeadStand(48);
     initScene("fishing", 0, Items::raft, 1);
@@ -171,10 +144,6 @@ const MapScript kBlossomReach{98, [] {
     setArea(RAINBOW_RIVER);
     initNPC(0, NPCs::maya);
     Flags::expStyle = Flags::SCALE_TO_LEVEL;
-    battleDefaults = {.background = PINK_ISLAND, .music = NYMPHIS_FAE};
-    battles[0] = {.formation = "rapture32", .icon = "WraithMaster", .altIcon = "DollWhiskett", .background = RAPTURE_BONES, .music = SECONDARY_BATTLE, .weather = &Weather::SUNNY};
-    battles[1] = {.formation = "pink3", .icon = "SquidPink", .altIcon = "SquidLime", .weather = &Weather::BLOSSOM, .altWeather = &Weather::SACRED};
-    battles[2] = {.formation = "pink2", .icon = "SlimeWater", .altIcon = "SlimeChocolate", .weather = &Weather::BLOSSOM, .altWeather = &Weather::SACRED};
     hideChest(1);
     onSuccess([] { dropChest(1); });
 }};
@@ -183,9 +152,6 @@ const MapScript kCoralLagoon{99, [] {
     setArea(RAINBOW_RIVER);
     initNPC(0, NPCs::finn);
     Flags::expStyle = Flags::SCALE_TO_LEVEL;
-    battleDefaults = {.background = PINK_ISLAND, .music = NYMPHIS_FAE};
-    battles[0] = {.formation = "pink7", .icon = "BoulderMarble", .altIcon = "GloopFab", .weather = &Weather::BLOSSOM, .altWeather = &Weather::SACRED};
-    battles[1] = {.formation = "pink8", .icon = "SlimeBunny", .weather = &Weather::BLOSSOM, .altWeather = &Weather::SACRED};
     for (int block : {0, 1}) initKey(block, Items::coralkey);
     keepHeadChest(49, 0, {12, 7});
     initHeadStand(49);

@@ -123,10 +123,6 @@ const MapScript kOldTomb{187, [] {
     BGM::play(BGM::WALKING_BONES);
     markMinimap(4, 7);
     tombDefaults();
-    battleDefaults = {.background = Backgrounds::DARK_BASEMENT_3A, .music = BGM::TERTIARY_BATTLE};
-    battles[0] = {.formation = "tomb1", .icon = "WraithLeaf", .weather = &Weather::CURSED, .altWeather = &Weather::GLITCH};
-    battles[1] = {.formation = "tomb2", .icon = "FallenDrowned", .weather = &Weather::CURSED, .altWeather = &Weather::GLITCH};
-    battles[2] = {.formation = "tomb3", .icon = "mimic", .event = Flags::MIMIC, .weather = &Weather::CURSED, .altWeather = &Weather::GLITCH};
     // With the other foes, the mimic is an old watcher from the arcade, with its own tune and no weather.
     if (Options::altFoes) {
         battles[2].background = Backgrounds::QTX1_BEHOLDER;
@@ -153,9 +149,6 @@ const MapScript kTombBasement{188, [] {
     initNPC(0, NPCs::cultist7);
     initNPC(1, NPCs::cultist8);
     tombDefaults();
-    battleDefaults = {.background = Backgrounds::DARK_BASEMENT_3B};
-    battles[0] = {.formation = "basement5", .icon = "WraithLeaf", .altIcon = "HandSkeleton", .weather = &Weather::WINDY, .altWeather = &Weather::FOG};
-    battles[1] = {.formation = "basement6", .icon = "DragonSky", .altIcon = "HydraZombie", .weather = &Weather::WINDY, .altWeather = &Weather::FOG};
     initScenes({0}, "basement9", 0);
 }};
 

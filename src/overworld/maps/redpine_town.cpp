@@ -27,9 +27,6 @@ const MapScript kPowderRow{116, [] {
     initNPC(0, NPCs::roku);
     initNPC(1, NPCs::albrecht);
     initNPC(2, NPCs::rokuB);
-    battleDefaults = {.background = kLanes};
-    battles[0] = {.formation = "redpine4", .icon = "SlimeChocolate", .altIcon = "CatSkeleton", .respawn = true, .altWeather = &Weather::WINDY};
-    battles[1] = {.formation = "redpine5", .icon = "GolemTopaz", .altIcon = "SquidPurple", .respawn = true, .altWeather = &Weather::WINDY};
     const int bombed = Flags::HOUSE_BOMBED.quantity;
     if (bombed == 1 || bombed == 2) {
         special(0).showFrame(bombed + 1);
@@ -48,9 +45,6 @@ const MapScript kGraveyard{113, [] {
     initNPC(0, NPCs::canela);
     Maps::warpData[kCatStoneWarp] = true;
     if (!isSet(Flags::RAPTURE_REACHED)) withhold({"foe2", "foe3", "foe4"});
-    battleDefaults = {.background = kGraves};
-    battles[0] = {.formation = "redpine11", .icon = "HandZombie", .altIcon = "HandMagma", .weather = &Weather::UNDEAD, .altWeather = &Weather::ASH};
-    battles[1] = {.formation = "redpine12", .icon = "MirrorHaunted", .altIcon = "HydraZombie", .respawn = true, .weather = &Weather::UNDEAD, .altWeather = &Weather::ASH};
     constexpr int kFirstBoulder = 2;
     constexpr StaticText kBoulders[] = {"boulders1", "boulders2", "boulders3"};
     for (int boulder = 0; boulder < std::ssize(kBoulders); ++boulder) {
@@ -70,9 +64,6 @@ const MapScript kGraveyard{113, [] {
 const MapScript kWindPump{114, [] {
     constexpr int kFirstRoseBed = 180;
     setArea(REDPINE_TOWN);
-    battleDefaults = {.background = kLanes};
-    battles[0] = {.formation = "redpine8", .icon = "HandZombie", .altIcon = "IdolMetal", .altWeather = &Weather::ASH};
-    battles[1] = {.formation = "redpine9", .icon = "FishJet", .altIcon = "BombShockwave", .altWeather = &Weather::ASH};
     initNPC(0, NPCs::maka);
     for (int bed = 0; bed < 3; ++bed) initPed(bed, kFirstRoseBed + bed, Items::flower, false);
     initScene("redpine5", 0);
@@ -96,7 +87,6 @@ const MapScript kMarketStreet{112, [] {
         for (Flag* glitchiness : {&Flags::GLITCHINESS, &Flags::GLITCHINESS_2, &Flags::GLITCHINESS_3}) glitchiness->quantity = 0;
     }
     initNPC(0, NPCs::maskerF);
-    battles[0] = {.formation = "redpine1", .icon = "DollDravik", .background = kLanes, .altWeather = &Weather::ASH};
     initSign2(0, "taller");
     initSign2(1, "taller");
     initSign(2, "catStatue2");
@@ -107,9 +97,6 @@ const MapScript kMarketStreet{112, [] {
 const MapScript kWellSquare{109, [] {
     constexpr int kBakersTable = 65;
     setArea(REDPINE_TOWN);
-    battleDefaults = {.background = kLanes};
-    battles[0] = {.formation = "redpine2", .icon = "BushRed", .altIcon = "PixelBush", .ambush = "jump"};
-    battles[1] = {.formation = "redpine3", .icon = "SlimeChocolate", .altIcon = "SlimeLava", .ambush = "jump"};
     initPed(0, kBakersTable, Items::donut, true);
     initSign2(0, "well");
     initSign2(1, "well");
@@ -138,9 +125,6 @@ const MapScript kTombHill{110, [] {
     setArea(REDPINE_TOWN);
     BGM::play(BGM::REDPINE_THEME);
     initNPC(0, NPCs::ossley);
-    battleDefaults = {.background = kGraves};
-    battles[0] = {.formation = "redpine13", .icon = "DollTovrek", .altIcon = "PixelBat", .respawn = true, .weather = &Weather::UNDEAD, .altWeather = &Weather::ASH};
-    battles[1] = {.formation = "redpine14", .icon = "CatSniper", .weather = &Weather::UNDEAD, .altWeather = &Weather::ASH};
     keepTombSealed();
     skinBlocks({{0, 24}});
     if (isSet(Items::greenjewel)) Medals::unlock(Medals::dimDepths);
@@ -153,9 +137,6 @@ const MapScript kTombHill{110, [] {
 // The glowing clearing by the general store. Tread every lit cell once and the ground gives something back.
 const MapScript kGlowingField{111, [] {
     setArea(REDPINE_TOWN);
-    battleDefaults = {.background = kLanes};
-    battles[0] = {.formation = "redpine6", .icon = "HandZombie", .altIcon = "HandMagma", .ambush = "jump"};
-    battles[1] = {.formation = "redpine7", .icon = "DogTanuki", .ambush = "jump"};
     onSuccess([] { dropChest(5); });
     hideChest(5);
     initScene("redpine4", 0);
@@ -168,8 +149,6 @@ const MapScript kCliffCaves{117, [] {
     setArea(REDPINE_TOWN);
     BGM::play(BGM::REDPINE_THEME);
     initNPC(1, NPCs::sunnyB);
-    battles[0] = {.formation = "redpine10", .icon = "BearBrown", .altIcon = "BearBlack", .background = kLanes, .respawn = true, .altWeather = &Weather::WINDY};
-    battles[1] = {.formation = "rapture45", .icon = "CatWizard", .altIcon = "IdolMetal", .background = Backgrounds::RAPTURE, .altWeather = &Weather::WINDY};
     hideChest(0);
     onSuccess([] { dropChest(0); });
     showSpecial(0, !isSet(Flags::SNEK_DEFEATED) && isSet(Items::bighammer) && heroCell().y != kRowFromArcade);

@@ -14,14 +14,12 @@ constexpr int kRiverWarp = 8;
 void enterRiverBank() {
     setArea(RAINBOW_RIVER);
     Flags::expStyle = Flags::SCALE_TO_LEVEL;
-    battleDefaults = {.background = PINK_ISLAND, .music = NYMPHIS_FAE};
 }
 
 const MapScript kRiverLanding{60, [] {
     enterRiverBank();
     initNPC(0, NPCs::weeb);
     Maps::warpData[kRiverWarp] = true;
-    battles[0] = {.formation = "pink1", .icon = "WormCutie", .altIcon = "GloopFab", .weather = &Weather::BLOSSOM, .altWeather = &Weather::SACRED};
     // The robots that the boy on the landing wants broken up come out once the party has its raft.
     constexpr StaticText kRobots[] = {"robots1", "robots2", "robots3", "robots4"};
     for (int marker = 1; marker <= 4; ++marker) {
@@ -37,9 +35,6 @@ const MapScript kRiverGlade{61, [] {
     constexpr Cell kFromArcade{7, 4};  // below the cave mouth
     enterRiverBank();
     initNPC(0, NPCs::fizz);
-    battles[0] = {.formation = "pink4", .icon = "SquidLime", .altIcon = "SquidPink", .weather = &Weather::BLOSSOM, .altWeather = &Weather::SACRED};
-    battles[1] = {.formation = "pink6", .icon = "BoulderObsidian", .altIcon = "BoulderCoral", .weather = &Weather::BLOSSOM, .altWeather = &Weather::SACRED};
-    battles[2] = {.formation = "pink5", .icon = "SlimeBunny", .weather = &Weather::BLOSSOM, .altWeather = &Weather::SACRED};
     for (int block = 0; block <= 2; ++block) initKey(block, Items::coralkey);
     // The light in the cave hints at the arcade room behind it, to a party that can get there.
     showSpecial(0, !isSet(Flags::PUMPKUS_DEFEATED) && isSet(Items::spikedboots) && heroCell() != kFromArcade);

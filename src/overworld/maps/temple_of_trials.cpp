@@ -108,17 +108,7 @@ const MapScript kHallOfDoubles{197, [] {
 const MapScript kRushHall{198, [] {
     enterTheTemple();
     markMinimap(kMinimapColumn, kMinimapRow);
-    battleDefaults = {.background = TEMPLE_OF_RUIN, .music = BGM::PETALS_OF_BLADE};
-    battles[0] = {.formation = "foerush", .icon = "rush", .event = Flags::FOE_RUSH, .respawn = true};
-    battles[1] = {.formation = "minibossrush", .icon = "rush", .event = Flags::MINIBOSS_RUSH, .respawn = true};
-    battles[2] = {.formation = "bossrush", .icon = "rush", .event = Flags::BOSS_RUSH, .respawn = true};
-    battles[3] = {.formation = "superbossrush", .icon = "rush", .event = Flags::SUPER_BOSS_RUSH, .respawn = true};
     // The fight that does not end is the same with the other foes about.
-    battles[4] = {.formation = "endlessMarathon",
-                  .icon = "final",
-                  .event = Flags::ENDLESS_BATTLE,
-                  .respawn = true,
-                  .altFormation = "endlessMarathon"};
     initNPC(0, NPCs::templerB);
     for (int chest = 0; chest < 5; ++chest) hideChest(chest);
     setDarkLevel(4);
@@ -134,13 +124,6 @@ const MapScript kWhiskettsArena{199, [] {
     enterTheTemple();
     BGM::play(BGM::SPACE_AMBIENCE);
     markMinimap(-1, -1);
-    battles[0] = {.formation = "evilwhiskett",
-                  .icon = "whiskett",
-                  .background = SUPER_WHISKETT,
-                  .music = BGM::BREEZE_VOCALS,
-                  .event = Flags::EVIL_WHISKETT,
-                  .respawn = true,
-                  .altWeather = &Weather::FALLINGSTARS};
     standIfMade(0, "EvilWhiskett");
     hideChest(0);
     hideChest(1);

@@ -34,36 +34,16 @@ const MapScript kStonefallLanding{123, [] {
         showSpecial(0, false);
         showSpecial(1, false);
     }
-    battleDefaults = {.background = RAPTURE, .music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "rapture3", .icon = "DogFriend", .altIcon = "DogTanuki", .background = Backgrounds::REDPINE_TOWN};
-    battles[1] = {.formation = "rapture2", .icon = "CatNinja", .altIcon = "CatSkeleton", .respawn = true};
-    battles[2] = {.formation = "rapture4", .icon = "ChomperMutant", .altIcon = "ChomperMagma"};
-    battles[3] = {.formation = "rapture1", .icon = "MonolithCosmic", .music = BGM::MECHANICAL_CONDAMNATION,
-                  .weather = &Weather::ENERGY, .altWeather = &Weather::FALLINGSTARS};
     Medals::unlock(Medals::alienLandscape);
     initScene("rapture1", 0);
 }};
 
 const MapScript kDriftPlain{124, [] {
     setArea(THE_RAPTURE);
-    battleDefaults = {.background = RAPTURE, .music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "rapture6", .icon = "BitFire", .altIcon = "BitThunder", .weather = &Weather::LOW_GRAVITY,
-                  .altWeather = &Weather::FALLINGSTARS};
-    battles[1] = {.formation = "rapture7", .icon = "BoulderObsidian", .altIcon = "Defender3",
-                  .weather = &Weather::LOW_GRAVITY, .altWeather = &Weather::FALLINGSTARS};
-    battles[2] = {.formation = "rapture5", .icon = "FlybotRed", .respawn = true, .weather = &Weather::LOW_GRAVITY,
-                  .altWeather = &Weather::FALLINGSTARS};
     initScene("teamReflects2", 0);
 }};
 
 const MapScript kShallows{128, [] {
-    battleDefaults = {.background = RAPTURE_WATER, .music = SECONDARY_BATTLE};
-    battles[1] = {.formation = "rapture44", .icon = "SquidPurple", .altIcon = "SquidPink", .respawn = true,
-                  .weather = &Weather::LOW_GRAVITY, .altWeather = &Weather::FOG};
-    battles[2] = {.formation = "rapture42", .icon = "MonolithViking", .altIcon = "MonolithCosmic",
-                  .music = BGM::MECHANICAL_CONDAMNATION, .weather = &Weather::LOW_GRAVITY, .altWeather = &Weather::FOG};
-    battles[3] = {.formation = "rapture41", .icon = "BoulderCoral", .altIcon = "GolemBone", .weather = &Weather::GEYSERS,
-                  .altWeather = &Weather::FOG};
     initNPC(0, NPCs::lulu);
     setArea(THE_RAPTURE);
     initSwitch(0, kShoreLever);
@@ -77,12 +57,6 @@ const MapScript kTwinPools{129, [] {
     setArea(THE_RAPTURE);
     initNPC(0, NPCs::randalfB);
     initNPC(1, NPCs::tandalfB);
-    battleDefaults = {.background = RAPTURE_WATER, .music = SECONDARY_BATTLE};
-    battles[1] = {.formation = "rapture29", .icon = "SquidPurple", .altIcon = "SquidLime", .weather = &Weather::GEYSERS,
-                  .altWeather = &Weather::ACID};
-    battles[2] = {.formation = "rapture30", .icon = "CreepRed", .altIcon = "CreepIcicle", .weather = &Weather::GEYSERS,
-                  .altWeather = &Weather::ACID};
-    battles[4] = {.formation = "rapture28", .icon = "SquidLime", .altIcon = "SquidPink", .respawn = true};
 }};
 
 // The spear field: nine pairs of spears, each pair answering its own sum of the five levers.
@@ -103,13 +77,6 @@ void setSpears() {
 const MapScript kSpearField{130, [] {
     setArea(THE_RAPTURE);
     initNPC(0, NPCs::hawk);
-    battleDefaults = {.background = RAPTURE_WATER, .music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "rapture14", .icon = "CreepBlue", .altIcon = "CreepIcicle", .respawn = true,
-                  .weather = &Weather::AIRSTRIKES, .altWeather = &Weather::ENERGY};
-    battles[1] = {.formation = "rapture13", .icon = "SquidLime", .altIcon = "SquidPurple",
-                  .weather = &Weather::AIRSTRIKES, .altWeather = &Weather::ENERGY};
-    battles[2] = {.formation = "rapture15", .icon = "mimic", .music = BGM::NYMPHIS_FAE, .event = Flags::MIMIC,
-                  .weather = &Weather::AIRSTRIKES, .altWeather = &Weather::ENERGY};
     // With the other foes the mimic fights on the golem's ground, to the march, and under a clear sky.
     if (Options::altFoes) {
         battles[2].background = QTX2_GOLEM;
@@ -124,23 +91,12 @@ const MapScript kSpearField{130, [] {
 
 const MapScript kHammerYard{118, [] {
     setArea(THE_RAPTURE);
-    battleDefaults = {.background = RAPTURE, .music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "rapture47", .icon = "BatBone", .altIcon = "BoulderObsidian",
-                  .altWeather = &Weather::FALLINGSTARS, .ambush = "fly"};
-    battles[1] = {.formation = "rapture46", .icon = "WraithSteel", .altIcon = "Defender3", .respawn = true,
-                  .altWeather = &Weather::FALLINGSTARS};
-    battles[3] = {.formation = "rapture49", .icon = "DragonOmega", .altWeather = &Weather::FALLINGSTARS};
     skinBlocks({{0, 1}, {1, 17}, {2, 16}, {3, 17}, {4, 13}, {5, 1}, {6, 11}, {7, 1}});
     initScenes({0, 1, 2, 3}, "rapturePuzzle", 0);
 }};
 
 const MapScript kPadsOfTheWind{119, [] {
     setArea(THE_RAPTURE);
-    battleDefaults = {.background = RAPTURE_SPACE, .music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "rapture54", .icon = "BatBlood", .altIcon = "FlybotRed", .weather = &Weather::HIGH_GRAVITY,
-                  .altWeather = &Weather::FOG, .ambush = "fly"};
-    battles[1] = {.formation = "rapture55", .icon = "FallenBeheaded", .altIcon = "FallenDrowned",
-                  .weather = &Weather::HIGH_GRAVITY, .altWeather = &Weather::FOG};
     initPed(0, kWindOrbStand, Items::windorb, false);
     initSwitch(0, kPadsLever);
     // The four wind socks stream while the orb is in its cradle and hang slack once it is taken.
@@ -156,13 +112,6 @@ const MapScript kBoneField{120, [] {
     setArea(THE_RAPTURE);
     BGM::play(BGM::RAPTURE_THEME);
     initNPC(0, NPCs::dampe);
-    battleDefaults = {.background = RAPTURE_BONES, .music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "rapture20", .icon = "WraithMaster", .altIcon = "MirrorHaunted", .respawn = true};
-    battles[1] = {.formation = "rapture23", .icon = "DollDravik", .altIcon = "SlimeBigChocolate"};
-    battles[2] = {.formation = "rapture21", .icon = "HandZombie", .respawn = true, .weather = &Weather::UNDEAD,
-                  .altWeather = &Weather::WINDY};
-    battles[3] = {.formation = "rapture22", .icon = "DollWhiskett", .altIcon = "WraithSteel",
-                  .weather = &Weather::UNDEAD, .altWeather = &Weather::WINDY};
     if (switchOn(kGraveGate)) setDoors(true, {0});
     // Both braziers lit open the barrow, and it stays open.
     setDarkLevel(2);
@@ -193,17 +142,6 @@ void darkenTheCave() {
 }
 
 const MapScript kBloodCave{189, [] {
-    battleDefaults = {.background = RAPTURE_CAVE};
-    battles[0] = {.formation = "rapture59", .icon = "HydraZombie", .altIcon = "HydraIce",
-                  .music = BGM::BLADE_AND_SWITCH, .altWeather = &Weather::STALACTITES};
-    battles[1] = {.formation = "rapture59", .icon = "HydraZombie", .music = BGM::BLADE_AND_SWITCH,
-                  .altWeather = &Weather::STALACTITES};
-    battles[2] = {.formation = "rapture56", .icon = "HandSkeleton", .altIcon = "WormPutrid",
-                  .altWeather = &Weather::UNDEAD};
-    battles[3] = {.formation = "rapture57", .icon = "ChomperMutant", .altIcon = "BearGrolar",
-                  .altWeather = &Weather::UNDEAD};
-    battles[4] = {.formation = "rapture58", .icon = "BatBlood", .altIcon = "CreepIcicle",
-                  .altWeather = &Weather::STALACTITES};
     setArea(THE_RAPTURE, false);
     initPed(0, kEarthOrbStand, Items::earthorb, false);
     initSwitch(0, kCaveLever);
@@ -261,13 +199,6 @@ const MapScript kLastCamp{125, [] {
     initNPC(6, NPCs::mungusC);
     initNPC(7, NPCs::anikiB);
     Maps::warpData[kCampWarp] = true;
-    battleDefaults = {.background = RAPTURE, .music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "rapture9", .icon = "BushDark", .altIcon = "MammothWar", .respawn = true,
-                  .weather = &Weather::LOW_GRAVITY, .altWeather = &Weather::FALLINGSTARS};
-    battles[1] = {.formation = "rapture10", .icon = "MirrorHaunted", .altIcon = "MirrorDemon", .respawn = true,
-                  .weather = &Weather::LOW_GRAVITY, .altWeather = &Weather::FALLINGSTARS};
-    battles[2] = {.formation = "rapture11", .icon = "MonolithCosmic", .music = BGM::MECHANICAL_CONDAMNATION,
-                  .respawn = true, .weather = &Weather::LOW_GRAVITY, .altWeather = &Weather::FALLINGSTARS};
     onSwitch(campSwitches);
     initPed(0, kCampPedestals, Items::windorb, true);
     initPed(1, kCampPedestals + 1, Items::earthorb, true);

@@ -55,7 +55,6 @@ const MapScript kIronLadder{309, [] {
 // The islands' fights are for sport: nobody grows stronger from them.
 void islandBattles() {
     Flags::expStyle = Flags::NO_EXP;
-    battleDefaults = {.background = Backgrounds::NEW_ISLANDS, .music = BGM::PETALS_OF_BLADE};
 }
 
 const MapScript kLastIslands{310, [] {
@@ -64,7 +63,6 @@ const MapScript kLastIslands{310, [] {
     initScene("sea5", 0);
     Maps::warpData[kIslandsWarp] = true;
     islandBattles();
-    battles[0] = {.formation = "sea2", .icon = "SquidPink", .weather = &Weather::GEYSERS, .altWeather = &Weather::WINDY};
     initNPC(0, NPCs::hal);
     initNPC(1, NPCs::val);
     Medals::unlock(Medals::unchartedIslands);
@@ -84,10 +82,6 @@ const MapScript kArchivePoint{312, [] {
     openWater();
     initScene("bunker1", 0);
     islandBattles();
-    battles[0] = {.formation = "sea3", .icon = "ChomperLeafy", .weather = &Weather::GEYSERS,
-                  .altWeather = &Weather::WINDY};
-    battles[1] = {.formation = "sea1", .icon = "MonolithViking", .respawn = true, .weather = &Weather::GEYSERS,
-                  .altWeather = &Weather::WINDY};
     hideChest(0);
     hideChest(1);
     initSwitch(0, kGateSwitch);

@@ -24,9 +24,6 @@ Weather* whileTheTankStands(Weather& weather) {
 
 const MapScript kWatchRoad{44, [] {
     setArea(THE_WASTELANDS);
-    battleDefaults = {.background = WASTELAND, .music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "nomans2", .icon = "BitPoison", .weather = &Weather::ACID, .altWeather = &Weather::OVERGROWTH};
-    battles[1] = {.formation = "nomans1", .icon = "BoulderCoral", .respawn = true, .weather = &Weather::ACID, .altWeather = &Weather::OVERGROWTH};
     offerStick(66);
     // The checkpoint is left unmanned once the party has been inside.
     const bool manned = !isSet(Flags::FORT_ENTERED);
@@ -40,10 +37,6 @@ const MapScript kWatchRoad{44, [] {
 
 const MapScript kAcidGully{45, [] {
     setArea(THE_WASTELANDS);
-    battleDefaults = {.background = WASTELAND, .music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "nomans5", .icon = "CreepGreen", .altIcon = "CreepRed", .respawn = true, .weather = &Weather::ACID};
-    battles[1] = {.formation = "nomans4", .icon = "CatSniper", .altIcon = "BoulderDirt", .weather = &Weather::ACID};
-    battles[2] = {.formation = "nomans3", .icon = "CatBomber", .altIcon = "HandSkeleton", .respawn = true, .weather = &Weather::ACID};
     offerStick(67);
     initNPC(0, NPCs::jorma);
     if (isSet(Flags::BRIDGE_BUILT)) {
@@ -57,9 +50,6 @@ const MapScript kAcidGully{45, [] {
 
 const MapScript kTovreksCrossing{46, [] {
     setArea(THE_WASTELANDS);
-    battleDefaults = {.background = WASTELAND, .music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "nomans7", .icon = "CreepBlue", .altIcon = "SquidPurple", .altWeather = &Weather::GEYSERS};
-    battles[1] = {.formation = "nomans6", .icon = "CreepRed", .altIcon = "CatSniper", .respawn = true, .weather = &Weather::ACID, .altWeather = &Weather::GEYSERS};
     // Both halves of the gap start the same fight, with the same foes whatever the options.
     for (int trigger : {2, 3}) {
         battles[trigger] = {.formation = "tovrek1", .background = FORTRESS_WALL, .music = BGM::MECHANICAL_CONDAMNATION,
@@ -81,7 +71,6 @@ const MapScript kWallWalk{47, [] {
         setFloor({{4, 10}});
         withhold({"door0"});
     }
-    battleDefaults = {.background = FORTRESS_WALL, .music = SECONDARY_BATTLE};
     battles[0] = {.formation = "walls1", .icon = "CatBomber", .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::SANDSTORM};
     battles[1] = {.formation = "walls2", .icon = "FlybotRed", .altIcon = "IdolMetal", .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::SANDSTORM};
     initNPC(0, NPCs::erika);
@@ -103,12 +92,10 @@ const MapScript kTheStumps{48, [] {
         blockTheseOff({{12, 11}});
     }
     offerStick(69);
-    battleDefaults = {.background = FORTRESS_WALL};
     battles[0] = {.formation = "walls3", .icon = "CatSniper", .altIcon = "FlybotYellow", .music = SECONDARY_BATTLE, .respawn = true, .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::FOG};
     battles[1] = {.formation = "walls4", .icon = "FlybotBlue", .altIcon = "BushDark", .music = SECONDARY_BATTLE, .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::FOG};
     // She waits unseen in the gap, so either half of it finds her; only the first half is under the strikes.
     battles[2] = {.formation = "mireth", .music = BGM::BLOSSOM, .event = Flags::MIRETH_BATTLE, .weather = whileTheTankStands(Weather::AIRSTRIKES)};
-    battles[3] = {.formation = "mireth", .music = BGM::BLOSSOM, .event = Flags::MIRETH_BATTLE};
     initNPC(0, NPCs::jonathan);
     initNPC(1, NPCs::jenny);
     initNPC(2, NPCs::maskerD);
@@ -123,7 +110,6 @@ const MapScript kFortressGate{49, [] {
     setArea(THE_WASTELANDS);
     setDoors(switchOn(kGateLever), {0});
     initNPC(0, NPCs::kiev);
-    battleDefaults = {.background = FORTRESS_WALL, .music = SECONDARY_BATTLE};
     battles[0] = {.formation = "walls9", .icon = "FlybotBlue", .altIcon = "FlybotRed", .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::FOG};
     battles[1] = {.formation = "walls10", .icon = "Defender2", .altIcon = "Defender3", .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::FOG};
     onSwitch([] { setDoors(switchOn(kGateLever), {0}); });

@@ -16,10 +16,6 @@ const MapScript kTornShore{140, [] {
     setArea(WORMHOLE);
     Flags::EVIL_REACHED.quantity = 1;
     markMinimap(-1, -1);
-    battleDefaults = {.background = RAPTURE_SPACE};
-    battles[0] = {.formation = "space1", .icon = "MonolithCosmic", .music = BGM::MECHANICAL_CONDAMNATION, .respawn = true, .weather = &Weather::FALLINGSTARS, .altWeather = &Weather::CURSED};
-    battles[1] = {.formation = "space2", .icon = "ChomperMutant", .music = BGM::SECONDARY_BATTLE, .weather = &Weather::FALLINGSTARS, .altWeather = &Weather::CURSED};
-    battles[2] = {.formation = "space3", .icon = "MammothWar", .altIcon = "DragonOmega", .music = BGM::BLOSSOM, .weather = &Weather::HIGH_GRAVITY, .altWeather = &Weather::CURSED};
     // The rift home stays open behind them, whatever happens out here.
     setDoors(true, {0});
     Flags::GLITCHINESS.quantity = kGlitchScreens;
@@ -30,9 +26,6 @@ const MapScript kTornShore{140, [] {
 const MapScript kDriftingRoad{141, [] {
     setArea(WORMHOLE);
     markMinimap(-1, -1);
-    battleDefaults = {.background = RAPTURE_SPACE};
-    battles[1] = {.formation = "space4", .icon = "MonolithCosmic", .music = BGM::MECHANICAL_CONDAMNATION, .respawn = true, .weather = &Weather::ENERGY, .altWeather = &Weather::CURSED};
-    battles[2] = {.formation = "space5", .icon = "FallenBeheaded", .music = BGM::MECHANICAL_CONDAMNATION, .weather = &Weather::FALLINGSTARS, .altWeather = &Weather::CURSED};
     // Three heads on the one zombie hydra across the road: whichever the party walks into, it is the whole beast.
     for (int head : {3, 4, 5}) {
         battles[head] = {.formation = "space6", .icon = "HydraZombie", .music = BGM::BLADE_AND_SWITCH, .event = Flags::ZOMBIE_HYDRA, .weather = &Weather::FALLINGSTARS, .altWeather = &Weather::RADIATION};
