@@ -34,6 +34,7 @@ TEST(HealthWatch, CountsEveryBlowThatTheRowTakes) {
     watch.fillIn(report);
     EXPECT_EQ(report.rowLostPercent, 100 * (600 + 300 + 1000) / 3000);
     EXPECT_EQ(report.lowestPercent, 0);
+    EXPECT_EQ(report.lowestHero, row[1]->name);  // who fell, not who was brought low first
     EXPECT_EQ(report.falls, 1);
 }
 

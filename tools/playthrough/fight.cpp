@@ -210,7 +210,10 @@ void HealthWatch::watch(const std::vector<Player*>& row) {
     long long rowHP = 0;
     for (const Player* hero : row) {
         const int left = std::max(hero->realHP, 0);
-        lowestPercent_ = std::min(lowestPercent_, 100 * left / hero->maxHP);
+        if (100 * left / hero->maxHP < lowestPercent_) {
+            lowestPercent_ = 100 * left / hero->maxHP;
+            lowestHero_ = hero->name;
+        }
         if (!std::exchange(down_[hero], hero->dead) && hero->dead) ++falls_;
         if (const auto before = lastSeen_.find(hero); before != lastSeen_.end() && before->second > left)
             lost_ += before->second - left;
@@ -223,6 +226,7 @@ void HealthWatch::watch(const std::vector<Player*>& row) {
 
 void HealthWatch::fillIn(FightReport& report) const {
     report.lowestPercent = lowestPercent_;
+    report.lowestHero = lowestHero_;
     report.falls = falls_;
     report.rowLostPercent = fullestRow_ > 0 ? static_cast<int>(100 * lost_ / fullestRow_) : 0;
 }

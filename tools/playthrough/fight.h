@@ -20,6 +20,7 @@ struct FightReport {
     int heals = 0;            // turns spent on healing or reviving
     int falls = 0;            // times that a hero went down
     int lowestPercent = 100;  // of any hero's HP
+    std::string lowestHero;   // who came to it first
     int rowLostPercent = 0;   // the HP that the row lost along the way, mended or not, of its HP together
     int EXP = 0;              // that each hero who fought won
     bool lost = false;        // a battle that the story lets the party lose, or one fought on a save
@@ -45,6 +46,7 @@ private:
     std::map<const Player*, bool> down_;
     long long lost_ = 0, fullestRow_ = 0;
     int lowestPercent_ = 100, falls_ = 0;
+    std::string lowestHero_;
 };
 
 // Plays the running battle through to the map. Losing it is a `Fault`, unless the story goes on from a defeat, or a way

@@ -10,6 +10,7 @@
 #include "battle/player.h"
 #include "battle/players.h"
 #include "items/equip.h"
+#include "playthrough/medal_table.h"
 #include "playthrough/tactics.h"
 #include "progress/save_data.h"
 #include "shell/game.h"
@@ -19,11 +20,16 @@
 namespace vm::dev {
 namespace {
 
+// The `--only` that plays the main road with every side leg slotted in.
+const std::string kThorough = "thorough";
+
 struct NamedLeg {
     std::string name;
     std::vector<std::string> needs;
     Milestone after;
     std::function<void(Journey&)> play;
+    bool side = false;
+    std::vector<Proof> proves;
 };
 
 // The first of the leg's needs that is still pending.
@@ -69,33 +75,77 @@ double partyLevel() {
     return Game::party.empty() ? 0 : levels / static_cast<double>(Game::party.size());
 }
 
-void playStory(Run& run) {
-    Journey journey(run);
+// Why a leg cannot be played yet, if it cannot.
+std::optional<std::string> holdUp(const NamedLeg& leg) {
+    if (const std::optional<std::string> missing = missingFor(leg)) return *missing + " is not built yet";
+    if (leg.after.reached && !leg.after.reached()) return "it needs " + leg.after.what + " first";
+    return std::nullopt;
+}
+
+// The side legs, where each slots into the main road, and what each must prove.
+void tellSideLegs(Run& run) {
+    run.say("side legs of the thorough road:");
+    std::string lastMain = "title";
+    for (const auto& [number, leg] : legs()) {
+        if (!leg.side) {
+            lastMain = leg.name;
+            continue;
+        }
+        std::string proves;
+        for (const Proof& proof : leg.proves) proves += (proves.empty() ? "" : "; ") + proof.what;
+        run.say(fmt::format("  {} (after the {}): {}", leg.name, lastMain, proves.empty() ? "only tells" : proves));
+    }
+}
+
+// Plays the legs in order. False if the run must stop here.
+bool playLegs(Run& run, Journey& journey, bool thorough) {
     const bool verbose = std::ranges::count(run.args.words, "battles") > 0;
     std::size_t told = 0;
     for (const auto& [number, leg] : legs()) {
-        if (const std::optional<std::string> missing = missingFor(leg)) {
-            run.say(fmt::format("the road stops before the {}: {} is not built yet", leg.name, *missing));
-            return;
-        }
-        if (leg.after.reached && !leg.after.reached()) {
-            run.say(fmt::format("the road stops before the {}: it needs {} first", leg.name, leg.after.what));
-            return;
+        if (leg.side && !thorough) continue;
+        if (const std::optional<std::string> why = holdUp(leg)) {
+            if (leg.side) {
+                run.say(fmt::format("the road passes by the {}: {}", leg.name, *why));
+                continue;
+            }
+            run.say(fmt::format("the road stops before the {}: {}", leg.name, *why));
+            return true;
         }
         guarded([&] { leg.play(journey); });
         journey.endLeg();
         for (; verbose && told < journey.walker.fights.size(); ++told)
             run.say("  " + describe(journey.walker.fights[told]));
-        if (run.reportFaults(leg.name)) return journey.pilot.shoot("stopped");
+        if (run.reportFaults(leg.name)) {
+            journey.pilot.shoot("stopped");
+            return false;
+        }
+        for (const Proof& proof : leg.proves) {
+            if (proof.holds())
+                run.say("  proved, " + proof.what);
+            else
+                run.problem(fmt::format("the {} did not prove {}", leg.name, proof.what));
+        }
         run.say(fmt::format("{}: minute {}, {} battles, level {:.2f}, {} gold", leg.name, toInt(stage().now() / 60'000),
                             journey.walker.fights.size(), partyLevel(), SaveData::money));
         if (verbose) {
             describeParty(run);
             run.say("  " + describeFriendships());
         }
-        if (run.args.only == leg.name) return;
+        if (run.args.only == leg.name) return false;
     }
-    if (!run.args.only.empty()) run.problem("there is no leg " + run.args.only);
+    if (!thorough && !run.args.only.empty()) run.problem("there is no leg " + run.args.only);
+    return true;
+}
+
+void playStory(Run& run) {
+    Journey journey(run);
+    // Naming a side leg plays the thorough road up to its end.
+    const bool thorough = run.args.only == kThorough || std::ranges::any_of(legs(), [&](const auto& leg) {
+                              return leg.second.side && leg.second.name == run.args.only;
+                          });
+    journey.thorough = thorough;
+    if (thorough) tellSideLegs(run);
+    if (playLegs(run, journey, thorough) && thorough) tellMedals(run);
 }
 
 const Step kPlaythrough{"playthrough", "story", playStory};
@@ -106,6 +156,12 @@ Leg::Leg(int number, std::string name, std::vector<std::string> needs, Milestone
          std::function<void(Journey&)> play) {
     if (!legs().emplace(number, NamedLeg{std::move(name), std::move(needs), std::move(after), std::move(play)}).second)
         throw Fault("two legs share a number");
+}
+
+SideLeg::SideLeg(int number, std::string name, std::vector<std::string> needs, Milestone after,
+                 std::vector<Proof> proves, std::function<void(Journey&)> play) {
+    NamedLeg leg{std::move(name), std::move(needs), std::move(after), std::move(play), true, std::move(proves)};
+    if (!legs().emplace(number, std::move(leg)).second) throw Fault("two legs share a number");
 }
 
 Journey::Journey(Run& run) : pilot(run), fondness(fondnessFor(run.args.seed)) {
@@ -174,12 +230,24 @@ void Journey::expectFought(const std::string& formation) const {
 // takes is no measure: a boss met at its own fixed level by a row a level or two above it hits as hard as ever, and
 // falls sooner.
 void Journey::expectRealFight(const std::string& formation) const {
+    checkRealFight(formation, !thorough);
+}
+
+void Journey::expectOptionalBoss(const std::string& formation) const {
+    checkRealFight(formation, true);
+    pilot.run.say("  lowest: " + walker.fights.back().lowestHero);
+}
+
+void Journey::checkRealFight(const std::string& formation, bool strict) const {
     constexpr int kSafestPercent = 60, kHalf = 50;
     expectFought(formation);
     const FightReport& fight = walker.fights.back();
     // A boss that is no match is a problem with the boss, and the road goes on to show what lies beyond.
-    if (fight.lowestPercent > kSafestPercent || fight.rowLostPercent <= kHalf)
+    if (fight.lowestPercent <= kSafestPercent && fight.rowLostPercent > kHalf) return;
+    if (strict)
         pilot.run.problem("expected " + formation + " to be a real fight");
+    else
+        pilot.run.say("  " + formation + " was no real fight for a party that has seen the side legs");
 }
 
 }  // namespace vm::dev

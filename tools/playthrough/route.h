@@ -52,10 +52,19 @@ public:
     // Ends the run unless the last battle was this one, and says how it went.
     void expectFought(const std::string& formation) const;
 
-    // The same, and fails the run, going on, unless that battle was long and dangerous enough for a boss.
+    // The same, and fails the run, going on, unless that battle was long and dangerous enough for a boss. On the
+    // thorough road, whose side legs make the party stronger, a boss of the main road that is no match is only told.
     void expectRealFight(const std::string& formation) const;
 
+    // The same for a boss that the main road leaves be, saying also who came lowest.
+    void expectOptionalBoss(const std::string& formation) const;
+
+    // The main road with its side legs.
+    bool thorough = false;
+
 private:
+    void checkRealFight(const std::string& formation, bool strict) const;
+
     bool rowChosen_ = false;
 };
 
@@ -75,6 +84,20 @@ struct Leg {
     // The road also ends before a leg whose milestone has not been reached when its turn comes.
     Leg(int number, std::string name, std::vector<std::string> needs, Milestone after,
         std::function<void(Journey&)> play);
+};
+
+// What a side leg must leave behind it: a boss won, a reward arrived, a quest closed.
+struct Proof {
+    std::string what;  // such as "quest closed: Molly's pots"
+    std::function<bool()> holds;
+};
+
+// A stretch off the main road, played only by the thorough road (`playthrough --only thorough`). Its number slots it
+// between the main road's legs, where a player would first be strong enough for it. A side leg that needs something
+// still pending, or a milestone not reached, is passed by, and the road goes on.
+struct SideLeg {
+    SideLeg(int number, std::string name, std::vector<std::string> needs, Milestone after, std::vector<Proof> proves,
+            std::function<void(Journey&)> play);
 };
 
 }  // namespace vm::dev

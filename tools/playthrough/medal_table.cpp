@@ -1,0 +1,133 @@
+// The medal table that ends the thorough road: each medal of the medal pages, won or not, and what each one not won
+// still needs of the player.
+#include "playthrough/medal_table.h"
+
+#include <map>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "progress/medals.h"
+#include "registry.h"
+
+namespace vm::dev {
+namespace {
+
+// What one thorough game on "normal", with no cheat on, cannot give a medal.
+enum class Needs { SecondGame, Mode, Cheat, LegToBuild };
+
+struct Want {
+    Needs needs;
+    std::string which;
+};
+
+std::string_view nameOf(Needs needs) {
+    switch (needs) {
+        case Needs::SecondGame: return "a second game";
+        case Needs::Mode: return "a mode";
+        case Needs::Cheat: return "a cheat";
+        case Needs::LegToBuild: return "a leg not built yet";
+    }
+    return "";
+}
+
+// Every medal that the road may leave unwon, but an epic one, which needs the epic difficulty.
+const std::map<const Medal*, Want>& wants() {
+    using namespace Medals;
+    using enum Needs;
+    static const std::map<const Medal*, Want> table = {
+        {&retaliation, {Mode, "30 battles won with the counter-attack challenge on"}},
+        {&newStrats, {Mode, "30 battles won with both resistance challenges on"}},
+        {&extremeDifficulty, {Mode, "a battle won with all thirteen challenges on"}},
+        {&endgame, {Mode, "endless battles, to wave 30"}},
+        {&adventureRemix, {Mode, "a custom adventure"}},
+        {&genericHoliday, {Mode, "a holiday, when its quest giver stands in the warp zone"}},
+        {&questCompletionist, {Mode, "40 quests, three of them a holiday's"}},
+        // The main road wins these on some seeds only, as the battles go.
+        {&criticalCondition, {LegToBuild, "a hero's top critical, which comes by chance"}},
+        {&childMinder, {LegToBuild, "Mireth, met as a foe, worn to her fourth soreness"}},
+        {&baitAndSwitch, {LegToBuild, "Lirien's plea, which talks Tovrek round at his last stand"}},
+        {&berzerkersRage, {LegToBuild, "a hero sent berserk"}},
+        {&epidemic, {LegToBuild, "a virus over both sides at once"}},
+        {&showCruelty,
+         {SecondGame, "a foe struck down once it has given up, which one who courts everyone never does"}},
+        {&whatGame, {LegToBuild, "the game before the title, won"}},
+        {&watchCredits, {LegToBuild, "the credits, watched to their end from the title"}},
+        {&secretSoundboard, {LegToBuild, "five givers' voices played on the quests page"}},
+        {&pervert, {LegToBuild, "the heroes poked on the party page"}},
+        {&wheresSatan, {LegToBuild, "the creature that stares back, watched"}},
+        {&familyRoots, {LegToBuild, "the parents' house in the village, once Russet Pines is reached"}},
+        {&bestCustomer, {LegToBuild, "every piece of the first outfitter's bought"}},
+        {&unlimitedBladeWorks, {LegToBuild, "151 pieces of gear owned"}},
+        {&unusualTorture, {LegToBuild, "a summon forged into gear"}},
+        {&ripInPeace, {LegToBuild, "a fallen hero sent to the bench in battle"}},
+        {&nuclearHolocaust, {LegToBuild, "every limit break used"}},
+        {&over100Percent, {LegToBuild, "a strength raised to its cap in battle"}},
+        {&niceGuy, {LegToBuild, "Lirien met as a foe with the row charmed or fallen"}},
+        {&beastTamer, {LegToBuild, "a foe caught whose catch rate is at most 10"}},
+        {&bosssBoss, {LegToBuild, "the desert cyclops, or a foe as hard to catch, caught"}},
+        {&notPets, {LegToBuild, "a full set of summons carried"}},
+        {&noneAreSafe, {LegToBuild, "50 summons owned"}},
+        {&noneAreFree, {LegToBuild, "100 summons owned"}},
+        {&gottaCatchEmAll, {LegToBuild, "151 summons owned"}},
+        {&xrayGoggles, {LegToBuild, "125 kinds of foe scanned"}},
+        {&tradingCards, {LegToBuild, "25 cards owned"}},
+        {&cardShark, {LegToBuild, "50 cards owned"}},
+        {&videoGames, {LegToBuild, "every console's sign read"}},
+        {&bookWorm, {LegToBuild, "every book read"}},
+        {&codeBreaker, {LegToBuild, "a chest opened by its code"}},
+        {&cartographer, {LegToBuild, "every screen of the map seen"}},
+        {&sixthSense, {LegToBuild, "200 secrets found"}},
+        {&chestGrabber, {LegToBuild, "400 chests in one quest"}},
+        {&professionalBurglar, {LegToBuild, "600 chests in one quest"}},
+        {&helpingHand, {LegToBuild, "10 quests closed"}},
+        {&publicServant, {LegToBuild, "20 quests closed"}},
+        {&questCuck, {LegToBuild, "30 quests closed"}},
+        {&damage4, {LegToBuild, "a blow of more than a million"}},
+        {&damage5, {LegToBuild, "a blow of more than ten million"}},
+        {&artConnoisseur, {LegToBuild, "the gallery"}},
+        {&unchartedIslands, {LegToBuild, "the sea"}},
+        {&secretWorld, {LegToBuild, "the Misprint"}},
+        {&glitch, {LegToBuild, "the glitch zones"}},
+        {&reformat, {LegToBuild, "the glitch's blue screen, beaten"}},
+        {&tunnelVision, {LegToBuild, "every chest of the mineshaft maze"}},
+        {&realDeal, {LegToBuild, "the fifth trial of the temple"}},
+        {&dungeonCrawler, {LegToBuild, "the five super bosses in their rooms"}},
+        {&gladiators, {LegToBuild, "the arena's battles"}},
+        {&historyLessons, {LegToBuild, "the archive's retro battles"}},
+        {&outOfBounds, {LegToBuild, "an arcade room out of bounds"}},
+        {&gameCollector, {LegToBuild, "the twelve arcade rooms' bosses"}},
+    };
+    return table;
+}
+
+}  // namespace
+
+void tellMedals(Run& run) {
+    int won = 0;
+    std::map<Needs, int> unwon;
+    run.say("medals:");
+    for (const Medal* medal : Medals::MEDALS_DISPLAY_PREMIUM) {
+        if (medal->unlocked) {
+            ++won;
+            run.say(fmt::format("  {}: won", medal->SID));
+            continue;
+        }
+        const auto want = wants().find(medal);
+        if (medal->epic) {
+            ++unwon[Needs::Mode];
+            run.say(fmt::format("  {}: not won, needs a mode: the epic difficulty", medal->SID));
+        } else if (want != wants().end()) {
+            ++unwon[want->second.needs];
+            run.say(
+                fmt::format("  {}: not won, needs {}: {}", medal->SID, nameOf(want->second.needs), want->second.which));
+        } else {
+            run.problem(fmt::format("the medal {} is not won, and nothing says why", medal->SID));
+        }
+    }
+    std::string tally;
+    for (const auto& [needs, count] : unwon) tally += fmt::format(", {} need {}", count, nameOf(needs));
+    run.say(fmt::format("medals: {} of {} won{}", won, Medals::MEDALS_DISPLAY_PREMIUM.size(), tally));
+}
+
+}  // namespace vm::dev

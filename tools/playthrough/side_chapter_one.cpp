@@ -1,0 +1,19 @@
+// The side legs of the harbour and the jungle around it, played by the thorough road.
+#include "overworld/npcs/npcs.h"
+#include "playthrough/quest_proofs.h"
+#include "playthrough/route.h"
+
+namespace vm::dev {
+namespace {
+
+// Molly of the pottery asks for five pots, and the harbour's and the jungle's pedestals hold five between them: the
+// last stands on the whalebones, which a newcomer sees on his way to the cyclops. So she is seen again once he has
+// fallen, back the way that he came and down through the jungle, before the Ice Cave.
+const SideLeg kMollysPots{45, "molly's pots", {}, {}, questProofs(NPCs::molly, "Molly's pots"), [](Journey& trip) {
+                              trip.pass({28, 32, 36, 35, 34, 30, 26, 25});
+                              trip.walker.use("npc0");
+                              trip.pass({26, 30, 34, 35, 36, 32, 28, 24});
+                          }};
+
+}  // namespace
+}  // namespace vm::dev
