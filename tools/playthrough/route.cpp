@@ -10,6 +10,8 @@
 #include "battle/player.h"
 #include "battle/players.h"
 #include "items/equip.h"
+#include "overworld/npcs/npc.h"
+#include "overworld/npcs/npcs.h"
 #include "playthrough/medal_table.h"
 #include "playthrough/tactics.h"
 #include "progress/save_data.h"
@@ -75,6 +77,15 @@ double partyLevel() {
     return Game::party.empty() ? 0 : levels / static_cast<double>(Game::party.size());
 }
 
+// The quests that have been asked and could be handed in now, so that a side leg can be slotted in where they are.
+void tellQuestsReady(Run& run) {
+    std::string ready;
+    for (NPC* giver : NPCs::questListForDisplay) {
+        if (giver->flag && giver->flag2 && giver->checkQuest(false)) ready += " " + std::string(giver->key.view());
+    }
+    if (!ready.empty()) run.say("  quests ready to hand in:" + ready);
+}
+
 // Why a leg cannot be played yet, if it cannot.
 std::optional<std::string> holdUp(const NamedLeg& leg) {
     if (const std::optional<std::string> missing = missingFor(leg)) return *missing + " is not built yet";
@@ -127,6 +138,7 @@ bool playLegs(Run& run, Journey& journey, bool thorough) {
         }
         run.say(fmt::format("{}: minute {}, {} battles, level {:.2f}, {} gold", leg.name, toInt(stage().now() / 60'000),
                             journey.walker.fights.size(), partyLevel(), SaveData::money));
+        if (thorough) tellQuestsReady(run);
         if (verbose) {
             describeParty(run);
             run.say("  " + describeFriendships());

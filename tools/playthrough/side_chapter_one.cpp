@@ -15,5 +15,14 @@ const SideLeg kMollysPots{45, "molly's pots", {}, {}, questProofs(NPCs::molly, "
                               trip.pass({26, 30, 34, 35, 36, 32, 28, 24});
                           }};
 
+// Moody of the ice works wants a coffee, an energy drink and a bru for his breakfast, which the party holds once it has
+// come through the desert; his screen is the one above the cyclops's door.
+const SideLeg kMoodysBreakfast{
+    46, "moody's breakfast", {}, {}, questProofs(NPCs::moody, "Moody's breakfast"), [](Journey& trip) {
+        trip.pass({28});
+        trip.walker.use("npc0");
+        trip.pass({24});
+    }};
+
 }  // namespace
 }  // namespace vm::dev

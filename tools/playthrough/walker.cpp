@@ -373,6 +373,19 @@ bool Walker::tryToUse(const std::string& name) {
     throw Fault(fmt::format("{} of map {} does not answer", name, map));
 }
 
+void Walker::warpBy(const std::string& cat) {
+    const int from = MapData::mapNo;
+    for (int attempt = 0; attempt < kMostAttempts && MapData::mapNo == from; ++attempt) {
+        const MapObject* object = screen().object(cat);
+        if (!object || !object->active()) throw Fault(fmt::format("no {} waits on map {}", cat, from));
+        const Cell cell = object->cell;
+        if (!clearWayTo([&] { return sidesOf(cell); })) break;
+        approach(cell);
+    }
+    if (MapData::mapNo == from) throw Fault(fmt::format("{} of map {} takes the hero nowhere", cat, from));
+    pilot_.note("warps");
+}
+
 void Walker::use(const std::string& name) {
     if (!tryToUse(name)) throw Fault(fmt::format("{} of map {} cannot be reached", name, MapData::mapNo));
     used_.emplace(MapData::mapNo, name);

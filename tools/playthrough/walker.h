@@ -61,6 +61,10 @@ public:
     // that felled the party every time is left be from then on, with whatever lies behind it.
     void explore(const std::set<std::string>& except = {});
 
+    // Asks a warp cat of this screen, such as "cat3", to take the hero where it leads: from its screen up to the
+    // Catwalk, or from the Catwalk down to its screen.
+    void warpBy(const std::string& cat);
+
     // Leaves a camp of this screen be from now on, with whatever lies behind it, as one that felled the party every
     // time it was met.
     void leaveBe(const std::string& camp);

@@ -1,0 +1,38 @@
+// The side legs of Elmstead and the woods, played by the thorough road.
+#include "overworld/npcs/npcs.h"
+#include "playthrough/quest_proofs.h"
+#include "playthrough/route.h"
+
+namespace vm::dev {
+namespace {
+
+std::vector<Proof> both(std::vector<Proof> one, const std::vector<Proof>& other) {
+    one.insert(one.end(), other.begin(), other.end());
+    return one;
+}
+
+// Pablo of the farmhouse wants twenty wool and a pair of socks, and Randy of the smithy row ten planks and a coffee:
+// the village's own screens hold them, so once it has been toured the party goes round again from the far end.
+const SideLeg kVillageErrands{
+    95,
+    "village errands",
+    {},
+    {},
+    both(questProofs(NPCs::randy, "Randy's planks"), questProofs(NPCs::pablo, "Pablo's wool")),
+    [](Journey& trip) {
+        trip.pass({68, 66, 64, 65});
+        trip.walker.use("npc0");
+        trip.pass({64, 62, 63});
+        trip.walker.use("npc0");
+        trip.pass({62, 64, 66, 68, 69});
+    }};
+
+// The Humming Stump's goth wants three chocolates, a headband and three spikes, which the woods floor has given by the
+// time that the party comes to her screen at its end.
+const SideLeg kGothsCharms{
+    105, "the goth's charms", {}, {}, questProofs(NPCs::goth, "the goth's charms"), [](Journey& trip) {
+        trip.walker.use("npc0");
+    }};
+
+}  // namespace
+}  // namespace vm::dev

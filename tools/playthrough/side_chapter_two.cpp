@@ -1,0 +1,40 @@
+// The side legs of the wastelands and the fortress, and of what their spoils open back at the harbour, played by the
+// thorough road.
+#include "overworld/npcs/npcs.h"
+#include "playthrough/quest_proofs.h"
+#include "playthrough/route.h"
+
+namespace vm::dev {
+namespace {
+
+// Indy of the crater wants ten bombs and ten powders, which the wastelands' foes have dropped by the time that Mireth
+// joins. The wall walk's warp cat takes the party up to the Catwalk, and the ferry landing's down by the harbour; the
+// crater is two screens up from there, and the way back the same.
+const SideLeg kIndysPowder{65, "indy's powder", {}, {}, questProofs(NPCs::indy, "Indy's powder"), [](Journey& trip) {
+                               trip.pass({48, 47});
+                               trip.walker.warpBy("cat3");
+                               trip.walker.warpBy("cat1");
+                               trip.pass({26, 30, 31});
+                               trip.walker.use("npc0");
+                               trip.pass({30, 26, 22});
+                               trip.walker.warpBy("cat1");
+                               trip.walker.warpBy("cat3");
+                               trip.pass({48, 49});
+                           }};
+
+// The rebel in the fortress's entrance hall wants ten shuriken and a headband, which the river landing's camps have
+// given by the time that the party stands at its lane. The landing's warp cat and the wall walk's bring it back to the
+// fortress gate.
+const SideLeg kRebelsBanner{
+    85, "the rebel's banners", {}, {}, questProofs(NPCs::rebel, "the rebel's banners"), [](Journey& trip) {
+        trip.walker.warpBy("cat8");
+        trip.walker.warpBy("cat3");
+        trip.pass({48, 49, 57});
+        trip.walker.use("npc0");
+        trip.pass({49, 48, 47});
+        trip.walker.warpBy("cat3");
+        trip.walker.warpBy("cat8");
+    }};
+
+}  // namespace
+}  // namespace vm::dev
