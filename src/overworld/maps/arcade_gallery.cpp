@@ -28,7 +28,6 @@ const MapScript kLumberRoom{335, [] {
 
 const MapScript kPrintRoom{336, [] {
     enterArcadeRoom();
-    // The folded beasts get up again whenever the hero comes back from another area.
     initNPC(0, NPCs::kat);
     hangPaintings({{0, 80}, {1, 85}, {2, 84}, {3, 82}, {4, 87}, {5, 86}, {6, 94}, {7, 83}});
     // The two private prints share the niche behind the partition, and its garland.

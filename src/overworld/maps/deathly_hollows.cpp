@@ -9,8 +9,6 @@ namespace vm::MapData {
 
 namespace {
 
-using namespace Backgrounds;
-using BGM::TERTIARY_BATTLE;
 
 // The middle room's four stands, and the single pedestals of the side rooms, which start full.
 constexpr int kMiddleStands = 151;

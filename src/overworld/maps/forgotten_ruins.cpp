@@ -9,7 +9,6 @@ namespace vm::MapData {
 namespace {
 
 using namespace Backgrounds;
-using BGM::SECONDARY_BATTLE;
 
 const MapScript kSunkenCourt{86, [] {
     setArea(FORGOTTEN_RUINS);

@@ -7,8 +7,6 @@ namespace vm::MapData {
 namespace {
 
 using namespace Backgrounds;
-using BGM::RETURN_OF_SNOW_QUEEN;
-using BGM::TERTIARY_BATTLE;
 
 // The two levers of the seal hall: one in the frost wing, one in the fire wing.
 constexpr int kFrostLever = 183, kFlameLever = 184;
@@ -21,31 +19,8 @@ void noPay() {
     Flags::expStyle = Flags::NO_EXP;
 }
 
-// Each half fights under its own weather: falling ice on the cold side, running lava on the hot.
-const MapBattle kColdSide{.background = Backgrounds::ICE_CAVE,
-                              .music = RETURN_OF_SNOW_QUEEN,
-                              .weather = &Weather::STALACTITES,
-                              .altWeather = &Weather::SACRED};
-const MapBattle kHotSide{.background = FIRE_CAVE,
-                             .music = TERTIARY_BATTLE,
-                             .weather = &Weather::LAVAFLOW,
-                             .altWeather = &Weather::CURSED};
-
-MapBattle fight(MapBattle side, StaticText formation, StaticText icon, StaticText altIcon,
-                bool respawn = false) {
-    side.formation = side.altFormation = formation;
-    side.icon = icon;
-    side.altIcon = altIcon;
-    side.respawn = respawn;
-    return side;
-}
-
 const MapScript kSplitStair{201, [] {
     setArea(FREEZEFLAME_DUNGEON);
-    battles[0] = fight(kColdSide, "freezeflame1", "BitIce", "BitIce", true);
-    battles[1] = fight(kColdSide, "freezeflame2", "CreepIcicle", "CreepBlue");
-    battles[2] = fight(kHotSide, "freezeflame3", "BoulderObsidian", "BoulderDirt");
-    battles[3] = fight(kHotSide, "freezeflame4", "ChomperMagma", "SpriteFire", true);
     noPay();
     initSign(0, dungeonSign());
     initScene("freezeflame1", 0);
@@ -81,8 +56,6 @@ const MapScript kBlockHall{200, [] {
 
 const MapScript kIceLake{203, [] {
     setArea(FREEZEFLAME_DUNGEON);
-    battles[0] = fight(kColdSide, "freezeflame6", "GloopCrystal", "DogWolf");
-    battles[1] = fight(kColdSide, "freezeflame7", "MonolithViking", "BearGrolar");
     noPay();
     initScene("freezeflame4", 0);
 }};
@@ -90,8 +63,6 @@ const MapScript kIceLake{203, [] {
 const MapScript kBlockForge{202, [] {
     setArea(FREEZEFLAME_DUNGEON);
     initNPC(0, NPCs::garven);
-    battles[0] = fight(kHotSide, "freezeflame5", "mimic", "mimic");
-    battles[0].event = Flags::MIMIC;
     // With the other foes about, the chest that bites is somebody else's old machine, and brings its own weather.
     if (Options::altFoes) {
         battles[0].background = QTX3_PROTECTOR;
@@ -106,11 +77,6 @@ const MapScript kBlockForge{202, [] {
 const MapScript kLavaShelf{205, [] {
     setArea(FREEZEFLAME_DUNGEON);
     initNPC(0, NPCs::larry);
-    MapBattle lavaSide = kHotSide;
-    lavaSide.background = Backgrounds::LAVA_LAKE;
-    lavaSide.altWeather = &Weather::ERUPTION;
-    battles[0] = fight(lavaSide, "freezeflame8", "SlimeBigLava", "SlimeBigChocolate");
-    battles[1] = fight(lavaSide, "freezeflame9", "HandMagma", "MirrorDemon");
     noPay();
 }};
 
@@ -121,15 +87,6 @@ const MapScript kSistersHall{206, [] {
         Game::clearBossBattle(0);
         Game::clearBossBattle(1);
     }
-    MapBattle glacial = fight(kColdSide, "superboss1", "BossCyclopsGlacial", "BossCyclopsGlacial");
-    MapBattle infernal = fight(kHotSide, "superboss1", "BossCyclopsInfernal", "BossCyclopsInfernal");
-    infernal.altFormation = "superboss1B";
-    for (MapBattle* sister : {&glacial, &infernal}) {
-        sister->music = BGM::BLADE_AND_SWITCH;
-        sister->event = Flags::SISTERS_BATTLE;
-    }
-    battles[0] = glacial;
-    battles[1] = infernal;
     noPay();
     Medals::checkDungeons();
     initScene("freezeflame5", 0);

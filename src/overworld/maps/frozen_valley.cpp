@@ -8,7 +8,6 @@ namespace vm::MapData {
 namespace {
 
 using namespace Backgrounds;
-using BGM::RETURN_OF_SNOW_QUEEN;
 using BGM::SNOWDRIFT_ON_THE_CLOUDS;
 
 // The draught switch of the icicle organ in the palace: while it is on, the organ's tune fills the palace and the

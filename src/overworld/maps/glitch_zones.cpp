@@ -7,7 +7,6 @@ namespace vm::MapData {
 
 namespace {
 
-using namespace Backgrounds;
 
 // How the climb out of a misprint ends: a ladder up into the world it was not copied from.
 DoorLink ladderTo(int map, Cell arrival) {

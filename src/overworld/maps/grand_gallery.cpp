@@ -10,7 +10,6 @@ namespace vm::MapData {
 
 namespace {
 
-using namespace Backgrounds;
 
 // The gramophone in the east garden plays for all three gardens.
 constexpr int kGardenMusic = 204;
@@ -48,28 +47,15 @@ void gardenMusic() {
     if (switchOn(kGardenMusic)) BGM::play(BGM::WINGS);
 }
 
-// The gardens' foes, fought on the lawn to whatever is playing.
-MapBattle gardenBattle(StaticText formation, StaticText icon) {
-    return {.formation = formation, .icon = icon, .background = GALLERY_GARDEN, .respawn = true,
-            .weather = &Weather::SUNNY};
-}
-
 // Each hall keeps three cabinets of its best gear locked with gold.
 void goldKeys() {
     for (int block = 0; block < 3; ++block) initKey(block, Items::goldkey);
-}
-
-MapBattle roomBattle(StaticText formation, StaticText icon, Weather& altWeather) {
-    return {.formation = formation, .icon = icon, .background = GALLERY, .music = BGM::POSH_BATTLE, .respawn = true,
-            .altWeather = &altWeather};
 }
 
 const MapScript kMansionGarden{38, [] {
     setArea(GRAND_GALLERY);
     gardenMusic();
     Flags::expStyle = Flags::NO_EXP;
-    battles[0] = gardenBattle("gallery5", "BushDark");
-    battles[1] = gardenBattle("gallery19", "WormCutie");
     initNPC(0, NPCs::guardA);
     initNPC(1, NPCs::guardB);
     initNPC(2, NPCs::xun);
@@ -82,10 +68,6 @@ const MapScript kWestGarden{37, [] {
     setArea(GRAND_GALLERY);
     gardenMusic();
     Flags::expStyle = Flags::NO_EXP;
-    battles[0] = gardenBattle("gallery1", "SlimeMouse");
-    battles[1] = gardenBattle("gallery2", "SlimeMud");
-    battles[2] = gardenBattle("gallery3", "SlimeBunny");
-    battles[3] = gardenBattle("gallery6", "ChomperLeafy");
     initNPC(0, NPCs::daoB);
     initNPC(1, NPCs::manletB);
     skinBlocks({{1, 17}});
@@ -95,10 +77,6 @@ const MapScript kEastGarden{39, [] {
     setArea(GRAND_GALLERY);
     gardenMusic();
     Flags::expStyle = Flags::NO_EXP;
-    battles[0] = gardenBattle("gallery4", "IdolWood");
-    battles[1] = gardenBattle("gallery24", "SquidPink");
-    battles[2] = gardenBattle("gallery9", "CreepGreen");
-    battles[3] = gardenBattle("gallery10", "CreepThorny");
     initNPC(0, NPCs::gimliB);
     initNPC(1, NPCs::leonidasB);
     initSwitch(0, kGardenMusic);
@@ -160,13 +138,6 @@ const MapScript kGoldRoom{163, [] {
     if (isSet(Flags::TANK_DEFEATED)) Flags::GOLD_ENTERED.quantity = 1;
     Flags::SUPER_CHEATS.quantity = 1;
     Flags::expStyle = Flags::NO_EXP;
-    const MapBattle goldCat{.icon = "whiskett", .background = GALLERY_GOLD, .respawn = true, .altWeather = &Weather::SACRED};
-    battles[0] = goldCat;
-    battles[0].formation = battles[0].altFormation = "gallery28";
-    battles[0].music = BGM::NO_X1B;
-    battles[1] = goldCat;
-    battles[1].formation = battles[1].altFormation = "gallery27";
-    battles[1].music = BGM::BLADE_AND_SWITCH;
     initNPC(0, NPCs::raymondB);
     initSign(0, "goldbook");
     initSign(1, "goldnote");
@@ -181,18 +152,11 @@ void cellarMusic() {
     BGM::play(switchOn(kCellarMusic) ? BGM::CHAOS_OF_MIND : BGM::MACHINE_AMBIENCE);
 }
 
-MapBattle cellarBattle(StaticText formation, StaticText icon, Weather& weather, Weather& altWeather) {
-    return {.formation = formation, .icon = icon, .background = GALLERY_BASEMENT, .music = BGM::SECONDARY_BATTLE,
-            .respawn = true, .weather = &weather, .altWeather = &altWeather};
-}
-
 const MapScript kMachineCellar{165, [] {
     setArea(GRAND_GALLERY);
     cellarMusic();
     markMinimap(1, 0);
     Flags::expStyle = Flags::NO_EXP;
-    battles[0] = cellarBattle("gallery20", "FlybotRed", Weather::RADIATION, Weather::AIRSTRIKES);
-    battles[1] = cellarBattle("gallery25", "FlybotYellow", Weather::RADIATION, Weather::AIRSTRIKES);
     // The cellarman's thanks for the crates set in their bays.
     hideChest(4);
     onSuccess([] { dropChest(4); });
@@ -204,9 +168,6 @@ const MapScript kOldStudio{164, [] {
     cellarMusic();
     markMinimap(1, 0);
     Flags::expStyle = Flags::NO_EXP;
-    battles[0] = cellarBattle("gallery26", "MammothWar", Weather::HIGH_GRAVITY, Weather::ENERGY);
-    battles[1] = cellarBattle("gallery15", "FishJet", Weather::HIGH_GRAVITY, Weather::ENERGY);
-    battles[2] = cellarBattle("gallery23", "MonolithViking", Weather::HIGH_GRAVITY, Weather::ENERGY);
     initSwitch(0, kCellarMusic);
     onSwitch([] {
         const bool playing = switchOn(kCellarMusic);
@@ -225,10 +186,6 @@ const MapScript kPortraitRoom{159, [] {
     setArea(GRAND_GALLERY);
     markMinimap(0, 0);
     Flags::expStyle = Flags::NO_EXP;
-    battles[0] = roomBattle("gallery18B", "CatNinja", Weather::SACRED);
-    battles[1] = roomBattle("gallery12", "DollDravik", Weather::SACRED);
-    battles[2] = roomBattle("gallery17", "DogFriend", Weather::SACRED);
-    battles[3] = roomBattle("gallery18", "CatWarrior", Weather::SACRED);
     hangPaintings({{0, 37}, {1, 41}, {2, 42}, {3, 43}, {6, 46}, {9, 108}, {10, 114}});
     for (const Niche& niche : {Niche{4, 44, {{{5, 7}, {5, 8}}}, 0, 1}, Niche{7, 47, {{{15, 7}, {15, 8}}}, 0, 2},
                                Niche{8, 61, {{{10, 1}, {10, 2}}}, 4, 5}})
@@ -242,8 +199,6 @@ const MapScript kRoadRoom{161, [] {
     setArea(GRAND_GALLERY);
     markMinimap(0, 0);
     Flags::expStyle = Flags::NO_EXP;
-    battles[0] = roomBattle("gallery14", "FallenCrucified", Weather::SACRED);
-    battles[1] = roomBattle("gallery13", "MirrorAngel", Weather::SACRED);
     hangPaintings({{0, 48}, {1, 49}});
     hangInNiche(Options::blood, {2, 50, {{{7, 1}, {7, 2}}}, 0, 1});
     hangInNiche(Options::titties, {8, 88, {{{15, 1}, {15, 2}}}, 2, 3});
@@ -255,9 +210,6 @@ const MapScript kWorksRoom{160, [] {
     setArea(GRAND_GALLERY);
     markMinimap(2, 0);
     Flags::expStyle = Flags::NO_EXP;
-    battles[0] = roomBattle("gallery7", "BoulderObsidian", Weather::EARTHQUAKE);
-    battles[1] = roomBattle("gallery8", "BitThunder", Weather::EARTHQUAKE);
-    battles[2] = roomBattle("gallery21", "BearPanda", Weather::EARTHQUAKE);
     // The young mechanic comes only with the whole party, once the tank is beaten.
     const bool wholeParty = partySize().quantity() > 4;
     initNPC(0, NPCs::jam, wholeParty);
@@ -271,10 +223,6 @@ const MapScript kWildsRoom{162, [] {
     setArea(GRAND_GALLERY);
     markMinimap(2, 0);
     Flags::expStyle = Flags::NO_EXP;
-    battles[0] = roomBattle("gallery11", "HandSkeleton", Weather::LEAVES);
-    battles[1] = roomBattle("gallery22", "BatSnow", Weather::LEAVES);
-    battles[2] = roomBattle("gallery16", "WraithLeaf", Weather::LEAVES);
-    battles[3] = roomBattle("gallery27B", "DragonEarth", Weather::LEAVES);
     hangPaintings({{0, 24}, {1, 25}, {2, 26}, {3, 27}, {4, 28}});
     hangInNiche(Options::titties, {5, 90, {{{12, 5}, {12, 6}}}, 0, 1});
     hangPaintings({{6, 92}, {7, 99}, {8, 102}});

@@ -44,16 +44,6 @@ const MapScript kLibrarySquare{64, [] {
     initScene("libraryIntro", 0);
 }};
 
-// The wild gardens behind the smithy: each bush that is beaten drops the joiner's planks.
-void bushBattles() {
-    battleDefaults = {.background = Backgrounds::GREENWOOD_VILLAGE};
-    constexpr StaticText kBushes[] = {"bushes1", "bushes2", "bushes3", "bushes4", "bushes5"};
-    for (int marker = 0; marker < std::ssize(kBushes); ++marker) {
-        battles[marker] = {.formation = kBushes[marker], .icon = "BushGreen", .altIcon = "BushRed",
-                           .event = Flags::KILL_BUSH_QUEST, .weather = &Weather::LEAVES, .altWeather = &Weather::WINDY};
-    }
-}
-
 // Until the joiner has his planks the plot is bare timbers: its doorway is walled and its doors lead nowhere.
 void keepPlotBare() {
     if (isSet(Flags::HOUSE_BUILT)) return;
@@ -64,7 +54,6 @@ void keepPlotBare() {
 const MapScript kSmithyRow{65, [] {
     constexpr int kSmithsSteel = 11;
     setArea(GREENWOOD_VILLAGE);
-    bushBattles();
     initNPC(0, NPCs::randy);
     initPed(0, kSmithsSteel, Items::steel, false);
     // Once taken, the smith knows; putting the steel back does not make her forget.
@@ -97,7 +86,6 @@ const MapScript kMirethsHouse{68, [] {
     BGM::play(switchOn(kWindOrgan) ? BGM::ESTAVIUS : BGM::BREEZE_FROM_HOME);
     initNPC(0, NPCs::sarah);
     initNPC(1, NPCs::lenk);
-    // One background serves every battle of the screen.
     hideChest(2);
     initPed(0, kMothersFlower, Items::flower, false);
     initSwitch(0, kWindOrgan);

@@ -5,8 +5,6 @@ namespace vm::MapData {
 
 namespace {
 
-using namespace Backgrounds;
-using BGM::NYMPHIS_FAE;
 
 // The market and its road each have a way into the glitch zone; the custom modes decide which.
 void offerGlitchDoor(bool withCustomModes) {
@@ -92,9 +90,6 @@ const MapScript kFarmersMarket{33, [] {
 const MapScript kObservatoryRoad{34, [] {
     setArea(HOPE_HARBOR);
     offerGlitchDoor(false);
-    for (int trigger = 2; trigger <= 5; ++trigger) {
-        battles[trigger] = {.formation = "lirien", .music = BGM::BLOSSOM, .event = Flags::LIRIEN_BATTLE, .altWeather = &Weather::BLOSSOM};
-    }
     initNPC(0, NPCs::tandalf);
     initNPC(1, NPCs::randalf);
     initNPC(2, NPCs::maskerE);

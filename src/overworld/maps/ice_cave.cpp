@@ -6,7 +6,6 @@ namespace vm::MapData {
 
 namespace {
 
-using BGM::RETURN_OF_SNOW_QUEEN;
 
 // Col's gramophone on the first screen. Once thawed it plays all through the cave.
 constexpr int kGramophone = 202;

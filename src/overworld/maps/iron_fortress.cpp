@@ -6,8 +6,6 @@ namespace vm::MapData {
 namespace {
 
 using namespace Backgrounds;
-using BGM::MECHANICAL_CONDAMNATION;
-using BGM::POSH_BATTLE;
 
 // The levers of the fortress. Each one works on more than one screen.
 constexpr int kPrisonGate = 4;   // the first prison's gate north
@@ -30,7 +28,6 @@ const MapScript kEntranceHall{57, [] {
     setArea(IRON_FORTRESS);
     playMusicBoxNearby();
     Flags::FORT_ENTERED.quantity = 1;
-    // Two markers of the one ambush in the gate: Tovrek in his hover tank, and a turret calling in the guns.
     initNPC(0, NPCs::rebel);
     initNPC(1, NPCs::xavi);
     if (partySize().quantity() != kHeroesForTheAmbush) withhold({"foe3", "foe4"});

@@ -7,7 +7,6 @@ namespace vm::MapData {
 namespace {
 
 using namespace Backgrounds;
-using BGM::SECONDARY_BATTLE;
 
 // Pedestals and switches of the mere, kept in the save by these numbers.
 constexpr int kFireOrb = 59;
@@ -43,7 +42,6 @@ const MapScript kKeepersRise{121, [] {
 const MapScript kFireOrbIsle{122, [] {
     setArea(LAVA_LAKE);
     BGM::play(BGM::RAPTURE_THEME);
-    // The blaze hydra coils on the island whenever the party comes back.
     initPed(0, kFireOrb, Items::fireorb, false);
     offerLavaBottle(1, kBottleOnTheIsle);
     skinBlocks({{0, kSlag}, {1, kSlag}});

@@ -7,7 +7,6 @@ namespace vm::MapData {
 
 namespace {
 
-using BGM::POSH_BATTLE;
 
 // Every screen of the library marks the library square on the minimap.
 void enterLibraryDungeon() {

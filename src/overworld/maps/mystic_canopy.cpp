@@ -8,8 +8,6 @@ namespace vm::MapData {
 namespace {
 
 using namespace Backgrounds;
-using BGM::NYMPHIS_FAE;
-using BGM::TERTIARY_BATTLE;
 
 // The wind chimes over Mireth's leaf bed: while they are struck, the tree tops hum their tune.
 constexpr int kChimes = 207;
@@ -24,9 +22,7 @@ const MapScript kGableLanding{70, [] {
     if (switchOn(kChimes)) BGM::play(BGM::FAERIE_BREEZE);
     initPed(0, 82, Items::holybottle, false);
     // The alternative foes put the waiting slimes on the bough's east end rather than its west.
-    const bool alt = Options::altFoes;
-    battles[0] = {.formation = "canopy5", .icon = "WormPutrid", .altIcon = "WraithLeaf", .weather = &Weather::LEAVES, .altWeather = &Weather::BLOSSOM, .ambush = alt ? StaticText() : StaticText("slime")};
-    battles[2] = {.formation = "canopy7", .icon = "BearPanda", .altIcon = "MammothWooly", .weather = &Weather::LEAVES, .altWeather = &Weather::BLOSSOM, .ambush = alt ? StaticText("slime") : StaticText()};
+    battles[Options::altFoes ? 2 : 0].ambush = "slime";
     initSwitch(0, kChimes);
     // It runs for the bottle's pedestal too, and asks for the tune again then: the same tune carries on.
     onSwitch([] {

@@ -7,8 +7,6 @@ namespace vm::MapData {
 
 namespace {
 
-using Backgrounds::GREEN_WOODS;
-using Backgrounds::ORANGE_WOODS;
 
 // The bottles of the woods' pedestals, by switch id: what Goody Thrale in the Great Beech asks for.
 constexpr int kBeechHolyBottle = 79, kFurrowDarkBottle = 84, kStumpDarkBottle = 83;

@@ -7,8 +7,6 @@ namespace vm::MapData {
 namespace {
 
 using namespace Backgrounds;
-using BGM::NYMPHIS_FAE;
-using BGM::TERTIARY_BATTLE;
 
 // The Outfall and Stone Hollow each hide a doorway out of the world. Neither opens while the nest holds the yard;
 // after her, the custom modes decide which of the two it is.

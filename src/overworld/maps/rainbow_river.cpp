@@ -6,9 +6,6 @@ namespace vm::MapData {
 
 namespace {
 
-using namespace Backgrounds;
-using BGM::NYMPHIS_FAE;
-using BGM::SECONDARY_BATTLE;
 
 constexpr int kHeadChest = 7;
 
@@ -106,15 +103,14 @@ const MapScript kMonolithWater{94, [] {
     setArea(RAINBOW_RIVER);
     initNPC(0, NPCs::shaggy);
     initNPC(1, NPCs::hippy);
-    battles[2] = {.formation = "walls5", .icon = "CreepHermit", .background = FORTRESS_WALL, .music = SECONDARY_BATTLE, .respawn = true, .weather = wallWeather(), .altWeather = &Weather::ACID};
+    battles[2].weather = wallWeather();
     initScene("waterMonolith", 0, Items::raft, 1);
 }};
 
 const MapScript kShellStrand{95, [] {
     setArea(RAINBOW_RIVER);
     initPed(0, 71, Items::stick, false);
-    battles[0] = {.formation = "walls6", .icon = "FlybotBlue", .altIcon = "FishJet", .respawn = true, .weather = wallWeather(), .altWeather = &Weather::ACID};
-    battles[1] = {.formation = "walls7", .icon = "CatBomber", .altIcon = "CatSkeleton", .weather = wallWeather(), .altWeather = &Weather::ACID};
+    battles[0].weather = battles[1].weather = wallWeather();
     skinBlocks({{0, 29}});
     hideChest(0);
     onSuccess([] { dropChest(0); });
@@ -123,7 +119,7 @@ const MapScript kShellStrand{95, [] {
 const MapScript kJaggedRocks{96, [] {
     setArea(RAINBOW_RIVER);
     initNPC(0, NPCs::aniki);
-    battles[0] = {.formation = "walls8", .icon = "CreepBlue", .altIcon = "CreepThorny", .background = FORTRESS_WALL, .weather = wallWeather(), .altWeather = &Weather::HAIL};
+    battles[0].weather = wallWeather();
     keepHeadChest(47, 0, {18, 11});
     hideChest(2);
     onSuccess([] { dropChest(2); });

@@ -6,9 +6,6 @@ namespace vm::MapData {
 
 namespace {
 
-// The town's own battle backgrounds: its lanes, and its graveyard.
-constexpr int kLanes = Backgrounds::REDPINE_TOWN, kGraves = Backgrounds::GRAVEYARD;
-
 // The pond where the valley road comes in. The water orb rests on its post, and nobody here has dared to move it.
 const MapScript kPinePond{115, [] {
     constexpr int kWaterOrb = 57;
@@ -45,11 +42,6 @@ const MapScript kGraveyard{113, [] {
     initNPC(0, NPCs::canela);
     Maps::warpData[kCatStoneWarp] = true;
     if (!isSet(Flags::RAPTURE_REACHED)) withhold({"foe2", "foe3", "foe4"});
-    constexpr int kFirstBoulder = 2;
-    constexpr StaticText kBoulders[] = {"boulders1", "boulders2", "boulders3"};
-    for (int boulder = 0; boulder < std::ssize(kBoulders); ++boulder) {
-        battles[kFirstBoulder + boulder] = {.formation = kBoulders[boulder], .icon = "BoulderObsidian", .music = BGM::TERTIARY_BATTLE, .event = Flags::KILL_MONSTERS_QUEST, .weather = &Weather::UNDEAD, .altWeather = &Weather::LAVAFLOW};
-    }
     skinBlocks({{0, 24}});
     hideChest(1);
     onSuccess([] { dropChest(1); });

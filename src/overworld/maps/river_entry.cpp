@@ -6,8 +6,6 @@ namespace vm::MapData {
 
 namespace {
 
-using namespace Backgrounds;
-using BGM::NYMPHIS_FAE;
 
 constexpr int kRiverWarp = 8;
 
@@ -21,10 +19,6 @@ const MapScript kRiverLanding{60, [] {
     initNPC(0, NPCs::weeb);
     Maps::warpData[kRiverWarp] = true;
     // The robots that the boy on the landing wants broken up come out once the party has its raft.
-    constexpr StaticText kRobots[] = {"robots1", "robots2", "robots3", "robots4"};
-    for (int marker = 1; marker <= 4; ++marker) {
-        battles[marker] = {.formation = kRobots[marker - 1], .icon = "IdolMetal", .altIcon = "PixelIdol", .background = Backgrounds::GREENWOOD_VILLAGE, .event = Flags::KILL_ROBOT_QUEST, .altWeather = &Weather::AIRSTRIKES};
-    }
     if (Items::raft.quantity != 1) withhold({"foe1", "foe2", "foe3", "foe4"});
     initKey(0, Items::coralkey);
     initScenes({0}, "hiddenTreasure", 0);

@@ -108,7 +108,6 @@ const MapScript kHallOfDoubles{197, [] {
 const MapScript kRushHall{198, [] {
     enterTheTemple();
     markMinimap(kMinimapColumn, kMinimapRow);
-    // The fight that does not end is the same with the other foes about.
     initNPC(0, NPCs::templerB);
     for (int chest = 0; chest < 5; ++chest) hideChest(chest);
     setDarkLevel(4);

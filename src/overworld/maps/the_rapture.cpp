@@ -7,7 +7,6 @@ namespace vm::MapData {
 namespace {
 
 using namespace Backgrounds;
-using BGM::SECONDARY_BATTLE;
 
 // The orbs' own pedestals, full at a new game; an empty one means the orb has been taken.
 constexpr int kWaterOrbStand = 57, kWindOrbStand = 58, kFireOrbStand = 59, kEarthOrbStand = 60;

@@ -7,7 +7,6 @@ namespace vm::MapData {
 namespace {
 
 using namespace Backgrounds;
-using BGM::SECONDARY_BATTLE;
 
 // Story switches of the Fortress: the gate on 49, the spikes on 47, and the corridor from 51 that opens 44's gate.
 constexpr int kGateLever = 2, kStoreLever = 3, kCorridorOpen = 10;
@@ -71,8 +70,7 @@ const MapScript kWallWalk{47, [] {
         setFloor({{4, 10}});
         withhold({"door0"});
     }
-    battles[0] = {.formation = "walls1", .icon = "CatBomber", .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::SANDSTORM};
-    battles[1] = {.formation = "walls2", .icon = "FlybotRed", .altIcon = "IdolMetal", .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::SANDSTORM};
+    battles[0].weather = battles[1].weather = whileTheTankStands(Weather::AIRSTRIKES);
     initNPC(0, NPCs::erika);
     onSwitch([] { setSpikes(switchOn(kStoreLever), {0, 1, 3, 4}); });
     initSwitch(0, kStoreLever);
@@ -92,10 +90,8 @@ const MapScript kTheStumps{48, [] {
         blockTheseOff({{12, 11}});
     }
     offerStick(69);
-    battles[0] = {.formation = "walls3", .icon = "CatSniper", .altIcon = "FlybotYellow", .music = SECONDARY_BATTLE, .respawn = true, .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::FOG};
-    battles[1] = {.formation = "walls4", .icon = "FlybotBlue", .altIcon = "BushDark", .music = SECONDARY_BATTLE, .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::FOG};
-    // She waits unseen in the gap, so either half of it finds her; only the first half is under the strikes.
-    battles[2] = {.formation = "mireth", .music = BGM::BLOSSOM, .event = Flags::MIRETH_BATTLE, .weather = whileTheTankStands(Weather::AIRSTRIKES)};
+    // Mireth waits unseen in the gap, so either half of it finds her; only the first half is under the strikes.
+    battles[0].weather = battles[1].weather = battles[2].weather = whileTheTankStands(Weather::AIRSTRIKES);
     initNPC(0, NPCs::jonathan);
     initNPC(1, NPCs::jenny);
     initNPC(2, NPCs::maskerD);
@@ -110,8 +106,7 @@ const MapScript kFortressGate{49, [] {
     setArea(THE_WASTELANDS);
     setDoors(switchOn(kGateLever), {0});
     initNPC(0, NPCs::kiev);
-    battles[0] = {.formation = "walls9", .icon = "FlybotBlue", .altIcon = "FlybotRed", .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::FOG};
-    battles[1] = {.formation = "walls10", .icon = "Defender2", .altIcon = "Defender3", .weather = whileTheTankStands(Weather::AIRSTRIKES), .altWeather = &Weather::FOG};
+    battles[0].weather = battles[1].weather = whileTheTankStands(Weather::AIRSTRIKES);
     onSwitch([] { setDoors(switchOn(kGateLever), {0}); });
     initSwitch(0, kGateLever);
     // The arcade room is behind a dead trunk that only the axe moves; its robot shows itself until beaten.

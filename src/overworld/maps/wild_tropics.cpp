@@ -6,7 +6,6 @@ namespace vm::MapData {
 namespace {
 
 using namespace Backgrounds;
-using BGM::NYMPHIS_FAE;
 
 const MapScript kWaterfall{26, [] {
     setArea(WILD_TROPICS);

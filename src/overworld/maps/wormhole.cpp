@@ -26,10 +26,6 @@ const MapScript kTornShore{140, [] {
 const MapScript kDriftingRoad{141, [] {
     setArea(WORMHOLE);
     markMinimap(-1, -1);
-    // Three heads on the one zombie hydra across the road: whichever the party walks into, it is the whole beast.
-    for (int head : {3, 4, 5}) {
-        battles[head] = {.formation = "space6", .icon = "HydraZombie", .music = BGM::BLADE_AND_SWITCH, .event = Flags::ZOMBIE_HYDRA, .weather = &Weather::FALLINGSTARS, .altWeather = &Weather::RADIATION};
-    }
     initScene("space2", 0);
     initScenes({0, 1}, "space3", 1);
     initScenes({2, 3}, "space4", 2);
