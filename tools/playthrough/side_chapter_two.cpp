@@ -1,6 +1,7 @@
 // The side legs of the wastelands and the fortress, and of what their spoils open back at the harbour, played by the
 // thorough road.
 #include "overworld/npcs/npcs.h"
+#include "overworld/world_state.h"
 #include "playthrough/quest_proofs.h"
 #include "playthrough/route.h"
 
@@ -35,6 +36,29 @@ const SideLeg kRebelsBanner{
         trip.walker.warpBy("cat3");
         trip.walker.warpBy("cat8");
     }};
+
+// Moved aside, Indy's monolith bares a hole down into the buried hall, and a second hole beside it leads to the
+// dragon's bed; but cracked rocks stand before both, which only the fortress's hammer breaks. So the party comes back
+// with it once the rebel's banners are down, by the ferry landing's warp cat.
+const SideLeg kSandCave{86,
+                        "sand cave",
+                        {},
+                        {},
+                        {{"camp beaten: the buried hall's mimic",
+                          [] { return WorldState::entry(WorldState::foeData, 167, 1) == WorldState::kDone; }},
+                         {"reward arrived: the buried hall's open chest",
+                          [] { return WorldState::entry(WorldState::chestData, 167, 2) == WorldState::kDone; }}},
+                        [](Journey& trip) {
+                            trip.walker.warpBy("cat8");
+                            trip.walker.warpBy("cat1");
+                            trip.pass({26, 30, 31});
+                            trip.tour({167});
+                            trip.pass({31});
+                            trip.tour({166});
+                            trip.pass({31, 30, 26, 22});
+                            trip.walker.warpBy("cat1");
+                            trip.walker.warpBy("cat8");
+                        }};
 
 }  // namespace
 }  // namespace vm::dev
