@@ -15,10 +15,8 @@ constexpr int kRunestones = 103, kIceHall = 327, kOffTheChart = 328;
 const MapScript kTheIceHall{kIceHall, [] {
     enterArcadeRoom();
     initScene("guoye1", 0);
-    // The horned stone at the foot of the way down stays down once it has been knocked over.
-    battles[0] = {.formation = "guoyefiller", .icon = "MonolithViking", .background = Backgrounds::ICE_CAVE,
-                  .music = Options::altFoes ? StaticText(BGM::MECHANICAL_CONDAMNATION) : StaticText(BGM::RETURN_OF_SNOW_QUEEN),
-                  .weather = &Weather::SACRED, .altWeather = &Weather::STALACTITES};
+    // With the other foes about, the horned stone fights to the fortress's march.
+    if (Options::altFoes) battles[0].music = BGM::MECHANICAL_CONDAMNATION;
     setDoors(true, {0});
     const DoorLink down{kOffTheChart, {10, 9}, 1, "none"};
     doorLinks = {{0, down},

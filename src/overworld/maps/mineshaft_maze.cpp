@@ -12,7 +12,6 @@ namespace vm::MapData {
 namespace {
 
 using namespace Backgrounds;
-using BGM::SECONDARY_BATTLE;
 
 constexpr int kGigaTankRoom = 209;
 constexpr int kChests = 7, kFoes = 6, kDoors = 6;
@@ -138,20 +137,6 @@ const MapScript kMaze{World::kMaze, [] {
         MX = MY = 4;
         map->player->cell = {9, 6};
     }
-    // Each marker shows a foe that is in its fight.
-    battleDefaults = {.background = MINESHAFT, .music = SECONDARY_BATTLE};
-    battles[0] = {.formation = "maze1", .icon = "HandZombie", .altIcon = "HydraZombie", .weather = &Weather::EARTHQUAKE,
-                  .altWeather = &Weather::FOG};
-    battles[1] = {.formation = "maze2", .icon = "BoulderSandstone", .altIcon = "BoulderMarble",
-                  .weather = &Weather::EARTHQUAKE, .altWeather = &Weather::FOG};
-    battles[2] = {.formation = "maze3", .icon = "FallenBurned", .altIcon = "WraithMaster", .respawn = true,
-                  .weather = &Weather::EARTHQUAKE, .altWeather = &Weather::FOG};
-    battles[3] = {.formation = "maze4", .icon = "FallenBeheaded", .altIcon = "WraithLeaf", .respawn = true,
-                  .weather = &Weather::EARTHQUAKE, .altWeather = &Weather::FOG};
-    battles[4] = {.formation = "maze5", .icon = "DragonEarth", .altIcon = "GolemBone", .respawn = true,
-                  .weather = &Weather::EARTHQUAKE, .altWeather = &Weather::FOG};
-    battles[5] = {.formation = "maze5B", .icon = "FishSteam", .altIcon = "FishJet", .respawn = true,
-                  .weather = &Weather::EARTHQUAKE, .altWeather = &Weather::FOG};
     Flags::expStyle = Flags::NO_EXP;
 
     // Every room shares the one layout: what belongs to other rooms stays off the screen and off the grid.
@@ -197,26 +182,10 @@ const MapScript kGigaTankHall{kGigaTankRoom, [] {
     BGM::play(BGM::BLADE_AND_SWITCH);
     initNPC(0, NPCs::nasim);
     comeBackInto(3, 8);
-    battleDefaults = {.background = MINESHAFT_BOSS};
-    battles[0] = {.formation = "maze7", .icon = "Defender1", .altIcon = "GolemBone", .music = SECONDARY_BATTLE,
-                  .weather = &Weather::EARTHQUAKE, .altWeather = &Weather::STALACTITES};
-    // The giga tank is one machine as wide as four markers. The first shows it; the other three are its flanks, which
-    // stand in the way and start the same fight but show nothing of their own.
-    constexpr std::pair<Weather*, Weather*> kTankWeathers[] = {{&Weather::EARTHQUAKE, &Weather::LAVAFLOW},
-                                                               {&Weather::STALACTITES, &Weather::LOW_GRAVITY},
-                                                               {&Weather::STALACTITES, &Weather::RADIATION},
-                                                               {&Weather::EARTHQUAKE, &Weather::ENERGY}};
-    for (int part = 0; part < std::ssize(kTankWeathers); ++part) {
-        const StaticText icon = part == 0 ? StaticText("BossTankGiga") : StaticText("empty");
-        battles[1 + part] = {.formation = "superboss2", .icon = icon, .music = BGM::BLADE_AND_SWITCH,
-                             .event = Flags::GIGA_TANK_BATTLE, .weather = kTankWeathers[part].first,
-                             .altWeather = kTankWeathers[part].second};
-    }
     // Whichever of its markers the fight began at, the fallen tank is gone from all four.
     if (isSet(Flags::SUPER_TANK_DEFEATED)) {
-        for (int part = 1; part <= std::ssize(kTankWeathers); ++part) Game::clearBossBattle(part);
+        for (int part = 1; part <= 4; ++part) Game::clearBossBattle(part);
     }
-    battles[5] = {.formation = "maze6", .icon = "mimic", .event = Flags::MIMIC};
     if (Options::altFoes) {
         battles[5].background = QTX3_JACK;
         battles[5].music = BGM::WINGS_2;
