@@ -1,0 +1,103 @@
+// The side legs of Russet Pines, the Stonefall and the Gullet, and of the errands that the Catwalk's warp cats take
+// the party back to, played by the thorough road.
+#include "overworld/npcs/npcs.h"
+#include "playthrough/quest_proofs.h"
+#include "playthrough/route.h"
+
+namespace vm::dev {
+namespace {
+
+std::vector<Proof> both(std::vector<Proof> one, const std::vector<Proof>& other) {
+    one.insert(one.end(), other.begin(), other.end());
+    return one;
+}
+
+// Maka at the wind pump wants titanium, twenty steel and four chips of silicon, and Shione in her friend's house a
+// magazine, a game and a cookie: both hold by the time that the town has been toured, and the party goes round again
+// from the far end of its lanes.
+const SideLeg kTownErrands{185,
+                           "town errands",
+                           {},
+                           {},
+                           both(questProofs(NPCs::maka, "Maka's pump"), questProofs(NPCs::shione, "Shione's evening")),
+                           [](Journey& trip) {
+                               trip.pass({116, 113, 114});
+                               trip.walker.use("npc0");
+                               trip.pass({111, 110, 109, 185});
+                               trip.walker.use("npc1");
+                               trip.pass({109, 110, 111, 114, 113, 116, 117});
+                           }};
+
+// From the last camp's warp cat, the Catwalk's for the wall walk: Erika there wants herbs, roots and flowers, and Jorma
+// of the acid gully two screens on sticks and iron, which the party has held since the woods and the river.
+const SideLeg kWastelandErrands{
+    205,
+    "wasteland errands",
+    {},
+    {},
+    both(questProofs(NPCs::erika, "Erika's herbs"), questProofs(NPCs::jorma, "Jorma's iron")),
+    [](Journey& trip) {
+        trip.pass({120, 125});
+        trip.walker.warpBy("cat9");
+        trip.walker.warpBy("cat3");
+        trip.walker.use("npc0");
+        trip.pass({46, 45});
+        trip.walker.use("npc0");
+        trip.pass({46, 47});
+        trip.walker.warpBy("cat3");
+        trip.walker.warpBy("cat9");
+        trip.pass({120, 189});
+    }};
+
+// Rami at the sump's edge wants butterfly wings, spikes and a scale, held since the woods. The Catwalk sets the party
+// down on the village green, a screen from her; the way back up is the river landing's cat.
+const SideLeg kRamisWings{206, "rami's wings", {}, {}, questProofs(NPCs::rami, "Rami's wings"), [](Journey& trip) {
+                              trip.pass({120, 125});
+                              trip.walker.warpBy("cat9");
+                              trip.walker.warpBy("cat7");
+                              trip.pass({85});
+                              trip.walker.use("npc0");
+                              trip.pass({66, 64, 62, 60});
+                              trip.walker.warpBy("cat8");
+                              trip.walker.warpBy("cat9");
+                              trip.pass({120, 189});
+                          }};
+
+// Albrecht of the powder row wants dark matter, plutonium and thirty powders, which the party holds once the mere's
+// foes have given the last of the powder: the way back to the town runs from the Stonefall's foot.
+const SideLeg kAlbrechtsPowder{
+    207, "albrecht's powder", {}, {}, questProofs(NPCs::albrecht, "Albrecht's powder"), [](Journey& trip) {
+        trip.pass({120, 125, 124, 123, 114, 113, 116});
+        trip.walker.use("npc1");
+        trip.pass({113, 114, 123, 124, 125, 120, 189});
+    }};
+
+// Sam on Grommet's shore wants lava in bottles, magma and runes, which the Gullet gives: his screen is off the last
+// camp, on the way back up from the Gullet's road.
+const SideLeg kSamsLava{215, "sam's lava", {}, {}, questProofs(NPCs::sam, "Sam's lava"), [](Journey& trip) {
+                            trip.pass({140, 125, 126});
+                            trip.walker.use("npc0");
+                            trip.pass({125});
+                            // The lift down to the Gullet's road is worked from its stand, as on the way in.
+                            for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
+                            trip.pass({140, 141});
+                        }};
+
+// Sam pays in a letter, which is what Akira in the fortress's laboratory has waited for since the party first came:
+// back up the lift to the last camp, and by the wall walk's warp cat to the fortress gate.
+const SideLeg kAkirasLetter{
+    216, "akira's letter", {}, {}, questProofs(NPCs::akira, "Akira's letter"), [](Journey& trip) {
+        trip.pass({140, 125});
+        trip.walker.warpBy("cat9");
+        trip.walker.warpBy("cat3");
+        trip.pass({48, 49, 57, 56});
+        trip.walker.use("npc2");
+        trip.pass({57, 49, 48, 47});
+        trip.walker.warpBy("cat3");
+        trip.walker.warpBy("cat9");
+        for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
+        trip.pass({140, 141});
+    }};
+
+}  // namespace
+}  // namespace vm::dev
