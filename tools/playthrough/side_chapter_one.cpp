@@ -1,5 +1,6 @@
 // The side legs of the harbour and the jungle around it, played by the thorough road.
 #include "overworld/npcs/npcs.h"
+#include "overworld/world_state.h"
 #include "playthrough/quest_proofs.h"
 #include "playthrough/route.h"
 
@@ -23,6 +24,31 @@ const SideLeg kMoodysBreakfast{
         trip.walker.use("npc0");
         trip.pass({24});
     }};
+
+// The salt camp's warp cat wakes once the whalebones have been seen, and the Catwalk's first cat always leads to the
+// garden before the Grand Gallery: its three screens, with their chests and camps, are open to anyone, the mansion
+// above them only to one with medals enough.
+const SideLeg kGalleryGardens{47,
+                              "gallery gardens",
+                              {},
+                              {},
+                              {{"reward arrived: the chests of the gallery's gardens",
+                                [] {
+                                    return WorldState::entry(WorldState::chestData, 38, 1) == WorldState::kDone &&
+                                           WorldState::entry(WorldState::chestData, 38, 2) == WorldState::kDone;
+                                }}},
+                              [](Journey& trip) {
+                                  trip.pass({28, 32});
+                                  trip.walker.warpBy("cat2");
+                                  trip.walker.warpBy("cat0");
+                                  trip.tour({38, 37});
+                                  trip.pass({38});
+                                  trip.tour({39});
+                                  trip.pass({38});
+                                  trip.walker.warpBy("cat0");
+                                  trip.walker.warpBy("cat2");
+                                  trip.pass({28, 24});
+                              }};
 
 }  // namespace
 }  // namespace vm::dev
