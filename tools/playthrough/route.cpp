@@ -222,7 +222,9 @@ bool Journey::riskyFight(const std::string& foe, int tries) {
         walker.wayBack = [this] { loadGame(pilot, 3); };
         walker.use(foe);
         walker.wayBack = nullptr;
-        if (!walker.fights.back().reloaded && !walker.fights.back().fled) return true;
+        // A battle whose defeat only sends the party back to the map, such as an arcade cabinet's, is lost too.
+        const FightReport& fought = walker.fights.back();
+        if (!fought.reloaded && !fought.fled && !fought.lost) return true;
     }
     walker.leaveBe(foe);
     return false;
