@@ -12,7 +12,7 @@ constexpr int kCellarLane = 67, kOrbShrine = 71, kBankHollow = 322, kFloodCellar
 const MapScript kTheBankHollow{kBankHollow, [] {
     enterArcadeRoom();
     arcadeScenes("totom1", "totom2");
-    setArcadeBoss();
+    wallArcadeBossPlace();
     special(0).showFrame(arcadeBossAway() ? 2 : 1);
     initRewardChest(0, {Equips::petrock, Cards::card17, Items::sushi});
 }};
@@ -20,7 +20,7 @@ const MapScript kTheBankHollow{kBankHollow, [] {
 const MapScript kTheFloodCellar{kFloodCellar, [] {
     enterArcadeRoom();
     arcadeScenes("bosh1", "bosh2");
-    setArcadeBoss();
+    wallArcadeBossPlace();
     special(0).showFrame(arcadeBossAway() ? 2 : 1);
     initRewardChest(0, {Equips::dinoegg, {Items::feather, 11}, {Items::flower, 4}});
     initRewardChest(1, {Cards::card2, {Items::butterflywing, 3}, Items::silk});

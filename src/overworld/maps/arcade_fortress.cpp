@@ -12,7 +12,7 @@ constexpr int kBlockLever = 1303;
 const MapScript kPunishmentBlock{323, [] {
     enterArcadeRoom();
     arcadeScenes("robo1", "robo2");
-    setArcadeBoss();
+    wallArcadeBossPlace();
     special(0).showFrame(arcadeBossAway() ? 2 : 1);
     initNPC(1, NPCs::son);
     // Thrown, the lever lowers the east cells' spikes and the corridor's; back, it lowers the hall's two.

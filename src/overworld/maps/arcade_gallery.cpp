@@ -14,7 +14,7 @@ const MapScript kLumberRoom{335, [] {
     enterArcadeRoom();
     // The restorer tells of the chest herself, so the room has nothing to say until it is beaten.
     initScene("treagure1", 0, *arcadeBoss(mapNo)->defeated, 1);
-    setArcadeBoss();
+    wallArcadeBossPlace();
     special(0).showFrame(arcadeBossAway() ? 2 : 1);
     initNPC(0, NPCs::meg);
     // Her sister comes up with the whole party, while the axe is still the one she lent.

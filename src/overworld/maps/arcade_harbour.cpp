@@ -11,7 +11,7 @@ constexpr int kFerryCrate = 18;
 const MapScript kFerryStore{331, [] {
     enterArcadeRoom();
     arcadeScenes("chair1", "chair2");
-    setArcadeBoss();
+    wallArcadeBossPlace();
     special(0).showFrame(arcadeBossAway() ? 2 : 1);
     skinBlocks({{0, kFerryCrate}, {1, kFerryCrate}});
     initSign2(0, "note6");

@@ -9,7 +9,7 @@ namespace {
 const MapScript kSnakeHollow{321, [] {
     enterArcadeRoom();
     arcadeScenes("snek1", "snek2");
-    setArcadeBoss();
+    wallArcadeBossPlace();
     special(0).showFrame(arcadeBossAway() ? 2 : 1);
     initRewardChest(0, {Cards::card26, Items::opal, Items::pizza});
     initRewardChest(1, {Items::scales, Cards::card38, Items::rune});

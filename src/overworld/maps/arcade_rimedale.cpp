@@ -28,7 +28,7 @@ const MapScript kTheIceHall{kIceHall, [] {
 const MapScript kOffTheChartRoom{kOffTheChart, [] {
     enterArcadeRoom();
     arcadeScenes("guoye2", "guoye3");
-    setArcadeBoss();
+    wallArcadeBossPlace();
     special(0).showFrame(arcadeBossAway() ? 2 : 1);
     setDoors(true, {0});
     initRewardChest(0, {Items::starfragment, Equips::amethystearings, Items::darkmatter});

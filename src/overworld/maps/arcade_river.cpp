@@ -10,7 +10,7 @@ namespace {
 const MapScript kPumpkinCave{333, [] {
     enterArcadeRoom();
     arcadeScenes("pumpkus1", "pumpkus2");
-    setArcadeBoss();
+    wallArcadeBossPlace();
     special(0).showFrame(arcadeBossAway() ? 2 : 1);
     initRewardChest(0, {{Items::pumpkin, 2}, Cards::card3, {Items::pumpkin, 4}});
     initRewardChest(1, {Equips::headband, {Items::pumpkin, 5}, {Items::watermelon, 3}});

@@ -10,8 +10,6 @@ namespace vm::MapData {
 
 namespace {
 
-using namespace Backgrounds;
-
 constexpr Cell kNoMark{-1, -1};
 
 const ArcadeRoom kRooms[] = {
@@ -36,23 +34,18 @@ const ArcadeRoom kRooms[] = {
 };
 
 const ArcadeBoss kBosses[] = {
-    {320, "ArcadeMermaid", "mermaid", MERMAID, BGM::ARCADE, Flags::MERMAID, &Weather::RAIN, &Flags::MERMAID_DEFEATED,
-     {4, 5}},
-    {321, "ArcadeSnek", "snek", SNEK, BGM::ARCADE, Flags::SNEK, &Weather::FOG, &Flags::SNEK_DEFEATED, {9, 3}},
-    {322, "ArcadeTotom", "totom", TOTOM, BGM::ARCADE, Flags::TOTOM, &Weather::BLOSSOM, &Flags::TOTOM_DEFEATED, {10, 3}},
-    {323, "ArcadeRobo", "robo", ROBO, BGM::ARCADE, Flags::ROBO, &Weather::RADIATION, &Flags::ROBO_DEFEATED, {5, 2}},
-    {324, "ArcadePhoenix", "phoenix", PHOENIX, BGM::ARCADE, Flags::PHOENIX, &Weather::SANDSTORM,
-     &Flags::PHOENIX_DEFEATED, {6, 3}},
-    {326, "ArcadeMaw", "maw", MAW, BGM::NO_X1B, Flags::MAW, &Weather::WINDY, &Flags::MAW_DEFEATED, {2, 5}},
-    {328, "ArcadeGuoye", "guoye", GUOYE, BGM::ARCADE, Flags::GUOYE, &Weather::FOG, &Flags::GUEYE_DEFEATED, {11, 3}},
-    {330, "ArcadeGlob", "glob", GLOB, BGM::ARCADE, Flags::GLOB, &Weather::ACID, &Flags::GLOB_DEFEATED, {9, 4}},
-    {331, "ArcadeChair", "chair", CHAIR, BGM::ARCADE, Flags::CHAIR, &Weather::EARTHQUAKE, &Flags::CHAIR_DEFEATED,
-     {13, 5}},
-    {332, "ArcadeBosh", "bosh", BOSH, BGM::ARCADE, Flags::BOSH, &Weather::LEAVES, &Flags::BOSH_DEFEATED, {9, 5}},
-    {333, "ArcadePumpkus", "pumpkus", PUMPKUS, BGM::ARCADE, Flags::PUMPKUS, &Weather::LAVAFLOW,
-     &Flags::PUMPKUS_DEFEATED, {11, 3}},
-    {335, "ArcadeTreagure", "treagure", TREAGURE, BGM::ARCADE, Flags::TREAGURE, &Weather::SACRED,
-     &Flags::TRAEGURE_DEFEATED, {16, 2}},
+    {320, &Flags::MERMAID_DEFEATED, {4, 5}},
+    {321, &Flags::SNEK_DEFEATED, {9, 3}},
+    {322, &Flags::TOTOM_DEFEATED, {10, 3}},
+    {323, &Flags::ROBO_DEFEATED, {5, 2}},
+    {324, &Flags::PHOENIX_DEFEATED, {6, 3}},
+    {326, &Flags::MAW_DEFEATED, {2, 5}},
+    {328, &Flags::GUEYE_DEFEATED, {11, 3}},
+    {330, &Flags::GLOB_DEFEATED, {9, 4}},
+    {331, &Flags::CHAIR_DEFEATED, {13, 5}},
+    {332, &Flags::BOSH_DEFEATED, {9, 5}},
+    {333, &Flags::PUMPKUS_DEFEATED, {11, 3}},
+    {335, &Flags::TRAEGURE_DEFEATED, {16, 2}},
 };
 
 template <class Row>
@@ -89,17 +82,9 @@ void enterArcadeRoom() {
     Flags::expStyle = room.expStyle;
 }
 
-void setArcadeBoss() {
-    const ArcadeBoss& boss = *arcadeBoss(mapNo);
-    battles[0] = {.formation = boss.formation,
-                  .icon = boss.icon,
-                  .background = boss.background,
-                  .music = boss.music,
-                  .event = boss.event,
-                  .respawn = true,
-                  .altWeather = boss.altWeather};
+void wallArcadeBossPlace() {
     // Beaten, the boss has gone back into its game until the hero has been elsewhere; its marker keeps itself away.
-    if (arcadeBossAway()) blockTheseOff({boss.wallCell});
+    if (arcadeBossAway()) blockTheseOff({arcadeBoss(mapNo)->wallCell});
 }
 
 bool arcadeBossAway() {

@@ -12,10 +12,6 @@
 #include "runtime/static_text.h"
 #include "shell/flags.h"
 
-namespace vm {
-struct Weather;
-}
-
 namespace vm::MapData {
 
 // How a room is entered.
@@ -29,15 +25,9 @@ struct ArcadeRoom {
     int expStyle = Flags::SCALE_TO_LEVEL;
 };
 
-// The boss of a room, on its foe marker 0. It comes back after the hero has been to another area.
+// The boss of a room, whose battle is its layout's foe marker 0. It comes back after the hero has been to another area.
 struct ArcadeBoss {
     int map = 0;
-    StaticText icon;  // also the formation's foe, and its alternative icon
-    StaticText formation;
-    int background = 0;
-    StaticText music;
-    int event = 0;
-    Weather* altWeather = nullptr;
     Flag* defeated = nullptr;
     Cell wallCell;  // solid while the boss is away
 };
@@ -52,8 +42,8 @@ const ArcadeBoss* arcadeBoss(int map);
 // Enters the room of the screen being built: its area, minimap mark, music, medal, banter and pay.
 void enterArcadeRoom();
 
-// Sets the boss on marker 0, and stands its wall in its place while it is away.
-void setArcadeBoss();
+// Stands the boss's wall in its place while it is away.
+void wallArcadeBossPlace();
 
 // The boss of this room has been beaten at least once.
 bool arcadeBossBeaten();

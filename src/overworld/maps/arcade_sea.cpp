@@ -12,7 +12,7 @@ constexpr int kIronLadder = 309;
 const MapScript kMermaidGrotto{320, [] {
     enterArcadeRoom();
     arcadeScenes("mermaid1", "mermaid2");
-    setArcadeBoss();
+    wallArcadeBossPlace();
     special(0).showFrame(arcadeBossAway() ? 2 : 1);
     initRewardChest(0, {Equips::deepblue, Cards::card32, Items::sushi});
 }};

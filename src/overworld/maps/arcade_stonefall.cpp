@@ -10,7 +10,7 @@ namespace {
 const MapScript kTheMaw{326, [] {
     enterArcadeRoom();
     initScene("maw1", 0);
-    setArcadeBoss();
+    wallArcadeBossPlace();
     special(0).showFrame(arcadeBossAway() ? 2 : 1);
     // Two torches lift the dark, and that is all they do.
     setDarkLevel(2);

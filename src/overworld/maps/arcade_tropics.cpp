@@ -9,7 +9,7 @@ namespace {
 const MapScript kPhoenixOven{324, [] {
     enterArcadeRoom();
     arcadeScenes("phoenix1", "phoenix2");
-    setArcadeBoss();
+    wallArcadeBossPlace();
     special(0).showFrame(arcadeBossAway() ? 2 : 1);
     initRewardChest(0, {Cards::card23, Equips::regalturtle, Items::chicken});
 }};

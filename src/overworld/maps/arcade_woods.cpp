@@ -16,7 +16,7 @@ const MapScript kTheRootRun{kRootRun, [] {
 const MapScript kTheRootHollow{kRootHollow, [] {
     enterArcadeRoom();
     arcadeScenes("glob1", "glob2");
-    setArcadeBoss();
+    wallArcadeBossPlace();
     special(0).showFrame(arcadeBossAway() ? 2 : 1);
     initRewardChest(0, {Equips::devilssunrise, Cards::card7, Items::opal});
 }};

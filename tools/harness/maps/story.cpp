@@ -8,6 +8,7 @@
 #include "items/items.h"
 #include "overworld/hub/map_menu.h"
 #include "overworld/hub/map_text.h"
+#include "overworld/layout/layout.h"
 #include "overworld/map_player.h"
 #include "overworld/maps.h"
 #include "overworld/maps/arcade_rooms.h"
@@ -65,8 +66,13 @@ const std::map<std::string_view, void (*)()> kVictories{
 
 void winStoryBattle(std::string_view formation) {
     if (const auto victory = kVictories.find(formation); victory != kVictories.end()) victory->second();
-    // An arcade boss beaten in its own room is marked so, as the battle's event would mark it.
-    if (const MapData::ArcadeBoss* boss = MapData::arcadeBoss(MapData::mapNo); boss && boss->formation == formation)
+    // An arcade boss beaten in its own room is marked so, as the battle's event would mark it. The room's layout says
+    // which battle is the boss's: the screen being looked at may be another.
+    const MapData::ArcadeBoss* boss = MapData::arcadeBoss(MapData::mapNo);
+    if (!boss) return;
+    const std::vector<Placement>& objects = findLayout(MapData::mapNo)->objects;
+    const auto marker = std::ranges::find(objects, "foe0", &Placement::name);
+    if (marker != objects.end() && marker->battle && marker->battle->formation == formation)
         boss->defeated->quantity = 1;
 }
 
