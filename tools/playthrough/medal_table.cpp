@@ -56,7 +56,7 @@ const std::map<const Medal*, Want>& wants() {
         {&secretSoundboard, {LegToBuild, "five givers' voices played on the quests page"}},
         {&pervert, {LegToBuild, "the heroes poked on the party page"}},
         {&wheresSatan, {LegToBuild, "the creature that stares back, watched"}},
-        {&familyRoots, {LegToBuild, "the parents' house in the village, once Russet Pines is reached"}},
+        {&familyRoots, {LegToBuild, "Mireth's loft, looked in on once Russet Pines is reached"}},
         {&bestCustomer, {LegToBuild, "every piece of the first outfitter's bought"}},
         {&unlimitedBladeWorks, {LegToBuild, "151 pieces of gear owned"}},
         {&unusualTorture, {LegToBuild, "a summon forged into gear"}},

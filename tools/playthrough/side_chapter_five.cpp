@@ -3,6 +3,7 @@
 #include "overworld/npcs/npcs.h"
 #include "playthrough/quest_proofs.h"
 #include "playthrough/route.h"
+#include "progress/medals.h"
 
 namespace vm::dev {
 namespace {
@@ -70,6 +71,25 @@ const SideLeg kAlbrechtsPowder{
         trip.pass({120, 125, 124, 123, 114, 113, 116});
         trip.walker.use("npc1");
         trip.pass({113, 114, 123, 124, 125, 120, 189});
+    }};
+
+// Once the party has seen Russet Pines, Mireth's mother and father in the loft above her kitchen have news of home,
+// and a player who is set down on the village green by the Catwalk looks in on them.
+const SideLeg kHomeToTheLoft{
+    209,
+    "home to the loft",
+    {},
+    {},
+    {{"reward arrived: the medal for the visit home", [] { return Medals::familyRoots.unlocked; }}},
+    [](Journey& trip) {
+        trip.pass({120, 125});
+        trip.walker.warpBy("cat9");
+        trip.walker.warpBy("cat7");
+        trip.tour({68, 173, 174});
+        trip.pass({173, 68, 66, 64, 62, 60});
+        trip.walker.warpBy("cat8");
+        trip.walker.warpBy("cat9");
+        trip.pass({120, 189});
     }};
 
 // Sam on Grommet's shore wants lava in bottles, magma and runes, which the Gullet gives: his screen is off the last
