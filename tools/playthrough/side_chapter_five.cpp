@@ -50,6 +50,20 @@ const SideLeg kWastelandErrands{
         trip.pass({120, 189});
     }};
 
+// Aniki on the jagged rocks wants titanium, ten gears and ten steel, held since the river: the river landing's warp
+// cat sets the party down by the jetty, and the raft takes it down to the rocks and back.
+const SideLeg kAnikisDrill{204, "aniki's drill", {}, {}, questProofs(NPCs::aniki, "Aniki's drill"), [](Journey& trip) {
+                               trip.pass({120, 125});
+                               trip.walker.warpBy("cat9");
+                               trip.walker.warpBy("cat8");
+                               trip.pass({98, 97, 96});
+                               trip.walker.use("npc0");
+                               trip.pass({97, 98, 60});
+                               trip.walker.warpBy("cat8");
+                               trip.walker.warpBy("cat9");
+                               trip.pass({120, 189});
+                           }};
+
 // Rami at the sump's edge wants butterfly wings, spikes and a scale, held since the woods. The Catwalk sets the party
 // down on the village green, a screen from her; the way back up is the river landing's cat.
 const SideLeg kRamisWings{206, "rami's wings", {}, {}, questProofs(NPCs::rami, "Rami's wings"), [](Journey& trip) {
