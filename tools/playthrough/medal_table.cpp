@@ -95,7 +95,6 @@ const std::map<const Medal*, Want>& wants() {
         {&dungeonCrawler, {LegToBuild, "the five super bosses in their rooms"}},
         {&gladiators, {LegToBuild, "the arena's battles"}},
         {&historyLessons, {LegToBuild, "the archive's retro battles"}},
-        {&outOfBounds, {LegToBuild, "an arcade room out of bounds"}},
         {&gameCollector, {LegToBuild, "the twelve arcade rooms' bosses"}},
     };
     return table;

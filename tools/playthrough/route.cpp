@@ -210,6 +210,14 @@ void Journey::pass(std::initializer_list<int> maps) {
     }
 }
 
+void Journey::byCat(const std::string& here, const std::string& there, const std::function<void()>& errand) {
+    walker.warpBy(here);
+    walker.warpBy(there);
+    errand();
+    walker.warpBy(there);
+    walker.warpBy(here);
+}
+
 void Journey::field(const std::vector<std::string>& row) {
     dev::field(pilot, row);
     rowChosen_ = true;

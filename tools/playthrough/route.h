@@ -32,6 +32,10 @@ public:
     // Goes through them and does only what it must.
     void pass(std::initializer_list<int> maps);
 
+    // Goes up to the Catwalk by this screen's warp cat and down by another, does the errand there, which ends back on
+    // that cat's screen, and comes back the same way: a side leg's trip to somewhere far behind.
+    void byCat(const std::string& here, const std::string& there, const std::function<void()>& errand);
+
     // Fights a camp off the way that may be too much for the party: the game is saved before it, and if the party
     // falls, the save is loaded, and it is met again up to so many tries in all; then the road goes on without it, and
     // without what lies behind it.

@@ -70,8 +70,9 @@ bool mender(const Foe& foe) {
 
 // A boss stands a head taller than anything else on the stage, or is one of the heroes met as a foe: the story hangs
 // on those fights whatever their size. The gigalith and the Devourer could be run from, in the game's own terms, but
-// the last battle is no less a boss's.
+// the last battle is no less a boss's, and a cabinet's crowd of bosses, whatever their size, no less.
 bool facingBoss() {
+    if (Flags::isArcadeBattle()) return true;
     const bool lastBattle = Flags::battleEvent == Flags::FINAL_BOSS;
     const auto rivalHero = [](const Foe& foe) {
         return foe.is("NormalTovrek") || foe.is("NormalMireth") || foe.is("NormalLirien");
@@ -94,9 +95,10 @@ std::vector<Spell*> readySkills(const Player& hero) {
 
 // ---- Looking after the party
 
-// A battle that the story goes on from, won or lost, is not worth the party's stores.
+// A battle that the story goes on from, won or lost, is not worth the party's stores; a challenge that only sends a
+// party that falls back to the map, such as a cabinet's, is taken on to be won, and is.
 bool worthItems() {
-    return !Battle::defeatIsHarmless();
+    return Flags::battleEvent != Flags::TOVREK_BATTLE_1;
 }
 
 // Coffee wakes the fallen with a little strength, espresso with half of it. Once the hoard is spent, espresso goes on
