@@ -9,6 +9,7 @@
 #include "battle/player.h"
 #include "harness/battle_session.h"
 #include "harness/foe_bout.h"
+#include "items/items.h"
 #include "playthrough/tactics.h"
 #include "shell/flags.h"
 #include "skills/spells.h"
@@ -163,6 +164,29 @@ TEST(Tactics, MendsAHurtRowWithTheLodestarWhenPlayingForTheGoodEnding) {
     Flags::battleEvent = Flags::NONE;
     dev::forTheGoodEnding = false;
     EXPECT_FALSE(lodestar());
+}
+
+// A cabinet's battle only sends a row that falls back to the map, but it is taken on to be won: the fallen are woken
+// with coffee there, as in any battle, and only in Tovrek's first fight, which the story goes on from either way, not.
+TEST(Tactics, WakesTheFallenInACabinetsBattle) {
+    dev::BattleSession battle({.seed = 3});
+    battle.setParty({1, 2, 3}, 23);
+    ASSERT_TRUE(battle.begin({"ArcadeBosh"}));
+    Items::coffee.quantity = 5;
+    Player& fallen = *Battle::players.at(2);
+    fallen.dead = true;
+    fallen.realHP = 0;
+    const auto wakes = [&] {
+        const dev::Order order = dev::chooseOrder(*Battle::currentPlayer, false);
+        return order.command == "item" && order.what.item() == &Items::coffee && order.target == &fallen;
+    };
+
+    Flags::battleEvent = Flags::BOSH;
+    EXPECT_TRUE(wakes());
+    Flags::battleEvent = Flags::TOVREK_BATTLE_1;
+    EXPECT_FALSE(wakes());
+    Flags::battleEvent = Flags::NONE;
+    Items::coffee.quantity = 0;
 }
 
 }  // namespace
