@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "items/equip.h"
+#include "items/thing.h"
 #include "overworld/npcs/npc.h"
+#include "overworld/npcs/npcs.h"
 #include "skills/spell.h"
 
 namespace vm::dev {
@@ -16,6 +18,26 @@ std::vector<Proof> questProofs(const NPC& giver, const std::string& quest) {
                      return (!reward.skill || reward.skill->owned) && (!reward.equip || reward.equip->owned);
                  });
              }}};
+}
+
+std::vector<Proof> both(std::vector<Proof> one, const std::vector<Proof>& other) {
+    one.insert(one.end(), other.begin(), other.end());
+    return one;
+}
+
+void handIn(Journey& trip, const std::string& person, const NPC& giver) {
+    const bool asked = giver.flag2;
+    trip.walker.use(person);
+    if (!asked) trip.walker.use(person);
+}
+
+int wantedByQuests(const Item& item) {
+    int wanted = 0;
+    for (const NPC* giver : NPCs::questList) {
+        if (!giver->flag || !giver->flag2) continue;
+        for (const Thing& want : giver->quest) wanted += want.item == &item ? want.count : 0;
+    }
+    return wanted;
 }
 
 }  // namespace vm::dev

@@ -1,17 +1,14 @@
 // The side legs of Russet Pines, the Stonefall and the Gullet, and of the errands that the Catwalk's warp cats take
 // the party back to, played by the thorough road.
+#include "items/items.h"
 #include "overworld/npcs/npcs.h"
+#include "playthrough/housekeeping.h"
 #include "playthrough/quest_proofs.h"
 #include "playthrough/route.h"
 #include "progress/medals.h"
 
 namespace vm::dev {
 namespace {
-
-std::vector<Proof> both(std::vector<Proof> one, const std::vector<Proof>& other) {
-    one.insert(one.end(), other.begin(), other.end());
-    return one;
-}
 
 // Maka at the wind pump wants titanium, twenty steel and four chips of silicon, and Shione in her friend's house a
 // magazine, a game and a cookie: both hold by the time that the town has been toured, and the party goes round again
@@ -29,17 +26,37 @@ const SideLeg kTownErrands{185,
                                trip.pass({109, 110, 111, 114, 113, 116, 117});
                            }};
 
+// Back from the mere with gold to spare, the party buys at the Lantern's hatch the chips and melons that the quests it
+// has been asked still want, and takes Jessica in the house next door her chips, cookies and milk.
+const SideLeg kJessicasChips{
+    203, "jessica's chips", {}, {}, questProofs(NPCs::jessica, "Jessica's chips"), [](Journey& trip) {
+        trip.pass({120, 125, 124, 123, 114, 111, 110, 109, 184});
+        trip.walker.use("shop0");
+        // One chip more for Fizz by the river, who has not asked yet.
+        stockUp(trip.pilot, {{&Items::chips, wantedByQuests(Items::chips) + 1},
+                             {&Items::watermelon, wantedByQuests(Items::watermelon)}});
+        trip.pass({109, 185});
+        trip.walker.use("npc2");
+        trip.pass({109, 110, 111, 114, 123, 124, 125, 120, 189});
+    }};
+
 // From the last camp's warp cat, the Catwalk's for the wall walk: Erika there wants herbs, roots and flowers, and Jorma
-// of the acid gully two screens on sticks and iron, which the party has held since the woods and the river.
+// of the acid gully two screens on sticks and iron, which the party has held since the woods and the river. On the
+// Catwalk the party drops in on Osho by the gallery's mansion, whose crisps, chips and cola it has held since the
+// woods.
 const SideLeg kWastelandErrands{
     205,
     "wasteland errands",
     {},
     {},
-    both(questProofs(NPCs::erika, "Erika's herbs"), questProofs(NPCs::jorma, "Jorma's iron")),
+    both(both(questProofs(NPCs::erika, "Erika's herbs"), questProofs(NPCs::jorma, "Jorma's iron")),
+         questProofs(NPCs::osho, "Osho's snack")),
     [](Journey& trip) {
         trip.pass({120, 125});
         trip.walker.warpBy("cat9");
+        trip.walker.warpBy("cat0");
+        handIn(trip, "npc3", NPCs::osho);
+        trip.walker.warpBy("cat0");
         trip.walker.warpBy("cat3");
         trip.walker.use("npc0");
         trip.pass({46, 45});
@@ -65,14 +82,22 @@ const SideLeg kAnikisDrill{204, "aniki's drill", {}, {}, questProofs(NPCs::aniki
                            }};
 
 // Rami at the sump's edge wants butterfly wings, spikes and a scale, held since the woods. The Catwalk sets the party
-// down on the village green, a screen from her; the way back up is the river landing's cat.
-const SideLeg kRamisWings{206, "rami's wings", {}, {}, questProofs(NPCs::rami, "Rami's wings"), [](Journey& trip) {
+// down on the village green, a screen from her; the way back up is the river landing's cat, and Fizz in the glade
+// beside it wants a flute, chips and a cola, which the town's pub has sold the party by now.
+const SideLeg kRamisWings{206,
+                          "rami's wings",
+                          {},
+                          {},
+                          both(questProofs(NPCs::rami, "Rami's wings"), questProofs(NPCs::fizz, "Fizz's flute")),
+                          [](Journey& trip) {
                               trip.pass({120, 125});
                               trip.walker.warpBy("cat9");
                               trip.walker.warpBy("cat7");
                               trip.pass({85});
                               trip.walker.use("npc0");
-                              trip.pass({66, 64, 62, 60});
+                              trip.pass({66, 64, 62, 60, 61});
+                              handIn(trip, "npc0", NPCs::fizz);
+                              trip.pass({60});
                               trip.walker.warpBy("cat8");
                               trip.walker.warpBy("cat9");
                               trip.pass({120, 189});
@@ -118,20 +143,34 @@ const SideLeg kSamsLava{215, "sam's lava", {}, {}, questProofs(NPCs::sam, "Sam's
                         }};
 
 // Sam pays in a letter, which is what Akira in the fortress's laboratory has waited for since the party first came:
-// back up the lift to the last camp, and by the wall walk's warp cat to the fortress gate.
+// back up the lift to the last camp, and by the wall walk's warp cat to the fortress gate. On the way out Xavi in the
+// entrance hall has the sixth of his music discs, from the village's new houses, and Kiev at the gate his cola, melons
+// and chips.
+void deliverTheLetter(Journey& trip) {
+    trip.pass({140, 125});
+    trip.walker.warpBy("cat9");
+    trip.walker.warpBy("cat3");
+    trip.pass({48, 49, 57, 56});
+    trip.walker.use("npc2");
+    trip.pass({57});
+    handIn(trip, "npc1", NPCs::xavi);
+    trip.pass({49});
+    handIn(trip, "npc0", NPCs::kiev);
+    trip.pass({48, 47});
+    trip.walker.warpBy("cat3");
+    trip.walker.warpBy("cat9");
+    for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
+    trip.pass({140, 141});
+}
+
 const SideLeg kAkirasLetter{
-    216, "akira's letter", {}, {}, questProofs(NPCs::akira, "Akira's letter"), [](Journey& trip) {
-        trip.pass({140, 125});
-        trip.walker.warpBy("cat9");
-        trip.walker.warpBy("cat3");
-        trip.pass({48, 49, 57, 56});
-        trip.walker.use("npc2");
-        trip.pass({57, 49, 48, 47});
-        trip.walker.warpBy("cat3");
-        trip.walker.warpBy("cat9");
-        for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
-        trip.pass({140, 141});
-    }};
+    216,
+    "akira's letter",
+    {},
+    {},
+    both(questProofs(NPCs::akira, "Akira's letter"),
+         both(questProofs(NPCs::xavi, "Xavi's discs"), questProofs(NPCs::kiev, "Kiev's melons"))),
+    deliverTheLetter};
 
 }  // namespace
 }  // namespace vm::dev

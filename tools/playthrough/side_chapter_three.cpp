@@ -6,13 +6,9 @@
 namespace vm::dev {
 namespace {
 
-std::vector<Proof> both(std::vector<Proof> one, const std::vector<Proof>& other) {
-    one.insert(one.end(), other.begin(), other.end());
-    return one;
-}
-
 // Pablo of the farmhouse wants twenty wool and a pair of socks, and Randy of the smithy row ten planks and a coffee:
-// the village's own screens hold them, so once it has been toured the party goes round again from the far end.
+// the village's own screens hold them, so once it has been toured the party goes round again from the far end. What
+// they pay opens the barn and the new house, and each keeps a bottle of milk in a chest, which the town wants later.
 const SideLeg kVillageErrands{
     95,
     "village errands",
@@ -24,7 +20,11 @@ const SideLeg kVillageErrands{
         trip.walker.use("npc0");
         trip.pass({64, 62, 63});
         trip.walker.use("npc0");
-        trip.pass({62, 64, 66, 68, 69});
+        trip.pass({62});
+        trip.tour({172});
+        trip.pass({62, 64, 65});
+        trip.tour({171});
+        trip.pass({65, 64, 66, 68, 69});
     }};
 
 // The Humming Stump's goth wants three chocolates, a headband and three spikes, which the woods floor has given by the

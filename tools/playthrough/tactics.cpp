@@ -11,6 +11,7 @@
 #include "capture/summons.h"
 #include "items/equip.h"
 #include "items/items.h"
+#include "playthrough/quest_proofs.h"
 #include "shell/flags.h"
 #include "shell/global.h"
 #include "skills/spells.h"
@@ -193,7 +194,9 @@ std::optional<Order> heal(const Player& hero) {
         return food->type == Item::HP || (food->type == Item::HP_COOLDOWN && facingBoss() && spendTheHoard);
     };
     for (Item* food : Items::FOOD_LIST) {
-        if (mends(food) && food->quantity > 0 && (!best || good(food) > good(best))) best = food;
+        if (mends(food) && food->quantity > (keepWhatQuestsWant ? wantedByQuests(*food) : 0) &&
+            (!best || good(food) > good(best)))
+            best = food;
     }
     if (!best || worst.has(Status::STUFFED) || good(best) < worst.maxHP / 5.0 || !worthItems()) return std::nullopt;
     return Order{"item", best, best->target == ALL_ALLY ? nullptr : &worst};

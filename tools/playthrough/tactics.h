@@ -27,6 +27,10 @@ inline bool spendTheHoard = false;
 // her strongest blow: it mends and guards them all, and draws her close to whoever stands beside her.
 inline bool forTheGoodEnding = false;
 
+// Whether the party keeps back the foods that the quests it has been asked still want, rather than eat them in a
+// fight: a thorough player hands them in.
+inline bool keepWhatQuestsWant = false;
+
 // The choice of a sensible player who knows the foes' weaknesses, and nothing of what the dice will do. Whoever is
 // still `collecting` throws a box at a weakened foe of a kind that is not caught yet.
 Order chooseOrder(const Player& hero, bool collecting);
