@@ -57,6 +57,22 @@ void startCooldown(const Player& hero, Spell& skill) {
     if (skill.alternative) skill.alternative->cooldown = rounds(2);
 }
 
+// A fallen hero lies beside his sight, and a press anywhere on him is meant for him.
+bool liesFallen(const Target& target) {
+    return target.isPlayer && target.dead && target.graphic && target.graphic->activeMC;
+}
+
+// A big foe's wide sight, like a fallen hero's, lies under the other sights.
+bool liesLow(const TargetButton& sight) {
+    if (!sight.target || sight.shape == Shape::RING || sight.shape == Shape::SWAP) return false;
+    return liesFallen(*sight.target) || (!sight.target->isPlayer && sight.target->asFoe()->boxSize > 1);
+}
+
+double reachOf(const TargetButton& sight) {
+    const Rect area = sight.hitArea.value_or(sight.bounds());
+    return area.width * area.height;
+}
+
 }  // namespace
 
 bool BattleMenu::isAiming() const {
@@ -133,20 +149,22 @@ void BattleMenu::showCrosshair(Target& target, bool alternative) {
     TargetButton& sight = add<TargetButton>(*this, choice ? Shape::CHOICE : Shape::SIGHT, &target, alternative);
     const Point at = aimPoint(target);
     sight.setPosition(at.x, at.y).setScale(kSightScale);
-    // A fallen hero lies beside his sight, and a press anywhere on him is meant for him.
-    const bool fallen = target.isPlayer && target.dead && target.graphic && target.graphic->activeMC;
-    if (fallen) {
+    if (liesFallen(target)) {
         const Rect body = target.graphic->activeMC->stageBounds();
         const Point corner = sight.globalToLocal({body.x, body.y});
         const Point opposite = sight.globalToLocal({body.right(), body.bottom()});
         const Rect lying{corner.x, corner.y, opposite.x - corner.x, opposite.y - corner.y};
         sight.hitArea = sight.hitArea ? sight.hitArea->united(lying) : lying;
     }
-    // A big foe's wide sight, like a fallen hero's, lies under the other sights, so that those beside it keep their
-    // presses, but over the rings, which lie at the bottom, so that the other form of the skill does not bury it.
-    if (fallen || (!target.isPlayer && target.asFoe()->boxSize > 1)) {
+    // A wide sight lies under the other sights, so that those beside it keep their presses, but over the rings, which
+    // lie at the bottom, so that the other form of the skill does not bury it. Of two wide sights the wider lies
+    // lower, or a small foe that stands before a big one would be out of reach.
+    if (liesLow(sight)) {
         const auto rings = std::ranges::count(crosshairs, TargetButton::Shape::RING, &TargetButton::shape);
-        setChildIndex(&sight, static_cast<int>(rings));
+        const auto wider = std::ranges::count_if(crosshairs, [&](const Ref<TargetButton>& other) {
+            return liesLow(*other) && reachOf(*other) >= reachOf(sight);
+        });
+        setChildIndex(&sight, static_cast<int>(rings + wider));
     }
     crosshairs.push_back(&sight);
 }

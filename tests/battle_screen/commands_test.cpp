@@ -79,6 +79,29 @@ TEST_F(BattleScreen, ABigFoeIsAimedAtAcrossItsBodyWithoutCoveringTheOthers) {
     EXPECT_LT(place(sightOn(foe(1))), place(sightOn(foe(2))));
 }
 
+// A small foe that stands before a big one, as a mirror before its tree, is wide too, and must not sink under it.
+TEST_F(BattleScreen, OfTwoBigFoesTheSmallerSightLiesAbove) {
+    begin(3);
+    for (const auto& [first, second] : {std::pair{3, 2}, std::pair{2, 3}}) {
+        foe(0).boxSize = first;
+        foe(1).boxSize = second;
+        buttonsFor(Spells::slash);
+        const auto& order = BattleMenu::shown()->children();
+        const auto place = [&](const Foe& foe) {
+            return std::ranges::find_if(order,
+                                        [&](const Ref<Clip>& child) {
+                                            const Ref<TargetButton> sight = child.as<TargetButton>();
+                                            return sight && sight->target == &foe;
+                                        }) -
+                   order.begin();
+        };
+        const Foe& wider = first > second ? foe(0) : foe(1);
+        const Foe& narrower = first > second ? foe(1) : foe(0);
+        EXPECT_LT(place(wider), place(narrower)) << first << " then " << second;
+        EXPECT_LT(place(narrower), place(foe(2))) << first << " then " << second;
+    }
+}
+
 // With a skill of two forms the ring lies at the bottom too, and a big foe's sight must not sink under it.
 TEST_F(BattleScreen, ABigFoeCanBeAimedAtThroughTheRingOfTheOtherForm) {
     begin(3);
