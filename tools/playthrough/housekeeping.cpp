@@ -29,18 +29,6 @@ std::string buttonOf(const Player& hero) {
     return fmt::format("hero{}", hero.playerNo);
 }
 
-void open(Pilot& pilot, const std::string& barButton, const std::string& tab = {}) {
-    if (pilot.canPress("minimenu")) pilot.press("minimenu");
-    pilot.press("playerBars/" + barButton);
-    // The bar remembers a menu that a click on the map has put away, and then takes a second press.
-    if (Game::mapMenu->currentMenu.empty()) pilot.press("playerBars/" + barButton);
-    if (!tab.empty()) pilot.press(tab);
-}
-
-void close(Pilot& pilot) {
-    pilot.press("playerBars/back");
-}
-
 void awaitMap(Pilot& pilot) {
     pilot.await("the map", [] { return Game::mode == Game::MAP && Game::maps && Game::maps->onStage(); });
 }
@@ -79,11 +67,11 @@ void feedStatFoods(Pilot& pilot) {
         const Ptr<Player> hero = Players::byNumber(food->heroNo);
         while (food->quantity > 0 && hero->inParty()) {
             const int before = food->quantity;
-            open(pilot, "items", "boosters");
+            openMenu(pilot, "items", "boosters");
             pilot.press("itemMenu/" + food->key);
             pilot.glance("stat-food");
             pilot.press("itemMenu/" + buttonOf(*hero));
-            close(pilot);
+            closeMenu(pilot);
             if (food->quantity == before) throw Fault(food->key + " was not eaten");
         }
     }
@@ -96,11 +84,11 @@ int worth(const Equip& piece) {
 }
 
 void putOn(Pilot& pilot, Player& hero, int slot, Equip* best) {
-    open(pilot, "equips", "playerSelect/" + buttonOf(hero));
+    openMenu(pilot, "equips", "playerSelect/" + buttonOf(hero));
     pilot.press(fmt::format("equipsMenu/slot{}", slot + 1));
     pilot.press("equipList/" + best->key);
     pilot.glance("equipment");
-    close(pilot);
+    closeMenu(pilot);
     if (best != slotOf(hero, slot)) throw Fault(best->key + " was not put on");
     pilot.note("changes of gear");
 }
@@ -124,11 +112,11 @@ void forge(Pilot& pilot, Player& hero, int slot) {
     const Equip& piece = *slotOf(hero, slot);
     while (&piece != &Equips::empty && piece.upgradable() && piece.hasMaterials()) {
         const int before = piece.level;
-        open(pilot, "equips", "playerSelect/" + buttonOf(hero));
+        openMenu(pilot, "equips", "playerSelect/" + buttonOf(hero));
         pilot.press(fmt::format("equipsMenu/forge{}", slot + 1));
         pilot.glance("forge");
         pilot.press("forgeMenu/upgrade");
-        close(pilot);
+        closeMenu(pilot);
         if (piece.level == before) throw Fault(piece.key + " was not forged");
         pilot.note("forgings");
     }
@@ -180,6 +168,18 @@ int worthAt(Equip& piece, int level) {
 
 }  // namespace
 
+void openMenu(Pilot& pilot, const std::string& barButton, const std::string& tab) {
+    if (pilot.canPress("minimenu")) pilot.press("minimenu");
+    pilot.press("playerBars/" + barButton);
+    // The bar remembers a menu that a click on the map has put away, and then takes a second press.
+    if (Game::mapMenu->currentMenu.empty()) pilot.press("playerBars/" + barButton);
+    if (!tab.empty()) pilot.press(tab);
+}
+
+void closeMenu(Pilot& pilot) {
+    pilot.press("playerBars/back");
+}
+
 void startNewGame(Pilot& pilot) {
     pilot.game.step(kTicksPerSecond);
     pilot.shoot("preloader");
@@ -192,14 +192,18 @@ void startNewGame(Pilot& pilot) {
     if (Options::difficulty != Options::NORMAL || Options::cheatsOn()) throw Fault("the game is not a normal one");
 }
 
-void saveAndReload(Pilot& pilot, int slot) {
+void saveAndReload(Pilot& pilot, int slot, const std::function<void()>& atTitle) {
     const std::vector<double> before = progress();
     const std::string card = fmt::format("slot{}", slot);
-    open(pilot, "save", card);
+    openMenu(pilot, "save", card);
     if (pilot.canPress("dialog/yes")) pilot.press("dialog/yes");
     pilot.glance("save");
     pilot.press("saveMenu/quit");
     pilot.press("dialog/yes");
+    if (atTitle) {
+        awaitTitle(pilot);
+        atTitle();
+    }
     loadGame(pilot, slot);
     if (progress() != before) throw Fault("the loaded game differs from the saved one");
     pilot.note("reloads");
@@ -220,20 +224,20 @@ void loadGame(Pilot& pilot, int slot) {
 void chooseDifficulty(Pilot& pilot, Options::Difficulty difficulty) {
     if (Options::difficulty == difficulty) return;
     const std::string name{Options::difficultyName(difficulty)};
-    open(pilot, "options");
+    openMenu(pilot, "options");
     pilot.press(name);
     if (Options::difficulty != difficulty) throw Fault("the difficulty did not change to " + name);
     pilot.shoot("options-" + name);
-    close(pilot);
+    closeMenu(pilot);
 }
 
 void recover(Pilot& pilot) {
     for (const Player* hero : Game::party) {
         if (!hero->dead || Items::coffee.quantity == 0) continue;
-        open(pilot, "items", "food");
+        openMenu(pilot, "items", "food");
         pilot.press("itemMenu/coffee");
         pilot.press("itemMenu/" + buttonOf(*hero));
-        close(pilot);
+        closeMenu(pilot);
     }
     pilot.await("the party to heal", [] {
         return std::ranges::all_of(Game::party,
@@ -251,11 +255,11 @@ void study(Pilot& pilot, const std::vector<Spell*>& syllabus) {
             if (form.getDisplayableLevel() >= ++levels[base] || !step || !Spells::canLearnSkill(*hero, *step)) continue;
             if (step->AP.at(step->level) > hero->AP) break;
             const int before = step->level;
-            open(pilot, "skills", "playerSelect/" + buttonOf(*hero));
+            openMenu(pilot, "skills", "playerSelect/" + buttonOf(*hero));
             pilot.press("skillsMenu/" + form.key);
             pilot.glance("learning");
             pilot.press("skillsMenu/learn");
-            close(pilot);
+            closeMenu(pilot);
             if (step->level == before) throw Fault(step->key + " was not learned");
             pilot.note("lessons");
         }
@@ -266,11 +270,11 @@ bool carry(Pilot& pilot, Player& hero, Spell& skill) {
     constexpr int kFirstBonusSlot = 13, kBonusSlots = 8;
     for (int place = 0; place < kBonusSlots; ++place) {
         if (hero.skillsMain.at(kFirstBonusSlot + place)) continue;
-        open(pilot, "skills", "playerSelect/" + buttonOf(hero));
+        openMenu(pilot, "skills", "playerSelect/" + buttonOf(hero));
         pilot.press(fmt::format("skillsMenu/bonusSlot{}", place + 1));
         pilot.glance("bonus-skills");
         pilot.press("skillsMenu/skillEquip/" + Spell::getUpgrades(&skill)->key);
-        close(pilot);
+        closeMenu(pilot);
         if (hero.skillsMain.at(kFirstBonusSlot + place) != &skill) throw Fault(skill.key + " was not taken up");
         pilot.note("skills taken up");
         return true;
@@ -321,7 +325,7 @@ void field(Pilot& pilot, const std::vector<std::string>& row) {
         if (now == Game::party.end()) throw Fault(row[place] + " is not in the party");
         const std::size_t from = now - Game::party.begin();
         if (from == place) continue;
-        open(pilot, "party");
+        openMenu(pilot, "party");
         const auto spot = [&](std::size_t card) {
             const std::string button = fmt::format("card{}/move", card + 1);
             pilot.await("the party page", [&] { return pilot.canPress(button); });
@@ -329,7 +333,7 @@ void field(Pilot& pilot, const std::vector<std::string>& row) {
         };
         pilot.game.drag(spot(from), spot(place));
         pilot.glance("party");
-        close(pilot);
+        closeMenu(pilot);
         if (Game::party.at(place) != heroNamed(row[place])) throw Fault(row[place] + " did not change places");
         pilot.note("changes of place");
     }
@@ -352,6 +356,21 @@ void buyGear(Pilot& pilot, int goldToKeep) {
             if (!piece->owned) throw Fault(piece->key + " was not bought");
             pilot.note("purchases");
         }
+    }
+    pilot.press("shopMenu/backb");
+    pilot.press("shopMenu/leave");
+}
+
+void buyEveryPiece(Pilot& pilot) {
+    pilot.press("shopMenu/buy");
+    pilot.glance(fmt::format("shop{}", MapData::mapNo));
+    for (Equip* piece : *Game::mapMenu->shop.equips) {
+        if (!piece || piece->owned) continue;
+        if (piece->cost > SaveData::money) throw Fault("the gold falls short of " + piece->key);
+        pilot.press("shopMenu/" + piece->key);
+        pilot.press("shopMenu/confirm");
+        if (!piece->owned) throw Fault(piece->key + " was not bought");
+        pilot.note("purchases");
     }
     pilot.press("shopMenu/backb");
     pilot.press("shopMenu/leave");

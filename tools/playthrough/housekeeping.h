@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,8 +23,13 @@ class Pilot;
 // From the choice of language, through the opening scene, to the first screen of a new game.
 void startNewGame(Pilot& pilot);
 
-// Saves into a slot, quits to the title and loads it. A game that comes back different is a `Fault`.
-void saveAndReload(Pilot& pilot, int slot);
+// Opens a menu of the bar, and one of its tabs if one is named; and puts the menu away.
+void openMenu(Pilot& pilot, const std::string& barButton, const std::string& tab = {});
+void closeMenu(Pilot& pilot);
+
+// Saves into a slot, quits to the title and loads it. A game that comes back different is a `Fault`. What is given
+// is done at the title, before the load.
+void saveAndReload(Pilot& pilot, int slot, const std::function<void()>& atTitle = {});
 
 // From the title, once it comes: loads the game saved in a slot, and waits for its map.
 void loadGame(Pilot& pilot, int slot);
@@ -57,6 +63,10 @@ void stockUp(Pilot& pilot, const std::vector<std::pair<Item*, int>>& wanted, int
 // At an open equipment counter: buys for each hero, slot by slot, the piece that most improves on what is worn, as
 // far as the gold goes, keeping some back, and leaves. The pieces are put on before the next battle.
 void buyGear(Pilot& pilot, int goldToKeep);
+
+// At an open equipment counter: buys every piece that the party does not own yet, and leaves. Gold that falls short
+// is a `Fault`.
+void buyEveryPiece(Pilot& pilot);
 
 // At an open equipment counter: buys for each hero, slot by slot, the piece that would most improve on what is worn
 // once forged as far, as far as the gold goes, leaves and puts them on. Until they are forged, `improveParty` may put

@@ -39,14 +39,12 @@ const SideLeg kGalleryGardens{47,
                                 }}},
                               [](Journey& trip) {
                                   trip.pass({28, 32});
-                                  trip.walker.warpBy("cat2");
-                                  trip.walker.warpBy("cat0");
-                                  trip.tour({38, 37});
-                                  trip.pass({38});
-                                  trip.tour({39});
-                                  trip.pass({38});
-                                  trip.walker.warpBy("cat0");
-                                  trip.walker.warpBy("cat2");
+                                  trip.byCat("cat2", "cat0", [&trip] {
+                                      trip.tour({38, 37});
+                                      trip.pass({38});
+                                      trip.tour({39});
+                                      trip.pass({38});
+                                  });
                                   trip.pass({28, 24});
                               }};
 

@@ -13,13 +13,11 @@ namespace {
 // crater is two screens up from there, and the way back the same.
 const SideLeg kIndysPowder{65, "indy's powder", {}, {}, questProofs(NPCs::indy, "Indy's powder"), [](Journey& trip) {
                                trip.pass({48, 47});
-                               trip.walker.warpBy("cat3");
-                               trip.walker.warpBy("cat1");
-                               trip.pass({26, 30, 31});
-                               trip.walker.use("npc0");
-                               trip.pass({30, 26, 22});
-                               trip.walker.warpBy("cat1");
-                               trip.walker.warpBy("cat3");
+                               trip.byCat("cat3", "cat1", [&trip] {
+                                   trip.pass({26, 30, 31});
+                                   trip.walker.use("npc0");
+                                   trip.pass({30, 26, 22});
+                               });
                                trip.pass({48, 49});
                            }};
 
@@ -28,13 +26,11 @@ const SideLeg kIndysPowder{65, "indy's powder", {}, {}, questProofs(NPCs::indy, 
 // fortress gate.
 const SideLeg kRebelsBanner{
     85, "the rebel's banners", {}, {}, questProofs(NPCs::rebel, "the rebel's banners"), [](Journey& trip) {
-        trip.walker.warpBy("cat8");
-        trip.walker.warpBy("cat3");
-        trip.pass({48, 49, 57});
-        trip.walker.use("npc0");
-        trip.pass({49, 48, 47});
-        trip.walker.warpBy("cat3");
-        trip.walker.warpBy("cat8");
+        trip.byCat("cat8", "cat3", [&trip] {
+            trip.pass({48, 49, 57});
+            trip.walker.use("npc0");
+            trip.pass({49, 48, 47});
+        });
     }};
 
 // Moved aside, Indy's monolith bares a hole down into the buried hall, and a second hole beside it leads to the
@@ -47,17 +43,20 @@ const SideLeg kSandCave{86,
                         {{"camp beaten: the buried hall's mimic",
                           [] { return WorldState::entry(WorldState::foeData, 167, 1) == WorldState::kDone; }},
                          {"reward arrived: the buried hall's open chest",
-                          [] { return WorldState::entry(WorldState::chestData, 167, 2) == WorldState::kDone; }}},
+                          [] { return WorldState::entry(WorldState::chestData, 167, 2) == WorldState::kDone; }},
+                         {"reward arrived: the two chests behind the buried hall's blocks",
+                          [] {
+                              return WorldState::entry(WorldState::chestData, 167, 0) == WorldState::kDone &&
+                                     WorldState::entry(WorldState::chestData, 167, 1) == WorldState::kDone;
+                          }}},
                         [](Journey& trip) {
-                            trip.walker.warpBy("cat8");
-                            trip.walker.warpBy("cat1");
-                            trip.pass({26, 30, 31});
-                            trip.tour({167});
-                            trip.pass({31});
-                            trip.tour({166});
-                            trip.pass({31, 30, 26, 22});
-                            trip.walker.warpBy("cat1");
-                            trip.walker.warpBy("cat8");
+                            trip.byCat("cat8", "cat1", [&trip] {
+                                trip.pass({26, 30, 31});
+                                trip.tour({167});
+                                trip.pass({31});
+                                trip.tour({166});
+                                trip.pass({31, 30, 26, 22});
+                            });
                         }};
 
 }  // namespace

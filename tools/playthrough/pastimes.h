@@ -1,0 +1,27 @@
+#pragma once
+
+namespace vm {
+class Player;
+}  // namespace vm
+
+// What a player does for the fun of it, beside the story: the meadow's idols, the credits, the voices on the quests
+// page and a hero poked on his page.
+namespace vm::dev {
+
+class Pilot;
+
+// At the choice of language: knocks down the meadow's idols until the score that wins it is reached.
+void knockDownIdols(Pilot& pilot);
+
+// At the title: watches the credits roll to their end, and goes back to the title.
+void watchCredits(Pilot& pilot);
+
+// On the quests page: presses the givers, each of whom answers in their own voice, so many times in all, going round
+// those that are shown. Begins and ends on the map.
+void hearGivers(Pilot& pilot, int voices);
+
+// On the hero's equipment page: pokes what hangs from the figure so many times, and waits for it to swing to rest.
+// Begins and ends on the map.
+void pokeHero(Pilot& pilot, const Player& hero, int pokes);
+
+}  // namespace vm::dev

@@ -1,0 +1,79 @@
+// The side legs that a player spends on the game's pastimes rather than its story: the meadow before the title, the
+// credits, the quests page's voices, a hero poked, the goat's stare and the first outfitter's whole stock. Each one's
+// medal is its proof.
+#include "battle/players.h"
+#include "front_end/minigame.h"
+#include "playthrough/housekeeping.h"
+#include "playthrough/pastimes.h"
+#include "playthrough/pilot.h"
+#include "playthrough/route.h"
+#include "progress/medals.h"
+
+namespace vm::dev {
+namespace {
+
+Proof medalWon(const Medal& medal, const std::string& what) {
+    return {"medal won: " + what, [&medal] { return medal.unlocked; }};
+}
+
+// The meadow's idols pop up behind the choice of language, and a player who knocks a hundred down before choosing has
+// the medal as soon as the title's intro is over.
+const SideLeg kTheMeadow{5,
+                         "the meadow",
+                         {},
+                         {},
+                         {{"the meadow's winning score, whose medal the intro gives", [] { return Minigame::win; }}},
+                         [](Journey& trip) { knockDownIdols(trip.pilot); }};
+
+// Once the harbour is behind him, a player who quits to the title stays for the whole of the credits, and goes on.
+const SideLeg kTheCredits{
+    15, "the credits", {}, {}, {medalWon(Medals::watchCredits, "the credits watched")}, [](Journey& trip) {
+        saveAndReload(trip.pilot, 1, [&trip] { watchCredits(trip.pilot); });
+        trip.walker.settle();
+    }};
+
+// Lirien's charm swings when it is poked on her page, and ten pokes win a medal.
+const SideLeg kLiriensCharm{
+    35, "lirien's charm", {}, {}, {medalWon(Medals::pervert, "the heroes poked")}, [](Journey& trip) {
+        pokeHero(trip.pilot, *Players::player2, 10);
+    }};
+
+// By the cyclops, five givers have asked for something, and each answers on the quests page in their own voice.
+const SideLeg kGiversVoices{
+    44, "givers' voices", {}, {}, {medalWon(Medals::secretSoundboard, "five voices heard")}, [](Journey& trip) {
+        hearGivers(trip.pilot, 5);
+    }};
+
+// The salt camp's goat, stroked often enough, stares back once in fifty times.
+const SideLeg kTheGoatsStare{
+    48, "the goat's stare", {}, {}, {medalWon(Medals::wheresSatan, "the goat's stare")}, [](Journey& trip) {
+        constexpr int kMostStrokes = 400, kStareTicks = 15;
+        trip.pass({28, 32});
+        for (int stroke = 0; stroke < kMostStrokes && !Medals::wheresSatan.unlocked; ++stroke) {
+            trip.walker.use("animal0");
+            trip.pilot.game.step(kStareTicks);
+        }
+        trip.pilot.shoot("stare");
+        trip.pass({28, 24});
+    }};
+
+// The harbour's outfitter sells the heaviest of his stock dear, and a party back from the mere has the gold for all of
+// it: the salt camp's warp cat sets it down two screens from his door.
+const SideLeg kTheFirstOutfitter{208,
+                                 "the first outfitter",
+                                 {},
+                                 {},
+                                 {medalWon(Medals::bestCustomer, "the first outfitter's stock bought")},
+                                 [](Journey& trip) {
+                                     trip.pass({120, 125});
+                                     trip.byCat("cat9", "cat2", [&trip] {
+                                         trip.pass({36, 35, 157});
+                                         trip.walker.use("shop0");
+                                         buyEveryPiece(trip.pilot);
+                                         trip.pass({35, 36, 32});
+                                     });
+                                     trip.pass({120, 189});
+                                 }};
+
+}  // namespace
+}  // namespace vm::dev
