@@ -123,6 +123,7 @@ TEST_F(WellPlayed, TheObjectHasTheAgreedShape) {
                                                    {"books", 31},
                                                    {"party", 4},
                                                    {"scans", 1},
+                                                   {"tipsRead", 0},
                                                    {"gameStats", 9},
                                                    {"summonInfo", 3},
                                                    {"ownedSummons", 3},

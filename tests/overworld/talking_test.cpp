@@ -1,6 +1,7 @@
 #include "capture/summons.h"
 #include "fixture_world.h"
 #include "front_end/medal_box.h"
+#include "front_end/save/save_slots.h"
 #include "overworld/hub/menu_bar.h"
 #include "overworld/hub/minimap.h"
 #include "overworld/hub/treasure_menu.h"
@@ -324,6 +325,44 @@ TEST_F(Hub, ATipOnceReadLeavesOnlyItsPointerUntilItsMenuIsUsed) {
     session.click("playerBars/options");
     go({6, 1});
     EXPECT_FALSE(session.find("tipBubble")) << "the tip is complete";
+}
+
+TEST_F(Hub, ATipsWordsReadOnceStayReadInGamesLoadedLater) {
+    sketch(kHome, {"", "#.........."});
+    SaveData::foesDefeated = 10;
+    enter({1, 1});
+    const auto plateShows = [&] {
+        const Ref<Clip> bubble = session.find("tipBubble");
+        return bubble && bubble->child("plate")->visible && bubble->child("plate")->alpha > 0;
+    };
+    // Back through the title, which forgets what was read, into the game of a slot.
+    const auto load = [&](int slot) {
+        stage().run([slot] {
+            hub().teardown(false);
+            MapMenu::tipTicksRead.clear();
+            Maps::resetWorld();
+            SaveSlots::reread(slot);
+            SaveSlots::at(slot)->restore();
+            Game::root->add<MapMenu>();
+        });
+        rest();
+        go({hero().x + 1, 1});
+        session.step(20);
+    };
+    session.step(20);
+    ASSERT_TRUE(plateShows());
+    ASSERT_TRUE(SaveData::saveGame("file2"));
+    session.step(TipBubble::kTicksToRead);
+    ASSERT_FALSE(plateShows());
+    ASSERT_TRUE(SaveData::saveGame("file1"));
+
+    load(1);
+    ASSERT_TRUE(session.find("tipBubble")) << "still due: its menu was never opened";
+    EXPECT_FALSE(plateShows()) << "read in this game, its words do not come back";
+    EXPECT_TRUE(session.find("tipBubble/pointer"));
+
+    load(2);
+    EXPECT_TRUE(plateShows()) << "saved before it was read, it asks to be read once more";
 }
 
 TEST_F(Hub, MinimapPinsCycleAndALongPressZooms) {

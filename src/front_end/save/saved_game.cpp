@@ -210,6 +210,7 @@ void restoreRecords(const SavedGame& game) {
     SaveData::battlesWithCounter = game.battlesWithCounter;
     SaveData::battlesWithResistance = game.battlesWithResistance;
     Foes::scannedFoes = game.scans;
+    MapMenu::restoreTipsRead(game.tipsRead);
 }
 
 void fillSlots(std::vector<Spell*>& slots, const std::vector<int>& ids) {
@@ -278,6 +279,7 @@ SavedGame SavedGame::capture(bool withBlocks) {
     game.consoles.assign(SaveData::consoles.begin(), SaveData::consoles.end());
     game.books = SaveData::books;
     game.scans = Foes::scannedFoes;
+    game.tipsRead = MapMenu::tipsRead();
     game.battlesWithCounter = SaveData::battlesWithCounter;
     game.battlesWithResistance = SaveData::battlesWithResistance;
     game.seed = SaveData::seed;

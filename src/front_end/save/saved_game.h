@@ -76,6 +76,7 @@ struct SavedGame {
     std::vector<SaveData::Marker> markerData;
     std::set<int> books;
     std::vector<std::string> scans;
+    std::vector<std::string> tipsRead;  // the map tips whose words have been read, by key
     Summons::SavedCollection summons;
     int seed = 0, battlesWithCounter = 0, battlesWithResistance = 0, questNo = 1, area = 0;
     int SP = 0, maxSP = 0, money = 0;

@@ -12,6 +12,7 @@
 #include "items/cards.h"
 #include "items/equips.h"
 #include "items/items.h"
+#include "overworld/hub/map_menu.h"
 #include "overworld/layout/layout.h"
 #include "overworld/npcs/npcs.h"
 #include "overworld/world_matrix.h"
@@ -310,6 +311,12 @@ void readRecords(Field save, SavedGame& game) {
     game.consoles = someFlags(save["consoles"], SaveData::consoles.size());
     for (const auto& [book, read] : save["books"].sparse(kLongestList, flagOf)) {
         if (read) game.books.insert(book);
+    }
+    // A tip that this game does not know, from a later one, is passed over.
+    if (const JsonField tips = save["tipsRead"]) {
+        for (std::string& key : tips.list(0, kLongestList, [](Field tip) { return tip.text(100); })) {
+            if (MapMenu::isTip(key)) game.tipsRead.push_back(std::move(key));
+        }
     }
     game.battlesWithCounter = save["battlesWithCounter"].amount();
     game.battlesWithResistance = save["battlesWithResistance"].amount();

@@ -104,6 +104,7 @@ Json SavedGame::toJson() const {
     object["banter"] = banter;
     object["party"] = party;
     object["scans"] = scans;
+    object["tipsRead"] = tipsRead;
     object["gameStats"] = gameStats;
     object["summonInfo"] = listOf(summons.summonInfo, [](const auto& info) {
         return Json::array({info.foeClass, info.nickname, info.skin});

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "items/thing.h"
 #include "overworld/map_data.h"
@@ -65,9 +66,13 @@ public:
 
     // By `Tip`. A tip shows while it is started and not complete. Both are saved.
     static inline std::map<int, bool> tipStartFlag, tipCompleteFlag;
-    // For the whole run, by the tip's text: how long its words have stood on the screen. Once read, a tip that is still
-    // due shows only its pointer over the button.
+    // By the tip's key: how long its words have stood on the screen. Once read, a tip that is still due shows only its
+    // pointer over the button, in this game and every game loaded from a later save.
     static inline std::map<std::string, int, std::less<>> tipTicksRead;
+    // The keys of the tips whose words have been read, as a save keeps them, and back.
+    static std::vector<std::string> tipsRead();
+    static void restoreTipsRead(const std::vector<std::string>& keys);
+    static bool isTip(std::string_view key);
 
     // For the whole run: the page of medals shown last, and how many voices the quests page has played.
     static inline int medalPage = 1, soundCount = 0;

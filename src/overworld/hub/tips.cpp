@@ -55,6 +55,23 @@ void MapMenu::startTips() {
     }
 }
 
+std::vector<std::string> MapMenu::tipsRead() {
+    std::vector<std::string> keys;
+    for (const auto& [key, ticks] : tipTicksRead) {
+        if (ticks >= TipBubble::kTicksToRead) keys.push_back(key);
+    }
+    return keys;
+}
+
+void MapMenu::restoreTipsRead(const std::vector<std::string>& keys) {
+    tipTicksRead.clear();
+    for (const std::string& key : keys) tipTicksRead[key] = TipBubble::kTicksToRead;
+}
+
+bool MapMenu::isTip(std::string_view key) {
+    return std::ranges::count(kTips, key, [](const TipRule& tip) { return std::string_view(tip.key); }) > 0;
+}
+
 void MapMenu::showTipBubbles() {
     if (!Options::showTips || textbox || tipBubble_) return;
     for (int tip = 0; tip < std::ssize(kTips); ++tip) {
