@@ -40,4 +40,12 @@ int wantedByQuests(const Item& item) {
     return wanted;
 }
 
+bool wantedByQuests(std::string_view summon) {
+    return std::ranges::any_of(NPCs::questList, [&](const NPC* giver) {
+        return giver->flag && giver->flag2 && std::ranges::any_of(giver->quest, [&](const Thing& want) {
+                   return want.summon == summon && want.held() < want.count;
+               });
+    });
+}
+
 }  // namespace vm::dev

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "playthrough/route.h"
@@ -25,5 +26,8 @@ void handIn(Journey& trip, const std::string& person, const NPC& giver);
 
 // How many of an item the open quests of the givers who have asked still want, all told.
 int wantedByQuests(const Item& item);
+
+// Whether such a quest wants a foe of this kind caught, and the party has none.
+bool wantedByQuests(std::string_view summon);
 
 }  // namespace vm::dev

@@ -113,19 +113,23 @@ const SideLeg kAlbrechtsPowder{
     }};
 
 // Once the party has seen Russet Pines, Mireth's mother and father in the loft above her kitchen have news of home,
-// and a player who is set down on the village green by the Catwalk looks in on them.
+// and a player who is set down on the village green by the Catwalk looks in on them; and brings Izumi at the orb
+// shrine the three slimes that the party has caught since she asked.
 const SideLeg kHomeToTheLoft{
     209,
     "home to the loft",
     {},
     {},
-    {{"reward arrived: the medal for the visit home", [] { return Medals::familyRoots.unlocked; }}},
+    both({{"reward arrived: the medal for the visit home", [] { return Medals::familyRoots.unlocked; }}},
+         questProofs(NPCs::izumi, "Izumi's slimes")),
     [](Journey& trip) {
         trip.pass({120, 125});
         trip.walker.warpBy("cat9");
         trip.walker.warpBy("cat7");
         trip.tour({68, 173, 174});
-        trip.pass({173, 68, 66, 64, 62, 60});
+        trip.pass({173, 68, 66, 67, 69, 71});
+        handIn(trip, "npc0", NPCs::izumi);
+        trip.pass({69, 67, 66, 64, 62, 60});
         trip.walker.warpBy("cat8");
         trip.walker.warpBy("cat9");
         trip.pass({120, 189});

@@ -25,6 +25,10 @@ const SideLeg kVillageErrands{
         trip.pass({62, 64, 65});
         trip.tour({171});
         trip.pass({65, 64, 66, 68, 69});
+        // Izumi at the orb shrine beyond wants three slimes caught, which the woods and the valley have.
+        trip.pass({71});
+        trip.walker.use("npc0");
+        trip.pass({69});
     }};
 
 // The Humming Stump's goth wants three chocolates, a headband and three spikes, which the woods floor has given by the

@@ -59,5 +59,25 @@ const SideLeg kSandCave{86,
                             });
                         }};
 
+// Wohehiv at the salt camp wants wood and a wooden idol caught, and Bessie at the pottery a friendly dog, which the
+// gardens and the wastelands have given by the time that the party stands at the river landing: its warp cat and the
+// salt camp's set it down by the one, and the ferry landing's cat takes it back up from near the other.
+const SideLeg kHarbourCatches{
+    87,
+    "the harbour's catches",
+    {},
+    {},
+    both(questProofs(NPCs::wohehiv, "Wohehiv's totem"), questProofs(NPCs::bessie, "Bessie's dog")),
+    [](Journey& trip) {
+        trip.walker.warpBy("cat8");
+        trip.walker.warpBy("cat2");
+        handIn(trip, "npc0", NPCs::wohehiv);
+        trip.pass({36, 35, 34, 30, 26, 25});
+        handIn(trip, "npc1", NPCs::bessie);
+        trip.pass({26, 22});
+        trip.walker.warpBy("cat1");
+        trip.walker.warpBy("cat8");
+    }};
+
 }  // namespace
 }  // namespace vm::dev

@@ -1,6 +1,7 @@
 #include "playthrough/tactics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "battle/battle.h"
@@ -260,11 +261,27 @@ std::optional<double> evenly(const Foe& foe) {
     return 0.2 + foe.getHpPercent() / healthiest;
 }
 
-std::optional<Order> capture() {
+// A foe of a kind that a quest the party was asked still wants caught, while the party keeps what its quests want.
+bool wantedForAQuest(const Foe& foe) {
+    return keepWhatQuestsWant && wantedByQuests(foe.className());
+}
+
+// Whether the best roll of a box would keep this foe: its catch rate, as far as being worn down and tired raise it.
+bool catchable(const Foe& foe) {
+    constexpr double kBestRoll = 1.1, kTired = 0.2;
+    if (foe.has(Status::SURRENDER)) return true;
+    const double worn = 0.98 + std::pow(101 - foe.getHpPercent(), 2) / 1000;
+    return foe.catchRate * (1 + (foe.has(Status::TIRED) ? kTired : 0)) * worn * kBestRoll >= 100;
+}
+
+// Whoever is still collecting throws a box at a weakened foe of a kind not caught yet. One that a quest wants is
+// thrown at as soon as a box could keep it, and a fresh one is thrown at anyway, for the box that misses tires it.
+std::optional<Order> capture(bool collecting) {
     for (const Foe* foe : openFoes()) {
-        const bool wanted = Summons::find(foe->className()) && !Summons::info.contains(foe->className());
+        const bool uncaught = Summons::find(foe->className()) && !Summons::info.contains(foe->className());
         const bool easy = foe->catchRate >= 20 && (foe->getHpPercent() < 45 || foe->has(Status::SURRENDER));
-        if (wanted && easy) return Order{"tactics", Spells::capture, foe};
+        const bool worthABox = wantedForAQuest(*foe) && (catchable(*foe) || !foe->has(Status::TIRED));
+        if ((uncaught && collecting && easy) || worthABox) return Order{"tactics", Spells::capture, foe};
     }
     return std::nullopt;
 }
@@ -306,7 +323,8 @@ private:
                 continue;
             }
             // One that is nearly down counts for more, and one that is leaving anyway for little.
-            const double urgency = spared(*foe)                  ? -1
+            const bool toCatch = wantedForAQuest(*foe) && catchable(*foe);
+            const double urgency = spared(*foe) || toCatch       ? -1
                                    : evenly(*foe)                ? *evenly(*foe)
                                    : mender(*foe)                ? 1.5
                                    : foe->has(Status::SURRENDER) ? 0.2
@@ -368,7 +386,7 @@ Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = relieve()) return *order;
     if (const auto order = recall(hero)) return *order;
     if (const auto order = brace()) return *order;
-    if (const auto order = collecting ? capture() : std::nullopt) return *order;
+    if (const auto order = capture(collecting)) return *order;
     if (const auto order = shield(hero)) return *order;
     return attack(hero);
 }

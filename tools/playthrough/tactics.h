@@ -28,11 +28,12 @@ inline bool spendTheHoard = false;
 inline bool forTheGoodEnding = false;
 
 // Whether the party keeps back the foods that the quests it has been asked still want, rather than eat them in a
-// fight: a thorough player hands them in.
+// fight, and catches the foes that they want: a thorough player hands them in.
 inline bool keepWhatQuestsWant = false;
 
 // The choice of a sensible player who knows the foes' weaknesses, and nothing of what the dice will do. Whoever is
-// still `collecting` throws a box at a weakened foe of a kind that is not caught yet.
+// still `collecting` throws a box at a weakened foe of a kind that is not caught yet; one who keeps what the quests
+// want, at one that a quest asked for wants.
 Order chooseOrder(const Player& hero, bool collecting);
 
 }  // namespace vm::dev
