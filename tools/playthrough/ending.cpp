@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "battle/foe.h"
+#include "battle/foe_record.h"
 #include "battle/player.h"
 #include "battle/players.h"
 #include "front_end/save/save_slots.h"
@@ -158,6 +160,17 @@ const std::vector<std::pair<Element, double>> kTheMouthsHarm{{Element::WIND, 3},
                                                              {Element::FIRE, 2}, {Element::EARTH, 1.5},
                                                              {Element::ICE, 1},  {Element::THUNDER, 0.5}};
 
+// How much stronger what the party has done off the road makes the last battle's foes, in percent: the game's own
+// raise, measured on a foe of round figures.
+void tellTheRaise(const Journey& trip) {
+    static const FoeRecord kMeasure{.name = "Measure", .stats = {.attack = 100}};
+    Foe foe(kMeasure);
+    foe.attack = 100;
+    BossDevourer::finalBossBuff(foe);
+    trip.pilot.run.say(
+        fmt::format("  the last battle's foes raised {:.1f} % for what was done off the road", foe.attack - 100));
+}
+
 // Up the last of the road to the shelf before the mouth, where the gigalith stands alone, and the Devourer with its
 // arms and eyes comes up behind it. The battle ends the story: the heroes wake at home, and the ending is read through
 // to the start of the next quest.
@@ -175,6 +188,7 @@ const Leg kTheMouth{300,
                         spendTheAP(trip);
                         trip.walker.beforeBattle();
                         wardAgainst(trip.pilot, kTheMouthsHarm);
+                        tellTheRaise(trip);
                         // Dressed against the mouth's blows, the row goes straight in: a change of clothes now would
                         // undo the wards.
                         const std::function<void()> ready = std::exchange(trip.walker.beforeBattle, nullptr);

@@ -80,7 +80,6 @@ const std::map<const Medal*, Want>& wants() {
         {&damage4, {LegToBuild, "a blow of more than a million"}},
         {&damage5, {LegToBuild, "a blow of more than ten million"}},
         {&artConnoisseur, {LegToBuild, "a painting viewed in the gallery's mansion, whose doors open at ten medals"}},
-        {&unchartedIslands, {LegToBuild, "the sea"}},
         {&secretWorld, {LegToBuild, "the Misprint"}},
         {&glitch, {LegToBuild, "the glitch zones"}},
         {&reformat, {LegToBuild, "the glitch's blue screen, beaten"}},

@@ -1,48 +1,17 @@
 // The arcade rooms behind the world's secret doors, each with a cabinet whose boss is played at the party's own level,
 // and is stronger the further that level has passed the cabinet's own: each is met where the road first comes near
 // its level, played by the thorough road.
-#include "overworld/map_data.h"
-#include "overworld/world_state.h"
-#include "playthrough/route.h"
-#include "progress/medals.h"
+#include "playthrough/cabinets.h"
 #include "shell/flags.h"
 
 namespace vm::dev {
 namespace {
-
-struct Cabinet {
-    int room;
-    std::string boss;  // its formation
-    const Flag& beaten;
-};
 
 const Cabinet kBosh{332, "bosh", Flags::BOSH_DEFEATED};
 const Cabinet kTotom{322, "totom", Flags::TOTOM_DEFEATED};
 const Cabinet kGlob{330, "glob", Flags::GLOB_DEFEATED};
 const Cabinet kChair{331, "chair", Flags::CHAIR_DEFEATED};
 const Cabinet kGuoye{328, "guoye", Flags::GUEYE_DEFEATED};
-
-// A cabinet's boss beaten, and the prize that falls into its room once it is: the room's first chest, taken.
-std::vector<Proof> beaten(std::initializer_list<const Cabinet*> cabinets) {
-    std::vector<Proof> proofs;
-    for (const Cabinet* cabinet : cabinets) {
-        proofs.push_back({"boss beaten: " + cabinet->boss, [cabinet] { return cabinet->beaten.quantity != 0; }});
-        proofs.push_back({"reward arrived: the prize chest of " + cabinet->boss, [cabinet] {
-                              return WorldState::entry(WorldState::chestData, cabinet->room, 0) == WorldState::kDone;
-                          }});
-    }
-    return proofs;
-}
-
-// Down into the room from the screen the party stands on, the cabinet played on a save, again if it wins, and the
-// room's chests taken, with those that fall in once its boss is beaten; then back out to that screen.
-void playCabinet(Journey& trip, const Cabinet& cabinet) {
-    const int outside = MapData::mapNo;
-    trip.pass({cabinet.room});
-    if (trip.riskyFight("foe0", kCampTries)) trip.expectOptionalBoss(cabinet.boss);
-    trip.walker.explore({"foe0"});
-    trip.pass({outside});
-}
 
 // The flooded cellar under the village's lane of shops.
 const SideLeg kBoshCabinet{96, "bosh's cabinet", {}, {}, beaten({&kBosh}), [](Journey& trip) {

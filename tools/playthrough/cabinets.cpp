@@ -1,0 +1,28 @@
+#include "playthrough/cabinets.h"
+
+#include "overworld/map_data.h"
+#include "overworld/world_state.h"
+#include "shell/flags.h"
+
+namespace vm::dev {
+
+std::vector<Proof> beaten(std::initializer_list<const Cabinet*> cabinets) {
+    std::vector<Proof> proofs;
+    for (const Cabinet* cabinet : cabinets) {
+        proofs.push_back({"boss beaten: " + cabinet->boss, [cabinet] { return cabinet->beaten.quantity != 0; }});
+        proofs.push_back({"reward arrived: the prize chest of " + cabinet->boss, [cabinet] {
+                              return WorldState::entry(WorldState::chestData, cabinet->room, 0) == WorldState::kDone;
+                          }});
+    }
+    return proofs;
+}
+
+void playCabinet(Journey& trip, const Cabinet& cabinet) {
+    const int outside = MapData::mapNo;
+    trip.pass({cabinet.room});
+    if (trip.riskyFight("foe0", kCampTries)) trip.expectOptionalBoss(cabinet.boss);
+    trip.walker.explore({"foe0"});
+    trip.pass({outside});
+}
+
+}  // namespace vm::dev

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "playthrough/route.h"
+
+namespace vm {
+struct Flag;
+}  // namespace vm
+
+namespace vm::dev {
+
+// An arcade room with its cabinet, whose bosses fight at the party's own level.
+struct Cabinet {
+    int room;
+    std::string boss;  // its formation
+    const Flag& beaten;
+};
+
+// A cabinet's boss beaten, and the prize that falls into its room once it is: the room's first chest, taken.
+std::vector<Proof> beaten(std::initializer_list<const Cabinet*> cabinets);
+
+// Down into the room from the screen the party stands on, the cabinet played on a save, again if it wins, and the
+// room's chests taken, with those that fall in once its boss is beaten; then back out to that screen.
+void playCabinet(Journey& trip, const Cabinet& cabinet);
+
+}  // namespace vm::dev
