@@ -46,7 +46,7 @@ const Step kFigure{"figure", "figure", [](Run& run) {
                        ContactSheet sheet(kFilmLayout);
                        for (const std::string& tags : looks) {
                            const Ref<Figure> figure = make<Figure>(name, Look{split(tags, ',')});
-                           for (const std::string& pose : poses == "all" ? rig->poses().names() : split(poses, ',')) {
+                           for (const std::string& pose : poses == "all" ? rig->poses()->names() : split(poses, ',')) {
                                if (figure->poseLength(pose) == 0 && poses != "all")
                                    run.problem("there is no pose " + pose);
                                addFilmStrip(sheet, *figure, pose);
@@ -61,7 +61,7 @@ const Step kPosesRead{"check", "poses", [](Run& run) {
                               const std::string name = file.substr(4, file.rfind('.') - 4);
                               guarded([&] {
                                   if (const Rig* rig = Rig::find(name))
-                                      run.count("poses", rig->poses().names().size());
+                                      run.count("poses", rig->poses()->names().size());
                                   else
                                       run.problem(file + " has no rig beside it");
                               });

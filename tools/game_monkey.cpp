@@ -253,9 +253,9 @@ private:
 };
 
 // The heap between one start and the next, when no game is under way, holds only what outlives a game: caches, and
-// whatever leaks. The drawings, glyphs, poses and texts met are kept, so the floor of a run that keeps
-// meeting new screens and foes rises for as long as it meets them. A long run therefore plays all its starts a second
-// time, when it meets nothing new, and only a leak can raise the floor from the first few starts of that to the last.
+// whatever leaks. A long run judges the rise of that floor from its first stretch of frames to its end, and also plays
+// all its starts a second time, when it meets nothing new, so that only a leak can raise the floor from the first few
+// starts of that to the last.
 class HeapFloor {
 public:
     void afterStart() {
@@ -278,6 +278,7 @@ const Step kGameMonkey("monkey", "game", [](Run& run) {
     std::vector<std::string> seededLeak;  // never freed while the monkey runs, as a leak would be
     std::set<int> visited;
     HeapFloor floor;
+    std::optional<double> firstFloor;  // after the first stretch of frames
     // Calls `afterStart` with the number of starts played.
     const auto playAllStarts = [&](std::string_view time, const std::function<void(int)>& afterStart) {
         std::uint64_t seed = run.args.seed;
@@ -289,15 +290,26 @@ const Step kGameMonkey("monkey", "game", [](Run& run) {
             if (leaking) seededLeak.emplace_back(kSeededLeak, '!');
             floor.afterStart();
             afterStart(++starts);
-            if (played / kFloorStretch > before / kFloorStretch)
+            if (played / kFloorStretch > before / kFloorStretch) {
                 run.say(fmt::format("the heap's floor after {} frames {}: {:.1f} MiB", played, time, floor.now()));
+                if (!firstFloor) firstFloor = floor.now();
+            }
         }
+    };
+    // Every cache that fills with what a session meets keeps to a budget, so the floor levels off even while new
+    // screens and foes are met; only a leak keeps it rising.
+    const auto judgeTheWholeRun = [&] {
+        if (!firstFloor) return;
+        run.say(fmt::format("the heap's floor after the first {} frames: {:.1f} MiB, and at the end: {:.1f} MiB",
+                            kFloorStretch, *firstFloor, floor.now()));
+        run.figure("rise of the heap's floor from the first 300,000 frames to the end", floor.now() - *firstFloor,
+                   "MiB", 5);
     };
     playAllStarts("the first time", [](int) {});
     std::string named;
     for (const int map : visited) named += fmt::format(" {}", map);
     run.say(fmt::format("{} different screens were shown:{}", visited.size(), named));
-    if (frames <= kDefaultFrames || run.problems()) return;
+    if (frames <= kDefaultFrames || run.problems()) return judgeTheWholeRun();
 
     double settled = 0;
     playAllStarts("the second time", [&](int starts) {
@@ -307,6 +319,7 @@ const Step kGameMonkey("monkey", "game", [](Run& run) {
         fmt::format("the heap's floor over the first {} starts played again: {:.1f} MiB, and over the last: {:.1f} MiB",
                     kStartsUnderTheFloor, settled, floor.now()));
     run.figure("rise of the heap's floor over the starts played again", floor.now() - settled, "MiB", 5);
+    judgeTheWholeRun();
 });
 
 // A short run started on every screen the game has, or on one share of them: "3/8" takes the third of every eight,

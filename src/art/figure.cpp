@@ -17,7 +17,8 @@ void Figure::follow(std::string pose) {
 void Figure::play(std::string pose) {
     pose_ = std::move(pose);
     clock_ = Clock::Own;
-    const Pose* found = rig_ ? rig_->poses().find(pose_, look.tags) : nullptr;
+    const std::shared_ptr<const PoseSet> poses = rig_ ? rig_->poses() : nullptr;
+    const Pose* found = poses ? poses->find(pose_, look.tags) : nullptr;
     stopsAtEnd_ = found && !found->loops;
     setLength(found ? found->length : poseLength("stand"));
     gotoAndPlay(1);
@@ -36,7 +37,8 @@ void Figure::runFrame(int frame) {
 }
 
 int Figure::poseLength(std::string_view pose) const {
-    const Pose* found = rig_ ? rig_->poses().find(pose, look.tags) : nullptr;
+    const std::shared_ptr<const PoseSet> poses = rig_ ? rig_->poses() : nullptr;
+    const Pose* found = poses ? poses->find(pose, look.tags) : nullptr;
     return found ? found->length : 0;
 }
 

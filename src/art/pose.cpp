@@ -124,4 +124,22 @@ std::vector<std::string> PoseSet::names() const {
     return names;
 }
 
+std::size_t PoseSet::bytes() const {
+    const auto heldBy = [](const std::string& text) { return text.capacity() > 15 ? text.capacity() + 1 : 0; };
+    std::size_t total = sizeof(*this) + poses_.capacity() * sizeof(poses_.front());
+    for (const auto& pose : poses_) {
+        total += sizeof(Pose) + heldBy(pose->name) + heldBy(pose->when);
+        // A node of a map holds its key and value beside four words of links.
+        for (const auto& [mark, frame] : pose->marks)
+            total += 4 * sizeof(void*) + sizeof(mark) + sizeof(frame) + heldBy(mark);
+        total += pose->tracks.capacity() * sizeof(PoseTrack) + pose->uses.capacity() * sizeof(PoseUse);
+        for (const PoseTrack& track : pose->tracks)
+            total += track.keys.capacity() * sizeof(PoseKey) + track.motions.capacity() * sizeof(PoseMotion);
+        for (const PoseUse& use : pose->uses) total += use.timing.capacity() * sizeof(PoseKey);
+        total += pose->tags.capacity() * sizeof(pose->tags.front());
+        for (const auto& [tag, span] : pose->tags) total += heldBy(tag);
+    }
+    return total;
+}
+
 }  // namespace vm

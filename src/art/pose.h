@@ -125,6 +125,8 @@ public:
     void add(Pose pose);
     // The names, in the order of their first definition.
     std::vector<std::string> names() const;
+    // About what the parsed poses take of the heap.
+    std::size_t bytes() const;
 
 private:
     std::vector<std::unique_ptr<Pose>> poses_;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <utility>
 
 #include "art/pose_reader.h"
 #include "art/svg_document.h"
@@ -13,6 +14,10 @@
 
 namespace vm {
 namespace {
+
+// The poses of a rig parsed take some 50 KB, many times their text. Those of the rigs used most lately are kept within
+// this many bytes, enough for every figure of the busiest battle or screen to move without parsing a file again.
+constexpr std::size_t kParsedPosesKept = 5 << 19;
 
 // The parts that every rig has without drawing them.
 constexpr size_t kAll = 0, kMid = 1, kShadow = 2;
@@ -189,20 +194,71 @@ RigMeasures Rig::measures(const Tags& tags) const {
     return result;
 }
 
-const PoseSet& Rig::poses() const {
-    if (!poses_) {
-        // A broken file complains once, and then leaves the figure at rest.
-        poses_.emplace();
-        poses_ = readPoses({poseFile_, poseText_}, ids_, sharedPoses);
+// The rigs whose poses are parsed, the one used most lately first.
+struct Rig::ParsedPoses {
+    std::list<const Rig*> order;
+    std::size_t bytes = 0, budget = kParsedPosesKept;
+
+    void trim() {
+        while (bytes > budget && order.size() > 1) order.back()->letGoOfPoses();
     }
-    return *poses_;
+
+    // Never destroyed, as rigs kept until the program ends still leave it.
+    static ParsedPoses& kept() {
+        static ParsedPoses& kept = *new ParsedPoses;
+        return kept;
+    }
+};
+
+Rig::~Rig() {
+    letGoOfPoses();
+}
+
+std::shared_ptr<const PoseSet> Rig::poses() const {
+    ParsedPoses& kept = ParsedPoses::kept();
+    if (poses_) {
+        kept.order.splice(kept.order.begin(), kept.order, keptAt_);
+        return poses_;
+    }
+    // A broken file complains once, and then leaves the figure at rest.
+    static const auto atRest = std::make_shared<const PoseSet>();
+    if (broken_) return atRest;
+    try {
+        poses_ = std::make_shared<const PoseSet>(readPoses({poseFile_, poseText_}, ids_, sharedPoses));
+    } catch (...) {
+        broken_ = true;
+        throw;
+    }
+    posesBytes_ = poses_->bytes();
+    kept.order.push_front(this);
+    keptAt_ = kept.order.begin();
+    kept.bytes += posesBytes_;
+    const std::shared_ptr<const PoseSet> held = poses_;
+    kept.trim();
+    return held;
+}
+
+void Rig::letGoOfPoses() const {
+    if (!poses_) return;
+    ParsedPoses& kept = ParsedPoses::kept();
+    kept.order.erase(keptAt_);
+    kept.bytes -= posesBytes_;
+    poses_.reset();
+}
+
+std::size_t Rig::keepPosesWithin(std::size_t bytes) {
+    ParsedPoses& kept = ParsedPoses::kept();
+    const std::size_t before = std::exchange(kept.budget, bytes);
+    kept.trim();
+    return before;
 }
 
 PoseSample Rig::sample(std::string_view pose, double frame, double ambientFrame, const Tags& tags) const {
     PoseSample result{.parts = std::vector<PartState>(ids_.size())};
-    if (const Pose* always = poses().find("always", tags)) always->apply(ambientFrame, result);
-    const Pose* found = poses().find(pose, tags);
-    if (!found) found = poses().find("stand", tags);
+    const std::shared_ptr<const PoseSet> poses = this->poses();
+    if (const Pose* always = poses->find("always", tags)) always->apply(ambientFrame, result);
+    const Pose* found = poses->find(pose, tags);
+    if (!found) found = poses->find("stand", tags);
     if (found) found->apply(frame, result);
     return result;
 }

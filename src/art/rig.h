@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,9 +44,18 @@ public:
 
     // `poses` is the text of the pose file, which is read when first needed; `poseFile` names it in errors.
     Rig(const SvgDocument& drawing, std::string poseFile, std::string poses);
+    Rig(const Rig&) = delete;
+    ~Rig();
 
     RigMeasures measures(const Tags& tags) const;
-    const PoseSet& poses() const;
+
+    // The poses, parsed from the kept text when first needed and kept for the rigs used most lately within a budget;
+    // a rig whose poses were let go parses them again. What is handed out stays good however long it is held.
+    std::shared_ptr<const PoseSet> poses() const;
+
+    // Keeps the parsed poses of the rigs used most lately within about this many bytes, and lets the rest go now.
+    // Gives the budget it replaces.
+    static std::size_t keepPosesWithin(std::size_t bytes);
 
     // One moment of a pose (of "stand" if there is none of that name), with "always" at a frame of its own.
     PoseSample sample(std::string_view pose, double frame, double ambientFrame, const Tags& tags) const;
@@ -68,6 +80,9 @@ private:
         bool hidden = false;
     };
     class Placer;
+    struct ParsedPoses;
+
+    void letGoOfPoses() const;
 
     size_t idOf(std::string_view name) const;
     void checkParents() const;
@@ -76,7 +91,10 @@ private:
     std::vector<std::string> ids_{"all", "mid", "shadow"};
     std::vector<Part> parts_;
     std::string poseFile_, poseText_;
-    mutable std::optional<PoseSet> poses_;
+    mutable std::shared_ptr<const PoseSet> poses_;
+    mutable std::size_t posesBytes_ = 0;
+    mutable bool broken_ = false;
+    mutable std::list<const Rig*>::iterator keptAt_;
 };
 
 }  // namespace vm

@@ -42,8 +42,10 @@ constexpr Face kFaces[] = {
     {"Noto Sans CJK KR,DejaVu Sans", "ko"},
 };
 
-// Outlines of the glyphs drawn lately: a few thousand glyphs of Latin letters, several hundred of Chinese.
-constexpr std::size_t kGlyphOutlineBytes = 4 << 20;
+// Outlines of the glyphs drawn lately: some 1,100 glyphs of Chinese or 1,300 of Latin letters, more than the 119
+// screens of the screens sheet show in Chinese between them (about 900). A glyph let go is traced again in 20 to 75
+// microseconds.
+constexpr std::size_t kGlyphOutlineBytes = 2 << 20;
 
 GlyphOutlines& glyphOutlines() {
     // Never destroyed, as the text engine is not: it holds the fonts.

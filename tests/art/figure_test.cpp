@@ -101,5 +101,30 @@ TEST(Rigs, RefuseARingOfParents) {
     EXPECT_THROW(Rig(drawing, "", ""), ContentError);
 }
 
+TEST(Rigs, LetTheirPosesGoAndParseThemAgainTheSame) {
+    const SvgDocument drawing("rig.svg", kRig);
+    const Rig swinging(drawing, "swing.poses", "pose stand 9 loop\n arm r 1:0 9:90/l\n tag wide @3-5");
+    const Rig resting(drawing, "rest.poses", "pose stand 9\n arm x 4");
+    const auto at = [&](double frame) { return swinging.sample("stand", frame, 1, {}); };
+    const std::shared_ptr<const PoseSet> first = swinging.poses();
+    const PoseSample before = at(4);
+    const std::size_t arm = swinging.partNumber("arm");
+    ASSERT_GT(before.parts[arm][Channel::Turn], 0);
+
+    const std::size_t budget = Rig::keepPosesWithin(first->bytes());  // room for one rig's poses
+    resting.poses();
+    const std::shared_ptr<const PoseSet> again = swinging.poses();
+    EXPECT_NE(again, first);
+    EXPECT_EQ(at(4).parts[arm][Channel::Turn], before.parts[arm][Channel::Turn]);
+    EXPECT_EQ(at(4).tags, Tags{"wide"});
+    // What was handed out before is still whole.
+    EXPECT_EQ(first->find("stand")->length, 9);
+
+    Rig::keepPosesWithin(budget);
+    EXPECT_EQ(swinging.poses(), again);
+    resting.poses();
+    EXPECT_EQ(swinging.poses(), again);
+}
+
 }  // namespace
 }  // namespace vm

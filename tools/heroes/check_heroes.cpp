@@ -49,7 +49,7 @@ void checkActions(Run& run, int hero) {
             run.problem(fmt::format("{} has {} frames and its pose {}", clip->name, clip->length, length));
         run.count("hero clips");
     }
-    for (const std::string& pose : figure->rig()->poses().names()) {
+    for (const std::string& pose : figure->rig()->poses()->names()) {
         if (pose == "always") continue;
         checkPose(run, *figure, pose);
         checkPose(run, *make<HeroFigure>(hero, true), pose);
