@@ -79,7 +79,6 @@ const std::map<const Medal*, Want>& wants() {
         {&questCuck, {LegToBuild, "30 quests closed"}},
         {&damage4, {LegToBuild, "a blow of more than a million"}},
         {&damage5, {LegToBuild, "a blow of more than ten million"}},
-        {&artConnoisseur, {LegToBuild, "a painting viewed in the gallery's mansion, whose doors open at ten medals"}},
         {&secretWorld, {LegToBuild, "the Misprint"}},
         {&glitch, {LegToBuild, "the glitch zones"}},
         {&reformat, {LegToBuild, "the glitch's blue screen, beaten"}},

@@ -9,6 +9,7 @@
 #include "overworld/hub/map_menu.h"
 #include "playthrough/housekeeping.h"
 #include "playthrough/pilot.h"
+#include "playthrough/walker.h"
 #include "shell/game.h"
 #include "shell/main.h"
 #include "widgets/icon.h"
@@ -96,6 +97,14 @@ void pokeHero(Pilot& pilot, const Player& hero, int pokes) {
     pilot.glance("poked");
     pilot.await("the poked piece to swing to rest", [&] { return !figure->bouncing(part); });
     closeMenu(pilot);
+}
+
+void viewPainting(Pilot& pilot, Walker& walker, const std::string& painting) {
+    walker.use(painting);
+    if (!pilot.game.find("gallery")) throw Fault(painting + " shows nothing");
+    pilot.glance("painting");
+    pilot.press("gallery/ok");
+    walker.settle();
 }
 
 }  // namespace vm::dev

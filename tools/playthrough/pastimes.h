@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace vm {
 class Player;
 }  // namespace vm
@@ -9,6 +11,7 @@ class Player;
 namespace vm::dev {
 
 class Pilot;
+class Walker;
 
 // At the choice of language: knocks down the meadow's idols until the score that wins it is reached.
 void knockDownIdols(Pilot& pilot);
@@ -23,5 +26,9 @@ void hearGivers(Pilot& pilot, int voices);
 // On the hero's equipment page: pokes what hangs from the figure so many times, and waits for it to swing to rest.
 // Begins and ends on the map.
 void pokeHero(Pilot& pilot, const Player& hero, int pokes);
+
+// Walks up to a painting of the screen, such as "painting0", looks at it as long as its comment lasts, and puts it
+// away.
+void viewPainting(Pilot& pilot, Walker& walker, const std::string& painting);
 
 }  // namespace vm::dev

@@ -139,7 +139,8 @@ bool playLegs(Run& run, Journey& journey, bool thorough) {
         run.say(fmt::format("{}: minute {}, {} battles, level {:.2f}, {} gold", leg.name, toInt(stage().now() / 60'000),
                             journey.walker.fights.size(), partyLevel(), SaveData::money));
         if (thorough) tellQuestsReady(run);
-        if (verbose) {
+        // Before the first game begins there is no party to describe.
+        if (verbose && !Game::party.empty()) {
             describeParty(run);
             run.say("  " + describeFriendships());
         }

@@ -1,8 +1,10 @@
 // The side legs of the harbour and the jungle around it, played by the thorough road.
 #include "overworld/npcs/npcs.h"
 #include "overworld/world_state.h"
+#include "playthrough/pastimes.h"
 #include "playthrough/quest_proofs.h"
 #include "playthrough/route.h"
+#include "progress/medals.h"
 
 namespace vm::dev {
 namespace {
@@ -47,6 +49,29 @@ const SideLeg kGalleryGardens{47,
                                   });
                                   trip.pass({28, 24});
                               }};
+
+// Once a visitor has ten medals, the stewards stand aside from the mansion's doors: the entrance hall hangs the
+// collector's favourite pictures, and the halls beside it, reached from the side gardens, the rest that are open to so
+// few medals.
+const SideLeg kGalleryMansion{
+    49,
+    "gallery mansion",
+    {},
+    {"ten medals won", [] { return Medals::countMedals() >= 10; }},
+    {{"medal won: a painting of the mansion viewed", [] { return Medals::artConnoisseur.unlocked; }}},
+    [](Journey& trip) {
+        trip.pass({28, 32});
+        trip.byCat("cat2", "cat0", [&trip] {
+            trip.tour({41});
+            viewPainting(trip.pilot, trip.walker, "painting0");
+            trip.pass({38, 37});
+            trip.tour({40});
+            trip.pass({37, 38, 39});
+            trip.tour({42});
+            trip.pass({39, 38});
+        });
+        trip.pass({28, 24});
+    }};
 
 }  // namespace
 }  // namespace vm::dev

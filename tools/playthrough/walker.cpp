@@ -315,6 +315,14 @@ void Walker::goTo(int map, std::optional<Cell> exit) {
     pilot_.note("screens");
 }
 
+void Walker::goThrough(const std::string& door) {
+    const MapObject* object = screen().object(door);
+    const DoorLink* link =
+        object && object->active() && object->plan.kind == "door" ? MapData::doorLink(object->plan.index) : nullptr;
+    if (!link) throw Fault(fmt::format("no {} opens on map {}", door, MapData::mapNo));
+    goTo(link->map, object->cell);
+}
+
 bool Walker::tryToUse(const std::string& name) {
     const MapObject* object = screen().object(name);
     if (!object || !object->active()) return false;

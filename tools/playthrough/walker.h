@@ -53,6 +53,9 @@ public:
     // Goes to a neighbouring screen by the nearest edge or door that leads there, or by the exit on this cell.
     void goTo(int map, std::optional<Cell> exit = {});
 
+    // Takes a door of this screen, such as "door2", where the screen that it leads to has other doors too.
+    void goThrough(const std::string& door);
+
     // Walks up to an object of the layout, such as "npc2", and uses it.
     void use(const std::string& name);
 
