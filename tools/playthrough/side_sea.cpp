@@ -12,7 +12,7 @@ const Cabinet kMermaid{320, "mermaid", Flags::MERMAID_DEFEATED};
 // Below the pine pond the raft is carried where each screen's currents run, and only one way leads down to the iron
 // ladder, whose grotto keeps the mermaid's cabinet; past it, the last islands with their shops, the ring beach before
 // the arena and the point before the archive, whose camps fight for sport.
-const SideLeg kOuterSea{188,
+const SideLeg kOuterSea{186,
                         "the outer sea",
                         {},
                         {},
