@@ -702,6 +702,43 @@ std::vector<std::uint32_t> drawnWith(dev::GameSession& game, const std::vector<C
     return pixels;
 }
 
+// The five creeps of the river camp each stand where they can be told apart and aimed at, in either catalogue: of the
+// pixels that one of them paints, another may cover no more than the soft edge of an outline or a claw's tip.
+TEST(BattleLayout, TheRiverCampsFiveCreepsStandClearOfOneAnother) {
+    constexpr int kTouching = 60;
+    const bool idle = Options::idleFoes;
+    Options::idleFoes = false;
+    for (const Formation* camp : {Battles::find("river7"), BattlesAlt::find("river7")}) {
+        ASSERT_TRUE(camp);
+        SCOPED_TRACE(camp->alternative ? "alternative" : "main");
+        dev::GameSession game({.width = 1280, .height = 720});
+        prepare(game);
+        dev::BattleByHand hand(game);
+        hand.begin(camp->waves);
+        ASSERT_TRUE(hand.waitForTurn());
+        ASSERT_EQ(Battle::foes.size(), 5u);
+        std::vector<Clip*> figures;
+        for (const Foe* foe : Battle::foes) figures.push_back(foe->graphic->activeMC.get());
+        const std::vector<std::uint32_t> bare = drawnWith(game, figures, {});
+        std::vector<std::vector<bool>> masks;
+        for (Clip* figure : figures) {
+            const std::vector<std::uint32_t> alone = drawnWith(game, figures, {figure});
+            std::vector<bool> mask(alone.size());
+            for (std::size_t at = 0; at < alone.size(); ++at) mask[at] = alone[at] != bare[at];
+            masks.push_back(std::move(mask));
+        }
+        for (std::size_t one = 0; one < masks.size(); ++one) {
+            for (std::size_t other = one + 1; other < masks.size(); ++other) {
+                int shared = 0;
+                for (std::size_t at = 0; at < masks[one].size(); ++at) shared += masks[one][at] && masks[other][at];
+                EXPECT_LE(shared, kTouching)
+                    << Battle::foes[one]->fname << " " << one << " and " << Battle::foes[other]->fname << " " << other;
+            }
+        }
+    }
+    Options::idleFoes = idle;
+}
+
 // When the cat nest falls, its loot bubbles out over the cats who still stand. The bubbles drift under the word over
 // a cat who gives up and under his row of icons, which stay whole to read, at either size of window: of the pixels that
 // they paint where a bubble lies, only the soft edges of the outlines may show it through.
