@@ -67,7 +67,6 @@ const std::map<const Medal*, Want>& wants() {
         {&xrayGoggles, {LegToBuild, "125 kinds of foe scanned"}},
         {&tradingCards, {LegToBuild, "25 cards owned"}},
         {&cardShark, {LegToBuild, "50 cards owned"}},
-        {&videoGames, {LegToBuild, "every console's sign read"}},
         {&bookWorm, {LegToBuild, "every book read"}},
         {&codeBreaker, {LegToBuild, "a chest opened by its code"}},
         {&cartographer, {LegToBuild, "every screen of the map seen"}},

@@ -31,7 +31,8 @@ const SideLeg kFortressCorridor{
 
 // The angler's house opens once the tank is beaten, and his cellar keeps his sunglasses and his rod behind stacked
 // crates; the hammer breaks the stone that fell before the grocer's hatch. The wall walk's warp cat and the ferry
-// landing's take the party from the fortress gate to the harbour.
+// landing's take the party from the fortress gate to the harbour, where the consoles of Dravik's house and the
+// chandler's are played on the way.
 const SideLeg kHarbourHouses{76,
                              "harbour houses",
                              {},
@@ -42,9 +43,14 @@ const SideLeg kHarbourHouses{76,
                              [](Journey& trip) {
                                  trip.pass({49, 48, 47});
                                  trip.byCat("cat3", "cat1", [&trip] {
-                                     trip.pass({21});
+                                     // Dravik plays his own console on the way.
+                                     trip.pass({152});
+                                     trip.walker.use("sign0");
+                                     trip.pass({22, 21});
                                      trip.tour({150, 151});
-                                     trip.pass({150, 21, 22, 23, 27, 154});
+                                     trip.pass({150, 21, 22, 23, 27, 153});
+                                     trip.walker.use("sign0");
+                                     trip.pass({27, 154});
                                      trip.tour({155});
                                      trip.pass({154, 27, 23, 22});
                                  });

@@ -1,6 +1,6 @@
 // The side legs that a player spends on the game's pastimes rather than its story: the meadow before the title, the
-// credits, the quests page's voices, a hero poked, the goat's stare and the first outfitter's whole stock. Each one's
-// medal is its proof.
+// credits, the quests page's voices, a hero poked, the goat's stare, the consoles and the first outfitter's whole
+// stock. Each one's medal is its proof.
 #include "battle/players.h"
 #include "front_end/minigame.h"
 #include "playthrough/housekeeping.h"
@@ -55,6 +55,26 @@ const SideLeg kTheGoatsStare{
         }
         trip.pilot.shoot("stare");
         trip.pass({28, 24});
+    }};
+
+// Five consoles stand in the houses of the land, and a player who has played the two of the harbour's houses on his
+// way through them plays the other three once the mere is behind him: Shione's friend's in the town, and Mireth's and
+// the farmhouse's in the village, where the Catwalk sets him down.
+const SideLeg kTheConsoles{
+    202, "the consoles", {}, {}, {medalWon(Medals::videoGames, "every console's sign read")}, [](Journey& trip) {
+        trip.pass({120, 125, 124, 123, 114, 111, 110, 109, 185});
+        trip.walker.use("sign2");
+        trip.pass({109, 110, 111, 114, 123, 124, 125});
+        trip.walker.warpBy("cat9");
+        trip.walker.warpBy("cat7");
+        trip.pass({68, 173});
+        trip.walker.use("sign0");
+        trip.pass({68, 66, 64, 62, 63, 175});
+        trip.walker.use("sign0");
+        trip.pass({63, 62, 60});
+        trip.walker.warpBy("cat8");
+        trip.walker.warpBy("cat9");
+        trip.pass({120, 189});
     }};
 
 // The harbour's outfitter sells the heaviest of his stock dear, and a party back from the mere has the gold for all of
