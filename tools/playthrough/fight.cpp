@@ -175,18 +175,27 @@ private:
     }
 
     // The game offers a single sight in place of a ring, or the other way round, when it makes no difference. One that
-    // it offers and covers is no such case: pressing another would do another thing.
+    // it offers and covers is no such case: pressing another would do another thing, unless the other is a twin, a foe
+    // of the same kind stacked on the very spot, as a player can press only the one on top.
     void aim(const Target* target) {
         std::optional<Point> spot;
         bool offered = false, reachedIt = false;
+        const TargetButton* wantedSight = nullptr;
         for (const Ref<TargetButton>& button : BattleMenu::shown()->crosshairs) {
             if (button->shape == TargetButton::Shape::SWAP) continue;
             const bool wanted = button->target.get() == target;
             offered |= wanted;
+            if (wanted) wantedSight = button.get();
             if (!wanted && spot) continue;
             if (const auto reached = pilot_.game.reach(button)) {
                 spot = reached;
                 reachedIt |= wanted;
+            }
+        }
+        if (offered && !reachedIt) {
+            for (const Ref<TargetButton>& button : BattleMenu::shown()->crosshairs) {
+                if (!isTwin(*button, *wantedSight)) continue;
+                if (const auto reached = pilot_.game.reach(button)) return hand_.pressAt(*reached);
             }
         }
         if (offered && !reachedIt)
@@ -194,6 +203,13 @@ private:
                                     report_.formation));
         if (!spot) throw Fault("there is nothing to aim at in " + report_.formation);
         hand_.pressAt(*spot);
+    }
+
+    static bool isTwin(const TargetButton& sight, const TargetButton& wanted) {
+        const Target* one = sight.target.get();
+        const Target* other = wanted.target.get();
+        return one && other && one != other && !one->isPlayer && !other->isPlayer && sight.shape == wanted.shape &&
+               sight.position() == wanted.position() && one->className() == other->className();
     }
 
     Pilot& pilot_;

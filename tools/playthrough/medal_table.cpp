@@ -80,7 +80,10 @@ const std::map<const Medal*, Want>& wants() {
         {&damage5, {LegToBuild, "a blow of more than ten million"}},
         {&secretWorld, {LegToBuild, "the Misprint"}},
         {&glitch, {LegToBuild, "the glitch zones"}},
-        {&reformat, {LegToBuild, "the glitch's blue screen, beaten"}},
+        {&reformat,
+         {LegToBuild,
+          "the glitch behind the market street's door, beaten, which every element mends and which fells "
+          "the row at the road's level"}},
         {&tunnelVision, {LegToBuild, "every chest of the mineshaft maze"}},
         {&realDeal, {LegToBuild, "the fifth trial of the temple"}},
         {&dungeonCrawler, {LegToBuild, "the five super bosses in their rooms"}},
