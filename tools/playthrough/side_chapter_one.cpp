@@ -1,10 +1,17 @@
 // The side legs of the harbour and the jungle around it, played by the thorough road.
+#include <algorithm>
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "overworld/npcs/npcs.h"
 #include "overworld/world_state.h"
 #include "playthrough/pastimes.h"
 #include "playthrough/quest_proofs.h"
 #include "playthrough/route.h"
 #include "progress/medals.h"
+#include "registry.h"
+#include "shell/flags.h"
 
 namespace vm::dev {
 namespace {
@@ -71,6 +78,55 @@ const SideLeg kGalleryMansion{
             trip.pass({39, 38});
         });
         trip.pass({28, 24});
+    }};
+
+// The rooms off the mansion's two halls open one by one as the medals mount up, each with its chests, but for the one
+// hidden among them: back up from the Gullet, a player tours those that his medals open, by the last camp's warp cat
+// and the Catwalk's first.
+struct GalleryRoom {
+    int map, medals, hall;
+    std::vector<int> chests;
+};
+const GalleryRoom kRoomsOffTheHalls[] = {{159, 20, 40, {0, 1, 2, 3, 5}},
+                                         {161, 30, 40, {0, 1, 2, 3, 4}},
+                                         {160, 40, 42, {0, 1, 2, 3, 4}},
+                                         {162, 50, 42, {0, 1, 2, 3, 4}}};
+
+// The medals counted as the party came back to the gallery, which chose the rooms.
+int medalsAtTheGallery = 0;
+
+const SideLeg kGalleryRooms{
+    211,
+    "gallery rooms",
+    {},
+    {"twenty medals won", [] { return Medals::countMedals() >= kRoomsOffTheHalls[0].medals; }},
+    {{"reward arrived: the chests of the rooms that the medals opened",
+      [] {
+          return std::ranges::all_of(kRoomsOffTheHalls, [](const GalleryRoom& room) {
+              return room.medals > medalsAtTheGallery || std::ranges::all_of(room.chests, [&](int chest) {
+                         return WorldState::entry(WorldState::chestData, room.map, chest) == WorldState::kDone;
+                     });
+          });
+      }}},
+    [](Journey& trip) {
+        trip.pass({140, 125});
+        trip.byCat("cat9", "cat0", [&trip] {
+            medalsAtTheGallery = Flags::MEDAL_COUNT.quantity;
+            trip.pilot.run.say(fmt::format("  the gallery counts {} medals", medalsAtTheGallery));
+            for (const int hall : {40, 42}) {
+                const int garden = hall == 40 ? 37 : 39;
+                trip.pass({garden, hall});
+                for (const GalleryRoom& room : kRoomsOffTheHalls) {
+                    if (room.hall != hall || room.medals > medalsAtTheGallery) continue;
+                    trip.tour({room.map});
+                    trip.pass({hall});
+                }
+                trip.pass({garden, 38});
+            }
+        });
+        // The lift down to the Gullet's road is worked from its stand.
+        for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
+        trip.pass({140, 141});
     }};
 
 }  // namespace
