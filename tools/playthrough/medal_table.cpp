@@ -73,13 +73,9 @@ const std::map<const Medal*, Want>& wants() {
         {&sixthSense, {LegToBuild, "200 secrets found"}},
         {&chestGrabber, {LegToBuild, "400 chests in one quest"}},
         {&professionalBurglar, {LegToBuild, "600 chests in one quest"}},
-        {&helpingHand, {LegToBuild, "10 quests closed"}},
-        {&publicServant, {LegToBuild, "20 quests closed"}},
         {&questCuck, {LegToBuild, "30 quests closed"}},
         {&damage4, {LegToBuild, "a blow of more than a million"}},
         {&damage5, {LegToBuild, "a blow of more than ten million"}},
-        {&secretWorld, {LegToBuild, "the Misprint"}},
-        {&glitch, {LegToBuild, "the glitch zones"}},
         {&reformat,
          {LegToBuild,
           "the glitch behind the market street's door, beaten, which every element mends and which fells "

@@ -1,0 +1,35 @@
+// The Misprint, the page of the world that was printed wrong, behind the temple of the Forgotten Ruins, played by the
+// thorough road.
+#include "playthrough/route.h"
+#include "progress/medals.h"
+
+namespace vm::dev {
+namespace {
+
+// The jewels of the Friends lie in the three cellars of their houses, the harbour's, the village's and the town's,
+// which the road has emptied by the time that it has come up from the Gullet. Up the desert stair from the whalebones
+// to the ruins in the rain, the temple's sockets take them, its gate opens on a misprint, and whoever steps through it
+// has found the world behind the world.
+void throughTheTemple(Journey& trip) {
+    trip.pass({140, 125});
+    trip.byCat("cat9", "cat2", [&trip] {
+        trip.pass({36, 86, 87, 88, 137});
+        for (int socket = 0; socket < 3; ++socket) trip.walker.use("ped" + std::to_string(socket));
+        trip.tour({138});
+        trip.pass({137, 88, 87, 86, 36, 32});
+    });
+    // The lift down to the Gullet's road is worked from its stand, as on the way in.
+    for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
+    trip.pass({140, 141});
+}
+
+const SideLeg kMisprint{
+    212,
+    "the misprint",
+    {},
+    {},
+    {{"reward arrived: the medal for the world behind the world", [] { return Medals::secretWorld.unlocked; }}},
+    throughTheTemple};
+
+}  // namespace
+}  // namespace vm::dev
