@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/action.h"
 #include "battle/keys.h"
 #include "battle/ptr.h"
 #include "battle/selected_skill.h"
@@ -45,9 +46,9 @@ inline bool defeated =
 inline Ptr<Player> currentPlayer;
 inline Ptr<Player> swapPlayer;  // was handed the turn by a swap command
 inline Ptr<Foe> currentFoe;
-inline SelectedSkill selectedSkill;
-inline Ptr<Target> selectedTarget;
-inline TargetKind targetType = TargetKind::NO_TARGET;
+inline SelectedSkill& selectedSkill = action.skill;
+inline Ptr<Target>& selectedTarget = action.target;
+inline TargetKind& targetType = action.reach;
 inline bool finalHit = true;  // lowered before every hit of a series but the last; only sendHit raises it again
 inline int multiSpell = -1;   // the fighter that a chain of clips is visiting
 inline int arrows = 0;        // the length of a chain of random shots

@@ -3,14 +3,15 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/action.h"
 #include "battle/damage_object.h"
 #include "battle/ptr.h"
 
 // What skills, thrown items, weathers and foe moves do at the moment they land.
 namespace vm::Skills {
 
-// The fighter whose action is being resolved. Nothing clears it when the action ends.
-inline Ptr<Target> user;
+// The fighter whose action is being resolved.
+inline Ptr<Target>& user = Battle::action.caster;
 
 // Runs the hit function of that name: `hit("fireball")`, `hit("oak", 3)`. `phase` tells a skill of several steps
 // which one its clip has reached. An unknown name throws.
