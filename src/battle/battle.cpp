@@ -78,8 +78,8 @@ void buildWave() {
 void dragOut(int rowSlot, int standbySlot) {
     if (!alive(standbyPlayers[standbySlot])) return;
     standbyPlayers[standbySlot]->turnTaken = true;
-    selectedTarget = player(rowSlot);
-    selectedTarget->animate("dragout");
+    action.target = player(rowSlot);
+    action.target->animate("dragout");
 }
 
 void leaveWithoutWin(std::string_view transition) {
@@ -199,8 +199,8 @@ void nextWave() {
 void standby(Player* leaving) {
     const int code = std::exchange(standbySwitch, 0);
     if (code == 0) return;
-    if (code == kDragInSecond) selectedTarget = player(1);
-    if (!leaving && selectedTarget) leaving = selectedTarget->asPlayer();
+    if (code == kDragInSecond) action.target = player(1);
+    if (!leaving && action.target) leaving = action.target->asPlayer();
     Ptr<Player>& incoming = standbyPlayers.at(code == 2 || code == kDragInSecond ? 1 : 0);
     const auto place = std::ranges::find(players, leaving);
     if (!incoming || place == players.end()) return;
@@ -253,9 +253,9 @@ void exit() {
 
 void teardown() {
     Players::playerJustUnlocked = -1;
-    selectedSkill = nullptr;
-    selectedTarget = nullptr;
-    targetType = TargetKind::NO_TARGET;
+    action.skill = nullptr;
+    action.target = nullptr;
+    action.reach = TargetKind::NO_TARGET;
     multiSpell = -1;
     Battle::hydras = 0;
     GUI::textColor = 0xFFFFFF;
@@ -265,7 +265,7 @@ void teardown() {
     end = defeated = bonusSpellFlag = autoSpellFlag = false;
     counterSkill = nullptr;
     Spell::SUMMON = false;
-    if (Skills::user && !Skills::user->isPlayer) Skills::user = nullptr;
+    if (action.caster && !action.caster->isPlayer) action.caster = nullptr;
 
     if (menu) menu->tearDown();
     if (const auto figure = std::exchange(summonController, nullptr)) figure->teardown();

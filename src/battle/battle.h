@@ -46,9 +46,6 @@ inline bool defeated =
 inline Ptr<Player> currentPlayer;
 inline Ptr<Player> swapPlayer;  // was handed the turn by a swap command
 inline Ptr<Foe> currentFoe;
-inline SelectedSkill& selectedSkill = action.skill;
-inline Ptr<Target>& selectedTarget = action.target;
-inline TargetKind& targetType = action.reach;
 inline bool finalHit = true;  // lowered before every hit of a series but the last; only sendHit raises it again
 inline int multiSpell = -1;   // the fighter that a chain of clips is visiting
 inline int arrows = 0;        // the length of a chain of random shots
@@ -160,7 +157,7 @@ Ptr<Target> randomTarget();
 
 // Stage effects.
 void shake(std::string_view size = "small", bool force = false);
-// Starts an effect clip on the selected target, at (x, y) if given, or on every living opponent of Skills::user.
+// Starts an effect clip on the action's target, at (x, y) if given, or on every living opponent of its caster.
 void makeEffect(std::string_view clipName, double x = 0, double y = 0, bool multiple = false, int skin = 1,
                 bool isSummon = false);
 void whiteFlash();

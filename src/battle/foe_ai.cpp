@@ -74,7 +74,7 @@ std::vector<Player*> getPlayersWeakTo(Element element, bool single, bool include
     std::vector<Player*> pool;
     Player* weakest = nullptr;
     for (Player* hero : Battle::players) {
-        if (hero->dead || (selectedOnly && hero != Battle::selectedTarget)) continue;
+        if (hero->dead || (selectedOnly && hero != Battle::action.target)) continue;
         if (!includeLoved && hero->has(Status::LOVED)) continue;
         const double factor = weakness(*hero, element);
         pool.insert(pool.end(), factor >= 1.6 ? 8 : factor >= 1.3 ? 4 : factor >= 1 ? 2 : factor >= 0.7 ? 1 : 0, hero);
@@ -86,16 +86,15 @@ std::vector<Player*> getPlayersWeakTo(Element element, bool single, bool include
 }
 
 void targetRandomPlayerWeakTo(Element element) {
-    Battle::selectedTarget = Battle::existsTarget();
-    if (Battle::selectedTarget || Battle::playersDead()) return;
+    Battle::action.target = Battle::existsTarget();
+    if (Battle::action.target || Battle::playersDead()) return;
     const std::vector<Player*> pool = getPlayersWeakTo(element);
-    Battle::selectedTarget = rulesRandom().pick(pool);
+    Battle::action.target = rulesRandom().pick(pool);
 }
 
 void targetPlayerWeakestTo(Element element) {
-    Battle::selectedTarget = Battle::existsTarget();
-    if (!Battle::selectedTarget && !Battle::playersDead())
-        Battle::selectedTarget = getPlayersWeakTo(element, true).at(0);
+    Battle::action.target = Battle::existsTarget();
+    if (!Battle::action.target && !Battle::playersDead()) Battle::action.target = getPlayersWeakTo(element, true).at(0);
 }
 
 Element getBestElement(const std::vector<Element>& elements) {
@@ -109,25 +108,25 @@ Element getBestElementVsSingle(const std::vector<Element>& elements) {
 void targetLastAttackerOf(const Target& fighter) {
     const Ptr<Target> attacker = fighter.lastAttacker;
     if (const Ptr<Player> marked = Battle::existsTarget()) {
-        Battle::selectedTarget = marked;
+        Battle::action.target = marked;
     } else if (attacker && attacker->isPlayer && attacker != Weather::weatherPlayer.get() && !attacker->dead &&
                !attacker->has(Status::LOVED) && !attacker->isStandby()) {
-        Battle::selectedTarget = attacker;
+        Battle::action.target = attacker;
     }
 }
 
 void targetWeakPlayer(int percent) {
     const Ptr<Player> hero = Battle::mostDamagedPlayer();
     if (!hero) {
-        Battle::selectedTarget = Battle::randomPlayer();
+        Battle::action.target = Battle::randomPlayer();
     } else if (hero->getHpPercent() < percent) {
-        Battle::selectedTarget = hero;
+        Battle::action.target = hero;
     }
 }
 
 Ptr<Player> targetStrongestPlayer() {
     const Ptr<Player> hero = Battle::leastDamagedPlayer();
-    Battle::selectedTarget = hero;
+    Battle::action.target = hero;
     return hero;
 }
 

@@ -11,7 +11,7 @@ class Foe;
 class Player;
 class Target;
 
-// How foes choose whom to strike, and with what. The target functions set Battle::selectedTarget.
+// How foes choose whom to strike, and with what. The target functions set Battle::action.target.
 namespace FoeAI {
 
 // The heroes, each 1, 2, 4 or 8 times by how much the element would hurt; with `single`, only the weakest.

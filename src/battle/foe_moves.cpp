@@ -62,7 +62,7 @@ Strike Strike::on(TargetKind kind) const {
 }
 
 void Strike::operator()(Foe& foe) const {
-    if (targetKind != TargetKind::NO_TARGET) Battle::targetType = targetKind;
+    if (targetKind != TargetKind::NO_TARGET) Battle::action.reach = targetKind;
     Skills::customFoeAttack({.type = type,
                              .damage = power.of(foe) / (Options::multihits ? hitsWith : hitsWithout),
                              .element = elementKey,

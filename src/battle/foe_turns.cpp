@@ -51,10 +51,10 @@ template <class Side>
 void castAlong(Foe& caster, Spell& skill, const Side& side) {
     const auto first = std::ranges::find(side, false, &Target::dead);
     if (first == side.end()) return;
-    Battle::selectedSkill = skill;
+    Battle::action.skill = skill;
     Battle::multiSpell = static_cast<int>(first - side.begin());
     Battle::arrows = 0;
-    Battle::selectedTarget = *first;
+    Battle::action.target = *first;
     caster.castSpell(skill.MC);
 }
 
@@ -78,10 +78,10 @@ void Foe::counter2() {
 
 bool Foe::startTurn(bool allowLoved) {
     Battle::multiSpell = -1;
-    Skills::user = this;
+    Battle::action.caster = this;
     const bool meek = Catching::getCatchScore(this) > kMeekCatchScore;
-    Battle::selectedTarget = meek ? Battle::randomPlayer(false, true) : Battle::randomPlayer(allowLoved);
-    Battle::targetType = ONE_ENEMY;
+    Battle::action.target = meek ? Battle::randomPlayer(false, true) : Battle::randomPlayer(allowLoved);
+    Battle::action.reach = ONE_ENEMY;
     if (std::exchange(status[Status::HASTE], 0) == 0) turnTaken = true;
     if (!has(Status::SURRENDER)) return true;
     Medals::unlock(Medals::showMercy);
@@ -90,7 +90,7 @@ bool Foe::startTurn(bool allowLoved) {
 }
 
 void Foe::classicFoeStart() {
-    Battle::selectedTarget = Battle::randomPlayer();
+    Battle::action.target = Battle::randomPlayer();
 }
 
 bool Foe::isScared(std::string_view family) const {
@@ -104,7 +104,7 @@ bool Foe::isScared(std::string_view family) const {
 
 void Foe::readyCounterAttack(double chance) {
     if (Battle::counter || !canMove() || has(Status::SURRENDER) || has(Status::DEFEND)) return;
-    if (Battle::selectedSkill.summon() || (lastAttacker && lastAttacker == Weather::weatherPlayer.get())) return;
+    if (Battle::action.skill.summon() || (lastAttacker && lastAttacker == Weather::weatherPlayer.get())) return;
     if (Battle::finalHit && Battle::counterStackEmpty() && random01() < chance) Battle::counterStack.push_back(this);
 }
 
@@ -133,8 +133,8 @@ void Foe::castAllyMultiSpell(Spell& skill) {
 }
 
 void Foe::castRandomMultiSpell(Spell& skill, int arrows) {
-    Battle::selectedSkill = skill;
-    Battle::selectedTarget = Battle::randomPlayer();
+    Battle::action.skill = skill;
+    Battle::action.target = Battle::randomPlayer();
     Battle::multiSpell = 1;
     Battle::arrows = arrows;
     castSpell(skill.MC);

@@ -190,7 +190,7 @@ void GraphicController::k() {
 }
 
 void GraphicController::advanceSummon() {
-    const Ptr<Summon> summon = Battle::selectedSkill.summon();
+    const Ptr<Summon> summon = Battle::action.skill.summon();
     if (summon && Battle::summonAnimation < std::ssize(summon->animations)) {
         animate(summon->animations[Battle::summonAnimation++]);
         return;

@@ -27,7 +27,7 @@ void send(Player& hero, DamageObject hit, double drainShare = 1) {
 
 // One of the selected skill's `hits` equal blows.
 void strike(Player& hero, int hits = 1, double drainShare = 1, double power = 100) {
-    send(hero, Battle::selectedSkill.spell()->getStats(power / hits), drainShare);
+    send(hero, Battle::action.skill.spell()->getStats(power / hits), drainShare);
 }
 
 int hitCount(int withMultihits, int otherwise) {
@@ -36,8 +36,8 @@ int hitCount(int withMultihits, int otherwise) {
 
 // A series of blows moves on when its target falls. Returns whether it fell.
 bool retarget() {
-    if (!Battle::selectedTarget || !Battle::selectedTarget->dead) return false;
-    if (!Battle::foesDead()) Battle::selectedTarget = Battle::randomWeakFoe();
+    if (!Battle::action.target || !Battle::action.target->dead) return false;
+    if (!Battle::foesDead()) Battle::action.target = Battle::randomWeakFoe();
     return true;
 }
 
@@ -46,7 +46,7 @@ void legend(Player& hero, int part) {
 }
 
 void revenge(Player& hero, int) {
-    const Spell& skill = *Battle::selectedSkill.spell();
+    const Spell& skill = *Battle::action.skill.spell();
     const int fallen = Battle::playerCountPlusBackup(true) - Battle::playerCountPlusBackup();
     HitStats stats = skill.getStats();
     stats.damage = (std::pow(101 - hero.getHpPercent(), 1.3) + 150 * fallen) * (0.2 + 0.8 / 4 * skill.level);
@@ -61,7 +61,7 @@ void cleave(Player& hero, int) {
 
 void mug(Player& hero, int) {
     strike(hero, 1, 3);
-    const Ptr<Foe> victim = Battle::selectedTarget->asFoe();
+    const Ptr<Foe> victim = Battle::action.target->asFoe();
     Global::itemIcon = 1;
     if (hero.drainableDamage != 0 && victim && !victim->stolenFrom) Player::stealItem(Spells::stealitem.level, false);
 }
@@ -86,7 +86,7 @@ void bowWhack(Player& hero, int) {
 }
 
 void swordDance(Player& hero, int) {
-    if (!Battle::selectedSkill.MC().empty()) {
+    if (!Battle::action.skill.MC().empty()) {
         hero.castSpell();
         return;
     }
@@ -131,7 +131,7 @@ constexpr HeroMove kMoves[] = {
 
     {kAnyHero, "attack1", [](Player& hero, int) { strike(hero); }},
     {kAnyHero, "castSpell", [](Player& hero, int immediate) { hero.castSpell(immediate != 0); }},
-    {kAnyHero, "useSkill", [](Player& hero, int) { hero.useSkill(*Battle::selectedSkill.spell(), true); }},
+    {kAnyHero, "useSkill", [](Player& hero, int) { hero.useSkill(*Battle::action.skill.spell(), true); }},
     {kAnyHero, "bonusSpell", [](Player& hero, int) { hero.bonusSpell(); }},
     {kAnyHero, "defend", [](Player& hero, int) { hero.defend(); }},
     {kAnyHero, "eatItem", [](Player& hero, int) { hero.eatItem(); }},
@@ -151,7 +151,7 @@ bool Player::perform(std::string_view move, int argument) {
 }
 
 void Player::stealItem(int level, bool mark) {
-    Foe& victim = *Battle::selectedTarget->asFoe();
+    Foe& victim = *Battle::action.target->asFoe();
     if (victim.dropList.empty()) return;
     const int deepest = std::min(static_cast<int>(victim.dropList.size()) - 1, 3);
     Item& item = *victim.dropList[std::clamp(randomInt(3) + std::max(level, 1) - 2, 0, deepest)].item;

@@ -29,7 +29,7 @@ void scale(int& value, double factor) {
 
 void applyPower(const Target& sender, DamageObject& hit) {
     if (const auto hero = sender.asPlayer()) {
-        const Ptr<Spell> skill = Battle::selectedSkill.spell();
+        const Ptr<Spell> skill = Battle::action.skill.spell();
         if (skill && skill->element == Element::WEAPON && hero->weapon->countActive(Equip::IGNORE_BUFFS) > 0) {
             hit.ignoreBuffs = true;
         }
@@ -50,11 +50,11 @@ void applyPower(const Target& sender, DamageObject& hit) {
 
 // A hero's hits go where the selected record says, unless its clips or effects choose for each hit.
 void aimAsSelected() {
-    const Ptr<Spell> skill = Battle::selectedSkill.spell();
-    const Ptr<Summon> summon = Battle::selectedSkill.summon();
-    if (!Battle::selectedSkill || (skill && skill->multiMC)) return;
+    const Ptr<Spell> skill = Battle::action.skill.spell();
+    const Ptr<Summon> summon = Battle::action.skill.summon();
+    if (!Battle::action.skill || (skill && skill->multiMC)) return;
     if (summon && (summon->fname == "BossCyclopsGlacial" || summon->fname == "BossCyclopsInfernal")) return;
-    Battle::targetType = Battle::selectedSkill.target();
+    Battle::action.reach = Battle::action.skill.target();
 }
 
 void applyOdds(const Target& sender, DamageObject& hit) {
@@ -83,8 +83,8 @@ void applyOdds(const Target& sender, DamageObject& hit) {
 void spareSmallParty(DamageObject& hit) {
     using namespace Constants;
     const auto soften = [&hit](double single, double all, double degree, double chance) {
-        if (Battle::targetType == ONE_ENEMY || Battle::targetType == CENTER_ENEMY) hit.damage *= single;
-        if (Battle::targetType == ALL_ENEMY) hit.damage *= all;
+        if (Battle::action.reach == ONE_ENEMY || Battle::action.reach == CENTER_ENEMY) hit.damage *= single;
+        if (Battle::action.reach == ALL_ENEMY) hit.damage *= all;
         if (hit.statusEffect == Status::NONE || hit.statusEffect == Status::DOOM || hit.statusDegree == 0) return;
         hit.statusDegree = ceilToInt(hit.statusDegree * degree);
         scale(hit.statusChance, chance);
@@ -109,8 +109,8 @@ int fanOut(bool fromHero, DamageObject& hit) {
             if (target != spared) strike(target);
         }
     };
-    const TargetKind kind = Battle::targetType;
-    Target* const selected = Battle::selectedTarget;
+    const TargetKind kind = Battle::action.reach;
+    Target* const selected = Battle::action.target;
     if (kind == ONE_ENEMY || kind == ONE_ALLY || kind == ONE_ANY) strike(selected);
     if (kind == CENTER_ENEMY && selected) {
         strike(selected);

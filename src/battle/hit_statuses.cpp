@@ -100,7 +100,7 @@ void HitResolution::inflictStatus() {
 }
 
 void HitResolution::wearStatusesDown() {
-    if (Battle::targetType == Target::ONE_ENEMY || Battle::targetType == Target::CENTER_ENEMY) useStack(TARGET);
+    if (Battle::action.reach == Target::ONE_ENEMY || Battle::action.reach == Target::CENTER_ENEMY) useStack(TARGET);
     if (hit.statusOnly) return;
     if (status != ENCHANTED) useStack(ENCHANTED);
     if (status != INVISIBLE) useStack(INVISIBLE);

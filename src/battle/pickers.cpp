@@ -181,7 +181,7 @@ Ptr<Foe> randomFoeButNot(const Target* excluded) {
 }
 
 Ptr<Foe> randomWeakFoe() {
-    const Element element = selectedSkill.spell() ? selectedSkill.spell()->element : Element();
+    const Element element = action.skill.spell() ? action.skill.spell()->element : Element();
     std::vector<Foe*> nearlyDown, weak, fair;
     for (Foe* each : foes) {
         if (!stillFighting(each)) continue;

@@ -54,14 +54,14 @@ void startChainOn(const Side& side) {
     const auto first = std::ranges::find(side, false, &Target::dead);
     if (first == side.end()) return;
     Battle::multiSpell = static_cast<int>(first - side.begin());
-    Battle::selectedTarget = *first;
+    Battle::action.target = *first;
 }
 
 void startChain(TargetKind kind) {
     if (kind == TargetKind::ALL_ALLY) startChainOn(Battle::players);
     if (kind == TargetKind::ALL_ENEMY) startChainOn(Battle::foes);
     if (kind == TargetKind::RANDOM_ENEMY) {
-        Battle::selectedTarget = Battle::randomFoe();
+        Battle::action.target = Battle::randomFoe();
         Battle::multiSpell = 1;
         Battle::arrows = Battle::foeCount();
     }
@@ -99,8 +99,8 @@ void Player::spendTurn() {
 
 void Player::useSkill(Spell& skill, bool afterJump) {
     BattleView::hasAlternative = false;
-    Battle::selectedSkill = skill;
-    Skills::user = this;
+    Battle::action.skill = skill;
+    Battle::action.caster = this;
     if (skill.jump && !afterJump) {
         animate("jump1");
     } else if (skill.animation.size() == 1) {
@@ -111,21 +111,21 @@ void Player::useSkill(Spell& skill, bool afterJump) {
 }
 
 void Player::useItem(Item& item) {
-    Battle::selectedSkill = item;
-    Skills::user = this;
+    Battle::action.skill = item;
+    Battle::action.caster = this;
     Global::itemIcon = item.icon;
-    Battle::targetType = item.target;
-    if (Battle::selectedTarget && !Battle::selectedTarget->isPlayer) {
+    Battle::action.reach = item.target;
+    if (Battle::action.target && !Battle::action.target->isPlayer) {
         animate("itemthrow");
         return;
     }
-    animate(Battle::selectedTarget == this ? "itemeat" : "itempass");
+    animate(Battle::action.target == this ? "itemeat" : "itempass");
     if (Flags::isArcadeBattle()) Text::speech(Text::arcade[7]);
 }
 
 bool Player::eatItem(Item* eaten) {
     const bool inBattle = Battle::running();
-    const Item& item = inBattle ? *Battle::selectedSkill.item() : *Ptr(eaten);
+    const Item& item = inBattle ? *Battle::action.skill.item() : *Ptr(eaten);
     const int boosts = inBattle && Battle::currentPlayer ? countSpecials(*Battle::currentPlayer, Equip::BOOST_FOOD) : 0;
     const bool heals = item.type == Item::HP || item.type == Item::HP_COOLDOWN;
     const bool cools = item.type == Item::COOLDOWN || item.type == Item::HP_COOLDOWN;
@@ -170,11 +170,11 @@ bool Player::eatItem(Item* eaten) {
 }
 
 void Player::passItem() {
-    const Item& item = *Battle::selectedSkill.item();
+    const Item& item = *Battle::action.skill.item();
     if (&item == &Items::coffee || &item == &Items::espresso) {
-        Battle::selectedTarget->asPlayer()->revive(item.power, &item == &Items::espresso);
+        Battle::action.target->asPlayer()->revive(item.power, &item == &Items::espresso);
     } else if (item.target == ONE_ALLY) {
-        Battle::selectedTarget->animate("itemcatch");
+        Battle::action.target->animate("itemcatch");
     } else if (item.target == ALL_ALLY) {
         for (Player* hero : std::vector(Battle::players)) {
             if (!hero->dead && !hero->has(Status::STUFFED)) hero->animate("itemcatch");
@@ -184,25 +184,25 @@ void Player::passItem() {
 
 void Player::throwItem() {
     for (const Missile& missile : kMissiles) {
-        if (missile.item != Battle::selectedSkill.item()) continue;
+        if (missile.item != Battle::action.skill.item()) continue;
         if (const Ref<SpellMC> clip = SpellMC::create(missile.clip)) clip->caster = this;
     }
 }
 
 void Player::castSpell(bool immediate, std::string_view clipName) {
-    const SelectedSkill& selected = Battle::selectedSkill;
+    const SelectedSkill& selected = Battle::action.skill;
     const Ptr<Spell> skill = selected.spell();
     std::string clipToPlay = clipName.empty() ? selected.MC() : std::string(clipName);
     Battle::currentFoe = nullptr;
-    if (Spell::SUMMON) Skills::user = Weather::weatherPlayer;
+    if (Spell::SUMMON) Battle::action.caster = Weather::weatherPlayer;
 
     if (immediate || clipToPlay.empty()) {
-        Battle::targetType = skill->target;
+        Battle::action.reach = skill->target;
         sendHit(skill->getStats());
         return;
     }
     if (skill && skill->multiMC) startChain(skill->target);
-    if (skill == &Spells::capture) clipToPlay = "Box" + std::to_string(Battle::selectedTarget->asFoe()->boxSize);
+    if (skill == &Spells::capture) clipToPlay = "Box" + std::to_string(Battle::action.target->asFoe()->boxSize);
     if (Battle::summonFlag) {
         bringOn(*selected.summon());
     } else if (const Ref<SpellMC> clip = SpellMC::create(clipToPlay)) {
@@ -257,7 +257,7 @@ void Player::outsideHealMP(int amount) {
 }
 
 void Player::drainHP() {
-    Battle::targetType = ONE_ALLY;
+    Battle::action.reach = ONE_ALLY;
     getHeal({.damage = drainableDamage / 3.0, .randomness = 0});
     drainableDamage = 0;
 }

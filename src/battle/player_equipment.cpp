@@ -75,7 +75,7 @@ void Player::resetLimit() {
     Medals::unlock(Medals::limitsBroken);
     Battle::updatePlayerBars();
     for (std::size_t index = 0; index < limitBreaks().size(); ++index) {
-        if (limitBreaks()[index] == Battle::selectedSkill.spell()) SaveData::limitsList[index] = true;
+        if (limitBreaks()[index] == Battle::action.skill.spell()) SaveData::limitsList[index] = true;
     }
     if (std::ranges::count(SaveData::limitsList, false) == 0) Medals::unlock(Medals::nuclearHolocaust);
 }
@@ -90,7 +90,7 @@ void Player::bonusSpell(double factor) {
         if (special.code != Equip::CAST) continue;
         if (!fires(special.chance * (weapon->level / 5.0) * 1.2 * factor * badge * cheatFactor(1.3))) continue;
         Battle::bonusSpellFlag = true;
-        Battle::selectedSkill = special.record();
+        Battle::action.skill = special.record();
         Battle::multiSpell = -1;
         castSpell();
     }
@@ -110,11 +110,11 @@ bool Player::autoSpell() {
         if (!target) continue;
 
         Battle::bonusSpellFlag = Battle::autoSpellFlag = true;
-        Battle::selectedSkill = skill;
-        Battle::selectedTarget = target;
-        Battle::targetType = kind;
+        Battle::action.skill = skill;
+        Battle::action.target = target;
+        Battle::action.reach = kind;
         Battle::standbySwitch = 0;
-        Skills::user = this;
+        Battle::action.caster = this;
         if (summon) {
             Summons::currentSummon = summon;
             Spell::SUMMON = Battle::summonFlag = true;

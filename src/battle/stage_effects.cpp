@@ -45,14 +45,14 @@ void makeEffect(std::string_view clipName, double x, double y, bool multiple, in
     const auto startOnEach = [&](auto side) {
         for (Target* fighter : side) {
             if (fighter->dead) continue;
-            selectedTarget = fighter;
+            action.target = fighter;
             start(false);
         }
     };
     if (!multiple) {
         start(x != 0 || y != 0);
     } else {
-        Skills::user&& Skills::user->isPlayer ? startOnEach(foes) : startOnEach(players);
+        action.caster&& action.caster->isPlayer ? startOnEach(foes) : startOnEach(players);
     }
 }
 

@@ -127,7 +127,7 @@ public:
     // Tints the figure by its statuses.
     void refreshTint();
 
-    // Scales the hit in place and hands it to everyone that Battle::targetType names. Returns the damage dealt.
+    // Scales the hit in place and hands it to everyone that Battle::action.reach names. Returns the damage dealt.
     int sendHit(DamageObject& hit);
     int sendHit(DamageObject&& hit) { return sendHit(hit); }
     // Resolves a hit against this fighter. Returns the damage dealt, or the amount healed if it heals.
@@ -138,7 +138,7 @@ public:
     // Spreads a value by half the randomness, in percent, each way.
     static double randomize(double value, double randomness = 10);
 
-    // Heals everyone that Battle::targetType names, scaled by this fighter's magic attack.
+    // Heals everyone that Battle::action.reach names, scaled by this fighter's magic attack.
     void sendHeal(DamageObject& heal);
     void sendHeal(DamageObject&& heal) { sendHeal(heal); }
     // Heals this fighter by the record's damage, spread by its randomness, and shows the number.

@@ -31,9 +31,9 @@ void Target::sendHeal(DamageObject& heal) {
             if (ally && !ally->dead) ally->getHeal(heal);
         }
     };
-    if (Battle::targetType == ONE_ENEMY || Battle::targetType == ONE_ALLY) {
-        if (Battle::selectedTarget) Battle::selectedTarget->getHeal(heal);
-    } else if (Battle::targetType == ALL_STANDBY) {
+    if (Battle::action.reach == ONE_ENEMY || Battle::action.reach == ONE_ALLY) {
+        if (Battle::action.target) Battle::action.target->getHeal(heal);
+    } else if (Battle::action.reach == ALL_STANDBY) {
         healLiving(Battle::standbyPlayers);
     } else {
         isPlayer ? healLiving(Battle::players) : healLiving(Battle::foes);
@@ -93,7 +93,7 @@ void Target::defend() {
     const Ptr<Player> hero = asPlayer();
     if (!hero) return;
     if (Flags::isArcadeBattle()) Text::speech(Text::arcade[14]);
-    Skills::user = this;
+    Battle::action.caster = this;
     for (const auto& [special, pieceLevel] : wornSpecials(*hero, Equip::DEFEND_STATUS)) {
         Skills::giveStatus(*this, special.status, special.amount);
     }

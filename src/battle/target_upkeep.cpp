@@ -99,7 +99,7 @@ void Target::negativeEffects() {
     }
     for (Stats stat : Buff::BUFFS_SHORT) buffs[stat] = std::max(buffs[stat], buffFloor(stat));
 
-    Battle::targetType = ALL_ENEMY;
+    Battle::action.reach = ALL_ENEMY;
     const auto stacks = [this](Status key) { return has(Status::FREEZE) ? 0 : status[key]; };
     sufferDamage(*this, 0.035, stacks(Status::BURN), Element::FIRE);
     sufferDamage(*this, 0.07, stacks(Status::SCORCHED), Element::FIRE);
@@ -148,7 +148,7 @@ void Target::positiveEffects() {
         hero->fruitEffect();
     }
     if (has(Status::REGEN) && !dead && !(isPlayer && Flags::battleEvent == Flags::EVIL_LIRIEN)) {
-        Battle::targetType = ALL_ALLY;
+        Battle::action.reach = ALL_ALLY;
         getHeal({.damage = maxHP / 3.0 * (hit2HP / 100.0) * 2});
     }
     if (isPlayer && Flags::battleEvent == Flags::EVIL_WHISKETT) {

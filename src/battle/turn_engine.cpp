@@ -38,19 +38,19 @@ bool canStillCounter(const Target& fighter) {
 }
 
 void heroCounters(Player& hero) {
-    selectedTarget = hero.lastAttacker;
+    action.target = hero.lastAttacker;
     // The weapon may have lost its counter since, to a change of equipment or of wave.
     if (counterSkill) {
-        targetType = counterSkill->target;
+        action.reach = counterSkill->target;
         hero.useSkill(*counterSkill);
     }
     Battle::counter = true;
 }
 
 void foeCounters(Foe& foe) {
-    selectedTarget = randomPlayer();
-    Skills::user = &foe;
-    targetType = ONE_ENEMY;
+    action.target = randomPlayer();
+    action.caster = &foe;
+    action.reach = ONE_ENEMY;
     guarded([&] { foe.counter2(); });
 }
 
@@ -76,7 +76,7 @@ bool rollAutoSkills() {
         Player* const hero = players[autoSpellState++];
         if (!hero->autoSpell()) continue;
         autoSpellFlag = false;
-        Skills::user = selectedSkill.summon() ? Weather::weatherPlayer.get() : hero;
+        action.caster = action.skill.summon() ? Weather::weatherPlayer.get() : hero;
         currentPlayer = hero;
         multiSpell = -1;
         return true;
@@ -91,7 +91,7 @@ void eatAnything(Player& hero) {
                                     &cola,       &beer,        &bru,         &energy,      &garlic,       &garlic,
                                     &pumpkin,    &pumpkin,     &pumpkin,     &banana,      &banana,       &banana,
                                     &banana,     &raspberries, &raspberries, &raspberries, &raspberries,  &raspberries};
-    selectedTarget = &hero;
+    action.target = &hero;
     hero.useItem(*kLarder[randomInt(std::size(kLarder))]);
 }
 
@@ -100,15 +100,16 @@ void actConfused(Player& hero) {
     static const Spell* const kNeedsAChoice[] = {&medipack, &medipack2, &charm, &charm2, &berserk, &berserk2};
     Spell* skill = rulesRandom().pick(hero.skillsMain);
     if (!skill || skill->level < 1 || std::ranges::count(kNeedsAChoice, skill) > 0) skill = hero.skillsLimit.at(0);
-    targetType = skill->target;
-    if (targetType == ONE_ALLY || targetType == ANY_ALLY) selectedTarget = randomPlayer();
-    if (targetType == ONE_ENEMY || targetType == CENTER_ENEMY || targetType == ONE_ANY) selectedTarget = randomFoe();
+    action.reach = skill->target;
+    if (action.reach == ONE_ALLY || action.reach == ANY_ALLY) action.target = randomPlayer();
+    if (action.reach == ONE_ENEMY || action.reach == CENTER_ENEMY || action.reach == ONE_ANY)
+        action.target = randomFoe();
     hero.useSkill(*skill);
 }
 
 void actBerserk(Player& hero) {
-    selectedTarget = randomFoe();
-    targetType = ONE_ENEMY;
+    action.target = randomFoe();
+    action.reach = ONE_ENEMY;
     for (const Ptr<Spell> skill : {hero.berserkSkill, hero.berserkSkill2, hero.berserkSkill3}) {
         if (skill && skill->level > 0 && random01() < 0.4) {
             hero.useSkill(*skill);
@@ -197,7 +198,7 @@ void endRound() {
     for (Foe* foe : foes) foe->turnTaken = false;
     Global::element = Element::NONE;
     turnPhase = kHeroesPhase;
-    selectedTarget = nullptr;
+    action.target = nullptr;
     autoSpellState = 0;
 }
 

@@ -207,7 +207,7 @@ void BattleMenu::cancelSelection() {
 
 void BattleMenu::quickSwapPlayer(Player& hero) {
     Battle::currentPlayer->turnTaken = false;
-    Battle::selectedTarget = &hero;
+    Battle::action.target = &hero;
     Battle::swapPlayer = &hero;
     handBackTurn();
 }
@@ -216,7 +216,7 @@ void BattleMenu::selectTarget(Target* target, bool alternative, Ring ring) {
     Player& hero = *Battle::currentPlayer;
     if (Debug::trailerMode) visible = false;
     Global::element = hero.weapon->element;
-    Battle::selectedTarget = target;
+    Battle::action.target = target;
     const bool isFree =
         selectedSkill == Spells::swap || selectedSkill == Spells::standby1 || selectedSkill == Spells::standby2;
     if (!isFree && hero.has(Status::HASTE)) {

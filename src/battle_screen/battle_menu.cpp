@@ -125,7 +125,7 @@ void BattleMenu::startTurn() {
     showInfoBubbles();
     closePart(commandMenu);
     commandMenu = &add<CommandMenu>(*this, isLimitReady(hero));
-    Skills::user = &hero;
+    Battle::action.caster = &hero;
     hero.startTurn();
     openRecentMenu();
     if (stats) stats->moveToTop();

@@ -148,7 +148,8 @@ void DamageNumber::displayDamage(int style, int amount, Target& target) {
         if (isAmount(style)) target.damageNumber = &made;
     }
     if (style != HEAL) awardDamageMedals(target, amount);
-    if (style == kTopCritical && Skills::user && Skills::user->isPlayer) Medals::unlock(Medals::criticalCondition);
+    if (style == kTopCritical && Battle::action.caster && Battle::action.caster->isPlayer)
+        Medals::unlock(Medals::criticalCondition);
 }
 
 void DamageNumber::displayStatus(Status status, Target& target) {

@@ -72,7 +72,7 @@ double intimidation() {
 }  // namespace
 
 int getCatchScore(const Foe* given) {
-    const Foe& foe = given ? *given : *Battle::selectedTarget->asFoe();
+    const Foe& foe = given ? *given : *Battle::action.target->asFoe();
     const double wounds = 0.98 + std::pow(101 - foe.getHpPercent(), 2) / 1000;
     const double luck = given ? 1 : luckFactor(*Battle::currentPlayer);
     catchScore = baseRate(foe) * statusFactor(foe) * buffFactor(foe) * wounds * luck *
@@ -95,7 +95,7 @@ void considerSurrender(double multiplier, bool onlyTarget) {
         const bool steadfast = foe->has(Status::BRAVE) || foe->has(Status::MORALE) || foe->catchRate <= kProudRate;
         if (foe->dead || foe->cantFlee || foe->has(Status::SURRENDER) || (steadfast && multiplier <= 1)) continue;
         const bool outmatched = lead + foe->catchRate / 2 + (100 - foe->getHpPercent()) > kSurrenderThreshold;
-        if (leaderless || (outmatched && (!onlyTarget || foe == Battle::selectedTarget)))
+        if (leaderless || (outmatched && (!onlyTarget || foe == Battle::action.target)))
             Skills::giveStatus(*foe, Status::SURRENDER, 99);
     }
 }

@@ -49,7 +49,7 @@ const Trophy kTrophies[] = {
 };
 
 Foe& quarry() {
-    return *Battle::selectedTarget->asFoe();
+    return *Battle::action.target->asFoe();
 }
 
 void award(const Trophy& trophy) {
@@ -153,7 +153,7 @@ void setFoeName(std::string_view name) {
 
 void makeTired() {
     // A hero's hit goes where the selected record says, and the capture tactic's own kind reaches nobody.
-    Battle::selectedSkill = SelectedSkill::plain(TargetKind::ONE_ENEMY);
+    Battle::action.skill = SelectedSkill::plain(TargetKind::ONE_ENEMY);
     Battle::currentPlayer->sendHit(HitStats{.type = Stats::NONE,
                                             .elementDegree = 100,
                                             .statusEffect = Status::TIRED,

@@ -25,7 +25,7 @@ Effect just(Action action) {
 
 Effect forEach(Whom whom, std::function<void(Target&)> action) {
     return just([whom, action] {
-        if (whom == Whom::TARGET) return action(*Battle::selectedTarget);
+        if (whom == Whom::TARGET) return action(*Battle::action.target);
         for (Player* hero : whom == Whom::EVERY_HERO ? Battle::allPlayers() : Battle::players) action(*hero);
     });
 }
@@ -53,7 +53,7 @@ Hit::Hit(Change change) : changes(change) {
     run = [change](Summon& summon, int variant) {
         DamageObject blow = summon.hit();
         if (change) change(blow, variant);
-        Skills::user->sendHit(blow);
+        Battle::action.caster->sendHit(blow);
     };
 }
 
@@ -114,17 +114,17 @@ Hit statusHit() {
 }
 
 Effect heal() {
-    return {[](Summon& summon, int) { Skills::user->sendHeal(summon.hit()); }};
+    return {[](Summon& summon, int) { Battle::action.caster->sendHeal(summon.hit()); }};
 }
 
 Effect aim(TargetKind kind) {
-    return just([=] { Battle::targetType = kind; });
+    return just([=] { Battle::action.reach = kind; });
 }
 
 Effect cast(std::string_view clipName) {
     return just([=] {
         // An effect clip over the heroes may have left a foe as the user.
-        const Ptr<Player> hero = Skills::user->asPlayer();
+        const Ptr<Player> hero = Battle::action.caster->asPlayer();
         (hero ? hero : Weather::weatherPlayer)->castSpell(false, clipName);
     });
 }
@@ -143,13 +143,13 @@ Effect background(int id) {
 
 Effect randomTarget() {
     return just([] {
-        if (const Ptr<Foe> foe = Battle::randomFoe()) Battle::selectedTarget = foe;
+        if (const Ptr<Foe> foe = Battle::randomFoe()) Battle::action.target = foe;
     });
 }
 
 Effect retarget() {
     return {[turn = randomTarget()](Summon& summon, int) {
-        if (Battle::selectedTarget->dead) turn.run(summon, 0);
+        if (Battle::action.target->dead) turn.run(summon, 0);
     }};
 }
 
@@ -170,7 +170,7 @@ Effect showOnHeroes(std::string_view clipName) {
         // Effect clips fall on the opponents of their user, so a foe stands in as that.
         const Ptr<Foe> foe = Battle::randomFoe();
         if (!foe) return;
-        Skills::user = foe;
+        Battle::action.caster = foe;
         Battle::makeEffect(clipName, 0, 0, true);
     });
 }
@@ -187,9 +187,9 @@ Effect drain() {
     return {[](Summon& summon, int) {
         Player& summoner = *Battle::currentPlayer;
         if (!summoner.dead) Global::drainFlag = true;
-        const int dealt = Skills::user->sendHit(summon.hit());
+        const int dealt = Battle::action.caster->sendHit(summon.hit());
         if (!summoner.dead) summoner.drainableDamage = toInt(summoner.drainableDamage + 3.5 * dealt);
-        Skills::user = &summoner;
+        Battle::action.caster = &summoner;
     }};
 }
 
@@ -207,7 +207,7 @@ Effect loadPiercingShot() {
 
 Hit piercingHit() {
     return Hit([](DamageObject& blow, int) {
-        const Target& target = *Battle::selectedTarget;
+        const Target& target = *Battle::action.target;
         const double raised = target.buffs[Stats::DEFENCE] - 100 + target.buffs[Stats::MAGIC_DEFENCE] - 100;
         blow.damage *= std::max(0.0, 1 + 3.5 * raised / 100) * (target.has(Status::DEFEND) ? 3 : 1);
     });
@@ -239,9 +239,9 @@ Effect reviveActiveHeroes() {
 Effect oblivion() {
     return {[](Summon& summon, int) {
         Flags::devSummoned = true;
-        Battle::targetType = ALL_ENEMY;
+        Battle::action.reach = ALL_ENEMY;
         for (Foe* foe : std::vector(Battle::foes)) stripAllProtection(*foe);
-        Skills::user->sendHit(summon.hit());
+        Battle::action.caster->sendHit(summon.hit());
 
         for (Player* hero : Battle::allPlayers()) {
             stripAllProtection(*hero);
@@ -251,7 +251,7 @@ Effect oblivion() {
         }
         Global::oblivion = true;
         for (const TargetKind side : {ALL_ENEMY, ALL_STANDBY}) {
-            Battle::targetType = side;
+            Battle::action.reach = side;
             Weather::weatherFoe->sendHit(HitStats{.type = Stats::MAGIC_ATTACK, .damage = 300000, .accuracy = 9999});
         }
     }};

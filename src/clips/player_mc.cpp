@@ -69,7 +69,7 @@ void PlayerMC::getHit2() {
         return;
     }
     const int slot = heroes == 5 ? randomInt(2) : 0;
-    Battle::selectedTarget = self;
+    Battle::action.target = self;
     Battle::standbySwitch = slot + 1;
     Battle::standbyPlayers[slot]->turnTaken = true;
     Battle::standby();

@@ -55,16 +55,17 @@ Condition ownerIsHard() {
     return [](TargetMC& clip) { return clip.self && !clip.self->isPlayer && clip.self->asFoe()->isHard; };
 }
 Condition heroCasts() {
-    return [] { return Skills::user && Skills::user->isPlayer; };
+    return [] { return Battle::action.caster && Battle::action.caster->isPlayer; };
 }
 Condition foeCasts() {
-    return [] { return Skills::user && !Skills::user->isPlayer; };
+    return [] { return Battle::action.caster && !Battle::action.caster->isPlayer; };
 }
 Condition doubleCasts() {
-    return foeCasts() && Condition([] { return Skills::user->graphic && Skills::user->graphic->zombieMode; });
+    return foeCasts() &&
+           Condition([] { return Battle::action.caster->graphic && Battle::action.caster->graphic->zombieMode; });
 }
 Condition casterIs(std::string_view foeClass) {
-    return [name = std::string(foeClass)] { return Skills::user && Skills::user->is(name); };
+    return [name = std::string(foeClass)] { return Battle::action.caster && Battle::action.caster->is(name); };
 }
 Condition multihits() {
     return [] { return Options::multihits; };
@@ -207,7 +208,7 @@ Step ownerMove(std::string_view name, int argument) {
     });
 }
 Step casterMove(std::string_view name, int argument) {
-    return naming(Names::MOVE, name, [=](TargetMC&, auto& move) { perform(Skills::user, move, argument); });
+    return naming(Names::MOVE, name, [=](TargetMC&, auto& move) { perform(Battle::action.caster, move, argument); });
 }
 Step hit(std::string_view function, int phase) {
     return naming(Names::HIT_FUNCTION, function, [=](TargetMC&, auto& name) {
@@ -254,7 +255,7 @@ Step skipPositioning() {
     return [](SpellMC& clip) { clip.skipPositioning = true; };
 }
 Step restoreTarget() {
-    return [](SpellMC& clip) { Battle::selectedTarget = clip.selectedTarget; };
+    return [](SpellMC& clip) { Battle::action.target = clip.selectedTarget; };
 }
 Step nextSpell() {
     return [](SpellMC& clip) { clip.nextSpell(clip.isSummon); };

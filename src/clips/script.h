@@ -64,7 +64,7 @@ Condition ownerIsHero();  // of a figure clip
 Condition ownerIsFoe();
 Condition ownerIs(std::string_view foeClass);
 Condition ownerIsHard();
-Condition heroCasts();  // Skills::user, the weather hero included
+Condition heroCasts();  // Battle::action.caster, the weather hero included
 Condition foeCasts();
 Condition doubleCasts();  // a foe whose figure is in zombie mode
 Condition casterIs(std::string_view foeClass);
@@ -119,7 +119,7 @@ Step behindTheWave();
 
 // Calls the owner's move or hit handler of this name; without a name, the one named like the clip's action.
 Step ownerMove(std::string_view name = {}, int argument = 0);
-// The same on Skills::user.
+// The same on Battle::action.caster.
 Step casterMove(std::string_view name, int argument = 0);
 // Calls a hit function of Skills, with its phase if it has phases.
 Step hit(std::string_view function, int phase = 0);

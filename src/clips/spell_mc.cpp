@@ -19,7 +19,7 @@ namespace {
 using enum TargetKind;
 
 bool heroCasts() {
-    return Skills::user && Skills::user->isPlayer;
+    return Battle::action.caster && Battle::action.caster->isPlayer;
 }
 
 // Moves a chain on to the next living fighter of a side. Returns false at the end of the side.
@@ -28,8 +28,8 @@ bool visitNext(const std::vector<Fighter*>& side) {
     const int count = static_cast<int>(side.size());
     if (Battle::multiSpell >= count - 1) return false;
     while (++Battle::multiSpell < count) {
-        Battle::selectedTarget = side[Battle::multiSpell];
-        if (!Battle::selectedTarget->dead) return true;
+        Battle::action.target = side[Battle::multiSpell];
+        if (!Battle::action.target->dead) return true;
     }
     return false;
 }
@@ -38,7 +38,7 @@ bool advanceHeroChain(TargetKind kind) {
     if (kind == ALL_ALLY) return visitNext(Battle::players);
     if (kind == ALL_ENEMY || kind == ONE_ENEMY) return visitNext(Battle::foes);
     if (kind != RANDOM_ENEMY || Battle::multiSpell >= Battle::arrows || Battle::foeCount() == 0) return false;
-    Battle::selectedTarget = Battle::randomFoe();
+    Battle::action.target = Battle::randomFoe();
     ++Battle::multiSpell;
     return true;
 }
@@ -46,11 +46,11 @@ bool advanceHeroChain(TargetKind kind) {
 bool advanceFoeChain(TargetKind kind, const Target* last) {
     if (kind == RANDOM_ENEMY || Battle::arrows != 0) {
         if (Battle::multiSpell >= Battle::arrows || Battle::playerCount() == 0) return false;
-        Battle::selectedTarget = Battle::randomPlayerButNot(last);
+        Battle::action.target = Battle::randomPlayerButNot(last);
         ++Battle::multiSpell;
         return true;
     }
-    if (kind == ONE_ANY && Battle::selectedTarget) kind = Battle::selectedTarget->isPlayer ? ONE_ENEMY : ONE_ALLY;
+    if (kind == ONE_ANY && Battle::action.target) kind = Battle::action.target->isPlayer ? ONE_ENEMY : ONE_ALLY;
     if (kind == ALL_ENEMY || kind == ONE_ENEMY || kind == CENTER_ENEMY) return visitNext(Battle::players);
     return (kind == ONE_ALLY || kind == ALL_ALLY) && visitNext(Battle::foes);
 }
@@ -83,11 +83,11 @@ void SpellMC::init(TargetKind kind, int aimPoint, int wideSpacing) {
     pointNumber = aim = aimPoint;
     busy = true;
     targets = kind;
-    selectedTarget = Battle::selectedTarget;
-    if (heroCasts() || Battle::targetType != ALL_ALLY) Battle::targetType = kind;
+    selectedTarget = Battle::action.target;
+    if (heroCasts() || Battle::action.reach != ALL_ALLY) Battle::action.reach = kind;
 
     const bool mirrored = std::exchange(extraFlip, false) || !heroCasts() || kind == ALL_STANDBY ||
-                          (kind == ALL_ENEMY_OR_ALL_ALLY && Battle::selectedSkill.target() == ALL_ENEMY);
+                          (kind == ALL_ENEMY_OR_ALL_ALLY && Battle::action.skill.target() == ALL_ENEMY);
     flip = mirrored ? -1 : 1;
     if (mirrored) scaleX = -scaleX;
 
@@ -95,7 +95,7 @@ void SpellMC::init(TargetKind kind, int aimPoint, int wideSpacing) {
         case ONE_ALLY:
         case ONE_ENEMY:
         case CENTER_ENEMY:
-            if (!Battle::selectedTarget) Battle::selectedTarget = Battle::player(0);
+            if (!Battle::action.target) Battle::action.target = Battle::player(0);
             if (skipPositioning) {
                 gotoUserDepth();
             } else {
@@ -119,7 +119,7 @@ void SpellMC::init(TargetKind kind, int aimPoint, int wideSpacing) {
 }
 
 void SpellMC::centreOnTarget() {
-    const Ref<TargetMC> figure = Battle::selectedTarget ? Battle::selectedTarget->clip() : nullptr;
+    const Ref<TargetMC> figure = Battle::action.target ? Battle::action.target->clip() : nullptr;
     if (figure) setPosition(figure->getX(aim) - spellcenter.x * flip, figure->getY(aim) - spellcenter.y);
 }
 
@@ -132,10 +132,10 @@ void SpellMC::positionOnTarget(double dx) {
 void SpellMC::nextSpell(bool forSummon, Spell* record) {
     if (Battle::multiSpell < 0) return;
     if (!heroCasts()) {
-        if (record && !forSummon) Battle::selectedSkill = record;
-        if (advanceFoeChain(Battle::selectedSkill.target(), selectedTarget)) makeMagic(Battle::selectedSkill.MC());
-    } else if (advanceHeroChain(Battle::selectedSkill.target())) {
-        makeMagic(forSummon ? Battle::selectedSkill.summon()->SpMC : Battle::selectedSkill.MC(), 0, 0, false, 1,
+        if (record && !forSummon) Battle::action.skill = record;
+        if (advanceFoeChain(Battle::action.skill.target(), selectedTarget)) makeMagic(Battle::action.skill.MC());
+    } else if (advanceHeroChain(Battle::action.skill.target())) {
+        makeMagic(forSummon ? Battle::action.skill.summon()->SpMC : Battle::action.skill.MC(), 0, 0, false, 1,
                   forSummon);
     }
 }
@@ -148,7 +148,7 @@ void SpellMC::k() {
 }
 
 void SpellMC::setXY() {
-    aimAt(Battle::selectedTarget ? *Battle::selectedTarget : *Battle::player(0), pointNumber);
+    aimAt(Battle::action.target ? *Battle::action.target : *Battle::player(0), pointNumber);
 }
 
 void SpellMC::resetXY() {
@@ -159,7 +159,7 @@ void SpellMC::resetXY() {
 
 void SpellMC::gotoTargetDepth() {
     if (heroCasts() && fightingGigaTank()) return;
-    for (const Ptr<Target> target : {selectedTarget, Battle::selectedTarget}) {
+    for (const Ptr<Target> target : {selectedTarget, Battle::action.target}) {
         if (const Ref<TargetMC> figure = target ? target->clip() : nullptr) {
             setDepth(figure->depth() + 1);
             return;
@@ -168,7 +168,8 @@ void SpellMC::gotoTargetDepth() {
 }
 
 void SpellMC::gotoUserDepth() {
-    if (const Ref<TargetMC> figure = Skills::user ? Skills::user->clip() : nullptr) setDepth(figure->depth() + 1);
+    if (const Ref<TargetMC> figure = Battle::action.caster ? Battle::action.caster->clip() : nullptr)
+        setDepth(figure->depth() + 1);
 }
 
 void SpellMC::gotoBackLayer() {

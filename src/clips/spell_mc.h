@@ -7,7 +7,7 @@ namespace vm {
 
 struct Spell;
 
-// A skill, hit effect, projectile or flash. It acts for Skills::user and is busy from its making until its k().
+// A skill, hit effect, projectile or flash. It acts for the action's caster and is busy from its making until its k().
 class SpellMC : public TargetMC {
 public:
     // Mirrors the next clip that runs init(), as if a foe had cast it.

@@ -97,7 +97,7 @@ bool TargetMC::initFigure() {
 }
 
 bool TargetMC::beginSummon() {
-    const Ptr<Summon> summon = Battle::selectedSkill.summon();
+    const Ptr<Summon> summon = Battle::action.skill.summon();
     if (!Battle::currentPlayer || !summon) {
         Battle::summonFlag = false;
         Battle::summonAnimation = 1;
@@ -122,7 +122,7 @@ void TargetMC::placeSummon() {
         const Ptr<Player> beside = Battle::player(Battle::players.size() > 1 ? 1 : 0);
         if (const auto clip = beside->clip()) setDepth(clip->depth() + 1);
     }
-    if (Battle::selectedSkill.summon()->hidePlayers) Battle::hidePlayers();
+    if (Battle::action.skill.summon()->hidePlayers) Battle::hidePlayers();
 }
 
 void TargetMC::thaw() {
@@ -226,8 +226,8 @@ void TargetMC::randomDelay(int frames) {
 }
 
 void TargetMC::stealItem() {
-    if (!self || !self->isPlayer || self->drainableDamage <= 0 || Battle::targetType != Target::ONE_ENEMY) return;
-    const Ptr<Foe> victim = Battle::selectedTarget ? Battle::selectedTarget->asFoe() : nullptr;
+    if (!self || !self->isPlayer || self->drainableDamage <= 0 || Battle::action.reach != Target::ONE_ENEMY) return;
+    const Ptr<Foe> victim = Battle::action.target ? Battle::action.target->asFoe() : nullptr;
     if (!victim || victim->stolenFrom) return;
     for (const WornSpecial& worn : wornSpecials(*self->asPlayer(), Equip::STEAL)) {
         Player::stealItem(worn.level - 1);

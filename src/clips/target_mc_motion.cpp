@@ -18,8 +18,8 @@ double TargetMC::getY(int marker) const {
 }
 
 void TargetMC::setXY() {
-    if (!Battle::selectedTarget) Battle::selectedTarget = Battle::player(0);
-    aimAt(*Battle::selectedTarget, 2);
+    if (!Battle::action.target) Battle::action.target = Battle::player(0);
+    aimAt(*Battle::action.target, 2);
 }
 
 void TargetMC::aimAt(const Target& target, int marker) {
@@ -59,7 +59,7 @@ void TargetMC::setDepth(int index) {
 
 void TargetMC::swapLayer(bool inFront) {
     originalDepth = depth();
-    const Ref<TargetMC> other = Battle::selectedTarget ? Battle::selectedTarget->clip() : nullptr;
+    const Ref<TargetMC> other = Battle::action.target ? Battle::action.target->clip() : nullptr;
     if (other) setDepth(other->depth() + (inFront && !isSummon ? 1 : 0));
 }
 

@@ -112,7 +112,7 @@ Step flyTo(double dx, int frames) { return approachFacing(dx, frames, Ease::inOu
 
 // What a summoned bat drinks goes to the hero who called it.
 void feedSummoner() {
-    Skills::user->graphic->activeMC->drainage();
+    Battle::action.caster->graphic->activeMC->drainage();
 }
 
 const ClipFamily kBatClips{"Bat", {

@@ -41,7 +41,7 @@ bool givesUp(Foe& foe) {
 
 // The better the target stands up to the element, the likelier the bear is to try something else.
 bool targetShrugsOff(Element element) {
-    return random01() > Battle::selectedTarget->getResistance(element);
+    return random01() > Battle::action.target->getResistance(element);
 }
 
 void brownTurn(Foe& foe) {

@@ -84,8 +84,8 @@ void swampWater(Foe& foe) {
 }
 
 void reedStab(Foe&) {
-    Battle::selectedTarget = Battle::extraRandomPlayer();
-    Battle::targetType = TargetKind::ONE_ENEMY;
+    Battle::action.target = Battle::extraRandomPlayer();
+    Battle::action.reach = TargetKind::ONE_ENEMY;
     send({.damage = 110.0 / (Options::multihits ? 7 : 4), .randomness = 20, .element = Element::BIO,
           .elementDegree = 100, .accuracy = 90});
 }

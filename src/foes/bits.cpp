@@ -31,7 +31,7 @@ void play(Foe& foe, Action action) {
 // A spell that fills the row is carried to its middle.
 void playAtTheRow(Foe& foe, Action action) {
     if (action == kSecondSpell && !keptToBlows(foe))
-        Battle::selectedTarget = Battle::player(1) ? Battle::player(1) : anyHero();
+        Battle::action.target = Battle::player(1) ? Battle::player(1) : anyHero();
     play(foe, action);
 }
 

@@ -40,7 +40,7 @@ void bombTurn(Foe& foe) {
     // The acid and the shockwave reach everyone, but are drawn over the third hero of the row, whoever stands there.
     if (foe.skin == kAcid || foe.skin == kShockwave) {
         const Ptr<Player> third = Battle::player(2);
-        Battle::selectedTarget = third ? third : Battle::randomPlayer();
+        Battle::action.target = third ? third : Battle::randomPlayer();
     }
     foe.animate(action);
 }
@@ -52,15 +52,15 @@ void tick(Foe& foe) {
 }
 
 void nuke(Foe& foe) {
-    Battle::targetType = TargetKind::ALL_ENEMY;
+    Battle::action.reach = TargetKind::ALL_ENEMY;
     foe.graphic->makeMagic("Nuke2");
 }
 
 // The earthquake falls on its own hero first, then heaves the ground under all.
 void earthquake(Foe& foe, int step) {
     if (step == 1) {
-        if (!Battle::selectedTarget) return;
-        Battle::targetType = TargetKind::ONE_ENEMY;
+        if (!Battle::action.target) return;
+        Battle::action.reach = TargetKind::ONE_ENEMY;
         strike(1000).element(Element::EARTH, 25).accuracy(150)(foe);
         foe.graphic->makeMagic("EffectSmash");
         return;

@@ -25,7 +25,7 @@ Move turnOf(Habits habits) {
         }
         if (noTarget()) {
             if (foe.has(Status::SYPHON) || habits.amongFriends.empty()) return foe.giveUp();
-            Battle::selectedTarget = anyHero();
+            Battle::action.target = anyHero();
             action = rulesRandom().pick(habits.amongFriends);
         }
         foe.animate(action);
@@ -45,13 +45,13 @@ Move launch(std::string_view piece, double ahead) {
 const Move kBowl = launch("BoulderBowl", 150);
 
 Move thenAnotherHero(Move blow) {
-    return sequence({blow, [](Foe&) { Battle::selectedTarget = anyHero(); }});
+    return sequence({blow, [](Foe&) { Battle::action.target = anyHero(); }});
 }
 
 // Obsidian goes off like a bad firework: anything from a fizzle to twice the bang.
 Move detonate(TargetKind reach, double power, Status status, int stacks, Amount odds) {
     return [=](Foe& foe) {
-        Battle::targetType = reach;
+        Battle::action.reach = reach;
         send({.type = Stats::MAGIC_ATTACK, .damage = power, .randomness = 180, .element = Element::FIRE,
               .elementDegree = 100, .statusEffect = status, .statusChance = toInt(odds.of(foe)), .statusDegree = stacks,
               .critical = 25});

@@ -102,12 +102,12 @@ void dropShield(Foe& foe) {
 
 void supportSpell(Foe& foe) {
     const bool heals = chance(0.5);
-    Battle::selectedTarget = heals ? Battle::mostDamagedFoe() : Battle::randomFoe();
+    Battle::action.target = heals ? Battle::mostDamagedFoe() : Battle::randomFoe();
     foe.castSpell(heals ? "Heal" : "Bless");
 }
 
 void turnToAnotherHero(Foe&) {
-    Battle::selectedTarget = anyHero();
+    Battle::action.target = anyHero();
 }
 
 void throwStar(Foe& foe) {
@@ -116,7 +116,7 @@ void throwStar(Foe& foe) {
 }
 
 void lockOn(Foe& foe) {
-    Battle::selectedTarget = &foe;
+    Battle::action.target = &foe;
     foe.castSpell("LockOn");
 }
 

@@ -83,7 +83,7 @@ bool changesElement(const Foe& foe, Element usual) {
 void leafyMagic(Foe& foe) {
     const Ptr<Foe> patient = Battle::mostDamagedFoe();
     if (chance(0.33) && patient && patient->getHpPercent() < 50 && foe.level > 10) {
-        Battle::selectedTarget = patient;
+        Battle::action.target = patient;
         return foe.castSpell("Remedy");
     }
     foe.castSpell(chance(0.5) && !noTarget() ? "Toxic" : "RazorLeaf");

@@ -83,13 +83,13 @@ void blueCounter(Foe& foe) {
 
 // ---- Moves
 
-void turnToAnyHero(Foe&) { Battle::selectedTarget = anyHero(); }
-void turnToAFellow(Foe& foe) { Battle::selectedTarget = Battle::randomFoeButNot(&foe); }
+void turnToAnyHero(Foe&) { Battle::action.target = anyHero(); }
+void turnToAFellow(Foe& foe) { Battle::action.target = Battle::randomFoeButNot(&foe); }
 
 // A foe cannot strike its own side, so the heroes' weather caster does it, and takes the credit for a kill.
 Move bumpFellow(Amount power, double accuracy = 100) {
     return [=](Foe& foe) {
-        Battle::selectedSkill = SelectedSkill::plain(TargetKind::ONE_ENEMY);
+        Battle::action.skill = SelectedSkill::plain(TargetKind::ONE_ENEMY);
         Weather::weatherPlayer->sendHit(HitStats{.damage = power.of(foe), .accuracy = accuracy});
         turnToAnyHero(foe);
     };

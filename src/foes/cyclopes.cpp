@@ -116,8 +116,8 @@ Move elementalPunch(Element element, Status usual, int usualChance, Status worse
 
 void dropBomb(Foe& foe) {
     const auto standing = std::ranges::count(Battle::players, false, &Player::dead);
-    Battle::selectedTarget =
-        standing <= 1 ? Battle::extraRandomPlayer() : Battle::randomPlayerButNot(Battle::selectedTarget.get());
+    Battle::action.target =
+        standing <= 1 ? Battle::extraRandomPlayer() : Battle::randomPlayerButNot(Battle::action.target.get());
     foe.graphic->makeMagic("EffectBomb");
     magic(220).split(4).element(Element::BOMB, 100).status(Status::DISPEL, 1, hard(0, 33))(foe);
 }

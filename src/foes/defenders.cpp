@@ -58,7 +58,7 @@ void prototypeMagic(Foe& foe) {
 }
 
 void machineGun(Foe& foe) {
-    if (chance(0.25)) Battle::selectedTarget = anyHero();
+    if (chance(0.25)) Battle::action.target = anyHero();
     strike(200).split(18, 6).element(Element::BOMB, 50)(foe);
 }
 

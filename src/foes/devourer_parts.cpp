@@ -82,13 +82,13 @@ bool lookAfterAnAlly(Eye& eye) {
         const Ptr<Foe> ally = Battle::foe(slot);
         if (!ally || ally->dead) continue;
         if (std::ranges::any_of(kGuarded, [&](Stats stat) { return ally->buffs[stat] < 80; })) {
-            Battle::selectedTarget = ally;
+            Battle::action.target = ally;
             eye.sp = 1;
             return true;
         }
         if (ally->has(Status::STUN) || ally->has(Status::SYPHON) || ally->has(Status::FREEZE) ||
             ally->getHpPercent() <= 25) {
-            Battle::selectedTarget = ally;
+            Battle::action.target = ally;
             eye.sp = 0;
             return true;
         }
@@ -103,14 +103,14 @@ void eyeTurn(Foe& foe) {
     const Ptr<Target> recycled = chance(0.3) ? FoeAI::getBestRecycleTarget() : nullptr;
     eye.sp = 0;
     if (recycled && !eye.firstTurn) {
-        Battle::selectedTarget = recycled;
+        Battle::action.target = recycled;
         code = 2;
         eye.sp = 1;
     }
     if (lookAfterAnAlly(eye)) code = 3;
     if (keptToBlows(foe) || chance(0.2)) code = randomInt(2);
 
-    if (code <= 1) Battle::selectedTarget = Battle::randomPlayer();
+    if (code <= 1) Battle::action.target = Battle::randomPlayer();
     static constexpr std::array<Action, 4> kClips{"attack1", "attack2", "magic1", "magic2"};
     foe.animate(kClips.at(code));
     eye.firstTurn = false;
@@ -127,7 +127,7 @@ void eyeSpell(Foe& foe) { foe.castSpell(foe.state<Eye>().sp == 0 ? "DevWind" : "
 void eyeSupport(Foe& foe) { foe.castSpell(foe.state<Eye>().sp == 0 ? "DevHeal" : "DevDef"); }
 
 void guard(Foe&) {
-    const Ptr<Target> ally = Battle::selectedTarget;
+    const Ptr<Target> ally = Battle::action.target;
     if (!ally) return;
     for (const Stats stat : {Stats::ATTACK, Stats::MAGIC_ATTACK, Stats::DEFENCE, Stats::MAGIC_DEFENCE,
                              Stats::ACCURACY}) {
@@ -261,7 +261,7 @@ const FoeLook kEyeLook{"Eyeball", {
 }  // namespace
 
 void mendAlly(Foe&) {
-    const Ptr<Target> ally = Battle::selectedTarget;
+    const Ptr<Target> ally = Battle::action.target;
     if (!ally) return;
     ally->getHeal({.damage = ally->maxHP * ally->hit2HP / 130.0, .randomness = 20});
     ally->status[Status::STUN] = ally->status[Status::SYPHON] = 0;

@@ -20,7 +20,7 @@ void surrenderWith(Foe& foe, Action action) {
 }
 
 void turnToAnotherHero() {
-    if (Battle::playerCount() > 1) Battle::selectedTarget = Battle::randomPlayerButNot(Battle::selectedTarget);
+    if (Battle::playerCount() > 1) Battle::action.target = Battle::randomPlayerButNot(Battle::action.target);
 }
 
 void friendTurn(Foe& foe) {
@@ -40,7 +40,7 @@ void wolfTurn(Foe& foe) {
     if (foe.isScared(Foe::BEASTS)) return foe.giveUp();
     if (noTarget()) return surrenderWith(foe, "special3");
     FoeAI::targetLastAttackerOf(foe);
-    if (Battle::selectedTarget->has(Status::FREEZE)) turnToAnotherHero();
+    if (Battle::action.target->has(Status::FREEZE)) turnToAnotherHero();
     Action action = anyOf({"attack1", "attack2", "special2"});
     if (waveLacks(Stats::ATTACK) && chance(0.33)) action = "special3";
     if (foe.has(Status::BERSERK)) action = "special2";
@@ -63,7 +63,7 @@ void tanukiTurn(Foe& foe) {
     if (foe.isScared(Foe::BEASTS)) return foe.giveUp();
     if (noTarget()) return surrenderWith(foe, "special4");
     FoeAI::targetLastAttackerOf(foe);
-    if (Battle::selectedTarget->has(Status::BURN) || Battle::selectedTarget->has(Status::SCORCHED)) turnToAnotherHero();
+    if (Battle::action.target->has(Status::BURN) || Battle::action.target->has(Status::SCORCHED)) turnToAnotherHero();
     Action action = anyOf({"attack1", "attack2", "special1"});
     if (foe.getHpPercent() < 50 && chance(0.67)) action = "special4";
     if (foe.has(Status::BERSERK)) action = "special1";
@@ -101,15 +101,15 @@ void friendCounter(Foe& foe) {
 
 void darkMagic(Foe& foe) {
     if (chance(0.5)) return foe.castSpell("DarkBlast");
-    if (Battle::selectedTarget->has(Status::INVISIBLE)) {
-        Battle::selectedTarget = Battle::randomPlayerButNot(Battle::selectedTarget);
+    if (Battle::action.target->has(Status::INVISIBLE)) {
+        Battle::action.target = Battle::randomPlayerButNot(Battle::action.target);
     }
     foe.castSpell("Darken");
 }
 
 void holyMagic(Foe& foe) {
     if (foe.getHpPercent() > 66 || chance(0.5)) return foe.castSpell("HolyFire");
-    Battle::targetType = TargetKind::ALL_ALLY;
+    Battle::action.reach = TargetKind::ALL_ALLY;
     foe.castSpell("HealMore");
 }
 
@@ -121,7 +121,7 @@ void thunderBite(Foe& foe) {
 void discharge(Foe& foe) {
     foe.status[Status::CHARGE] = 0;
     foe.graphic->makeMagic("EffectThunder", 0, 0, true);
-    Battle::targetType = TargetKind::ALL_ENEMY;
+    Battle::action.reach = TargetKind::ALL_ENEMY;
     Skills::basicFoeAttack(33, Element::THUNDER, 100, Status::STAGGER, 1, foe.isHard ? 20 : 10);
 }
 

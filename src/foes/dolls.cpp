@@ -38,7 +38,7 @@ Move passOnTo(const Ptr<Player>& hero, int outcry = 0) {
     return [&hero, outcry](Foe& foe) {
         double& hurt = foe.state<Doll>().percentageHurt;
         if (!Battle::isPlayerInBattle(hero.get()) || std::abs(hurt) <= 1) return;
-        Battle::selectedTarget = hero;
+        Battle::action.target = hero;
         Battle::finalHit = false;
         if (Options::counterAttacks) hurt *= 2;
         send({.type = Stats::NONE, .damage = hero->maxHP * hurt / 100, .randomness = 0, .accuracy = 99999, .critical = 0,
@@ -115,15 +115,15 @@ void whiskettTurn(Foe& foe) {
 
 Move tend(std::string_view spell) {
     return [spell](Foe& foe) {
-        Battle::selectedTarget = Battle::mostDamagedFoe();
+        Battle::action.target = Battle::mostDamagedFoe();
         foe.castSpell(spell);
     };
 }
 
 void steel(Foe& foe) {
-    Battle::selectedTarget = &foe;
+    Battle::action.target = &foe;
     if (foe.buffs[Stats::ATTACK] <= 110) return foe.castSpell("Temper");
-    if (foe.buffs[Stats::DEFENCE] > 110) Battle::selectedTarget = Battle::mostDamagedFoe();
+    if (foe.buffs[Stats::DEFENCE] > 110) Battle::action.target = Battle::mostDamagedFoe();
     foe.castSpell("Guardian");
 }
 
@@ -148,7 +148,7 @@ Move favour(Ptr<Foe> (*picker)(), Status status, std::string_view spell) {
     return [=](Foe& foe) {
         Ptr<Foe> chosen = picker();
         if (chosen->has(status) && Battle::foeCount() > 1) chosen = Battle::randomFoeButNot(chosen.get());
-        Battle::selectedTarget = chosen;
+        Battle::action.target = chosen;
         foe.castSpell(spell);
     };
 }

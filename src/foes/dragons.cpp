@@ -136,7 +136,7 @@ void earthStorm(Foe& foe) {
 Move snap(double power) {
     return [power](Foe& foe) {
         strike(power).element(Element::WIND, 25)(foe);
-        if (const Ptr<Player> next = anyHero()) Battle::selectedTarget = next;
+        if (const Ptr<Player> next = anyHero()) Battle::action.target = next;
     };
 }
 

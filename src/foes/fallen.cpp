@@ -104,7 +104,7 @@ void burnedSpell(Foe& foe) {
     if (chance(0.25) && weaknessTo(Element::BOMB) > 0) return foe.castSpell("Bullet");
     if (chance(0.33) && weaknessTo(Element::FIRE) > 1) return foe.castSpell("FlameBurst");
     if (chance(0.5)) return foe.castSpell("SlowDown");
-    Battle::selectedTarget = Battle::randomFoe();
+    Battle::action.target = Battle::randomFoe();
     foe.castSpell("SpeedUp");
 }
 

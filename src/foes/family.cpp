@@ -26,7 +26,7 @@ Move anyMove(std::vector<Move> choices) {
 
 Move aimedAt(Ptr<Player> (*picker)(), Move move) {
     return [picker, move](Foe& foe) {
-        Battle::selectedTarget = picker();
+        Battle::action.target = picker();
         move(foe);
     };
 }
@@ -35,7 +35,7 @@ Move onNamedSlot(Move move) {
     return [move](Foe& foe, int slot) {
         const Ptr<Player> hero = Battle::player(slot - 1);
         if (!hero || hero->dead) return;
-        Battle::selectedTarget = hero;
+        Battle::action.target = hero;
         move(foe);
     };
 }
@@ -53,7 +53,7 @@ Move castOnEach(Spell& skill) {
 }
 
 void sendToAll(const HitStats& hit) {
-    Battle::targetType = TargetKind::ALL_ENEMY;
+    Battle::action.reach = TargetKind::ALL_ENEMY;
     send(hit);
 }
 
@@ -103,7 +103,7 @@ Step glideHomeOrOff(double beyond, int frames) {
 Condition dodgedAHero() {
     return [](TargetMC& clip) {
         const bool dodgedCapture = Battle::menu && Battle::menu->selectedSkill == &Spells::capture;
-        return clip.self.get() == Battle::selectedTarget.get() && !dodgedCapture;
+        return clip.self.get() == Battle::action.target.get() && !dodgedCapture;
     };
 }
 

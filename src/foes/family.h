@@ -40,13 +40,13 @@ inline bool chance(double probability) { return random01() < probability; }
 Action anyOf(std::initializer_list<Action> actions);
 
 // True when every hero who could be struck is loved, so that the turn began without a target.
-inline bool noTarget() { return !Battle::selectedTarget; }
+inline bool noTarget() { return !Battle::action.target; }
 
 // Berserk or syphoned: the two statuses that keep most foes from anything clever.
 inline bool keptToBlows(const Foe& foe) { return foe.has(Status::BERSERK) || foe.has(Status::SYPHON); }
 
 // Whether there is a target and it has this status.
-inline bool targetHas(Status key) { return Battle::selectedTarget && Battle::selectedTarget->has(key); }
+inline bool targetHas(Status key) { return Battle::action.target && Battle::action.target->has(key); }
 
 // How much the heroes, loved ones included, have to fear from an element: 0 if all resist it, 2 for each who is neutral.
 inline int weaknessTo(Element element) { return static_cast<int>(FoeAI::getPlayersWeakTo(element, false, true).size()); }

@@ -44,12 +44,12 @@ void armTorpedo(Foe& foe) {
 }
 
 void fireTorpedo(Foe& foe) {
-    Battle::selectedTarget = anyHero();
+    Battle::action.target = anyHero();
     foe.graphic->makeMagic("FishMissile", 0, 0, false, foe.skin);
 }
 
 void strafe(Foe& foe) {
-    if (chance(0.25)) Battle::selectedTarget = anyHero();
+    if (chance(0.25)) Battle::action.target = anyHero();
     foe.graphic->makeMagic("EffectStab2");
     strike(66).split(12, 6).element(Element::BOMB, 50)(foe);
 }

@@ -25,7 +25,7 @@ bool startShift(Foe& foe) {
 void finishShift(Foe& foe, Action action, double recycleOdds) {
     if (chance(recycleOdds) && !keptToBlows(foe)) {
         if (const Ptr<Target> best = FoeAI::getBestRecycleTarget()) {
-            Battle::selectedTarget = best;
+            Battle::action.target = best;
             action = kRecycle;
         }
     }
@@ -46,7 +46,7 @@ void redTurn(Foe& foe) {
     if (foe.has(Status::BERSERK)) action = "special1";
     if (foe.has(Status::SYPHON)) action = anyOf({"attack1", "special4"});
     if (noTarget()) {
-        Battle::selectedTarget = anyHero();
+        Battle::action.target = anyHero();
         action = kRecycle;
     }
     finishShift(foe, action, 0.3);
@@ -61,7 +61,7 @@ void yellowTurn(Foe& foe) {
     if (foe.has(Status::BERSERK)) action = anyOf({"attack2", "special5"});
     if (foe.has(Status::SYPHON)) action = "attack2";
     if (noTarget()) {
-        Battle::selectedTarget = Battle::randomTarget();
+        Battle::action.target = Battle::randomTarget();
         action = kRecycle;
     }
     finishShift(foe, action, 0.2);
@@ -73,7 +73,7 @@ void blueTurn(Foe& foe) {
     if (foe.has(Status::BERSERK)) action = anyOf({"attack3", "attack5", "attack4"});
     if (foe.has(Status::SYPHON)) action = "attack3";
     if (noTarget()) {
-        Battle::selectedTarget = Battle::randomFoe();
+        Battle::action.target = Battle::randomFoe();
         action = kRecycle;
     }
     finishShift(foe, action, 0.2);

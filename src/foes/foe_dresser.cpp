@@ -71,7 +71,7 @@ private:
         EffectScene& scene = effect_->scene;
         scene.mirrored = !clip_.isSummon;
         describeAction(scene);
-        describePlaces(scene, clip_, Battle::selectedTarget);
+        describePlaces(scene, clip_, Battle::action.target);
         scene.tags.insert(figure_.look.tags.begin(), figure_.look.tags.end());
         scene.variables["own"] = palette;
         scene.variables["skin"] = std::to_string(clip_.skin);

@@ -80,7 +80,7 @@ void gigalithTurn(Foe& foe) {
 void stoneSpell(Foe& foe) {
     switch (randomInt(7)) {
     case 0:
-        Battle::targetType = TargetKind::ALL_ENEMY;
+        Battle::action.reach = TargetKind::ALL_ENEMY;
         return foe.castSpell("Syphon2");
     case 1:
         foe.castMultiSpell(Spells::lighten);
@@ -99,7 +99,7 @@ void stoneSpell(Foe& foe) {
 void answerTheBlow(Foe& foe) {
     foe.refreshStatusDisplay();
     FoeAI::targetLastAttackerOf(foe);
-    const Ptr<Target> struck = Battle::selectedTarget;
+    const Ptr<Target> struck = Battle::action.target;
     int draw = struck && (struck->has(Status::SYPHON) || struck->has(Status::ENCHANTED)) ? 4 + randomInt(5)
                                                                                           : randomInt(9);
     if (foe.isHard && draw > 3) {
@@ -117,13 +117,13 @@ void answerTheBlow(Foe& foe) {
 
 // Every damaging blow from a hero's own action queues one answer; a summon's or a piece of gear's does not.
 void queueAnswer(Foe& foe) {
-    if (Battle::autoSpellFlag || Battle::selectedSkill.summon()) return;
+    if (Battle::autoSpellFlag || Battle::action.skill.summon()) return;
     if (std::ranges::count(Battle::counterStack, &foe) == 0) Battle::counterStack.push_back(&foe);
 }
 
 void answer(Foe& foe) {
     if (foe.dead) return;
-    Battle::selectedTarget = Battle::randomPlayer();
+    Battle::action.target = Battle::randomPlayer();
     foe.animate("magic2");
 }
 
@@ -131,8 +131,8 @@ void answer(Foe& foe) {
 void lastDoomsday(Foe& foe) {
     Flags::GIGALITH_DEFEATED.quantity = 1;
     Battle::currentFoe = &foe;
-    Skills::user = &foe;
-    Battle::targetType = TargetKind::ALL_ENEMY;
+    Battle::action.caster = &foe;
+    Battle::action.reach = TargetKind::ALL_ENEMY;
     foe.magicAttack *= 1.2;
     foe.castSpell("Doomsday");
     Battle::counterStack.clear();

@@ -57,7 +57,7 @@ void strikeAndPrint(Foe& foe) {
 // One copy, then four things go wrong with every hero of the row, each on its own roll.
 void corrupt(Foe& foe) {
     printCopy(foe);
-    Battle::targetType = TargetKind::ALL_ENEMY;
+    Battle::action.reach = TargetKind::ALL_ENEMY;
     const int odds = foe.isHard ? 100 : 50;
     for (const auto& [status, degree] : {std::pair{Status::DISPEL, 1}, {Status::CONFUSE, 2}, {Status::DISABLE, 2},
                                          {Status::DOOM, 3}}) {
@@ -69,8 +69,8 @@ void corrupt(Foe& foe) {
 // A copy, a blow on a hero who stands by, and another copy.
 void reachBehind(Foe& foe) {
     printCopy(foe);
-    Battle::selectedTarget = Battle::randomStandby();
-    Battle::targetType = TargetKind::ONE_ENEMY;
+    Battle::action.target = Battle::randomStandby();
+    Battle::action.reach = TargetKind::ONE_ENEMY;
     elementBlow(foe);
     printCopy(foe);
 }

@@ -67,7 +67,7 @@ Strike tarBlow(double power, int darkness, Status sticks = Status::HEAVY) {
 const Move kTarSplash = sequence({showEffect("EffectDark"), tarBlow(35, 50)});
 
 void turnToAnotherHero(Foe&) {
-    Battle::selectedTarget = Battle::randomPlayerButNot(Battle::selectedTarget.get());
+    Battle::action.target = Battle::randomPlayerButNot(Battle::action.target.get());
 }
 
 // An invisible hero takes double from magic: the stone gloop first hides its target, then strikes.

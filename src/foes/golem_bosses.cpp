@@ -167,7 +167,7 @@ void tsunami(Foe& foe) {
 }
 
 void supernova(Foe& foe) {
-    Battle::selectedSkill = &Spells::supernova;
+    Battle::action.skill = &Spells::supernova;
     foe.castSpell("Supernova");
     sayInOwnVoice(foe, Text::vulcan[5]);
 }

@@ -63,8 +63,8 @@ void boneTurn(Foe& foe) {
 // The flurry may fell the last hero with blows to spare; those go nowhere.
 Move ifAnyoneIsLeft(Ptr<Player> (*picker)(), Move blow) {
     return [picker, blow](Foe& foe) {
-        Battle::selectedTarget = picker();
-        if (Battle::selectedTarget) blow(foe);
+        Battle::action.target = picker();
+        if (Battle::action.target) blow(foe);
     };
 }
 
@@ -82,7 +82,7 @@ Move smash(Element element, int degree, Move splash = {}) {
 Move castAtAnother(std::string_view spell) {
     return [spell](Foe& foe) {
         if (Battle::playerCount() <= 1) return;
-        Battle::selectedTarget = Battle::randomPlayerButNot(Battle::selectedTarget.get());
+        Battle::action.target = Battle::randomPlayerButNot(Battle::action.target.get());
         foe.castSpell(spell);
     };
 }
@@ -229,7 +229,7 @@ const Step kSpark = when(skinIs(kTopaz), makeMagic("EffectThunder"));
 const Step kPunch = either(isSummon(), effectOf("GolemTopaz"), ownerMove());
 
 bool targetStands() {
-    return Battle::selectedTarget && !Battle::selectedTarget->dead;
+    return Battle::action.target && !Battle::action.target->dead;
 }
 
 Step flyingStone(std::string_view move, std::string_view effect, int summonsEffect = 1) {

@@ -105,7 +105,7 @@ void blowSmoke(Foe& foe) {
 
 void spitIcicle(Foe& foe) {
     // Once the last hero has fallen the icicles that are left go the way of the one before.
-    if (const Ptr<Player> hero = Battle::extraRandomPlayer()) Battle::selectedTarget = hero;
+    if (const Ptr<Player> hero = Battle::extraRandomPlayer()) Battle::action.target = hero;
     strike(220.0 / 4).element(Element::ICE, 100).status(Status::FREEZE, 3, hard(25, 50))(foe);
 }
 
@@ -134,8 +134,8 @@ void paperSpell(Foe& foe) {
     const int spell = randomInt(3);
     if (spell == 1 && !anyHero()->has(Status::SYPHON)) return foe.castSpell("Syphon2");
     if (spell != 2 || !FoeAI::arePlayersBuffed(2300)) return foe.castMultiSpell(Spells::paperSword);
-    Battle::selectedSkill = &Spells::dispel;
-    Battle::targetType = Spells::dispel.target = TargetKind::ALL_ENEMY;
+    Battle::action.skill = &Spells::dispel;
+    Battle::action.reach = Spells::dispel.target = TargetKind::ALL_ENEMY;
     foe.castSpell("Dispel2");
 }
 

@@ -100,7 +100,7 @@ void paladinTurn(Foe& foe) {
     actAgainEveryOther(foe, knight.onSecondAction, true);
     const bool firstAction = knight.onSecondAction;
     // Every hero loved: the blade still has to come down on somebody standing.
-    if (noTarget()) Battle::selectedTarget = Battle::randomPlayer();
+    if (noTarget()) Battle::action.target = Battle::randomPlayer();
 
     Action action = chance(0.25) ? kThreeCuts : kChooseSword;
     if (!firstAction) {
@@ -119,22 +119,22 @@ void paladinTurn(Foe& foe) {
 // A blow that falls only on a hero still standing: the last may have fallen to an earlier cut of the same attack.
 Move cut(Strike blow) {
     return [blow](Foe& foe) {
-        if (Battle::selectedTarget && !Battle::selectedTarget->dead) blow(foe);
+        if (Battle::action.target && !Battle::action.target->dead) blow(foe);
     };
 }
 
 // The squire's second and third cuts go to another hero while there is one, else to the first who stands.
 void squireRetarget(Foe&) {
-    const Target* current = Battle::selectedTarget.get();
-    Battle::selectedTarget =
+    const Target* current = Battle::action.target.get();
+    Battle::action.target =
         heroesStanding() <= 1 ? Battle::randomPlayer() : Battle::randomPlayerButNot(current);
-    if (Battle::selectedTarget) return;
-    if (Player* first = Battle::players.front(); !first->dead) Battle::selectedTarget = first;
+    if (Battle::action.target) return;
+    if (Player* first = Battle::players.front(); !first->dead) Battle::action.target = first;
 }
 
 void championRetarget(Foe&) {
-    const Target* current = Battle::selectedTarget.get();
-    Battle::selectedTarget =
+    const Target* current = Battle::action.target.get();
+    Battle::action.target =
         heroesStanding() <= 1 ? Battle::randomPlayer() : Battle::randomPlayerButNot(current);
 }
 
@@ -142,9 +142,9 @@ constexpr Element kSwordElements[] = {Element::HOLY, Element::THUNDER, Element::
 
 // The paladin seeks out whoever his sword hurts most, and someone else if that is whom he just cut.
 void paladinRetarget(Foe& foe) {
-    const Target* current = Battle::selectedTarget.get();
+    const Target* current = Battle::action.target.get();
     FoeAI::targetPlayerWeakestTo(kSwordElements[foe.state<Knight>().sword]);
-    if (current && Battle::selectedTarget.get() == current) Battle::selectedTarget = Battle::randomPlayerButNot(current);
+    if (current && Battle::action.target.get() == current) Battle::action.target = Battle::randomPlayerButNot(current);
 }
 
 void chooseSword(Foe& foe) {
@@ -165,7 +165,7 @@ void chargedCut(Foe& foe) {
                                       {Status::STUN, 2, hard(10, 25)},
                                       {Status::BURN, 3, hard(50, 100)},
                                       {Status::FREEZE, 1, hard(25, 50)}};
-    const Ptr<Target> target = Battle::selectedTarget;
+    const Ptr<Target> target = Battle::action.target;
     if (!target || target->dead) return;
     target->status[Status::INVISIBLE] = 0;
     const int sword = foe.state<Knight>().sword;
@@ -176,7 +176,7 @@ void chargedCut(Foe& foe) {
 }
 
 void raiseGuard(Foe& foe) {
-    Battle::selectedTarget = &foe;
+    Battle::action.target = &foe;
     foe.castSpell("Guardian");
 }
 

@@ -69,7 +69,7 @@ Move stomp(double power) {
 Move aftershock(std::string_view first, std::string_view second) {
     return [=](Foe& foe) {
         if (!foe.isHard || foe.has(Status::SYPHON)) return;
-        Battle::selectedTarget = anyHero();
+        Battle::action.target = anyHero();
         if (!noTarget()) foe.castSpell(anyOf({first, second}));
     };
 }

@@ -57,7 +57,7 @@ void remember(Foe& foe) {
 void reflectAs(Foe& foe, Stats kind) {
     Mirror& mirror = foe.state<Mirror>();
     if (mirror.percentageHurt <= 1 || mirror.broken) return;
-    Battle::selectedTarget = anyHero();
+    Battle::action.target = anyHero();
     const HitStats taken = foe.lastHit;
     send({.type = kind, .damage = mirror.percentageHurt * (Options::counterAttacks ? 2 : 1), .element = taken.element,
           .elementDegree = 100, .statusEffect = taken.statusEffect, .statusChance = taken.statusChance,

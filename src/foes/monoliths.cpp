@@ -34,7 +34,7 @@ Move turnOf(Rites rites) {
 Move flatten(Strike blow) {
     return [blow](Foe& foe) {
         blow(foe);
-        if (Battle::selectedTarget) Battle::selectedTarget->status[Status::INVISIBLE] = 0;
+        if (Battle::action.target) Battle::action.target->status[Status::INVISIBLE] = 0;
     };
 }
 
@@ -54,7 +54,7 @@ Move gather(Move spill) {
 
 Move release(Move blast) {
     return [blast](Foe& foe) {
-        Battle::targetType = TargetKind::ALL_ENEMY;
+        Battle::action.reach = TargetKind::ALL_ENEMY;
         foe.status[Status::CHARGE] = 0;
         blast(foe);
     };

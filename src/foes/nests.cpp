@@ -232,9 +232,9 @@ void purify(Foe& foe) {
 // Clears the nest's own side of lowered stats, or strips the heroes of their raised ones.
 Move dispel(std::string_view clip) {
     return [clip](Foe& foe) {
-        Battle::selectedSkill = &Spells::dispel;
+        Battle::action.skill = &Spells::dispel;
         const TargetKind side = foe.state<Nest>().dispelSelf ? TargetKind::ALL_ALLY : TargetKind::ALL_ENEMY;
-        Battle::targetType = Spells::dispel.target = side;
+        Battle::action.reach = Spells::dispel.target = side;
         foe.castSpell(clip);
     };
 }
@@ -242,8 +242,8 @@ Move dispel(std::string_view clip) {
 // One of the seven bombs of a volley, each flung at a hero drawn afresh from the nest's top.
 Move bomb(std::string_view clip, double dx) {
     return [clip, dx](Foe& foe) {
-        const Ptr<Player> other = Battle::randomPlayerButNot(Battle::selectedTarget.get());
-        Battle::selectedTarget = other ? other : Battle::randomPlayer();
+        const Ptr<Player> other = Battle::randomPlayerButNot(Battle::action.target.get());
+        Battle::action.target = other ? other : Battle::randomPlayer();
         if (isCat(foe)) Text::speech(Text::cocoon[10]);
         if (foe.graphic) foe.graphic->makeMagic(clip, foe.graphic->x + dx, foe.graphic->y - 190);
     };

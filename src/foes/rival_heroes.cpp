@@ -109,14 +109,14 @@ void tovrekRadio(Foe& foe) {
     Campaign& campaign = foe.state<Campaign>();
     const bool flybotsLeft = !inBattle(Flags::TOVREK_BATTLE_3);
     if (foe.isHard && foe.zombieLimit) {
-        Skills::user = &foe;
+        Battle::action.caster = &foe;
         foe.castSpell("Ion");
         foe.zombieLimit = false;
         return;
     }
     if (below(foe, 50) && campaign.mealToCome) {
         campaign.mealToCome = false;
-        Battle::selectedTarget = &foe;
+        Battle::action.target = &foe;
         foe.castSpell("Medipack");
         if (foe.isHard && flybotsLeft) callFlybot(foe);
         return;
@@ -216,7 +216,7 @@ void mirethFlute(Foe& foe) {
     if (foe.zombieLimit) {
         Text::speech(Text::mireth[9]);
         Text::speech(Text::mireth[8]);
-        Skills::user = &foe;
+        Battle::action.caster = &foe;
         foe.castSpell("MightyOak");
         foe.zombieLimit = false;
         return;

@@ -53,8 +53,8 @@ void chatter(const Foe& foe, const std::vector<BanterOffer>& offers) {
 bool pencilStab(Foe& foe, Sketch& sketch, int step) {
     if (foe.getHpPercent() > sketch.pencil) return false;
     sketch.pencil -= step;
-    Battle::selectedTarget = Battle::randomPlayer(true);
-    if (Battle::selectedTarget) foe.castSpell("PencilStab");
+    Battle::action.target = Battle::randomPlayer(true);
+    if (Battle::action.target) foe.castSpell("PencilStab");
     foe.turnTaken = false;
     return true;
 }
@@ -342,11 +342,11 @@ Step liftContact(double dy) {
 
 // Turns to another hero who still stands, or to anyone if none is left but the one struck.
 void turnToAnotherHero() {
-    const Ptr<Player> next = Battle::randomPlayerButNot(Battle::selectedTarget.get());
-    Battle::selectedTarget = next && !next->dead ? next : Battle::randomPlayer();
+    const Ptr<Player> next = Battle::randomPlayerButNot(Battle::action.target.get());
+    Battle::action.target = next && !next->dead ? next : Battle::randomPlayer();
 }
 
-void turnToAnyHero() { Battle::selectedTarget = Battle::randomPlayer(); }
+void turnToAnyHero() { Battle::action.target = Battle::randomPlayer(); }
 
 const Step kRound = either(isSummon(), summonEffect(1), ownerMove("special2", 1));
 

@@ -28,7 +28,7 @@ void cheatDeathInEndlessHp(Foe& foe) {
 }
 
 void blowBubble(Foe& foe) {
-    Battle::selectedTarget = anyHero();
+    Battle::action.target = anyHero();
     foe.graphic->makeMagic("BubbleBall", foe.graphic->x, foe.graphic->y + 50);
 }
 
@@ -41,11 +41,11 @@ void bunnyMagic(Foe& foe) {
     Global::circle = 1;
     Global::element = Element::HOLY;
     if (std::exchange(foe.state<Bunny>().counterSpell, false)) {
-        Battle::selectedSkill = &Spells::genesis;
+        Battle::action.skill = &Spells::genesis;
         return foe.castSpell("Genesis");
     }
-    Battle::selectedTarget = Battle::mostDamagedPlayer(true);
-    if (foe.isHard) Battle::selectedTarget = Battle::mostDamagedPlayerOrFoe(true);
+    Battle::action.target = Battle::mostDamagedPlayer(true);
+    if (foe.isHard) Battle::action.target = Battle::mostDamagedPlayerOrFoe(true);
     foe.castSpell(anyOf({"Cleanse", "Heal"}));
 }
 

@@ -107,7 +107,7 @@ void gigaTurn(Foe& foe) {
 // striking and whom. Nobody struck by it may counter.
 Move quake(double power, Status status, Amount statusChance) {
     return [=](Foe& foe) {
-        Skills::user = &foe;
+        Battle::action.caster = &foe;
         const bool countersWere = std::exchange(Battle::counterEnabled, false);
         struct Restore {
             bool was;
@@ -140,9 +140,9 @@ Move ram(double power, Status status, int turns, Amount statusChance) {
 // Each shell of the barrage may stray onto any hero, the loved ones too.
 Move shells(double power) {
     return [power](Foe& foe) {
-        if (chance(0.25)) Battle::selectedTarget = Battle::randomPlayer(true);
-        Battle::targetType = TargetKind::ONE_ENEMY;
-        if (foe.graphic && Battle::selectedTarget) foe.graphic->makeMagic("EffectSmash2");
+        if (chance(0.25)) Battle::action.target = Battle::randomPlayer(true);
+        Battle::action.reach = TargetKind::ONE_ENEMY;
+        if (foe.graphic && Battle::action.target) foe.graphic->makeMagic("EffectSmash2");
         strike(power).split(15, 5).element(Element::BOMB, 100)(foe);
     };
 }

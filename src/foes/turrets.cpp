@@ -61,7 +61,7 @@ struct Support {
 
 bool nothingToRecycle() {
     const Ptr<Target> best = FoeAI::getBestRecycleTarget();
-    if (best) Battle::selectedTarget = best;
+    if (best) Battle::action.target = best;
     return !best;
 }
 
@@ -72,7 +72,7 @@ Move support(Support spells) {
         if (kind == 1) {
             const Ptr<Foe> ally = Battle::randomFoe();
             const bool sharp = ally && ally->buffs[Stats::ACCURACY] >= 110 && Battle::foeCount() >= 2;
-            Battle::selectedTarget = sharp ? Battle::randomFoeButNot(ally.get()) : ally;
+            Battle::action.target = sharp ? Battle::randomFoeButNot(ally.get()) : ally;
         }
         if (kind == 2 && spells.thirdIsUseless()) kind = 3;
         const std::string_view spell[] = {spells.first, "LockOn", spells.third, "ElectronGun"};
@@ -81,7 +81,7 @@ Move support(Support spells) {
 }
 
 const Move kHarpoonSupport = support({"Recycle", "Bind", nothingToRecycle,
-                                      [] { return Battle::selectedTarget && Battle::selectedTarget->buffs[Stats::EVADE] <= 90; }});
+                                      [] { return Battle::action.target && Battle::action.target->buffs[Stats::EVADE] <= 90; }});
 const Move kLaserSupport = support({"Recycle", "PlasmaCage", nothingToRecycle, [] { return targetHas(Status::STUN); }});
 const Move kCannonSupport =
     support({"SetTarget", "Syphon", [] { return targetHas(Status::TARGET); }, [] { return targetHas(Status::SYPHON); }});
@@ -103,25 +103,25 @@ Move hook(double power) {
 }
 
 void shell(Foe& foe) {
-    Battle::selectedTarget = Battle::randomPlayer();
-    Battle::targetType = TargetKind::ONE_ENEMY;
-    if (!Battle::selectedTarget) return;
+    Battle::action.target = Battle::randomPlayer();
+    Battle::action.reach = TargetKind::ONE_ENEMY;
+    if (!Battle::action.target) return;
     foe.graphic->makeMagic("EffectBomb");
     magic(40).element(Element::BOMB, 100).status(Status::STAGGER, 1, hard(25, 50))(foe);
 }
 
 void laserShot(Foe& foe) {
-    Battle::selectedTarget = Battle::randomPlayer();
-    Battle::targetType = TargetKind::ONE_ENEMY;
-    if (Battle::selectedTarget) foe.castSpell("LaserShot");
+    Battle::action.target = Battle::randomPlayer();
+    Battle::action.reach = TargetKind::ONE_ENEMY;
+    if (Battle::action.target) foe.castSpell("LaserShot");
 }
 
 // One beam for each hero of the row, by place; an empty or fallen place takes none.
 void beamAtSlot(Foe& foe, int slot) {
     const Ptr<Player> hero = Battle::player(slot - 1);
     if (!hero || hero->dead) return;
-    Battle::selectedTarget = hero;
-    Battle::targetType = TargetKind::ONE_ENEMY;
+    Battle::action.target = hero;
+    Battle::action.reach = TargetKind::ONE_ENEMY;
     const Status sting = onHoverTank() ? Status::DRY : Status::WEAKEN;
     send({.type = Stats::MAGIC_ATTACK, .damage = 33, .element = Element::HOLY, .elementDegree = 100,
           .statusEffect = sting, .statusChance = 100, .statusDegree = 2, .buffEffect = Stats::ACCURACY,

@@ -76,7 +76,7 @@ void putridTurn(Foe& foe) {
     if (Flags::battleEvent != Flags::MIRETH_BATTLE) maybeCall(foe, hard(0.15, 0.4), {"WormPutrid"});
     Action action = anyOf({"attack1", "attack2", "special1", "defend"});
     if (action == "defend" && foe.has(Status::REGEN)) action = "attack1";
-    if (action == "special1" && Battle::selectedTarget->buffs[Stats::EVADE] <= 90) action = "attack2";
+    if (action == "special1" && Battle::action.target->buffs[Stats::EVADE] <= 90) action = "attack2";
     act(foe, action);
 }
 
@@ -106,16 +106,16 @@ void spitWater(Foe& foe) {
 }
 
 void enchantOrCut(Foe& foe) {
-    foe.castSpell(Battle::selectedTarget->has(Status::ENCHANTED) ? "PaperSword" : "Lighten");
+    foe.castSpell(Battle::action.target->has(Status::ENCHANTED) ? "PaperSword" : "Lighten");
 }
 
 void supportSpell(Foe& foe) {
-    Battle::selectedTarget = Battle::mostDamagedFoe();
-    if (Battle::selectedTarget->getHpPercent() > 80) {
-        Battle::selectedTarget = Battle::randomFoe();
+    Battle::action.target = Battle::mostDamagedFoe();
+    if (Battle::action.target->getHpPercent() > 80) {
+        Battle::action.target = Battle::randomFoe();
         return foe.castSpell("Bless");
     }
-    foe.castSpell(chance(0.5) && !Battle::selectedTarget->has(Status::LOVED) ? "Charm" : "Renew");
+    foe.castSpell(chance(0.5) && !Battle::action.target->has(Status::LOVED) ? "Charm" : "Renew");
 }
 
 void curlUp(Foe& foe) {

@@ -74,7 +74,7 @@ void origamiTurn(Foe& foe) {
     const Action blow = anyOf({"attack2", "attack1"});
     Action action = anyOf({blow, "magic1", "special3", "magic2"});
     if (action == "magic1") {
-        if (const Ptr<Player> buffed = FoeAI::getBestDispelPlayer()) Battle::selectedTarget = buffed;
+        if (const Ptr<Player> buffed = FoeAI::getBestDispelPlayer()) Battle::action.target = buffed;
     }
     if (action == "magic2" && targetHas(Status::ENCHANTED)) action = blow;
     if (noTarget() || foe.has(Status::BERSERK)) action = "special3";

@@ -97,7 +97,7 @@ private:
         constexpr double kWidth = 156;
         clear();
         onList_ = false;
-        Skills::user = &hero_;
+        Battle::action.caster = &hero_;
         Panel& well = addWell(*this, {16, 16, kWidth, 302});
         addValue(well, "player", {6, 8, kWidth - 12, 32}, SetStrings::getPlayerName(hero_.playerNo - 1), heading(22));
         addValue(well, "level", {6, 39, kWidth - 12, 22}, levelText(hero_.level), lettering(15, Align::Center));

@@ -114,7 +114,9 @@ void undeadEffect(DamageObject& heal) {
 }
 
 int buffBoost() {
-    return user && user->isPlayer ? 10 * countSpecials(*user->asPlayer(), Equip::BOOST_BUFFS) : 0;
+    return Battle::action.caster && Battle::action.caster->isPlayer
+               ? 10 * countSpecials(*Battle::action.caster->asPlayer(), Equip::BOOST_BUFFS)
+               : 0;
 }
 
 double throwBoost(double value) {
@@ -147,11 +149,11 @@ void basicFoeMagic(double damage, Element element, int elementDegree, Status sta
 }
 
 void customFoeAttack(const HitStats& stats) {
-    user->sendHit(DamageObject(stats));
+    Battle::action.caster->sendHit(DamageObject(stats));
 }
 
 void groundPound(double damage) {
-    Battle::targetType = TargetKind::ALL_ENEMY;
+    Battle::action.reach = TargetKind::ALL_ENEMY;
     customFoeAttack({.damage = damage,
                      .randomness = 20,
                      .element = Element::EARTH,

@@ -10,9 +10,6 @@
 // What skills, thrown items, weathers and foe moves do at the moment they land.
 namespace vm::Skills {
 
-// The fighter whose action is being resolved.
-inline Ptr<Target>& user = Battle::action.caster;
-
 // Runs the hit function of that name: `hit("fireball")`, `hit("oak", 3)`. `phase` tells a skill of several steps
 // which one its clip has reached. An unknown name throws.
 void hit(std::string_view name, int phase = 1);
@@ -35,7 +32,7 @@ int buffBoost();
 // Multiplies a thrown item's value by the thrower's equipment.
 double throwBoost(double value);
 
-// The strikes of foe moves that have no skill record. They reach whom Battle::targetType and Battle::selectedTarget
+// The strikes of foe moves that have no skill record. They reach whom Battle::action.reach and Battle::action.target
 // say, and the caller has already divided the damage among the strikes of its clip.
 void basicFoeAttack(double damage = 30, Element element = Element::NONE, int elementDegree = 0,
                     Status statusEffect = Status::NONE, int statusDegree = 0, int statusChance = 0, int accuracy = 100,

@@ -18,7 +18,7 @@ int sharedEntry(const std::vector<int>& list, int column) {
 }
 
 int levelColumn(const Spell& skill, int forLevel) {
-    if (!Skills::user || !Skills::user->isPlayer || Battle::bonusSpellFlag) return 0;
+    if (!Battle::action.caster || !Battle::action.caster->isPlayer || Battle::bonusSpellFlag) return 0;
     if (forLevel != -1) return std::max(forLevel, 1) - 1;
     const Spell* upgrade = skill.upgradesInto;
     if (upgrade && upgrade->level != 0 && upgrade->alternative) return skill.level + upgrade->level - 1;

@@ -73,8 +73,8 @@ struct Spell {
     int cost = 0;  // skills are free; pickers read it as they do an item's
     int temp = 0;  // the place of the icon through which it was last picked
 
-    // Gives the hit at `power` percent of the damage. A hero in Skills::user gets the learned level (or `forLevel`);
-    // a foe, a cast by equipment and nobody at all get the first.
+    // Gives the hit at `power` percent of the damage. A hero casting gets the learned level (or `forLevel`); a foe, a
+    // cast by equipment and nobody at all get the first.
     HitStats getStats(double power = 100, int forLevel = -1) const;
 
     // Gives the highest learned form of a chain.

@@ -70,7 +70,7 @@ void refreshWeatherBox() {
 
 // The caster of the last battle may still be remembered as the one who acted or struck last.
 void forget(const Target* caster) {
-    if (Skills::user == caster) Skills::user = nullptr;
+    if (Battle::action.caster == caster) Battle::action.caster = nullptr;
     for (Player* hero : Players::PLAYERS) {
         if (hero->lastAttacker == caster) hero->lastAttacker = nullptr;
     }
@@ -113,20 +113,20 @@ void Weather::doWeather() {
 
     Battle::multiSpell = -1;
     if (kind.mcs.empty()) {
-        Battle::selectedSkill = SelectedSkill::plain(TargetKind::ALL, kind.mc);
+        Battle::action.skill = SelectedSkill::plain(TargetKind::ALL, kind.mc);
     } else {
         const Spell& skill = *rulesRandom().pick(kind.mcs);
-        Battle::selectedSkill = SelectedSkill::plain(skill.target, skill.MC);
-        Battle::selectedTarget = Battle::randomTarget();
+        Battle::action.skill = SelectedSkill::plain(skill.target, skill.MC);
+        Battle::action.target = Battle::randomTarget();
         // A skill only strikes its caster's enemies, so the side that it falls on decides who casts it.
-        if (Battle::selectedTarget->isPlayer) {
-            Skills::user = weatherFoe;
-            Battle::targetType = skill.target;
+        if (Battle::action.target->isPlayer) {
+            Battle::action.caster = weatherFoe;
+            Battle::action.reach = skill.target;
             weatherFoe->castSpell(skill.MC);
             return;
         }
     }
-    Skills::user = weatherPlayer;
+    Battle::action.caster = weatherPlayer;
     weatherPlayer->castSpell();
 }
 

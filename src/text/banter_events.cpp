@@ -43,7 +43,7 @@ void offerAny(const BanterList& list) {
 // Whether the hero's trouble has a sender other than the weather.
 bool wasAttacked(int hero) {
     const Player* victim = Players::byNumber(hero);
-    const bool byWeather = Skills::user && Skills::user.get() == Weather::weatherFoe.get();
+    const bool byWeather = Battle::action.caster && Battle::action.caster.get() == Weather::weatherFoe.get();
     return victim && victim->lastAttacker && !byWeather;
 }
 

@@ -133,7 +133,7 @@ bool among(const std::vector<const Record*>& records, const Record* wanted) {
 }  // namespace
 
 void eat(int hero) {
-    const Item* food = Battle::selectedSkill.item();
+    const Item* food = Battle::action.skill.item();
     for (const FoodRemark& remark : foodRemarks()) {
         if (remark.hero == hero && among(remark.foods, food)) speech(heroList(dravikEats, hero)[remark.line]);
     }

@@ -45,10 +45,10 @@ bool suitsTheMoment(const BanterLine& line) {
     if (line.chance != 0 && line.chance > random01()) return false;
     if (line.filter && !*line.filter) return false;
     if (line.speakingTo && !inRow(Players::byNumber(line.speakingTo))) return false;
-    if (line.target && Battle::selectedTarget.get() != Players::byNumber(line.target).get()) return false;
+    if (line.target && Battle::action.target.get() != Players::byNumber(line.target).get()) return false;
     if (line.user || line.players) {
-        if (!Skills::user || !Skills::user->isPlayer || Battle::autoSpellFlag) return false;
-        if (line.user && Skills::user->asPlayer()->playerNo != line.user) return false;
+        if (!Battle::action.caster || !Battle::action.caster->isPlayer || Battle::autoSpellFlag) return false;
+        if (line.user && Battle::action.caster->asPlayer()->playerNo != line.user) return false;
     }
     return !line.noAltFoes || Flags::isBunkerBattle();
 }

@@ -14,7 +14,7 @@ using Clips = Fight;
 std::vector<const Target*> visited;
 
 void visit() {
-    visited.push_back(Battle::selectedTarget);
+    visited.push_back(Battle::action.target);
 }
 
 const SpellClips kTestClips{
@@ -35,12 +35,12 @@ TEST_F(Clips, AChainVisitsTheLivingInOrderOrAtRandom) {
     };
 
     const auto byHero = [&] {
-        Battle::selectedSkill = chain;
+        Battle::action.skill = chain;
         hero().castSpell();
     };
     EXPECT_EQ(visitsOf(byHero), (std::vector<const Target*>{&foe(0), &foe(2)}));
 
-    Skills::user = &foe();
+    Battle::action.caster = &foe();
     EXPECT_EQ(visitsOf([&] { foe().castMultiSpell(chain); }),
               (std::vector<const Target*>{&hero(1), &hero(2), &hero(3)}));
     const auto shots = visitsOf([&] { foe().castRandomMultiSpell(chain, 20); });
@@ -48,13 +48,13 @@ TEST_F(Clips, AChainVisitsTheLivingInOrderOrAtRandom) {
     EXPECT_EQ(std::ranges::adjacent_find(shots), shots.end());
 
     EXPECT_EQ(visitsOf([] { Battle::makeEffect("TestLoop"); }).size(), 3u);
-    Battle::selectedSkill = nullptr;
+    Battle::action.skill = nullptr;
 }
 
 TEST_F(Clips, AFoesSpellIsTheHeroesMirrored) {
     begin();
     const auto placeFor = [](Target& caster) {
-        Skills::user = &caster;
+        Battle::action.caster = &caster;
         Battle::makeEffect("TestSweep");
         const SpellMC& clip = *Battle::stage->spellMCs.back();
         return std::pair{clip.x, clip.scaleX};

@@ -56,9 +56,9 @@ int Fight::send(Target& from, Target& to, HitStats hit, TargetKind kind) {
     if (hit.accuracy == usual.accuracy) hit.accuracy = 99999;
     if (hit.randomness == usual.randomness) hit.randomness = 0;
     if (hit.critical == usual.critical) hit.critical = 0;
-    Battle::selectedSkill = SelectedSkill::plain(kind);
-    Battle::targetType = kind;
-    Battle::selectedTarget = &to;
+    Battle::action.skill = SelectedSkill::plain(kind);
+    Battle::action.reach = kind;
+    Battle::action.target = &to;
     return from.sendHit(hit);
 }
 

@@ -205,7 +205,7 @@ TEST_F(Turns, AnAutoSummonWithoutATargetLeavesNoTrace) {
     wear(hero().hat, Equips::wizardhat, 5, {{.code = Equip::SUMMON, .summonKey = "SlimeLava", .chance = 1}});
     foe().status[Status::SURRENDER] = 9;
     EXPECT_FALSE(hero().autoSpell());
-    EXPECT_FALSE(Spell::SUMMON || Battle::bonusSpellFlag || Battle::selectedSkill);
+    EXPECT_FALSE(Spell::SUMMON || Battle::bonusSpellFlag || Battle::action.skill);
 
     foe().status[Status::SURRENDER] = 0;
     take(1);

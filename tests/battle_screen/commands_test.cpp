@@ -129,7 +129,7 @@ TEST_F(BattleScreen, ABigFoeCanBeAimedAtThroughTheRingOfTheOtherForm) {
     group.alternative = &single;
     buttonsFor(group);
     hand.aimAt(foe(1));
-    EXPECT_EQ(Battle::selectedSkill.spell(), &single);
+    EXPECT_EQ(Battle::action.skill.spell(), &single);
 }
 
 TEST_F(BattleScreen, BothFormsOfASkillCanBeReachedAndShareTheirCooldown) {
@@ -142,7 +142,7 @@ TEST_F(BattleScreen, BothFormsOfASkillCanBeReachedAndShareTheirCooldown) {
     buttonsFor(group);
     EXPECT_NO_THROW(hand.spotOf("ring"));
     hand.aimAt(foe(1));
-    EXPECT_EQ(Battle::selectedSkill.spell(), &single);
+    EXPECT_EQ(Battle::action.skill.spell(), &single);
     EXPECT_EQ(group.cooldown, 3);
     EXPECT_EQ(single.cooldown, 2);
     EXPECT_EQ(hero().recentSkills, std::vector{&group});

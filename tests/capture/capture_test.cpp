@@ -62,7 +62,7 @@ protected:
 TEST_F(Capture, TheScoreMultipliesItsFactors) {
     begin({"SlimeMud"});
     foe().catchRate = 50;
-    Battle::selectedTarget = &foe();
+    Battle::action.target = &foe();
     const auto expectScore = [](double score, const Foe* given = nullptr) {
         EXPECT_NEAR(meanScore(given), score, score / 200);
     };
@@ -89,7 +89,7 @@ TEST_F(Capture, TheScoreMultipliesItsFactors) {
 
 TEST_F(Capture, CloseCallsWiggleLongest) {
     begin({"SlimeMud"});
-    Battle::selectedTarget = &foe();
+    Battle::action.target = &foe();
     for (const auto& [score, wiggles] : {std::pair{30, 0}, {50, 1}, {70, 2}, {100, 3}, {137, 2}, {162, 1}, {250, 0}}) {
         foe().catchRate = score / 0.98;
         while (std::abs(Catching::getCatchScore() - score) > 2) continue;
@@ -179,7 +179,7 @@ TEST_F(Capture, CatchingTheLastBossEndsTheStory) {
     FoeRecord record = foe().record;
     record.name = kLastBoss;
     const std::unique_ptr<Foe> boss = Foe::create(record, 0, 800, 300);
-    Battle::selectedTarget = boss.get();
+    Battle::action.target = boss.get();
     Catching::catchFoe();
     boss->removeGraphic();
     EXPECT_TRUE(Battle::end && std::exchange(Main::newGamePlusFlag, false));

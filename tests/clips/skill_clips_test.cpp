@@ -35,7 +35,7 @@ void neverMiss() {
 Frames woundFrames(Rehearsal& battle, std::string_view name, Caster caster = Caster::Hero) {
     neverMiss();
     const Ref<SpellMC> clip = battle.cast(name, caster);
-    const Target& victim = *Battle::selectedTarget;
+    const Target& victim = *Battle::action.target;
     Frames frames;
     for (double before = victim.realHP; !clip->removed(); before = victim.realHP) {
         battle.step();

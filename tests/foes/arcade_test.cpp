@@ -107,7 +107,7 @@ TEST(ArcadeGlob, TurnsFromAShroudedHeroWhileAnotherStands) {
     for (int turn = 0; turn < 40; ++turn) {
         hidden.status[Status::SHROUD] = 5;
         stage().run([&] { glob.takeTurn(); });
-        EXPECT_NE(Battle::selectedTarget.get(), &hidden) << "turn " << turn;
+        EXPECT_NE(Battle::action.target.get(), &hidden) << "turn " << turn;
         stage().run([&] { glob.animate("stand"); });
         bout.settle();
     }
@@ -118,7 +118,7 @@ TEST(ArcadeGlob, TurnsFromAShroudedHeroWhileAnotherStands) {
     }
     hidden.status[Status::SHROUD] = 5;
     stage().run([&] { glob.takeTurn(); });
-    EXPECT_EQ(Battle::selectedTarget.get(), &hidden);
+    EXPECT_EQ(Battle::action.target.get(), &hidden);
 }
 
 // While one snek acts, every place of a fallen snek fills again, with a snek that waits for the next round.
@@ -203,9 +203,9 @@ TEST(ArcadeBosh, AnswersABlowWithTheFloodAlone) {
         bosh.lastAttacker = &striker;
         Tally tally;
         stage().run([&] {
-            Battle::selectedTarget = Battle::randomPlayer();
-            Skills::user = &bosh;
-            Battle::targetType = TargetKind::ONE_ENEMY;
+            Battle::action.target = Battle::randomPlayer();
+            Battle::action.caster = &bosh;
+            Battle::action.reach = TargetKind::ONE_ENEMY;
             bosh.counter2();
         });
         bout.settle();

@@ -62,7 +62,7 @@ TEST(ClayFolk, TheLightClayAnswersABlowWithAPotionForItselfUnlessSyphoned) {
 
     light.status[Status::SYPHON] = 0;
     stage().run([&] {
-        Skills::user = &light;
+        Battle::action.caster = &light;
         light.counter2();
     });
     bout.settle();

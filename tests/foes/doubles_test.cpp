@@ -56,9 +56,9 @@ bool startTurnWith(FoeBout& bout, Foe& foe, std::string_view action, double heal
 void counterAttack(FoeBout& bout, Foe& foe, Player& attacker) {
     foe.lastAttacker = &attacker;
     stage().run([&] {
-        Battle::selectedTarget = Battle::randomPlayer();
-        Skills::user = &foe;
-        Battle::targetType = TargetKind::ONE_ENEMY;
+        Battle::action.target = Battle::randomPlayer();
+        Battle::action.caster = &foe;
+        Battle::action.reach = TargetKind::ONE_ENEMY;
         foe.counter2();
     });
     bout.settle();
@@ -419,7 +419,7 @@ TEST(Doubles, MirethWhacksEveryThirdTurnAndActsAgain) {
         EXPECT_EQ(evil.graphic->lastAnim == "attack2", whack) << turn;
         EXPECT_EQ(!evil.turnTaken, whack) << turn;
         if (whack) {
-            EXPECT_EQ(Battle::selectedTarget.get(), Battle::players.at(1)) << "the healthiest";
+            EXPECT_EQ(Battle::action.target.get(), Battle::players.at(1)) << "the healthiest";
         }
         stage().run([&] { evil.animate("stand"); });
         bout.settle();

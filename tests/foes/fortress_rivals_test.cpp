@@ -109,12 +109,12 @@ TEST(Tovrek, LiriensPleaMakesTheBatteredFortressYield) {
         bout.fight({"SlimeWater", "SlimeWater", "NormalTovrek"});
         for (const int slot : {0, 2}) bout.foe(slot).realHP = bout.foe(slot).maxHP / (battered ? 4 : 2);
         stage().run([] {
-            Skills::user = Battle::currentPlayer = &*Players::byNumber(2);
-            Battle::selectedSkill = Spells::kyun;
-            Battle::selectedTarget = Battle::player(0);
-            Battle::targetType = TargetKind::ALL_ALLY;
+            Battle::action.caster = Battle::currentPlayer = &*Players::byNumber(2);
+            Battle::action.skill = Spells::kyun;
+            Battle::action.target = Battle::player(0);
+            Battle::action.reach = TargetKind::ALL_ALLY;
             const Ref<SpellMC> plea = SpellMC::create("Kyun");
-            plea->caster = Skills::user;
+            plea->caster = Battle::action.caster;
             plea->start();
         });
         bout.settle();

@@ -40,9 +40,9 @@ private:
 
 void blowOn(FoeBout& bout, Foe& glitch, Player& hero, std::string_view move) {
     stage().run([&] {
-        Skills::user = Battle::currentFoe = &glitch;
-        Battle::selectedTarget = &hero;
-        Battle::targetType = TargetKind::ONE_ENEMY;
+        Battle::action.caster = Battle::currentFoe = &glitch;
+        Battle::action.target = &hero;
+        Battle::action.reach = TargetKind::ONE_ENEMY;
         glitch.perform(move);
     });
     bout.settle();

@@ -87,15 +87,15 @@ TEST(Knights, CutsAndRetargetsFindNobodyWhenEveryHeroHasFallen) {
         Player& first = *Battle::players.front();
         fallAll();
         first.status[Status::INVISIBLE] = 2;
-        Battle::selectedTarget = &first;
+        Battle::action.target = &first;
         stage().run([&] {
-            Skills::user = &knight;
+            Battle::action.caster = &knight;
             knight.perform("attack33");
         });
-        EXPECT_FALSE(Battle::selectedTarget) << knightClass << " retargets to nobody";
-        Battle::selectedTarget = &first;
+        EXPECT_FALSE(Battle::action.target) << knightClass << " retargets to nobody";
+        Battle::action.target = &first;
         stage().run([&] {
-            Skills::user = &knight;
+            Battle::action.caster = &knight;
             knight.perform("attack3");
         });
         EXPECT_EQ(first.status[Status::INVISIBLE], 2) << knightClass << " leaves a fallen hero alone";
@@ -118,8 +118,8 @@ TEST(Knights, ThePaladinStrikesSomebodyStandingWhenTheTurnFindsNoTarget) {
             paladin.animate("stand");
             paladin.takeTurn();
         });
-        ASSERT_TRUE(Battle::selectedTarget);
-        EXPECT_FALSE(Battle::selectedTarget->dead);
+        ASSERT_TRUE(Battle::action.target);
+        EXPECT_FALSE(Battle::action.target->dead);
     }
 
     // The squire, in the same plight, gives up and leaves at once.

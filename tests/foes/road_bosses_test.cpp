@@ -153,7 +153,7 @@ class RoadBosses : public testing::Test {
 protected:
     RoadBosses() { Debug::dialogueEnabled = false; }
     ~RoadBosses() override {
-        Skills::user = nullptr;
+        Battle::action.caster = nullptr;
         if (Battle::stage) Battle::teardown();
     }
 
@@ -204,15 +204,15 @@ protected:
             foe->setHP();
         }
         Player& hero = *Players::byNumber(move.hero);
-        Skills::user = &hero;
+        Battle::action.caster = &hero;
         Battle::currentPlayer = &hero;
-        Battle::selectedSkill = skillNamed(move.hit);
-        Battle::selectedTarget = &aimed;
+        Battle::action.skill = skillNamed(move.hit);
+        Battle::action.target = &aimed;
         // The clip of a volley aims its single arrow itself.
         const TargetKind kind = skillNamed(move.hit).target;
-        Battle::targetType = kind == TargetKind::CENTER_ENEMY ? kind : TargetKind::ONE_ENEMY;
+        Battle::action.reach = kind == TargetKind::CENTER_ENEMY ? kind : TargetKind::ONE_ENEMY;
         for (int cut = 0; cut < move.hits; ++cut) {
-            Battle::selectedTarget = &aimed;
+            Battle::action.target = &aimed;
             Skills::hit(move.hit);
         }
         double others = 0;

@@ -111,8 +111,8 @@ Actions stormsAt(FoeBout& bout, int percent, bool withTarget = true) {
     for (int cast = 0; cast < 80; ++cast) {
         setPercent(boss, percent);
         stage().run([&] {
-            Skills::user = &boss;
-            Battle::selectedTarget = withTarget ? Battle::randomPlayer() : nullptr;
+            Battle::action.caster = &boss;
+            Battle::action.target = withTarget ? Battle::randomPlayer() : nullptr;
             boss.perform("magic2");
             for (const Ref<Clip>& child : Battle::stage->children()) {
                 if (const auto* spell = dynamic_cast<const SpellMC*>(child.get())) spells.insert(spell->script().name);
@@ -138,7 +138,7 @@ TEST(Underlegs, WithTheCatsAboutReplacesOnlyAFallenOne) {
     Foe& boss = bout.foe(1);
     const auto storm = [&] {
         stage().run([&] {
-            Skills::user = &boss;
+            Battle::action.caster = &boss;
             boss.perform("magic2");
         });
         bout.settle();

@@ -69,7 +69,7 @@ public:
         turnStarted = true;
         Battle::multiSpell = -1;
         selectedSkill = nullptr;
-        Skills::user = &hero;
+        Battle::action.caster = &hero;
         hero.startTurn();
         ++turns;
     }
@@ -177,7 +177,7 @@ protected:
         if (standing == Battle::foes.end()) return;
         Spell& blow = *hero.skillsLimit.at(0);
         view->selectedSkill = &blow;
-        Battle::selectedTarget = *standing;
+        Battle::action.target = *standing;
         Global::element = hero.weapon->element;
         hero.turnTaken = true;
         view->turnStarted = false;

@@ -38,7 +38,7 @@ protected:
         level(*Weather::weatherFoe);
     }
     ~Arena() override {
-        Skills::user = nullptr;
+        Battle::action.caster = nullptr;
         Battle::teardown();
     }
 
@@ -70,10 +70,10 @@ protected:
 
     // Sets the battle up as a skill's clip finds it.
     static void aim(Target& caster, SelectedSkill skill, Target& target) {
-        Skills::user = &caster;
-        Battle::selectedSkill = skill;
-        Battle::selectedTarget = &target;
-        Battle::targetType = skill.target();
+        Battle::action.caster = &caster;
+        Battle::action.skill = skill;
+        Battle::action.target = &target;
+        Battle::action.reach = skill.target();
     }
     static void aim(Target& caster, Target& target) { aim(caster, SelectedSkill::plain(Target::ONE_ENEMY), target); }
 

@@ -5,7 +5,7 @@ namespace {
 
 class Catalogue : public testing::Test {
 protected:
-    Catalogue() { Skills::user = Players::player1; }
+    Catalogue() { Battle::action.caster = Players::player1; }
     dev::GameSession session;
 };
 
@@ -19,7 +19,7 @@ TEST_F(Catalogue, ASingleTargetFormGrowsWithItsUpgradeButOnlyInAHerosHands) {
     Battle::bonusSpellFlag = true;
     EXPECT_EQ(Spells::fireball.getStats().damage, Spells::fireball.damage[0]);
     Battle::bonusSpellFlag = false;
-    Skills::user = nullptr;
+    Battle::action.caster = nullptr;
     EXPECT_EQ(Spells::fireball.getStats().damage, Spells::fireball.damage[0]);
 }
 

@@ -106,7 +106,7 @@ TEST_F(Hits, OneClipOfASkillForAllFoesStrikesOnlyItsOwn) {
     Skills::hit("airstrike2");
     EXPECT_POWER(foe(1), 50);
     EXPECT_EQ(powerTaken(foe(0)) + powerTaken(foe(2)), 0);
-    EXPECT_EQ(Battle::selectedSkill.target(), Target::ALL_ENEMY);
+    EXPECT_EQ(Battle::action.skill.target(), Target::ALL_ENEMY);
 
     aim(hero(1), Spells::fairybomb, foe(1));
     Skills::hit("fairybomb");
@@ -130,7 +130,7 @@ TEST_F(Hits, ASlashThatFellsItsFoeMovesOn) {
     aim(hero(1), Spells::darkslash, foe(0));
     Skills::hit("darkslash");
     ASSERT_TRUE(foe(0).dead);
-    EXPECT_FALSE(Battle::selectedTarget->dead);
+    EXPECT_FALSE(Battle::action.target->dead);
 }
 
 TEST_F(Hits, BuffsReachStandbyAndGrowWithTheCastersEquipment) {
@@ -179,7 +179,7 @@ TEST_F(Hits, SharpenProlongsAilmentsForAHeroButAFoeDoesNotRepeatThat) {
     EXPECT_EQ(foe(0).status[Status::DOOM], 2);
     EXPECT_EQ(foe(0).status[Status::CURSE], 0);
 
-    Skills::user = &foe(1);
+    Battle::action.caster = &foe(1);
     Skills::hit("sharpen");
     EXPECT_EQ(foe(0).status[Status::POISON], 5);
     EXPECT_EQ(foe(0).buffs[Stats::ATTACK], 130);

@@ -7,14 +7,14 @@ namespace {
 using Weathers = Arena;
 
 TEST_F(Weathers, RainSoaksTheFieldAndHarderWhenAFoeCallsIt) {
-    Skills::user = Weather::weatherPlayer;
+    Battle::action.caster = Weather::weatherPlayer;
     Skills::hit("rain");
     Skills::hit("rain");
     EXPECT_EQ(foe(1).status[Status::WET], 2);
     EXPECT_EQ(hero(1).status[Status::WET], 3);
     EXPECT_FALSE(hero(4).has(Status::WET)) << "standby is sheltered";
 
-    Skills::user = &foe(0);
+    Battle::action.caster = &foe(0);
     Skills::hit("rain");
     EXPECT_EQ(foe(1).status[Status::WET], 4);
     EXPECT_EQ(hero(1).status[Status::WET], 5);
@@ -35,8 +35,8 @@ TEST_F(Weathers, AFallingSkillIsCastByWhicheverCasterOpposesItsVictim) {
     int onHeroes = 0;
     for (int turn = 0; turn < 20; ++turn) {
         Weather::doWeather();
-        EXPECT_NE(Skills::user->isPlayer, Battle::selectedTarget->isPlayer);
-        onHeroes += Battle::selectedTarget->isPlayer;
+        EXPECT_NE(Battle::action.caster->isPlayer, Battle::action.target->isPlayer);
+        onHeroes += Battle::action.target->isPlayer;
     }
     EXPECT_GT(onHeroes, 0);
     EXPECT_LT(onHeroes, 20);

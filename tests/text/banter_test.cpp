@@ -120,8 +120,8 @@ TEST_F(Banter, TheSpeakerMustBeThereAndAbleOrHaveAStandIn) {
 
 TEST_F(Banter, LinesKeepToTheirRules) {
     Options::mature = false;
-    Skills::user = player3;
-    Battle::selectedTarget = player2;
+    Battle::action.caster = player3;
+    Battle::action.target = player2;
     for (BanterLine* refused : {&squids[1], &cats[1], &bears[5], &miscSkills[30], &lirzSkills[1], &qtx1[19]}) {
         EXPECT_FALSE(speech(*refused)) << refused->text->text;
     }
@@ -157,7 +157,7 @@ TEST_F(Banter, VoicesAreTonedDownOutsideEnglish) {
 }
 
 TEST_F(Banter, RepeatedEventsWalkThroughTheirLines) {
-    Battle::selectedSkill = Items::beer;
+    Battle::action.skill = Items::beer;
     player5->armor = &Equips::camojacket;
     player5->hat = &Equips::captainhat;
     player5->weapon = &Equips::steelbuckler;

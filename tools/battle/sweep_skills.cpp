@@ -71,7 +71,7 @@ void castConfused(BattleSession& battle, const Circumstances& circumstances, Spe
     // Once is enough: a lone hero who knew nothing but how to hasten himself would never stop.
     battle.afterFrame = [&hero, &skill, earlier = battle.afterFrame] {
         if (earlier) earlier();
-        if (Battle::selectedSkill == &skill) hero.skillsMain = {nullptr};
+        if (Battle::action.skill == &skill) hero.skillsMain = {nullptr};
     };
     const TargetKind kind = skill.target;
     battle.finishRound();
@@ -148,7 +148,7 @@ void sweepFoeSkills(Run& run) {
                     Foe& caster = *Battle::foe(0);
                     caster.startTurn();
                     Battle::currentPlayer = nullptr;
-                    Battle::selectedSkill = skill;
+                    Battle::action.skill = skill;
                     skill->multiMC ? caster.castMultiSpell(*skill) : caster.castSpell(skill->MC);
                 });
             });

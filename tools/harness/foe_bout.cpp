@@ -102,9 +102,9 @@ void FoeBout::passRound() {
 
 void FoeBout::start(Foe& foe, std::string_view action) {
     stage().run([&] {
-        Skills::user = Battle::currentFoe = &foe;
-        Battle::selectedTarget = Battle::randomPlayer();
-        Battle::targetType = TargetKind::ONE_ENEMY;
+        Battle::action.caster = Battle::currentFoe = &foe;
+        Battle::action.target = Battle::randomPlayer();
+        Battle::action.reach = TargetKind::ONE_ENEMY;
         Battle::multiSpell = -1;
         foe.animate(action);
     });
@@ -116,8 +116,8 @@ void FoeBout::strike(Foe& foe, double share, HitStats hit) {
     hit.accuracy = 1e9;
     hit.bonus = HitBonus::STATUS_DAMAGE;
     stage().run([&] {
-        Skills::user = hit.sender = Battle::players.at(0);
-        Battle::selectedTarget = &foe;
+        Battle::action.caster = hit.sender = Battle::players.at(0);
+        Battle::action.target = &foe;
         foe.takeHit(hit);
     });
     settle();

@@ -60,7 +60,7 @@ HeroRehearsal::~HeroRehearsal() {
         Battle::players.clear();
         Battle::foes.clear();
         Battle::currentPlayer = nullptr;
-        Skills::user = nullptr;
+        Battle::action.caster = nullptr;
         Summons::currentSummon = nullptr;
     });
 }
@@ -97,7 +97,7 @@ void HeroRehearsal::startSummon(const std::string& action) {
     summon_->animations = {"intro", action};
     summon_->effects[0] = [this](Summon&, int) { note("effect", 0); };
     Summons::currentSummon = summon_.get();
-    Battle::selectedSkill = *summon_;
+    Battle::action.skill = *summon_;
     Battle::summonFlag = true;
     const Ref<GraphicController> summoned = make<GraphicController>();
     Battle::summonController = summoned;
@@ -126,9 +126,9 @@ bool HeroRehearsal::play(const std::string& action) {
     moves.clear();
     stage().run([&] {
         const bool onFoesSide = role_ == Role::StoryFoe || role_ == Role::Double;
-        Battle::selectedTarget = onFoesSide ? Ptr<Target>(Battle::players.front()) : Ptr<Target>(Battle::foes.front());
-        Battle::selectedSkill = Players::byNumber(hero_)->skillsLimit.front();
-        Skills::user = fighter_ ? fighter_.get() : Battle::players.front();
+        Battle::action.target = onFoesSide ? Ptr<Target>(Battle::players.front()) : Ptr<Target>(Battle::foes.front());
+        Battle::action.skill = Players::byNumber(hero_)->skillsLimit.front();
+        Battle::action.caster = fighter_ ? fighter_.get() : Battle::players.front();
         if (role_ == Role::Summon)
             startSummon(action);
         else

@@ -146,21 +146,21 @@ Ref<SpellMC> Rehearsal::cast(std::string_view clipName, Caster caster) {
 
     Ref<SpellMC> clip;
     stage().run([&] {
-        Skills::user = byFoe ? foe : hero;
+        Battle::action.caster = byFoe ? foe : hero;
         Battle::currentFoe = byFoe ? Battle::foe(1) : nullptr;
         const bool friendly = skill && (skill->target == TargetKind::ONE_ALLY || skill->target == TargetKind::ALL_ALLY);
-        Battle::selectedTarget = byFoe != friendly ? Battle::player(1) : foe;
-        Battle::selectedSkill = skill ? SelectedSkill(skill) : SelectedSkill::plain(TargetKind::ONE_ENEMY);
-        Battle::targetType = TargetKind::ONE_ENEMY;
+        Battle::action.target = byFoe != friendly ? Battle::player(1) : foe;
+        Battle::action.skill = skill ? SelectedSkill(skill) : SelectedSkill::plain(TargetKind::ONE_ENEMY);
+        Battle::action.reach = TargetKind::ONE_ENEMY;
         Battle::multiSpell = -1;
         clip = SpellMC::create(clipName);
         if (caster == Caster::Summon) {
             Summons::currentSummon = summonOf(clip->script());
-            Battle::selectedSkill = static_cast<Spell&>(*Summons::currentSummon);
-            Skills::user = Weather::weatherPlayer;
+            Battle::action.skill = static_cast<Spell&>(*Summons::currentSummon);
+            Battle::action.caster = Weather::weatherPlayer;
             clip->isSummon = true;
         }
-        clip->caster = Skills::user;
+        clip->caster = Battle::action.caster;
         clip->start();
     });
     return clip;

@@ -263,21 +263,21 @@ void reportProgress() {
         }
     };
     for (const Foe* foe : Battle::foes) tell(*foe);
-    if (Battle::currentPlayer && Battle::selectedSkill && Battle::selectedSkill != lastSkill) {
-        lastSkill = Battle::selectedSkill;
-        const std::string what = Battle::selectedSkill.spell()  ? Battle::selectedSkill.spell()->key
-                                 : Battle::selectedSkill.item() ? Battle::selectedSkill.item()->key
-                                                                : "?";
-        const std::string aim = Battle::selectedTarget ? Battle::selectedTarget->isPlayer
-                                                             ? Battle::selectedTarget->name
-                                                             : std::string(Battle::selectedTarget->className())
-                                                       : "";
+    if (Battle::currentPlayer && Battle::action.skill && Battle::action.skill != lastSkill) {
+        lastSkill = Battle::action.skill;
+        const std::string what = Battle::action.skill.spell()  ? Battle::action.skill.spell()->key
+                                 : Battle::action.skill.item() ? Battle::action.skill.item()->key
+                                                               : "?";
+        const std::string aim = Battle::action.target ? Battle::action.target->isPlayer
+                                                            ? Battle::action.target->name
+                                                            : std::string(Battle::action.target->className())
+                                                      : "";
         fmt::print("    {} {} {}\n", Battle::currentPlayer->name, what, aim);
     }
     const Ref<BattleMenu> menu = BattleMenu::shown();
     const bool turnOpen = menu && menu->turnStarted;
     if (turnOpen && !inTurn) {
-        lastSkill = Battle::selectedSkill;  // the last action's, until this hero chooses
+        lastSkill = Battle::action.skill;  // the last action's, until this hero chooses
         fmt::print("turn {} (wave {}), {}:\n", ++turns, Battle::wave, Battle::currentPlayer->name);
         std::string heroes = "  heroes:", foes = "  foes:";
         for (const Player* hero : Battle::players) heroes += " " + standing(*hero) + ";";

@@ -111,7 +111,7 @@ Step aimAtMiddle() {
 }
 
 Step skillAfterJump() {
-    return all(stop(), [](TargetMC& clip) { clip.self->asPlayer()->useSkill(*Battle::selectedSkill.spell(), true); });
+    return all(stop(), [](TargetMC& clip) { clip.self->asPlayer()->useSkill(*Battle::action.skill.spell(), true); });
 }
 
 Step castSpell() {

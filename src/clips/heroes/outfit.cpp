@@ -187,7 +187,7 @@ Worn arrowInFlight(bool shotByDouble) {
     constexpr Worn kPlain{"plain"};
     if (Flags::battleEvent == Flags::MIRETH_BATTLE) return kPlain;
     if (shotByDouble || (Battle::currentFoe && Battle::currentFoe->zombieMode)) return outfitOf(MIRETH, true).sidePiece;
-    if (Skills::user && !Skills::user->isPlayer) {
+    if (Battle::action.caster && !Battle::action.caster->isPlayer) {
         const std::string_view key = keyOfLook(Equip::BOW, Global::arrow);
         return key.empty() ? kPlain : Worn{key};
     }

@@ -28,7 +28,7 @@ Step menuVisible(bool visible) {
 }
 
 void webEveryHero() {
-    if (auto* foe = dynamic_cast<Foe*>(Skills::user.get())) foe->castMultiSpell(Spells::spiderweb);
+    if (auto* foe = dynamic_cast<Foe*>(Battle::action.caster.get())) foe->castMultiSpell(Spells::spiderweb);
 }
 
 void defeatGlitch() {

@@ -18,7 +18,7 @@ Step lastArrow(std::string_view function) {
 
 // Not every foe who shoots has such a spell.
 Step spellIfAny(std::string_view moveName) {
-    return [moveName] { Skills::user->perform(moveName); };
+    return [moveName] { Battle::action.caster->perform(moveName); };
 }
 
 Step followUp() {

@@ -22,7 +22,7 @@ void strikeWithGem(SpellMC& clip) {
     if (clip.isSummon)
         Ptr<Summon>(Summons::find("ArcadeTreagure"))->effect(2, clip.variant);
     else
-        Skills::user->perform("gem", clip.variant);
+        Battle::action.caster->perform("gem", clip.variant);
 }
 
 void rememberStart(SpellMC& clip) {
@@ -33,7 +33,7 @@ void rememberStart(SpellMC& clip) {
 // The blast is a cast of its own, and must not start a chain.
 void detonateMissile(SpellMC& clip) {
     Battle::multiSpell = -1;
-    Ptr<Foe>(dynamic_cast<Foe*>(Skills::user.get()))
+    Ptr<Foe>(dynamic_cast<Foe*>(Battle::action.caster.get()))
         ->castSpell(clip.skin == 3 || clip.skin == 4 ? "EnergyBomb" : "Blast");
 }
 
@@ -52,11 +52,11 @@ bool someoneOnStandby() {
 }
 
 void aimBigBomb(SpellMC& clip) {
-    if (Skills::user->isPlayer) clip.isSummon = true;
+    if (Battle::action.caster->isPlayer) clip.isSummon = true;
     if (clip.isSummon)
-        Battle::selectedTarget = Battle::randomFoe();
+        Battle::action.target = Battle::randomFoe();
     else
-        Battle::selectedTarget = Battle::player(1);
+        Battle::action.target = Battle::player(1);
 }
 
 // clang-format off

@@ -11,7 +11,7 @@ Step moveOr(std::string_view moveName, std::string_view summon, int effectNumber
 }
 
 bool casterPresent() {
-    return Skills::user != nullptr;
+    return Battle::action.caster != nullptr;
 }
 
 Cue haunting(int frame, int number) {

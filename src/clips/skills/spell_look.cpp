@@ -26,7 +26,7 @@ namespace {
 using Fighters = std::vector<const Target*>;
 
 bool castByFoe() {
-    return Skills::user && !Skills::user->isPlayer;
+    return Battle::action.caster && !Battle::action.caster->isPlayer;
 }
 
 Point markerOf(const GraphicController& figure, int marker) {
@@ -52,7 +52,8 @@ void addPlaces(EffectScene& scene, const char* bodies, const char* feet, const F
 // The weather has no figure, and casts from beyond the edge of the stage.
 Point casterPlace(const TargetMC& clip) {
     if (clip.isSummon && Battle::summonController) return markerOf(*Battle::summonController, script::kBody);
-    if (Skills::user && Skills::user->graphic) return markerOf(*Skills::user->graphic, script::kBody);
+    if (Battle::action.caster && Battle::action.caster->graphic)
+        return markerOf(*Battle::action.caster->graphic, script::kBody);
     return {castByFoe() ? kWidestStage.right() : kWidestStage.x, 200};
 }
 
@@ -79,7 +80,7 @@ void describeParty(EffectScene& scene) {
             scene.guests[fmt::format("hero{}", hero->playerNo)] = guestHero(hero->playerNo);
             scene.guests[fmt::format("weapon{}", hero->playerNo)] = guestWeapon(hero->playerNo);
         }
-        if (hero == Skills::user) scene.variables["hero"] = std::to_string(hero->playerNo);
+        if (hero == Battle::action.caster) scene.variables["hero"] = std::to_string(hero->playerNo);
     }
 }
 
@@ -96,7 +97,7 @@ void describePlaces(EffectScene& scene, const TargetMC& clip, const Target* targ
     const Fighters& allies = castByFoe() ? foes : heroes;
     const Fighters& opponents = castByFoe() ? heroes : foes;
     const bool onOpponents =
-        Battle::targetType != TargetKind::ALL_ALLY && Battle::selectedSkill.target() == TargetKind::ALL_ENEMY;
+        Battle::action.reach != TargetKind::ALL_ALLY && Battle::action.skill.target() == TargetKind::ALL_ENEMY;
 
     scene.places = {{"caster", {casterPlace(clip)}}};
     addPlaces(scene, "body", "feet", {target});
@@ -115,7 +116,7 @@ void describeAction(EffectScene& scene) {
     if (Options::blood) scene.tags.insert("blood");
     if (Options::mature) scene.tags.insert("mature");
     // A summon's cast, or a weapon's bonus cast.
-    if (Battle::selectedSkill.summon() || Battle::bonusSpellFlag) scene.tags.insert("borrowed");
+    if (Battle::action.skill.summon() || Battle::bonusSpellFlag) scene.tags.insert("borrowed");
     for (const Player* hero : Players::PLAYERS) {
         if (hero->inParty()) scene.tags.insert(fmt::format("party{}", hero->playerNo));
     }
@@ -128,7 +129,7 @@ void describeAction(EffectScene& scene) {
 SpellLook::SpellLook(SpellMC& spell) : clip(spell), view(spell.add<EffectView>(spell.script().name)) {
     EffectScene& scene = view.scene;
     scene.mirrored = clip.flip < 0;
-    describePlaces(scene, clip, clip.selectedTarget ? clip.selectedTarget : Battle::selectedTarget);
+    describePlaces(scene, clip, clip.selectedTarget ? clip.selectedTarget : Battle::action.target);
     describeParty(scene);
     scene.variables["skin"] = std::to_string(clip.skin);
     scene.variables["variant"] = std::to_string(clip.variant);

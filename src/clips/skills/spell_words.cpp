@@ -90,15 +90,15 @@ Condition flashesOn() {
 }
 
 Condition castByHero(int heroNumber) {
-    return [heroNumber] { return isHero(Skills::user, heroNumber); };
+    return [heroNumber] { return isHero(Battle::action.caster, heroNumber); };
 }
 
 Condition targetIsHero() {
-    return [] { return Battle::selectedTarget && Battle::selectedTarget->isPlayer; };
+    return [] { return Battle::action.target && Battle::action.target->isPlayer; };
 }
 
 Condition targetIsHero(int heroNumber) {
-    return [heroNumber] { return isHero(Battle::selectedTarget, heroNumber); };
+    return [heroNumber] { return isHero(Battle::action.target, heroNumber); };
 }
 
 }  // namespace vm::script

@@ -19,7 +19,7 @@ Cue slashOnTarget() {
 }
 
 bool charmsEveryone() {
-    return Battle::selectedSkill.spell() == &Spells::charm2;
+    return Battle::action.skill.spell() == &Spells::charm2;
 }
 
 Step awesMireth() {
@@ -37,11 +37,11 @@ void aimAtHeads(SpellMC& clip) {
 }
 
 void pickFoe() {
-    Battle::selectedTarget = Battle::randomFoe();
+    Battle::action.target = Battle::randomFoe();
 }
 
 void pickHurtHero() {
-    Battle::selectedTarget = Battle::mostDamagedPlayer(true);
+    Battle::action.target = Battle::mostDamagedPlayer(true);
 }
 
 void aimOffStage(SpellMC& clip) {

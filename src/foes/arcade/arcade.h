@@ -29,7 +29,7 @@ Move bringsBackground(int background);
 inline int roll(int count) { return randomInt(count); }
 
 // Another living hero than the one aimed at; the same one when none other stands.
-inline void turnToAnotherHero() { Battle::selectedTarget = Battle::randomPlayerButNot(Battle::selectedTarget.get()); }
+inline void turnToAnotherHero() { Battle::action.target = Battle::randomPlayerButNot(Battle::action.target.get()); }
 
 // Offers one line of a boss's own list.
 inline void speak(const BanterList& list, int line) { Text::speech(list[line]); }

@@ -229,7 +229,7 @@ const ClipFamily kArcadeClips{kPrefix, {
                 at(27, out(-60, 14, Ease::out)), at(36, backLayer(), inFront()), at(41, blow("attack2")),
                 at(42, home(14, Ease::out)), at(46, bossLine(kSnek, "snek", 1)), at(47, backLayer()), at(69, k())},
     {"attack2b", at(1, summonOnly(either(look(kPumpkus), jumpTo("magic2"),
-                                         Step([] { Battle::selectedTarget = Battle::randomFoe(); })))),
+                                         Step([] { Battle::action.target = Battle::randomFoe(); })))),
                  at(12, out(-80, 14, Ease::out)), at(18, inFront()),
                  each({26, 41, 56}, blowOrEffect("ArcadePumpkus", "attack2")),
                  each({27, 42}, out(-60, 14, Ease::out)), each({36, 49}, backLayer(), inFront()),

@@ -33,10 +33,10 @@ void boshTurn(Foe& bosh) {
     int move = roll(3);
     if (keptToBlows(bosh) || noTarget()) move = 0;
     // Wearing down a guard that is already down is a wasted turn.
-    if (move == 2 && Battle::selectedTarget->buffs[Stats::DEFENCE] < 90) move = 0;
+    if (move == 2 && Battle::action.target->buffs[Stats::DEFENCE] < 90) move = 0;
     if (move == 1) {
         // The flood goes to whoever has built up the most; with nobody much built up, the hero it was facing.
-        if (const Ptr<Player> best = FoeAI::getBestDispelPlayer()) Battle::selectedTarget = best;
+        if (const Ptr<Player> best = FoeAI::getBestDispelPlayer()) Battle::action.target = best;
     }
     static constexpr Action kMoves[] = {"special2", "magic2", "special1"};
     bosh.animate(kMoves[move]);
@@ -46,7 +46,7 @@ void boshTurn(Foe& bosh) {
 
 // Two waves of mud that soften every hero's guard, then a soak of its own.
 void wearDown(Foe& bosh, int step) {
-    Battle::targetType = TargetKind::ALL_ENEMY;
+    Battle::action.reach = TargetKind::ALL_ENEMY;
     if (step == 3) return Skills::giveStatus(bosh, Status::REGEN, bosh.isHard ? 2 : 1);
     send({.buffEffect = step == 1 ? Stats::MAGIC_DEFENCE : Stats::DEFENCE,
           .buffChance = 100,

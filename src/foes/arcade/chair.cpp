@@ -27,7 +27,7 @@ void chairTurn(Foe& chair) {
         move = 2;
     }
     if (move == 0) {
-        if (!FoeAI::targetStrongestPlayer()) Battle::selectedTarget = Battle::randomPlayer();
+        if (!FoeAI::targetStrongestPlayer()) Battle::action.target = Battle::randomPlayer();
         stepUpAndPlay(chair, "attack1b");
     } else if (move == 1) {
         stepUpAndPlay(chair, "attack2b");

@@ -16,7 +16,7 @@ void globTurn(Foe& glob) {
     if (glob.has(Status::BERSERK)) move = 0;
     if (glob.has(Status::SYPHON)) move = 2;
     if (targetHas(Status::SHROUD) && Battle::playerCount() > 1) turnToAnotherHero();
-    if (noTarget()) Battle::selectedTarget = Battle::randomPlayer();
+    if (noTarget()) Battle::action.target = Battle::randomPlayer();
     if (noTarget()) {
         glob.animate("evade");
         Skills::giveStatus(glob, Status::BERSERK, 2);

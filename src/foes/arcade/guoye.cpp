@@ -67,13 +67,13 @@ void shower(Foe& foe, int pulse) {
     switch (foe.state<Guoye>().spell) {
         case kSwords:
             if (pulse != 1) return;
-            Battle::selectedTarget = heroWithout(Status::INVISIBLE, Battle::selectedTarget);
+            Battle::action.target = heroWithout(Status::INVISIBLE, Battle::action.target);
             return foe.castSpell("SlimeSwords");
         case kSlashes:
-            Battle::selectedTarget = heroWithout(Status::ENCHANTED, Battle::randomPlayer());
+            Battle::action.target = heroWithout(Status::ENCHANTED, Battle::randomPlayer());
             return foe.castSpell("SlimeSlash");
         default: {
-            Battle::selectedTarget = heroWithout(Status::ENCHANTED, Battle::randomPlayer());
+            Battle::action.target = heroWithout(Status::ENCHANTED, Battle::randomPlayer());
             Random& scatter = looksRandom();
             const double left = 20 + scatter.real() * 25, up = 70 + scatter.real() * 60;
             foe.graphic->makeMagic("BlackBall", foe.graphic->x - left, foe.graphic->y - up);

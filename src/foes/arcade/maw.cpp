@@ -73,7 +73,7 @@ void arms(Foe& foe, int heft) {
     static const Strike kArms[] = {strike(60).critical(300), strike(90).split(2).critical(300),
                                    strike(120).split(3).critical(300)};
     const bool finalBlow = Battle::finalHit;
-    const Ptr<Target> struck = Battle::selectedTarget;
+    const Ptr<Target> struck = Battle::action.target;
     kArms[std::clamp(heft, 1, 3) - 1](foe);
     Maw& maw = foe.state<Maw>();
     if (!maw.push || !finalBlow || !struck) return;
@@ -85,7 +85,7 @@ void arms(Foe& foe, int heft) {
 void belch(Foe& foe) {
     speak(Text::maw, 4);
     foe.gain(Status::POISON, 3);
-    Battle::targetType = TargetKind::ALL_ENEMY;
+    Battle::action.reach = TargetKind::ALL_ENEMY;
     magic(35).accuracy(150).element(Element::BIO, 25).status(foe.isHard ? Status::VIRUS : Status::POISON, 5, 100)
         .debuff(Stats::DEFENCE, -25, 100).on(TargetKind::ALL_ENEMY)(foe);
 }

@@ -63,7 +63,7 @@ void spell(Foe& foe) {
 
 void song(Foe& foe) {
     if (below(foe, 70)) speak(Text::mermaid, 3);
-    Battle::selectedTarget = Battle::randomPlayer();
+    Battle::action.target = Battle::randomPlayer();
     foe.graphic->setXY();
     Random& scatter = looksRandom();
     const double left = 30 + scatter.real() * 25, up = 40 + scatter.real() * 60;

@@ -59,8 +59,8 @@ void hatch(Foe& foe) {
 
 // A song or a fireball launched from just before its breast, at a hero of the song's own choosing.
 void launch(Foe& foe, std::string_view clip, Ptr<Player> at, double left, double up) {
-    Battle::selectedTarget = at;
-    Skills::user = &foe;
+    Battle::action.target = at;
+    Battle::action.caster = &foe;
     foe.graphic->setXY();
     foe.graphic->makeMagic(clip, foe.graphic->x - left, foe.graphic->y - up);
 }

@@ -21,8 +21,8 @@ void roboTurn(Foe& robo) {
     if (below(robo, 30)) speak(Text::robo, 7);
     if (Battle::foeCount() == 1) speak(Text::robo, 6);
     if ((targetHas(Status::STUN) || targetHas(Status::CONFUSE)) && Battle::playerCount() > 1) turnToAnotherHero();
-    if (move == 0) Battle::selectedTarget = FoeAI::getBestDispelPlayer();
-    if (noTarget()) Battle::selectedTarget = Battle::randomPlayer();
+    if (move == 0) Battle::action.target = FoeAI::getBestDispelPlayer();
+    if (noTarget()) Battle::action.target = Battle::randomPlayer();
     if (noTarget()) {
         robo.animate("evade");
         Skills::giveStatus(robo, Status::BERSERK, 2);

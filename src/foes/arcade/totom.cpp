@@ -31,13 +31,13 @@ void totomTurn(Foe& foe) {
 // ---- Moves
 
 void mend(Foe& foe) {
-    Battle::selectedTarget = Battle::mostDamagedFoe();
+    Battle::action.target = Battle::mostDamagedFoe();
     foe.castSpell("TotomHeal");
 }
 
 // A sprig for the friend it chose: a share of that friend's health, and a blessing.
 void sprig(Foe& foe) {
-    const Ptr<Target> friendInNeed = Battle::selectedTarget;
+    const Ptr<Target> friendInNeed = Battle::action.target;
     if (!friendInNeed) return;
     friendInNeed->getHeal({.damage = friendInNeed->maxHP * friendInNeed->hit2HP / 130.0, .randomness = 20});
     Skills::giveStatus(*friendInNeed, Status::BLESS, foe.isHard ? 4 : 2);

@@ -56,7 +56,7 @@ void bump(Foe& chest) {
 // The blast falls full on the hero in front and a third as hard on the others.
 void burstOpen(Foe& chest) {
     speak(Text::treagure, 1);
-    Battle::targetType = TargetKind::CENTER_ENEMY;
+    Battle::action.reach = TargetKind::CENTER_ENEMY;
     Skills::basicFoeAttack(100, Element::BOMB, 25, Status::DISPEL, 1, chest.isHard ? 100 : 50);
 }
 

@@ -45,8 +45,8 @@ int thinness() {
 }
 
 void turnToAnotherHero() {
-    Battle::selectedTarget = Battle::randomPlayerButNot(Battle::selectedTarget.get());
-    if (!Battle::selectedTarget) Battle::selectedTarget = Battle::randomPlayer();
+    Battle::action.target = Battle::randomPlayerButNot(Battle::action.target.get());
+    if (!Battle::action.target) Battle::action.target = Battle::randomPlayer();
 }
 
 Move chainOn(Action label) {

@@ -75,9 +75,9 @@ void lirienFollowUp(Foe& foe) {
 }
 
 void dispelOn(Foe& foe, TargetKind side, std::string_view clip) {
-    Battle::selectedSkill = Spells::dispel;
+    Battle::action.skill = Spells::dispel;
     Spells::dispel.target = side;
-    Battle::targetType = side;
+    Battle::action.reach = side;
     foe.castSpell(clip);
 }
 
@@ -108,7 +108,7 @@ void shieldTheWave(Foe& foe) {
 
 void lirienLimit(Foe& foe) {
     const bool nova = memory(foe).spell == 0;
-    Battle::selectedSkill = nova ? Spells::supernova : Spells::genesis;
+    Battle::action.skill = nova ? Spells::supernova : Spells::genesis;
     foe.castSpell(nova ? "Supernova" : "Genesis");
     foe.zombieLimit = false;
 }

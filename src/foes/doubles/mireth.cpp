@@ -67,7 +67,7 @@ void mirethShot(Foe& foe) {
 
 void mirethWhirlwind(Foe& foe) {
     if (memory(foe).multiattack != 0) return;
-    if (!Battle::selectedTarget || Battle::selectedTarget->dead) Battle::selectedTarget = Battle::randomPlayer();
+    if (!Battle::action.target || Battle::action.target->dead) Battle::action.target = Battle::randomPlayer();
     foe.castSpell("Whirlwind");
 }
 
@@ -99,7 +99,7 @@ void poisonFlask(Foe& foe) {
 }
 
 void whack(Foe& foe) {
-    if (Battle::selectedTarget) Battle::selectedTarget->status[Status::INVISIBLE] = 0;
+    if (Battle::action.target) Battle::action.target->status[Status::INVISIBLE] = 0;
     Global::element = Element::NONE;
     strike(60).status(Status::DISPEL, 9, 100)(foe);
 }

@@ -56,7 +56,7 @@ void tovrekRetarget(Foe&) {
 
 void tovrekRapidShot(Foe& foe) {
     Text::speech(Text::evilTovrek[10]);
-    Battle::selectedTarget = Battle::randomPlayer();
+    Battle::action.target = Battle::randomPlayer();
     strike(600).split(6, 6).element(Element::BOMB, 30).status(Status::DEATH, 1, 30)(foe);
 }
 
@@ -85,7 +85,7 @@ void tovrekLimit(Foe& foe) {
 // The beaten double blows itself up: the explosion is sent from it, although it has fallen.
 void selfDestruct(Foe& foe) {
     Battle::currentFoe = &foe;
-    Skills::user = &foe;
+    Battle::action.caster = &foe;
     foe.graphic->makeMagic("DeathExplosion");
 }
 

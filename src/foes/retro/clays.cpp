@@ -42,7 +42,7 @@ void potionHeal(Target& target, double parts) {
 
 Move potion(Stats first, Stats second) {
     return [=](Foe&) {
-        const Ptr<Target> target = Battle::selectedTarget;
+        const Ptr<Target> target = Battle::action.target;
         if (!target || target->dead) return;
         potionHeal(*target, 130);
         target->buff(first, 70, true);
@@ -64,12 +64,12 @@ struct LightClay {
 void brewPotion(Foe& foe) {
     const int roll = randomInt(4);
     if (std::exchange(foe.state<LightClay>().counterSpell, false)) {
-        Battle::selectedTarget = &foe;
+        Battle::action.target = &foe;
         return foe.castSpell("ClassicMaxPotion");
     }
     static constexpr std::string_view kPotions[] = {"ClassicMaxPotion", "ClassicAttackPotion", "ClassicMagicPotion",
                                                     "ClassicMegalixir"};
-    if (roll < 3) Battle::selectedTarget = Battle::mostDamagedFoe();
+    if (roll < 3) Battle::action.target = Battle::mostDamagedFoe();
     foe.castSpell(kPotions[roll]);
     for (const int line : {11, 12, 13}) {
         if (Text::speech(Text::qtx3[line])) break;

@@ -36,7 +36,7 @@ void crystalCounter(Foe& foe) {
 void iceMagic(Foe& foe) {
     const int roll = foe.state<Crystal>().counterSpell ? 0 : randomInt(2);
     if (roll == 0) return foe.castSpell("Blizzard");
-    Battle::targetType = TargetKind::ALL;
+    Battle::action.reach = TargetKind::ALL;
     foe.castSpell("Rain");
 }
 

@@ -88,7 +88,7 @@ void squadCall(Foe& foe) {
 Move volley(Strike shot) {
     return [shot](Foe& foe) {
         shot(foe);
-        Battle::selectedTarget = Battle::randomPlayer();
+        Battle::action.target = Battle::randomPlayer();
     };
 }
 

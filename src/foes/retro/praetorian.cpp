@@ -80,7 +80,7 @@ void praetorianCounter(Foe& foe) {
 // A blow that tears away the target's cloak first.
 Move unveilingBlow(double power) {
     return [power](Foe&) {
-        if (const Ptr<Target> target = Battle::selectedTarget) target->status[Status::INVISIBLE] = 0;
+        if (const Ptr<Target> target = Battle::action.target) target->status[Status::INVISIBLE] = 0;
         send({.type = Stats::ATTACK, .damage = power, .elementDegree = 100, .buffEffect = Stats::HP, .buffChance = 100,
               .buffDegree = -20});
     };
@@ -93,7 +93,7 @@ void sweepingBlast(Foe& foe) {
 }
 
 void barrage(Foe& foe) {
-    Battle::selectedTarget = Battle::randomPlayer();
+    Battle::action.target = Battle::randomPlayer();
     strike(360).split(18, 6).element(Element::BOMB, 50)(foe);
 }
 
@@ -123,7 +123,7 @@ void warMagic(Foe& foe) {
     static const std::vector<Element> kSchools{Element::BOMB, Element::DARK, Element::THUNDER, Element::FIRE};
     Element school = FoeAI::getBestElement(kSchools);
     if (chance(0.5)) school = kSchools[randomInt(4)];
-    Battle::targetType = school == Element::BOMB ? TargetKind::ALL_ENEMY : TargetKind::CENTER_ENEMY;
+    Battle::action.reach = school == Element::BOMB ? TargetKind::ALL_ENEMY : TargetKind::CENTER_ENEMY;
     if (school == Element::FIRE) return foe.castSpell("BulletHell");
     if (school == Element::THUNDER) return foe.castSpell("PlasmaCross");
     if (school == Element::DARK) return foe.castSpell("AntiMatter");

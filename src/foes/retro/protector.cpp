@@ -60,14 +60,14 @@ void protectorCounter(Foe& foe) {
 // ---- Moves
 
 void shellRandomHero(Foe& foe) {
-    Battle::selectedTarget = Battle::randomPlayer();
+    Battle::action.target = Battle::randomPlayer();
     strike(260).split(2).element(Element::BOMB, 75)(foe);
 }
 
 void quakeThenRocks(Foe& foe) {
     strike(120).element(Element::EARTH, 100).on(TargetKind::ALL_ENEMY)(foe);
-    Battle::targetType = TargetKind::ONE_ENEMY;
-    Battle::selectedTarget = Battle::randomPlayer();
+    Battle::action.reach = TargetKind::ONE_ENEMY;
+    Battle::action.target = Battle::randomPlayer();
     foe.castSpell(chance(0.66) ? "ClassicRockslide" : "ClassicEruption");
 }
 
@@ -89,7 +89,7 @@ Move fireBeam(Strike beam) {
 
 // Each bomb goes to another hero than the last.
 void throwBomb(Foe& foe) {
-    Battle::selectedTarget = Battle::randomPlayerButNot(Battle::selectedTarget.get());
+    Battle::action.target = Battle::randomPlayerButNot(Battle::action.target.get());
     foe.castSpell("ClassicHandBomb");
 }
 

@@ -86,13 +86,13 @@ void rafflesiaCounter(Foe& foe) {
 void razorLeafAtStrongest(Foe& foe) {
     Ptr<Player> strongest = FoeAI::targetStrongestPlayer();
     if (!strongest) strongest = Battle::randomPlayer();
-    Battle::selectedTarget = strongest;
+    Battle::action.target = strongest;
     foe.castSpell("ClassicRazorLeaf");
 }
 
 void plantSpikes(Foe& foe) {
     if (foe.getHpPercent() > 50) return foe.castSpell("ClassicPlantSpikes");
-    Battle::targetType = TargetKind::ALL_ENEMY;
+    Battle::action.reach = TargetKind::ALL_ENEMY;
     foe.castSpell("ClassicPlantSpikes2");
 }
 
@@ -163,7 +163,7 @@ void whiteTurn(Foe& foe) {
 
 void gaia(Foe& foe) {
     if (below(foe, 50)) {
-        Battle::targetType = TargetKind::ALL_ENEMY;
+        Battle::action.reach = TargetKind::ALL_ENEMY;
         return foe.castSpell("GaiaBlossom");
     }
     foe.castSpell("GaiaBloom");
@@ -173,14 +173,14 @@ void whiteHeal(Foe& foe) {
     int choice = randomInt(2);
     if (below(foe, 50)) ++choice;
     if (std::exchange(foe.state<WhiteFlower>().counterSpell, false)) {
-        Battle::selectedTarget = &foe;
+        Battle::action.target = &foe;
         return foe.castSpell("Renew");
     }
     if (choice == 2) {
-        Battle::targetType = TargetKind::ALL_ALLY;
+        Battle::action.reach = TargetKind::ALL_ALLY;
         return foe.castSpell("ClassicMegalixir");
     }
-    Battle::selectedTarget = Battle::mostDamagedFoe();
+    Battle::action.target = Battle::mostDamagedFoe();
     foe.castSpell(choice == 0 ? "Renew" : "Remedy");
 }
 

@@ -200,7 +200,7 @@ const Step kMedal = [](TargetMC&) { Battle::extremeMedal(); };
 // The head swallows its target whole for a moment, and lets it go with the blow.
 Step swallowTarget(bool swallowed) {
     return [swallowed](TargetMC&) {
-        const Ptr<Target> target = Battle::selectedTarget;
+        const Ptr<Target> target = Battle::action.target;
         if (target && target->graphic && target->graphic->activeMC) target->graphic->activeMC->visible = !swallowed;
     };
 }

@@ -43,7 +43,7 @@ void bellyFlop(Foe& king) {
 
 // The heal plays the king's own heal clip, which ends the action in place of this one.
 void royalJelly(Foe& king) {
-    Battle::selectedTarget = &king;
+    Battle::action.target = &king;
     king.getHeal({.damage = king.maxHP * king.hit2HP / 50.0, .randomness = 20});
     callSlimes(king);
 }

@@ -45,7 +45,7 @@ std::optional<Shown> give(const Thing& thing) {
         return Shown{thing.item, thing.item->name, {.mode = Icon::ITEM, .badge = std::to_string(thing.count)}};
     }
     if (thing.skill) {
-        Skills::user = nullptr;
+        Battle::action.caster = nullptr;
         thing.skill->owned = true;
         return Shown{thing.skill, thing.skill->name, {.mode = Icon::SKILL, .badge = word("skill")}};
     }

@@ -12,17 +12,19 @@
 
 namespace vm::Skills {
 
-Caster::Caster(const char* foeClass) : test([foeClass] { return user->is(foeClass); }) {}
+Caster::Caster(const char* foeClass) : test([foeClass] { return Battle::action.caster->is(foeClass); }) {}
 
 const Caster byAnyone{[] { return true; }};
-const Caster byHero{[] { return user->isPlayer; }};
-const Caster byFoe{[] { return !user->isPlayer; }};
-const Caster byWeather{
-    [] { return user.get() == Weather::weatherPlayer.get() || user.get() == Weather::weatherFoe.get(); }};
+const Caster byHero{[] { return Battle::action.caster->isPlayer; }};
+const Caster byFoe{[] { return !Battle::action.caster->isPlayer; }};
+const Caster byWeather{[] {
+    return Battle::action.caster.get() == Weather::weatherPlayer.get() ||
+           Battle::action.caster.get() == Weather::weatherFoe.get();
+}};
 const Caster byStagedFoe{[] { return byFoe() && !byWeather(); }};
-const Caster byHardFoe{[] { return byFoe() && user->asFoe()->isHard; }};
+const Caster byHardFoe{[] { return byFoe() && Battle::action.caster->asFoe()->isHard; }};
 const Caster byMildFoe{[] { return byFoe() && !byHardFoe(); }};
-const Caster byZombie{[] { return user->graphic && user->graphic->zombieMode; }};
+const Caster byZombie{[] { return Battle::action.caster->graphic && Battle::action.caster->graphic->zombieMode; }};
 const Caster byEquipment{[] { return Battle::bonusSpellFlag; }};
 
 Blow& Blow::split(int multihits, int otherwise) {
@@ -66,7 +68,8 @@ void Blow::apply(const Change& change, DamageObject& hit) const {
     hit.critical = change.critical.value_or(hit.critical);
     hit.ignoreBuffs |= change.ignoreBuffs;
     if (change.strongerStat) {
-        const bool physical = user->getStat(Stats::ATTACK) > user->getStat(Stats::MAGIC_ATTACK);
+        const bool physical =
+            Battle::action.caster->getStat(Stats::ATTACK) > Battle::action.caster->getStat(Stats::MAGIC_ATTACK);
         hit.type = physical ? Stats::ATTACK : Stats::MAGIC_ATTACK;
     }
 }
@@ -80,7 +83,7 @@ DamageObject Blow::build() const {
 }
 
 int Blow::send() const {
-    Target& caster = *user;
+    Target& caster = *Battle::action.caster;
     const double share = drainer() ? drainShare : 0;
     const int dealt = caster.sendHit(build());
     caster.drainableDamage = toInt(caster.drainableDamage + share * dealt);

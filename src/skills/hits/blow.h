@@ -71,7 +71,7 @@ public:
     const Spell& skill() const { return *record; }
     DamageObject build() const;
 
-    // Sends the hit from Skills::user and returns the damage dealt.
+    // Sends the hit from Battle::action.caster and returns the damage dealt.
     int send() const;
 
 private:

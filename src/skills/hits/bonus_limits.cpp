@@ -20,18 +20,18 @@ void hitTsunami(int phase) {
                            .build();
     const double half = hit.damage / 2;
     spendLimit();
-    Battle::targetType = TargetKind::ALL_ENEMY;
+    Battle::action.reach = TargetKind::ALL_ENEMY;
     if (byFoe()) {
         sendToBothRows(hit, half);
     } else {
-        user->sendHit(hit);
+        Battle::action.caster->sendHit(hit);
     }
 }
 
 void hitDeathmetal2() {
     const HitStats encore = deathmetal2.getStats(100, deathmetal.level);
     sendHeal(encore);
-    Battle::targetType = TargetKind::ALL_STANDBY;
+    Battle::action.reach = TargetKind::ALL_STANDBY;
     sendHeal(encore);
     for (Player* hero : Battle::allPlayers()) giveStatus(*hero, Status::MORALE, 5);
 }
@@ -55,24 +55,24 @@ void hitSupernova() {
     const bool foeCasts = byFoe();
     DamageObject hit = Blow(supernova).when(byFoe, {.damage = 260, .status = Status::SCORCHED}).build();
     spendLimit();
-    Battle::selectedSkill = supernova;
-    Battle::targetType = supernova.target = TargetKind::ALL_ENEMY;
+    Battle::action.skill = supernova;
+    Battle::action.reach = supernova.target = TargetKind::ALL_ENEMY;
     if (foeCasts) {
         sendToBothRows(hit, 180);
     } else {
-        user->sendHit(hit);
+        Battle::action.caster->sendHit(hit);
     }
 
     // The blast reaches the caster's own side too, as a hit from nobody.
-    Battle::targetType = TargetKind::ALL_ENEMY;
-    user = foeCasts ? Ptr<Target>(Weather::weatherPlayer) : Ptr<Target>(Weather::weatherFoe);
+    Battle::action.reach = TargetKind::ALL_ENEMY;
+    Battle::action.caster = foeCasts ? Ptr<Target>(Weather::weatherPlayer) : Ptr<Target>(Weather::weatherFoe);
     hit.damage = foeCasts ? 100 : 60;
-    user->sendHit(hit);
+    Battle::action.caster->sendHit(hit);
     supernova.target = TargetKind::ALL;
 }
 
 void hitBlackhole(int phase) {
-    Battle::selectedSkill = blackhole;
+    Battle::action.skill = blackhole;
     if (phase == 1) {
         const int chance = Options::difficulty >= Options::HARD ? 100 : 50;
         Blow(blackhole)
@@ -83,8 +83,8 @@ void hitBlackhole(int phase) {
         sendToStandby(hit, 120);
     } else {
         spendLimit();
-        Battle::selectedTarget = user;
-        Battle::targetType = TargetKind::ONE_ENEMY;
+        Battle::action.target = Battle::action.caster;
+        Battle::action.reach = TargetKind::ONE_ENEMY;
         Weather::weatherFoe->sendHit(HitStats{.type = Stats::MAGIC_ATTACK,
                                               .damage = 200,
                                               .statusEffect = Status::DEATH,
@@ -106,7 +106,7 @@ void hitArtattack(int phase) {
     const Stats raised = kRaised.at(phase - 1);
     const HitStats stats = artattack.getStats();
     for (TargetKind row : {TargetKind::ALL_ALLY, TargetKind::ALL_STANDBY}) {
-        Battle::targetType = row;
+        Battle::action.reach = row;
         if (raised == Stats::NONE) sendHeal(stats);
     }
     for (Player* hero : Battle::allPlayers()) {

@@ -27,7 +27,7 @@ void hitTeradrill() {
     const double raised = aimed().buffs[Stats::DEFENCE] + aimed().buffs[Stats::MAGIC_DEFENCE] - 200;
     hit.damage *= std::max(0.0, 1 + raised * 3.5 / 100);
     if (aimed().has(Status::DEFEND)) hit.damage *= 3;
-    user->sendHit(hit);
+    Battle::action.caster->sendHit(hit);
 }
 
 void hitHeal() {

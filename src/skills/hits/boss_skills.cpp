@@ -8,9 +8,9 @@ namespace {
 // One blow of a series on both rows: the standby heroes' share is final only if the row's was.
 void strikeBothRows(const Blow& active, const Blow& standby) {
     const bool final = Battle::finalHit;
-    Battle::targetType = TargetKind::ALL_ENEMY;
+    Battle::action.reach = TargetKind::ALL_ENEMY;
     active.send();
-    Battle::targetType = TargetKind::ALL_STANDBY;
+    Battle::action.reach = TargetKind::ALL_STANDBY;
     if (!final) Battle::finalHit = false;
     standby.send();
 }
@@ -22,7 +22,7 @@ void hitGigadoomsday() {
 
 // The pencil belongs to whoever is drawing the boss, so its stabs come from nobody on the field.
 void hitPencilstab(int phase) {
-    Battle::targetType = phase == 1 ? TargetKind::CENTER_ENEMY : TargetKind::ONE_ENEMY;
+    Battle::action.reach = phase == 1 ? TargetKind::CENTER_ENEMY : TargetKind::ONE_ENEMY;
     Weather::weatherFoe->sendHit(Blow(pencilStab).power(50).when(byHardFoe, {.statusChance = 100}).build());
 }
 
@@ -31,7 +31,7 @@ void hitSketchspear(int phase) {
     if (phase == 2) {
         const auto living = [](const Player* hero) { return hero && !hero->dead; };
         if (std::ranges::none_of(Battle::standbyPlayers, living)) return;
-        Battle::selectedTarget = Battle::randomStandby();
+        Battle::action.target = Battle::randomStandby();
     }
     Blow(sketchSpear).power(phase == 2 ? 25 : 100).send();
 }
@@ -41,7 +41,7 @@ void blowOrMove(const Blow& heroBlow, std::string_view foeMove) {
     if (byHero()) {
         heroBlow.send();
     } else {
-        user->perform(foeMove);
+        Battle::action.caster->perform(foeMove);
     }
 }
 

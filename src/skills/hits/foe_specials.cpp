@@ -32,7 +32,7 @@ void hitRecycle() {
 }
 
 void hitLifedrain(int phase) {
-    Target& caster = *user;
+    Target& caster = *Battle::action.caster;
     if (phase == 1) {
         caster.drainableDamage = toInt(2.0 * Blow(lifedrain).send());
         return;
@@ -43,13 +43,13 @@ void hitLifedrain(int phase) {
 
 // One of many small hits, each on a hero of its own.
 void scatter(const Blow& blow) {
-    Battle::selectedTarget = Battle::extraRandomPlayer();
-    Battle::targetType = TargetKind::ONE_ENEMY;
+    Battle::action.target = Battle::extraRandomPlayer();
+    Battle::action.reach = TargetKind::ONE_ENEMY;
     blow.send();
 }
 
 void hitSnowblast() {
-    Battle::targetType = TargetKind::CENTER_ENEMY;
+    Battle::action.reach = TargetKind::CENTER_ENEMY;
     Blow(snowblast)
         .when("BitIce", {.statusChance = 50})
         .when(byMildFoe, {.statusChance = 30})
@@ -59,8 +59,8 @@ void hitSnowblast() {
 }
 
 void hitDoomsday() {
-    if (user->is("BossGigalith") && byMildFoe()) return;
-    Battle::targetType = TargetKind::ALL_ENEMY;
+    if (Battle::action.caster->is("BossGigalith") && byMildFoe()) return;
+    Battle::action.reach = TargetKind::ALL_ENEMY;
     Blow(doomsday).send();
 }
 
@@ -98,7 +98,7 @@ void hitSharpen() {
     // The foe is asked first: while it casts, the selected skill is still whatever a hero chose last.
     if (byFoe()) {
         for (Foe* foe : wave()) foe->buff(Stats::ATTACK, degree);
-    } else if (Battle::selectedSkill.spell() == &sharpenP) {
+    } else if (Battle::action.skill.spell() == &sharpenP) {
         onChosenSide(sharpenP, prolongSide);
     } else {
         for (Player* hero : std::vector(Battle::players)) {

@@ -5,7 +5,7 @@
 namespace vm::Skills {
 
 void spendLimit() {
-    if (byHero()) user->asPlayer()->resetLimit();
+    if (byHero()) Battle::action.caster->asPlayer()->resetLimit();
 }
 
 void raise(Target& target, Stats stat, int degree) {
@@ -14,7 +14,7 @@ void raise(Target& target, Stats stat, int degree) {
 
 void sendHeal(DamageObject heal) {
     undeadEffect(heal);
-    user->sendHeal(heal);
+    Battle::action.caster->sendHeal(heal);
 }
 
 void mend(Target& target, double divisor, int randomness) {
@@ -37,32 +37,32 @@ void reviveOrInsure(Player& hero, int turns) {
 
 void sendToOne(DamageObject hit) {
     // A hero's hit takes its reach from the selected skill, a foe's from the battle.
-    const SelectedSkill narrowed = byHero() ? Battle::selectedSkill : SelectedSkill();
+    const SelectedSkill narrowed = byHero() ? Battle::action.skill : SelectedSkill();
     const TargetKind declared = narrowed.target();
-    Battle::targetType = TargetKind::ONE_ENEMY;
+    Battle::action.reach = TargetKind::ONE_ENEMY;
     narrowed.setTarget(TargetKind::ONE_ENEMY);
-    user->sendHit(hit);
+    Battle::action.caster->sendHit(hit);
     narrowed.setTarget(declared);
 }
 
 void sendToStandby(DamageObject& hit, double damage) {
-    Battle::targetType = TargetKind::ALL_STANDBY;
+    Battle::action.reach = TargetKind::ALL_STANDBY;
     hit.statusChance = 0;
     hit.damage = damage;
-    user->sendHit(hit);
+    Battle::action.caster->sendHit(hit);
 }
 
 void sendToBothRows(DamageObject& hit, double standbyDamage) {
     // The first send raises the flag again; the standby heroes' share is final only if the row's was.
     const bool final = Battle::finalHit;
-    user->sendHit(hit);
+    Battle::action.caster->sendHit(hit);
     if (!final) Battle::finalHit = false;
     sendToStandby(hit, standbyDamage);
 }
 
 void onChosenSide(Spell& skill, const std::function<void(TargetKind)>& act) {
-    const bool unchosen = byHero() && (byEquipment() || user->has(Status::CONFUSE));
-    act(unchosen ? TargetKind::ALL_ALLY : Battle::selectedSkill.target());
+    const bool unchosen = byHero() && (byEquipment() || Battle::action.caster->has(Status::CONFUSE));
+    act(unchosen ? TargetKind::ALL_ALLY : Battle::action.skill.target());
     skill.target = TargetKind::ALL_ENEMY_OR_ALL_ALLY;
 }
 

@@ -45,7 +45,7 @@ HitTable weatherHits();
 
 // The fighter that the action is aimed at.
 inline Target& aimed() {
-    return *Battle::selectedTarget;
+    return *Battle::action.target;
 }
 
 // A copy of the wave, which may change while its foes are being touched.
@@ -59,7 +59,7 @@ void spendLimit();
 // Raises a stat by a degree and by what the caster's equipment adds.
 void raise(Target& target, Stats stat, int degree);
 
-// Sends a heal to whom Battle::targetType says.
+// Sends a heal to whom Battle::action.reach says.
 void sendHeal(DamageObject heal);
 
 // Heals one fighter in proportion to what counts as a big hit on it, as the foes' heals do.
@@ -75,7 +75,7 @@ void sendToOne(DamageObject hit);
 // Sends a foe's hit on to the standby heroes, without its status.
 void sendToStandby(DamageObject& hit, double damage);
 
-// Sends a foe's hit to whom Battle::targetType says and then on to the standby heroes, as one blow of its series.
+// Sends a foe's hit to whom Battle::action.reach says and then on to the standby heroes, as one blow of its series.
 void sendToBothRows(DamageObject& hit, double standbyDamage);
 
 // Runs a two-sided skill on the side that was chosen for it, then makes it two-sided again.

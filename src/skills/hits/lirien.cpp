@@ -41,7 +41,7 @@ void hitGenesis(int phase) {
 void hitKyun() {
     const HitStats stats = kyun.getStats();
     sendHeal(stats);
-    Battle::targetType = TargetKind::ALL_STANDBY;
+    Battle::action.reach = TargetKind::ALL_STANDBY;
     sendHeal(stats);
     for (Player* hero : Battle::allPlayers()) {
         hero->dispelBadStatus();
@@ -49,7 +49,7 @@ void hitKyun() {
             raise(*hero, stat, stats.buffDegree);
         }
     }
-    giveStatus(*user, Status::LOVED, 2);
+    giveStatus(*Battle::action.caster, Status::LOVED, 2);
     spendLimit();
 }
 

@@ -22,7 +22,7 @@ void shoot(const Blow& heroShot, int multihits, const FoeArrow& evilShot, const 
         Blow(heroShot).split(multihits).send();
         return;
     }
-    const FoeArrow& arrow = user->is("EvilMireth") ? evilShot : foeShot;
+    const FoeArrow& arrow = Battle::action.caster->is("EvilMireth") ? evilShot : foeShot;
     customFoeAttack({.damage = arrow.damage / (Options::multihits ? multihits : 1),
                      .element = arrow.element,
                      .elementDegree = arrow.elementDegree,

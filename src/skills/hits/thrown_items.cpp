@@ -8,7 +8,7 @@ namespace {
 void hurl(HitStats hit) {
     hit.damage = throwBoost(hit.damage);
     hit.statusChance = toInt(throwBoost(hit.statusChance));
-    user->sendHit(hit);
+    Battle::action.caster->sendHit(hit);
 }
 
 void hitShuriken() {
@@ -43,14 +43,14 @@ void hitSnowball() {
 
 // Nobody forgets who threw the brick.
 void hitBrick() {
-    giveStatus(*user, Status::TARGET, toInt(throwBoost(5)));
-    user->sendHit(HitStats{.damage = throwBoost(80),
-                           .element = Element::EARTH,
-                           .elementDegree = 50,
-                           .statusEffect = Status::BERSERK,
-                           .statusChance = 100,
-                           .statusDegree = 2,
-                           .accuracy = 90});
+    giveStatus(*Battle::action.caster, Status::TARGET, toInt(throwBoost(5)));
+    Battle::action.caster->sendHit(HitStats{.damage = throwBoost(80),
+                                            .element = Element::EARTH,
+                                            .elementDegree = 50,
+                                            .statusEffect = Status::BERSERK,
+                                            .statusChance = 100,
+                                            .statusDegree = 2,
+                                            .accuracy = 90});
 }
 
 }  // namespace

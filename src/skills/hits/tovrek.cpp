@@ -23,14 +23,14 @@ void hitAirstrike3() {
 
 void hitMedipack() {
     Target& patient = aimed();
-    if ((byWeather() && byHero()) || user->is("DollTovrek")) {
+    if ((byWeather() && byHero()) || Battle::action.caster->is("DollTovrek")) {
         mend(patient, 80, 10);
     } else if (byWeather()) {
         patient.getHeal({.damage = static_cast<double>(patient.maxHP)});
-    } else if (user->is("NormalTovrek")) {
+    } else if (Battle::action.caster->is("NormalTovrek")) {
         patient.getHeal({.damage = patient.maxHP * 0.3});
     } else {
-        const Spell* selected = Battle::selectedSkill.spell();
+        const Spell* selected = Battle::action.skill.spell();
         sendHeal(Blow(selected ? *selected : medipack).when(byEquipment, 40).build());
     }
     patient.dispelBadStatus();
@@ -46,9 +46,9 @@ void hitNuke(int phase) {
     if (phase == 1) {
         Blow(nuke).when(byFoe, 270).send();
     } else {
-        Battle::selectedSkill = nuke2;
+        Battle::action.skill = nuke2;
         Weather::setTemporary(Weather::RADIATION);
-        if (byHero()) user->sendHit(nuke2.getStats(100, nuke.level));
+        if (byHero()) Battle::action.caster->sendHit(nuke2.getStats(100, nuke.level));
     }
     spendLimit();
 }

@@ -10,7 +10,7 @@ constexpr bool kNoStack = true;
 
 // Gives 1 when a foe plays the weather as its own move, which makes it harsher; else 0.
 int harshness() {
-    return user && !user->isPlayer ? 1 : 0;
+    return Battle::action.caster && !Battle::action.caster->isPlayer ? 1 : 0;
 }
 
 // Rolls a status on one side or both, as seen from the weather hero. With `noStack`, a fighter that has the status
@@ -74,7 +74,7 @@ void touchRadiation(Target& fighter) {
 // Whoever plays a weather's clip, its effect is the weather's own.
 HitFunction weather(std::string_view name, std::function<void()> effect) {
     return {name, [effect] {
-                Battle::selectedSkill = weatherPlaceholder;
+                Battle::action.skill = weatherPlaceholder;
                 weatherPlaceholder.target = TargetKind::ALL;
                 Battle::finalHit = true;
                 effect();

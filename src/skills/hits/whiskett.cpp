@@ -9,11 +9,11 @@ namespace {
 
 // A cut that fells its foe earns one more at another; the last foe's fall ends the series.
 void retargetSlash() {
-    if (byFoe() || !Battle::selectedTarget) return;
+    if (byFoe() || !Battle::action.target) return;
     const bool felled = aimed().dead;
-    if (felled) Battle::selectedTarget = Battle::randomWeakFoe();
-    if (!user->graphic || !user->graphic->activeMC) return;
-    int& cuts = user->graphic->activeMC->cuts;
+    if (felled) Battle::action.target = Battle::randomWeakFoe();
+    if (!Battle::action.caster->graphic || !Battle::action.caster->graphic->activeMC) return;
+    int& cuts = Battle::action.caster->graphic->activeMC->cuts;
     if (felled) ++cuts;
     if (Battle::foeCount() == 0) cuts = 0;
 }
@@ -42,23 +42,23 @@ void hitStarblast() {
 // A hero's ally takes the status willingly; a hero's foe may resist it.
 void sway(Status status) {
     if (byFoe()) return giveStatus(aimed(), status, 3);
-    const HitStats stats = Battle::selectedSkill.spell()->getStats();
+    const HitStats stats = Battle::action.skill.spell()->getStats();
     if (aimed().isPlayer) {
         giveStatus(aimed(), status, stats.statusDegree);
     } else {
-        user->sendHit(stats);
+        Battle::action.caster->sendHit(stats);
     }
 }
 
 void hitSushicat(int phase) {
-    const Spell& skill = *Battle::selectedSkill.spell();
+    const Spell& skill = *Battle::action.skill.spell();
     if (phase != 2) {
         Blow(skill).split(3, 3).send();
         return;
     }
     const HitStats heal = skill.getStats(20);
     sendHeal(heal);
-    if (&skill == &sushicat2 && Battle::selectedTarget) giveStatus(aimed(), Status::GOOD_LUCK, heal.statusDegree);
+    if (&skill == &sushicat2 && Battle::action.target) giveStatus(aimed(), Status::GOOD_LUCK, heal.statusDegree);
 }
 
 void hitThecreator(int phase) {

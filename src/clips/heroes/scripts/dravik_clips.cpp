@@ -25,8 +25,8 @@ Condition foesDefeated(int count) {
 
 // A steal that missed leaves the foe open to another try.
 void markRobbedFoe(TargetMC& clip) {
-    if (clip.self->drainableDamage == 0 || !Battle::selectedTarget) return;
-    if (const Ptr<Foe> foe = Battle::selectedTarget->asFoe()) foe->stolenFrom = true;
+    if (clip.self->drainableDamage == 0 || !Battle::action.target) return;
+    if (const Ptr<Foe> foe = Battle::action.target->asFoe()) foe->stolenFrom = true;
 }
 
 const HeroClips kComingsAndGoings{"Dravik", {
@@ -113,7 +113,7 @@ const HeroClips kAttacks{"Dravik", {
         at(43, say("dravikSkills", 7), resetLayer()), at(44, say("dravikSkills", 28), bonus(1.5)), at(58, closing())},
     // The cleaver limit.
     {"attack6", at(11, kGrind),
-        at(29, either(isZombie(), all([] { Battle::selectedTarget = Battle::player(1); }, approach(70, 4)),
+        at(29, either(isZombie(), all([] { Battle::action.target = Battle::player(1); }, approach(70, 4)),
                                   approach(-50, 4))),
         at(31, swapLayer()), each({32, 43, 52, 61, 70}, kSwing), each({34, 45, 54, 63}, partial(ownerMove())),
         each({35, 64}, shake("tiny")), at(46, shake("small")), at(55, when(inArcade(), say("arcade", 11)), shake("small")),

@@ -21,7 +21,7 @@ const Step kRustle = armorSound(kHero);
 
 const Condition kLastBattle = inBattleEvent(Flags::TOVREK_BATTLE_3);
 const Condition kStoryBattle = inBattleEvent(Flags::TOVREK_BATTLE_2) || kLastBattle;
-const Condition kHyperbeam = [] { return Battle::selectedSkill == Spells::hyperbeam; };
+const Condition kHyperbeam = [] { return Battle::action.skill == Spells::hyperbeam; };
 const Condition kCharged = [](TargetMC& clip) { return clip.zombieMode || clip.self->has(Status::CHARGE); };
 
 // The foe has got further than this with its speeches.

@@ -39,7 +39,7 @@ Step herLines(Lines... lines) {
 
 // The dance of cuts. A skill with a clip of its own brings its own effects.
 const Condition kMoreCuts = [](TargetMC& clip) { return clip.cuts != 0; };
-const Step kCut = all(when(!isZombie() && [] { return Battle::selectedSkill.MC().empty(); }, weaponEffect()), ownerMove());
+const Step kCut = all(when(!isZombie() && [] { return Battle::action.skill.MC().empty(); }, weaponEffect()), ownerMove());
 const Step kNextCut = either(kMoreCuts,
     all(either([] { return random01() > 0.5; }, jumpTo("attack6"), jumpTo("attack7")), [](TargetMC& clip) { --clip.cuts; }),
     jumpTo("endAttack"));
