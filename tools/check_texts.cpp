@@ -8,6 +8,7 @@
 #include "front_end/screens/parts.h"
 #include "harness/game_session.h"
 #include "harness/text/banter_conventions.h"
+#include "harness/text/scene_echoes.h"
 #include "harness/text/translation_shape.h"
 #include "harness/text_coverage.h"
 #include "items/cards.h"
@@ -222,6 +223,55 @@ std::string portraitFlaw(const BanterList& list, int index, bool heroesOnly) {
     return {};
 }
 
+// The scenes that lead straight into a boss's battle. Its banter follows on from them, so it must not say their lines
+// again a moment later.
+struct LeadIn {
+    const BanterList& list;
+    std::initializer_list<std::string_view> scenes;
+};
+const LeadIn kLeadIns[] = {
+    {Text::whiskett, {"whiskettAmbush"}},
+    {Text::cyclops, {"firstBoss"}},
+    {Text::mireth, {"mirethIntro2"}},
+    {Text::tovrek, {"tovrekFound", "tankAmbush"}},
+    {Text::cocoon, {"boss3"}},
+    {Text::poseidon, {"gettingWarmer"}},
+    {Text::hydra, {"space4"}},
+    {Text::gigalith, {"space6"}},
+};
+
+// A translation is compared only where it has both lines of its own; where it still borrows English, English speaks.
+void checkLeadIns(Run& run) {
+    for (int language = 0; language < Options::LANGUAGE_COUNT; ++language) {
+        const TextTable& banter = textTable(language, "battles");
+        const TextTable& scenes = textTable(language, "dialogue");
+        const auto ownWords = [&](const TextRow& row) {
+            return row.present && !row.text.empty() && (language == Options::ENGLISH || row.line != 0);
+        };
+        for (const LeadIn& leadIn : kLeadIns) {
+            if (language == Options::ENGLISH) {
+                for (const std::string_view scene : leadIn.scenes) {
+                    if (!scenes.has(scene)) run.problem(fmt::format("there is no scene '{}' before a battle", scene));
+                }
+            }
+            if (!banter.has(leadIn.list.key)) continue;
+            const TextEntry& lines = banter.entries().find(leadIn.list.key)->second;
+            for (int index = 0; const TextRow& line : lines.rows) {
+                for (const std::string_view scene : leadIn.scenes) {
+                    for (const TextRow& sceneLine : scenes.rows(scene)) {
+                        if (ownWords(line) && ownWords(sceneLine) && echoes(line.text, sceneLine.text)) {
+                            run.problem(fmt::format("{}: line {} of '{}' says again what '{}' has just said: \"{}\"",
+                                                    lines.placeOf(line), index, leadIn.list.key, scene,
+                                                    sceneLine.text));
+                        }
+                    }
+                }
+                ++index;
+            }
+        }
+    }
+}
+
 const Step kBanter{
     "check", "banter", [](Run& run) {
         const GameSession game;
@@ -259,6 +309,8 @@ const Step kBanter{
         if (!unwritten.empty())
             run.problem(fmt::format("{} banter lists are neither written nor pending: {}", unwritten.size(),
                                     fmt::join(unwritten, " ")));
+
+        checkLeadIns(run);
 
         // The forms of the English texts hold for every list, whether the game has its key yet or not.
         for (const auto& [key, entry] : textTable(Options::ENGLISH, "battles").entries()) {

@@ -8,6 +8,7 @@
 #include "battle_screen/battle_text.h"
 #include "harness/game_session.h"
 #include "harness/text/banter_conventions.h"
+#include "harness/text/scene_echoes.h"
 #include "items/equips.h"
 #include "items/items.h"
 #include "progress/medals.h"
@@ -252,6 +253,31 @@ TEST(BanterConventions, EachFormIsKeptAndEachBreachIsNamed) {
         } else {
             EXPECT_NE(found.find(flaw), std::string::npos) << found;
         }
+    }
+}
+
+// A line of banter against a line of the scene just before its battle.
+TEST(SceneEchoes, BanterMustNotSayTheSceneAgain) {
+    struct Case {
+        std::string_view banter, scene;
+        bool echoes;
+    };
+    constexpr Case cases[] = {
+        {"Fortress boots. Fortress dust. You'll do.", "\"Fortress boots. Fortress dust.\"", true},
+        {"Three hundred trees. Snapped at the knee. Their shells.", "\"Three hundred trees. Snapped. You'll do.\"",
+         true},
+        {"FORTRESS BOOTS... fortress dust!", "Fortress boots. Fortress dust.", true},
+        {"「要塞的靴子。要塞的灰。就是你们了。」", "「要塞的靴子。要塞的灰。」", true},
+        {"Сапоги Крепости. Пыль Крепости.", "«Сапоги крепости, пыль крепости»", true},
+        {"One soldier. One cat. Arrows for both.", "\"Three hundred trees. Snapped. You'll do.\"", false},
+        {"Pointed the way here, then. For their tanks.", "I mostly point the way with it.", false},
+        // A cry or a one-word answer may come twice.
+        {"Mrrow.", "Mrrow.", false},
+        {"No. You look hungry.", "No.", false},
+    };
+    for (const auto& [banter, scene, echoes] : cases) {
+        SCOPED_TRACE(fmt::format("{} / {}", banter, scene));
+        EXPECT_EQ(dev::echoes(banter, scene), echoes);
     }
 }
 
