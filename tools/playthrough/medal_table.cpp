@@ -73,7 +73,6 @@ const std::map<const Medal*, Want>& wants() {
         {&sixthSense, {LegToBuild, "200 secrets found"}},
         {&chestGrabber, {LegToBuild, "400 chests in one quest"}},
         {&professionalBurglar, {LegToBuild, "600 chests in one quest"}},
-        {&questCuck, {LegToBuild, "30 quests closed"}},
         {&damage4, {LegToBuild, "a blow of more than a million"}},
         {&damage5, {LegToBuild, "a blow of more than ten million"}},
         {&reformat,

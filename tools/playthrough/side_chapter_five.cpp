@@ -135,11 +135,35 @@ const SideLeg kHomeToTheLoft{
         trip.pass({120, 189});
     }};
 
+// The Gullet gives the party a headband at last, and Lenk in Mireth's house has had his ocarina's other half waiting:
+// the Catwalk sets the party down on the village green, and the river landing's cat takes it back up.
+const SideLeg kLenksOcarina{
+    213, "lenk's ocarina", {}, {}, questProofs(NPCs::lenk, "Lenk's ocarina"), [](Journey& trip) {
+        trip.pass({140, 125});
+        trip.walker.warpBy("cat9");
+        trip.walker.warpBy("cat7");
+        trip.pass({68});
+        handIn(trip, "npc1", NPCs::lenk);
+        trip.pass({66, 64, 62, 60});
+        trip.walker.warpBy("cat8");
+        trip.walker.warpBy("cat9");
+        // The lift down to the Gullet's road is worked from its stand, as on the way in.
+        for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
+        trip.pass({140, 141});
+    }};
+
 // Sam on Grommet's shore wants lava in bottles, magma and runes, which the Gullet gives: his screen is off the last
-// camp, on the way back up from the Gullet's road.
-const SideLeg kSamsLava{215, "sam's lava", {}, {}, questProofs(NPCs::sam, "Sam's lava"), [](Journey& trip) {
+// camp, on the way back up from the Gullet's road. Sparky beside him wants ten keycards, the last of which lie in the
+// angler's house and on the ruins' flower terrace.
+const SideLeg kSamsLava{215,
+                        "sam's lava",
+                        {},
+                        {},
+                        both(questProofs(NPCs::sam, "Sam's lava"), questProofs(NPCs::sparky, "Sparky's keycards")),
+                        [](Journey& trip) {
                             trip.pass({140, 125, 126});
                             trip.walker.use("npc0");
+                            handIn(trip, "npc1", NPCs::sparky);
                             trip.pass({125});
                             // The lift down to the Gullet's road is worked from its stand, as on the way in.
                             for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");

@@ -1,4 +1,5 @@
 // The side legs of Elmstead and the woods, played by the thorough road.
+#include "items/items.h"
 #include "overworld/npcs/npcs.h"
 #include "playthrough/quest_proofs.h"
 #include "playthrough/route.h"
@@ -36,6 +37,21 @@ const SideLeg kVillageErrands{
 const SideLeg kGothsCharms{
     105, "the goth's charms", {}, {}, questProofs(NPCs::goth, "the goth's charms"), [](Journey& trip) {
         trip.walker.use("npc0");
+    }};
+
+// Lenk of Mireth's house wants an ocarina and a headband: the ocarina lies in the upper hollow of the crowns, which
+// the stepladder from the canopy's west end reaches, so the party climbs back through the loft once it has it. The
+// rebel and the goth have had the headbands found so far, and Lenk waits for the next.
+const SideLeg kUpperHollow{
+    111,
+    "the upper hollow",
+    {},
+    {},
+    {{"reward arrived: the ocarina of the upper hollow", [] { return Items::ocarina.quantity == 1; }}},
+    [](Journey& trip) {
+        trip.pass({68, 173, 174, 70, 75, 74, 73, 72});
+        trip.tour({179});
+        trip.pass({72, 73, 74, 75, 70, 174, 173, 68, 66});
     }};
 
 }  // namespace

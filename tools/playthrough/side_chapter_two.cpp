@@ -61,20 +61,27 @@ const SideLeg kSandCave{86,
 
 // Wohehiv at the salt camp wants wood and a wooden idol caught, and Bessie at the pottery a friendly dog, which the
 // gardens and the wastelands have given by the time that the party stands at the river landing: its warp cat and the
-// salt camp's set it down by the one, and the ferry landing's cat takes it back up from near the other.
+// salt camp's set it down by the one, and the ferry landing's cat takes it back up from near the other. Beside the
+// ferry landing, Jerry on the point, there once the tank is beaten, wants his rod, his sunglasses and a beer: the rod
+// is in his cellar, behind the crates that the party pushes aside.
 const SideLeg kHarbourCatches{
     87,
     "the harbour's catches",
     {},
     {},
-    both(questProofs(NPCs::wohehiv, "Wohehiv's totem"), questProofs(NPCs::bessie, "Bessie's dog")),
+    both(both(questProofs(NPCs::wohehiv, "Wohehiv's totem"), questProofs(NPCs::bessie, "Bessie's dog")),
+         questProofs(NPCs::jerryB, "Jerry's rod")),
     [](Journey& trip) {
         trip.walker.warpBy("cat8");
         trip.walker.warpBy("cat2");
         handIn(trip, "npc0", NPCs::wohehiv);
         trip.pass({36, 35, 34, 30, 26, 25});
         handIn(trip, "npc1", NPCs::bessie);
-        trip.pass({26, 22});
+        trip.pass({26, 22, 21, 150});
+        trip.tour({151});
+        trip.pass({150, 21});
+        handIn(trip, "npc0", NPCs::jerryB);
+        trip.pass({22});
         trip.walker.warpBy("cat1");
         trip.walker.warpBy("cat8");
     }};

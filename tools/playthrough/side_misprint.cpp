@@ -13,7 +13,9 @@ namespace {
 void throughTheTemple(Journey& trip) {
     trip.pass({140, 125});
     trip.byCat("cat9", "cat2", [&trip] {
-        trip.pass({36, 86, 87, 88, 137});
+        trip.pass({36, 86});
+        trip.tour({87});
+        trip.pass({88, 137});
         for (int socket = 0; socket < 3; ++socket) trip.walker.use("ped" + std::to_string(socket));
         trip.tour({138});
         trip.pass({137, 88, 87, 86, 36, 32});
