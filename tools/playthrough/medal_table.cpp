@@ -81,10 +81,16 @@ const std::map<const Medal*, Want>& wants() {
           "the row at the road's level"}},
         {&tunnelVision, {LegToBuild, "every chest of the mineshaft maze"}},
         {&realDeal, {LegToBuild, "the fifth trial of the temple"}},
-        {&dungeonCrawler, {LegToBuild, "the five super bosses in their rooms"}},
+        {&dungeonCrawler,
+         {LegToBuild,
+          "the five super bosses in their rooms: the cyclops sisters of Freezeflame, the giga tanks of the "
+          "mineshaft and the ice hydras of the caverns' far hall are still to beat"}},
         {&gladiators, {LegToBuild, "the arena's battles"}},
         {&historyLessons, {LegToBuild, "the archive's retro battles"}},
-        {&gameCollector, {LegToBuild, "the twelve arcade rooms' bosses"}},
+        {&gameCollector,
+         {LegToBuild,
+          "the twelve arcade rooms' bosses: the robo, the snek, the maw, the pumpkus and the phoenix are still "
+          "to beat, and the lumber room's treagure, whose door opens at 90 medals"}},
     };
     return table;
 }

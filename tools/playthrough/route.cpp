@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -262,16 +263,28 @@ void Journey::expectOptionalBoss(const std::string& formation) const {
     pilot.run.say("  lowest: " + walker.fights.back().lowestHero);
 }
 
+void Journey::expectOptionalBossMet(const std::string& formation) const {
+    const auto fought = walker.fights | std::views::reverse;
+    const auto met = std::ranges::find(fought, formation, &FightReport::formation);
+    expect(met != fought.end(), "to have met " + formation);
+    pilot.run.say(describe(*met));
+    judgeRealFight(*met, true);
+    pilot.run.say("  lowest: " + met->lowestHero);
+}
+
 void Journey::checkRealFight(const std::string& formation, bool strict) const {
-    constexpr int kSafestPercent = 60, kHalf = 50;
     expectFought(formation);
-    const FightReport& fight = walker.fights.back();
+    judgeRealFight(walker.fights.back(), strict);
+}
+
+void Journey::judgeRealFight(const FightReport& fight, bool strict) const {
+    constexpr int kSafestPercent = 60, kHalf = 50;
     // A boss that is no match is a problem with the boss, and the road goes on to show what lies beyond.
     if (fight.lowestPercent <= kSafestPercent && fight.rowLostPercent > kHalf) return;
     if (strict)
-        pilot.run.problem("expected " + formation + " to be a real fight");
+        pilot.run.problem("expected " + fight.formation + " to be a real fight");
     else
-        pilot.run.say("  " + formation + " was no real fight for a party that has seen the side legs");
+        pilot.run.say("  " + fight.formation + " was no real fight for a party that has seen the side legs");
 }
 
 }  // namespace vm::dev

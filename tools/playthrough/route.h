@@ -62,12 +62,15 @@ public:
 
     // The same for a boss that the main road leaves be, saying also who came lowest.
     void expectOptionalBoss(const std::string& formation) const;
+    // The same for one that the walker met of itself, on a save as it meets a camp, on its way to something else.
+    void expectOptionalBossMet(const std::string& formation) const;
 
     // The main road with its side legs.
     bool thorough = false;
 
 private:
     void checkRealFight(const std::string& formation, bool strict) const;
+    void judgeRealFight(const FightReport& fight, bool strict) const;
 
     bool rowChosen_ = false;
 };

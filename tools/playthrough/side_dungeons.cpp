@@ -1,4 +1,6 @@
 // The optional dungeons beside the road, whose bosses fight at the party's own level, played by the thorough road.
+#include <fmt/format.h>
+
 #include "playthrough/route.h"
 #include "shell/flags.h"
 
@@ -24,6 +26,37 @@ const SideLeg kEmberForge{
         trip.walker.explore();
         trip.pass({215, 216, 117});
     }};
+
+// With the Gullet's gear, back up its lift and down the hole in the whalebones, by the last camp's warp cat and the
+// salt camp's, into the Deathly Hollows: round the halls about the four stands, whose gate into the ninja nest opens
+// once each holds one of the four dung balls that the halls' own stands keep; there the nest of ninja cats waits.
+const SideLeg kNinjaNest{217,
+                         "ninja nest",
+                         {},
+                         {},
+                         {{"boss beaten: the ninja cats' nest of the Deathly Hollows",
+                           [] { return Flags::SUPER_NEST_DEFEATED.quantity != 0; }}},
+                         [](Journey& trip) {
+                             trip.pass({140, 125});
+                             trip.byCat("cat9", "cat2", [&trip] {
+                                 trip.pass({36});
+                                 trip.tour({191, 192});
+                                 for (const int hall : {194, 195, 196}) {
+                                     trip.tour({193, hall});
+                                 }
+                                 trip.pass({193});
+                                 for (int stand = 0; stand < 4; ++stand) trip.walker.use(fmt::format("ped{}", stand));
+                                 // The nest stands in the way to what it keeps, and is met there on a save, as a camp
+                                 // is, by the three whose fire, holy light and wind it fears.
+                                 trip.field({"Lirien", "Tovrek", "Mireth"});
+                                 trip.pass({190});
+                                 trip.walker.explore();
+                                 if (Flags::SUPER_NEST_DEFEATED.quantity != 0) trip.expectOptionalBossMet("superboss3");
+                                 trip.pass({193, 191, 36, 32});
+                             });
+                             for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
+                             trip.pass({140, 141});
+                         }};
 
 }  // namespace
 }  // namespace vm::dev
