@@ -104,32 +104,15 @@ protected:
 TEST_F(WellPlayed, TheObjectHasTheAgreedShape) {
     ASSERT_TRUE(SaveData::saveGame("file1"));
     const Json save = stored("file1");
-    const std::map<std::string, std::size_t> lists{{"equipLevels", 245},
-                                                   {"equipOwnage", 245},
-                                                   {"equipSets", 5},
-                                                   {"itemQuantities", 174},
-                                                   {"cardQuantities", 50},
-                                                   {"rareItemCosts", 20},
-                                                   {"spellLevels", 194},
-                                                   {"spellOwnage", 194},
-                                                   {"playerData", 5},
-                                                   {"cheats", 33},
-                                                   {"customizations", 0},
-                                                   {"mapData", 24},
-                                                   {"shipping", 6},
-                                                   {"markerData", 1},
-                                                   {"limitsList", 20},
-                                                   {"consoles", 5},
-                                                   {"books", 31},
-                                                   {"party", 4},
-                                                   {"scans", 1},
-                                                   {"tipsRead", 0},
-                                                   {"gameStats", 9},
-                                                   {"summonInfo", 3},
-                                                   {"ownedSummons", 3},
-                                                   {"equippedSummons", 18},
-                                                   {"recentSummons", 1},
-                                                   {"misc", 4}};
+    const std::map<std::string, std::size_t> lists{
+        {"equipLevels", 245},   {"equipOwnage", 245},  {"equipSets", 5},      {"itemQuantities", 174},
+        {"cardQuantities", 50}, {"rareItemCosts", 20}, {"spellLevels", 194},  {"spellOwnage", 194},
+        {"playerData", 5},      {"cheats", 33},        {"customizations", 0}, {"mapData", 24},
+        {"shipping", 6},        {"markerData", 1},     {"limitsList", 20},    {"consoles", 5},
+        {"books", 31},          {"party", 4},          {"scans", 1},          {"tipsRead", 0},
+        {"gameStats", 9},       {"summonInfo", 3},     {"ownedSummons", 3},   {"equippedSummons", 18},
+        {"recentSummons", 1},   {"misc", 4},
+    };
     for (const auto& [key, length] : lists) EXPECT_EQ(save.at(key).size(), length) << key;
     // The story by name, every record of it: a new one needs no edit here.
     EXPECT_EQ(save.at("storyFlags").size(), std::ranges::count(Flags::all(), true, &Flag::saved));
