@@ -54,7 +54,6 @@ const std::map<const Medal*, Want>& wants() {
         {&familyRoots, {LegToBuild, "Mireth's loft, looked in on once Russet Pines is reached"}},
         {&unlimitedBladeWorks, {LegToBuild, "151 pieces of gear owned"}},
         {&unusualTorture, {LegToBuild, "a summon forged into gear"}},
-        {&ripInPeace, {LegToBuild, "a fallen hero sent to the bench in battle"}},
         {&nuclearHolocaust, {LegToBuild, "every limit break used"}},
         {&over100Percent, {LegToBuild, "a strength raised to its cap in battle"}},
         {&niceGuy, {LegToBuild, "Lirien met as a foe with the row charmed or fallen"}},

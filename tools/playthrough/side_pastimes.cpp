@@ -7,6 +7,7 @@
 #include "playthrough/pastimes.h"
 #include "playthrough/pilot.h"
 #include "playthrough/route.h"
+#include "playthrough/tactics.h"
 #include "progress/medals.h"
 
 namespace vm::dev {
@@ -94,6 +95,10 @@ const SideLeg kTheFirstOutfitter{208,
                                      });
                                      trip.pass({120, 189});
                                  }};
+
+// A player who has never carried a fallen friend off to the bench, in place of waking him where he lies, does it at the
+// mouth, where the row falls often enough, for the medal that it gives.
+const SideLeg kTheBench{296, "the bench", {}, {}, {}, [](Journey&) { benchTheFallenOnce = true; }};
 
 }  // namespace
 }  // namespace vm::dev

@@ -13,6 +13,7 @@
 #include "items/equip.h"
 #include "items/items.h"
 #include "playthrough/quest_proofs.h"
+#include "progress/medals.h"
 #include "shell/flags.h"
 #include "shell/global.h"
 #include "skills/spells.h"
@@ -382,6 +383,9 @@ Order attack(const Player& hero) {
 Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = lifeline(hero)) return *order;
     if (const auto order = heal(hero)) return *order;
+    if (benchTheFallenOnce && !Medals::ripInPeace.unlocked) {
+        if (const auto order = relieve()) return *order;
+    }
     if (const auto order = revive()) return *order;
     if (const auto order = relieve()) return *order;
     if (const auto order = recall(hero)) return *order;

@@ -31,6 +31,10 @@ inline bool forTheGoodEnding = false;
 // fight, and catches the foes that they want: a thorough player hands them in.
 inline bool keepWhatQuestsWant = false;
 
+// Whether the party, once, carries a fallen hero to the bench for one who is well rather than wake him where he lies,
+// for the medal that it gives.
+inline bool benchTheFallenOnce = false;
+
 // The choice of a sensible player who knows the foes' weaknesses, and nothing of what the dice will do. Whoever is
 // still `collecting` throws a box at a weakened foe of a kind that is not caught yet; one who keeps what the quests
 // want, at one that a quest asked for wants.
