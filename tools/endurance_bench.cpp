@@ -3,6 +3,7 @@
 // the command; with the word "leak" among them, each battle also loses a block on purpose, to prove the bench sees it.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 
 #include "battle/battle.h"
@@ -41,14 +42,29 @@ std::vector<Fight> everyFight(const Run& run) {
     return fights;
 }
 
-double slowestFrame(GameSession& game, int frames) {
-    double slowest = 0;
+// The milliseconds of processor time that all the program's threads have had.
+double processMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// A frame by the clock, and the processor time that the program's threads spent on it: a frame much longer by the
+// clock than by the processor waited for the machine, not for the game's work.
+struct FrameTime {
+    double clock = 0, processor = 0;
+};
+
+FrameTime slowestFrame(GameSession& game, int frames) {
+    FrameTime slowest;
     for (int frame = 0; frame < frames; ++frame) {
         const auto start = std::chrono::steady_clock::now();
+        const double processorAtStart = processMilliseconds();
         game.step();
         game.draw();
-        slowest = std::max(slowest,
-                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const double clock =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (clock > slowest.clock) slowest = {clock, processMilliseconds() - processorAtStart};
     }
     return slowest;
 }
@@ -64,7 +80,8 @@ const Step kEndurance("bench", "endurance", [](Run& run) {
     std::vector<std::string> seededLeak;  // never freed while the bench runs, as a leak would be
 
     // The first visit to each screen fills caches that are kept on purpose, so growth is measured only after it.
-    double slowestEntry = 0, heapOnceSeen = 0;
+    FrameTime slowestEntry;
+    double heapOnceSeen = 0;
     int slowestMap = 0, measured = 0;
     const int rounds = static_cast<int>(fights.size()) + kMeasured;
     for (int round = 0; measured < kMeasured && round < rounds * 10; ++round) {
@@ -76,7 +93,7 @@ const Step kEndurance("bench", "endurance", [](Run& run) {
         bool begun = false;
         stage().run([&] { begun = Game::maps->startBattle(fight.foe.index); });
         if (!begun) continue;
-        if (const double entry = slowestFrame(game, kEntryFrames); entry > slowestEntry)
+        if (const FrameTime entry = slowestFrame(game, kEntryFrames); entry.clock > slowestEntry.clock)
             slowestEntry = entry, slowestMap = fight.map;
         if (hand.waitForTurn()) stage().run(Battle::flee);
         if (!game.stepUntil([&] { return hand.waitForTurn(), Game::mode == Game::MAP; }))
@@ -86,8 +103,9 @@ const Step kEndurance("bench", "endurance", [](Run& run) {
         run.count("battles");
     }
     if (measured < kMeasured) return run.problem("too few battles began on screens already seen");
-    run.say(fmt::format("the slowest entry was into the battle on map {}", slowestMap));
-    run.figure("slowest frame on entering a battle", slowestEntry, "ms", 100);
+    run.say(fmt::format("the slowest entry was into the battle on map {}, its frame {:.1f} ms of the processor's time",
+                        slowestMap, slowestEntry.processor));
+    run.figure("slowest frame on entering a battle", slowestEntry.clock, "ms", 100);
     run.figure("growth of the heap over a hundred battles on screens already seen", heapInUseMiB() - heapOnceSeen,
                "MiB", 1);
 });

@@ -34,7 +34,7 @@ const Step kFigure{"figure", "figure", [](Run& run) {
                        if (run.args.words.empty())
                            return run.problem("which rig? For example: figure foes/slime looks=lava poses=all");
                        const std::string& name = run.args.words.front();
-                       const Rig* rig = Rig::find(name);
+                       const std::shared_ptr<const Rig> rig = Rig::find(name);
                        if (!rig) return run.problem("there is no art/" + name + ".svg");
                        std::filesystem::create_directories(run.args.out);
                        const auto path = run.args.out / std::filesystem::path(name).filename();
@@ -60,7 +60,7 @@ const Step kPosesRead{"check", "poses", [](Run& run) {
                               if (file.starts_with("art/poses/")) continue;
                               const std::string name = file.substr(4, file.rfind('.') - 4);
                               guarded([&] {
-                                  if (const Rig* rig = Rig::find(name))
+                                  if (const std::shared_ptr<const Rig> rig = Rig::find(name))
                                       run.count("poses", rig->poses()->names().size());
                                   else
                                       run.problem(file + " has no rig beside it");

@@ -32,7 +32,7 @@ public:
     // Locks the figure in a block of ice.
     void setFrozen(bool frozen) { frozen_ = frozen; }
 
-    const Rig* rig() const { return rig_; }
+    const Rig* rig() const { return rig_.get(); }
     const std::string& pose() const { return pose_; }
 
     // 0 if there is no such pose.
@@ -67,7 +67,7 @@ private:
     PoseSample sample() const;
     void drawIce(DrawList& list, const DrawState& state, const Rect& body) const;
 
-    const Rig* rig_;
+    std::shared_ptr<const Rig> rig_;
     std::string pose_ = "stand";
     Clock clock_ = Clock::Held;
     int heldFrame_ = 1;

@@ -13,7 +13,7 @@ namespace vm {
 // The tags of a look. They choose between the elements marked `data-when` and `data-unless`.
 using Tags = std::vector<std::string>;
 
-// The same name and tags give the same picture. Throws a `ContentError` if there is none.
+// The same name and tags give the same picture while it is held. Throws a `ContentError` if there is none.
 PicturePtr picture(std::string_view name, const Tags& tags = {});
 
 // Null if there is no such file or group.

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <numbers>
+#include <set>
 #include <utility>
 
 #include "art/pose_reader.h"
@@ -78,7 +80,7 @@ public:
     Placer(const Rig& rig, const Tags& tags, const PoseSample& sample, const DrawState& outer)
         : measures(rig.measures(tags)), sample_(sample), byId_(rig.ids_.size()), placed_(rig.ids_.size()) {
         for (const Part& part : rig.parts_) {
-            if (byId_[part.id] || !rig.drawing_.groups()[part.element].presentIn(tags)) continue;
+            if (byId_[part.id] || !rig.drawing_->groups()[part.element].presentIn(tags)) continue;
             byId_[part.id] = &part;
             present.push_back(&part);
         }
@@ -122,20 +124,33 @@ private:
     std::vector<std::optional<DrawState>> placed_;
 };
 
-const Rig* Rig::find(std::string_view name) {
-    static std::map<std::string, std::unique_ptr<Rig>, std::less<>> rigs;
-    if (const auto found = rigs.find(name); found != rigs.end()) return found->second.get();
-    std::unique_ptr<Rig> rig;
-    if (const SvgDocument* drawing = SvgDocument::find(name)) {
+std::shared_ptr<const Rig> Rig::find(std::string_view name) {
+    // Rigs are found as figures are made, a few dozen for a screen or a battle; a rig stays while a figure holds it.
+    constexpr std::size_t kRigsKept = 48;
+    static std::map<std::string, std::weak_ptr<const Rig>, std::less<>> known;
+    static std::set<std::string, std::less<>> undrawn;
+    static std::deque<std::shared_ptr<const Rig>> kept;  // the one found most lately last
+    if (undrawn.contains(name)) return nullptr;
+    auto found = known.find(name);
+    std::shared_ptr<const Rig> rig = found == known.end() ? nullptr : found->second.lock();
+    if (rig) {
+        if (const auto at = std::ranges::find(kept, rig); at != kept.end()) kept.erase(at);
+    } else if (std::shared_ptr<const SvgDocument> drawing = SvgDocument::find(name)) {
         const std::string file = "art/" + std::string(name) + ".poses";
-        rig = std::make_unique<Rig>(*drawing, file, contentExists(file) ? readContent(file) : "");
+        rig = std::make_shared<const Rig>(std::move(drawing), file, contentExists(file) ? readContent(file) : "");
+        known.insert_or_assign(std::string(name), rig);
+    } else {
+        undrawn.emplace(name);
+        return nullptr;
     }
-    return (rigs[std::string(name)] = std::move(rig)).get();
+    kept.push_back(rig);
+    if (kept.size() > kRigsKept) kept.pop_front();
+    return rig;
 }
 
-Rig::Rig(const SvgDocument& drawing, std::string poseFile, std::string poses)
-    : drawing_(drawing), poseFile_(std::move(poseFile)), poseText_(std::move(poses)) {
-    const auto& groups = drawing.groups();
+Rig::Rig(std::shared_ptr<const SvgDocument> drawing, std::string poseFile, std::string poses)
+    : drawing_(std::move(drawing)), poseFile_(std::move(poseFile)), poseText_(std::move(poses)) {
+    const auto& groups = drawing_->groups();
     for (const auto& group : groups) {
         if (group.id.empty()) group.fail("a part needs an id");
         if (idOf(group.id) <= kShadow) group.fail("the id \"" + group.id + "\" belongs to the whole figure");
@@ -169,7 +184,7 @@ void Rig::checkParents() const {
             if (depth[part.id] > depth[part.parent]) continue;
             depth[part.id] = depth[part.parent] + 1;
             deepened = true;
-            if (depth[part.id] > ids_.size()) drawing_.groups()[part.element].fail("this part's parents form a ring");
+            if (depth[part.id] > ids_.size()) drawing_->groups()[part.element].fail("this part's parents form a ring");
         }
     }
 }
@@ -185,8 +200,8 @@ RigMeasures Rig::measures(const Tags& tags) const {
         result.scale = numberOf(element, "data-scale", result.scale);
         if (!(result.scale > 0)) element.fail("data-scale must be above 0");
     };
-    read(drawing_.root());
-    for (const auto& element : drawing_.metadata()) {
+    read(drawing_->root());
+    for (const auto& element : drawing_->metadata()) {
         if (element.presentIn(tags)) read(element);
     }
     for (Point& point : result.points) point = point * result.scale;
@@ -280,7 +295,7 @@ void Rig::draw(DrawList& list, const DrawState& state, const Look& look, const P
         const DrawState& placed = placer.stateOf(part->id);
         if (placed.alpha <= 0) continue;
         if (part->slot.empty()) {
-            if (!drawing_.groups()[part->element].empty) list.add(drawing_.part(ids_[part->id], look.tags), placed);
+            if (!drawing_->groups()[part->element].empty) list.add(drawing_->part(ids_[part->id], look.tags), placed);
             continue;
         }
         const Matrix onPivot{part->fit.x, 0, 0, part->fit.y, part->pivot.x, part->pivot.y};

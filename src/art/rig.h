@@ -39,11 +39,12 @@ struct RigMeasures {
 // A cut-out drawing and its poses, as docs/content/figures.md describes them.
 class Rig {
 public:
-    // The rig content/art/<name>.svg, read once and kept; null if it has not been drawn.
-    static const Rig* find(std::string_view name);
+    // The rig content/art/<name>.svg; null if it has not been drawn. The rigs found most lately are kept, and one let
+    // go is made again when next asked for; what is handed out stays good however long it is held.
+    static std::shared_ptr<const Rig> find(std::string_view name);
 
     // `poses` is the text of the pose file, which is read when first needed; `poseFile` names it in errors.
-    Rig(const SvgDocument& drawing, std::string poseFile, std::string poses);
+    Rig(std::shared_ptr<const SvgDocument> drawing, std::string poseFile, std::string poses);
     Rig(const Rig&) = delete;
     ~Rig();
 
@@ -87,7 +88,7 @@ private:
     size_t idOf(std::string_view name) const;
     void checkParents() const;
 
-    const SvgDocument& drawing_;
+    std::shared_ptr<const SvgDocument> drawing_;
     std::vector<std::string> ids_{"all", "mid", "shadow"};
     std::vector<Part> parts_;
     std::string poseFile_, poseText_;

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <functional>
 #include <list>
+#include <optional>
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "art/svg_picture.h"
 #include "runtime/content.h"
@@ -21,6 +23,17 @@ using Names = std::set<std::string, std::less<>>;
 // A parsed drawing takes about six times its text. The trees of the drawings used most lately are kept within this
 // much text, enough for the busiest battle's heroes, gear, foes and icons to be painted anew without reading a file.
 constexpr std::size_t kParsedDrawingsKept = 1536 * 1024;
+
+// All the game's drawings take some 3.8 MiB without their trees. Those used most lately are kept within this much,
+// several screens' and battles' worth, so that coming back to a screen seldom reads a file again.
+constexpr std::size_t kDocumentsKept = 1536 * 1024;
+
+// A node of a tree map holds its key and value beside four words of links and colour.
+constexpr std::size_t kMapNode = 4 * sizeof(void*);
+
+std::size_t heldBy(const std::string& text) {
+    return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0;
+}
 
 bool named(Node node, std::string_view name) {
     return node.name() == name;
@@ -299,21 +312,103 @@ void SvgDocument::Element::fail(std::string_view what) const {
     throw ContentError(file, line, what);
 }
 
-const SvgDocument* SvgDocument::find(std::string_view name) {
-    static std::map<std::string, std::unique_ptr<SvgDocument>, std::less<>> loaded;
-    if (const auto found = loaded.find(name); found != loaded.end()) return found->second.get();
+namespace {
+
+// The documents read from files: those used most lately are held, within a budget; one let go is still found while
+// anything else holds it, so that a drawing is never read twice at once.
+struct LoadedDocuments {
+    struct Known;
+    struct Held {
+        std::shared_ptr<const SvgDocument> document;
+        Known* known;
+    };
+    struct Known {
+        std::weak_ptr<const SvgDocument> document;
+        bool missing = false;
+        std::size_t bytes = 0;
+        std::optional<std::list<Held>::iterator> heldAt;
+    };
+    std::map<std::string, Known, std::less<>> byName;
+    std::list<Held> held;  // the one used most lately first
+    std::size_t bytes = 0, budget = kDocumentsKept;
+
+    void hold(Known& known, std::shared_ptr<const SvgDocument> document) {
+        if (known.heldAt) return held.splice(held.begin(), held, *known.heldAt);
+        held.push_front({std::move(document), &known});
+        known.heldAt = held.begin();
+        bytes += known.bytes;
+        trim();
+    }
+
+    void trim() {
+        while (bytes > budget && held.size() > 1) {
+            Known& last = *held.back().known;
+            bytes -= last.bytes;
+            last.heldAt.reset();
+            held.pop_back();
+        }
+    }
+
+    static LoadedDocuments& all() {
+        // Never destroyed, as pictures kept until the program ends may still hold its documents.
+        static LoadedDocuments& loaded = *new LoadedDocuments;
+        return loaded;
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<const SvgDocument> SvgDocument::find(std::string_view name) {
+    LoadedDocuments& loaded = LoadedDocuments::all();
+    auto found = loaded.byName.find(name);
+    if (found != loaded.byName.end()) {
+        if (found->second.missing) return nullptr;
+        if (std::shared_ptr<const SvgDocument> document = found->second.document.lock()) {
+            loaded.hold(found->second, document);
+            return document;
+        }
+    }
     const std::string file = fmt::format("art/{}.svg", name);
-    auto document =
-        contentExists(file) ? std::make_unique<SvgDocument>(file, [file] { return readContent(file); }) : nullptr;
-    if (const std::string inks = fmt::format("art/{}.ink", name); document && contentExists(inks)) {
+    if (!contentExists(file)) {
+        loaded.byName[std::string(name)].missing = true;
+        return nullptr;
+    }
+    auto document = std::make_shared<SvgDocument>(file, [file] { return readContent(file); });
+    if (const std::string inks = fmt::format("art/{}.ink", name); contentExists(inks)) {
         document->knowInks(readContentLines(inks));
     }
-    return loaded.emplace(name, std::move(document)).first->second.get();
+    if (found == loaded.byName.end()) found = loaded.byName.emplace(name, LoadedDocuments::Known{}).first;
+    found->second.document = document;
+    found->second.bytes = document->bytes();
+    loaded.hold(found->second, document);
+    return document;
 }
 
-const SvgDocument& SvgDocument::load(std::string_view name) {
-    if (const SvgDocument* document = find(name)) return *document;
+std::shared_ptr<const SvgDocument> SvgDocument::load(std::string_view name) {
+    if (std::shared_ptr<const SvgDocument> document = find(name)) return document;
     throw ContentError(fmt::format("art/{}.svg", name), 0, "cannot be read");
+}
+
+std::size_t SvgDocument::keepDocumentsWithin(std::size_t bytes) {
+    LoadedDocuments& loaded = LoadedDocuments::all();
+    const std::size_t before = std::exchange(loaded.budget, bytes);
+    loaded.trim();
+    return before;
+}
+
+std::size_t SvgDocument::bytes() const {
+    const auto weigh = [](const Element& element) {
+        std::size_t total = sizeof(Element) + heldBy(element.file) + heldBy(element.id);
+        for (const auto& [name, value] : element.attributes) {
+            total += kMapNode + sizeof(name) + sizeof(value) + heldBy(name) + heldBy(value);
+        }
+        return total;
+    };
+    std::size_t total = sizeof(*this) + sizeof(Data) + weigh(data_->root);
+    for (const Element& element : data_->groups) total += weigh(element);
+    for (const Element& element : data_->metadata) total += weigh(element);
+    for (const auto& [id, piece] : data_->parts) total += kMapNode + sizeof(id) + heldBy(id) + sizeof(piece);
+    return total;
 }
 
 SvgDocument::SvgDocument(std::string file, std::string_view xml, const std::function<std::string()>& read)

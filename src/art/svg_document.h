@@ -40,10 +40,19 @@ public:
         [[noreturn]] void fail(std::string_view what) const;
     };
 
-    // The file content/art/<name>.svg, read once and kept, with the boxes of its ink from <name>.ink beside it if there
-    // is one. `load` throws if it is missing; both if it is malformed.
-    static const SvgDocument& load(std::string_view name);
-    static const SvgDocument* find(std::string_view name);
+    // The file content/art/<name>.svg, with the boxes of its ink from <name>.ink beside it if there is one. `load`
+    // throws if it is missing; both if it is malformed. The documents used most lately are kept within a budget, and
+    // one let go is read again when next asked for; what is handed out stays good however long it is held, and so do
+    // the pictures made of it.
+    static std::shared_ptr<const SvgDocument> load(std::string_view name);
+    static std::shared_ptr<const SvgDocument> find(std::string_view name);
+
+    // Keeps the documents read from files within about this many bytes, not counting their parsed trees and their
+    // pictures, and lets the rest go now. Gives the budget it replaces.
+    static std::size_t keepDocumentsWithin(std::size_t bytes);
+
+    // About what the document takes of the heap, but for its parsed tree and its pictures.
+    std::size_t bytes() const;
 
     // For a drawing that is not in a file; `file` is only the name used in errors.
     SvgDocument(std::string file, std::string_view xml);

@@ -77,7 +77,7 @@ constexpr const char* kRig = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox=
 </svg>)";
 
 TEST(Rigs, MovePartsWithTheirParentsAndWearPieces) {
-    const SvgDocument drawing("rig.svg", kRig);
+    const auto drawing = std::make_shared<const SvgDocument>("rig.svg", kRig);
     const Rig rig(drawing, "rig.poses", "pose stand 9\n arm r 90\npose vanish 9\n arm show 0\n puff show 1");
     EXPECT_EQ(rig.measures({"giant"}).points[2], (Point{0, -30}));
 
@@ -92,17 +92,17 @@ TEST(Rigs, MovePartsWithTheirParentsAndWearPieces) {
     ASSERT_EQ(armed.items.size(), 2u);
     EXPECT_EQ(armed.items[0].picture, sword);
     ASSERT_EQ(vanished.items.size(), 1u);
-    EXPECT_EQ(vanished.items[0].picture, drawing.part("puff"));
+    EXPECT_EQ(vanished.items[0].picture, drawing->part("puff"));
 }
 
 TEST(Rigs, RefuseARingOfParents) {
-    const SvgDocument drawing("ring.svg",
-                              R"(<svg viewBox="0 0 9 9"><g id="a" data-parent="b"/><g id="b" data-parent="a"/></svg>)");
+    const auto drawing = std::make_shared<const SvgDocument>(
+        "ring.svg", R"(<svg viewBox="0 0 9 9"><g id="a" data-parent="b"/><g id="b" data-parent="a"/></svg>)");
     EXPECT_THROW(Rig(drawing, "", ""), ContentError);
 }
 
 TEST(Rigs, LetTheirPosesGoAndParseThemAgainTheSame) {
-    const SvgDocument drawing("rig.svg", kRig);
+    const auto drawing = std::make_shared<const SvgDocument>("rig.svg", kRig);
     const Rig swinging(drawing, "swing.poses", "pose stand 9 loop\n arm r 1:0 9:90/l\n tag wide @3-5");
     const Rig resting(drawing, "rest.poses", "pose stand 9\n arm x 4");
     const auto at = [&](double frame) { return swinging.sample("stand", frame, 1, {}); };

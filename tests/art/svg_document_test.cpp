@@ -85,5 +85,29 @@ TEST(SvgDocument, PicturesOfADrawingLetGoReadItAgainAndPaintTheSame) {
     SvgDocument::keepParsedWithin(budget);
 }
 
+// The drawings read from files are kept within a budget: one that nothing else holds is let go for the next, read again
+// when it is asked for, and paints as before; one still held elsewhere is found again rather than read a second time.
+TEST(SvgDocument, DrawingsLetGoAreReadAgainAndPaintTheSame) {
+    const std::size_t budget = SvgDocument::keepDocumentsWithin(0);  // room for the one used last
+    std::shared_ptr<const SvgDocument> stats = SvgDocument::load("icons/stats");
+    const std::weak_ptr<const SvgDocument> firstStats = stats;
+    const std::string id = stats->groups().front().id;
+    const PicturePtr outlived = stats->part(id);
+    const Bitmap before = paintedTwiceAsLarge(outlived);
+    stats.reset();
+
+    const std::shared_ptr<const SvgDocument> elements = SvgDocument::load("icons/elements");
+    EXPECT_TRUE(firstStats.expired());
+    EXPECT_EQ(paintedTwiceAsLarge(outlived), before);
+    stats = SvgDocument::load("icons/stats");
+    EXPECT_EQ(paintedTwiceAsLarge(stats->part(id)), before);
+
+    // Both are held here, so asking again gives the very same documents.
+    EXPECT_EQ(SvgDocument::load("icons/elements"), elements);
+    EXPECT_EQ(SvgDocument::load("icons/stats"), stats);
+    EXPECT_EQ(SvgDocument::find("icons/no such drawing"), nullptr);
+    SvgDocument::keepDocumentsWithin(budget);
+}
+
 }  // namespace
 }  // namespace vm

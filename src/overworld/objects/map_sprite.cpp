@@ -9,16 +9,22 @@
 namespace vm {
 
 PicturePtr findMapPicture(std::string_view id, const Tags& tags) {
-    // Every tree and stone of a screen is looked up by its id as the screen is built: the answers are kept.
-    static std::unordered_map<std::string, PicturePtr> answers;
+    // Every tree and stone of a screen is looked up by its id as the screen is built: the folder that draws each is
+    // kept, so that it is looked for there alone.
+    static std::unordered_map<std::string, std::string> folders;
     std::string key(id);
     for (const std::string& tag : tags) (key += '\n') += tag;
-    if (const auto known = answers.find(key); known != answers.end()) return known->second;
-    PicturePtr found;
-    for (std::string_view folder : {"objects", "props", "scenery"}) {
-        if ((found = findPicture(fmt::format("map/{}#{}", folder, id), tags))) break;
+    if (const auto known = folders.find(key); known != folders.end()) {
+        return known->second.empty() ? nullptr : findPicture(fmt::format("map/{}#{}", known->second, id), tags);
     }
-    return answers.emplace(std::move(key), std::move(found)).first->second;
+    for (std::string_view folder : {"objects", "props", "scenery"}) {
+        if (PicturePtr found = findPicture(fmt::format("map/{}#{}", folder, id), tags)) {
+            folders.emplace(std::move(key), folder);
+            return found;
+        }
+    }
+    folders.emplace(std::move(key), "");
+    return nullptr;
 }
 
 PicturePtr mapPicture(std::string_view id, const Tags& tags) {
