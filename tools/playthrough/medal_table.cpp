@@ -63,7 +63,6 @@ const std::map<const Medal*, Want>& wants() {
         {&noneAreSafe, {LegToBuild, "50 summons owned"}},
         {&noneAreFree, {LegToBuild, "100 summons owned"}},
         {&gottaCatchEmAll, {LegToBuild, "151 summons owned"}},
-        {&xrayGoggles, {LegToBuild, "125 kinds of foe scanned"}},
         {&tradingCards, {LegToBuild, "25 cards owned"}},
         {&cardShark, {LegToBuild, "50 cards owned"}},
         {&bookWorm, {LegToBuild, "every book read"}},

@@ -8,6 +8,7 @@
 #include "battle/foe.h"
 #include "battle/player.h"
 #include "battle_screen/command_menu.h"
+#include "capture/foes.h"
 #include "capture/summon.h"
 #include "capture/summons.h"
 #include "items/equip.h"
@@ -277,6 +278,13 @@ bool catchable(const Foe& foe) {
 
 // Whoever is still collecting throws a box at a weakened foe of a kind not caught yet. One that a quest wants is
 // thrown at as soon as a box could keep it, and a fresh one is thrown at anyway, for the box that misses tires it.
+// A boss's fight has no turn to spare for it.
+std::optional<Order> scan() {
+    if (!scanEveryKind || facingBoss()) return std::nullopt;
+    if (std::ranges::all_of(openFoes(), [](const Foe* foe) { return Foes::isScanned(foe); })) return std::nullopt;
+    return Order{"tactics", Spells::scan};
+}
+
 std::optional<Order> capture(bool collecting) {
     for (const Foe* foe : openFoes()) {
         const bool uncaught = Summons::find(foe->className()) && !Summons::info.contains(foe->className());
@@ -390,6 +398,7 @@ Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = relieve()) return *order;
     if (const auto order = recall(hero)) return *order;
     if (const auto order = brace()) return *order;
+    if (const auto order = scan()) return *order;
     if (const auto order = capture(collecting)) return *order;
     if (const auto order = shield(hero)) return *order;
     return attack(hero);

@@ -31,6 +31,10 @@ inline bool forTheGoodEnding = false;
 // fight, and catches the foes that they want: a thorough player hands them in.
 inline bool keepWhatQuestsWant = false;
 
+// Whether the party scans each kind of foe the first time that it stands before it, outside a boss's fight, as a
+// thorough player does who fills the bestiary.
+inline bool scanEveryKind = false;
+
 // Whether the party, once, carries a fallen hero to the bench for one who is well rather than wake him where he lies,
 // for the medal that it gives.
 inline bool benchTheFallenOnce = false;
