@@ -152,6 +152,27 @@ const SideLeg kLenksOcarina{
         trip.pass({140, 141});
     }};
 
+// Angela under Thrale's beech wants four dark bottles and four holy ones. The fourth dark one stands on the Humming
+// Stump's old stump, behind the wraiths' camp there that a party fresh from the woods leaves be: back up from the
+// Gullet, the party comes down by the stone hollow's warp cat, along the woods floor to the stump and back east to
+// her, and home by the village green to the river landing's cat.
+const SideLeg kAngelasBottles{
+    214, "angela's bottles", {}, {}, questProofs(NPCs::angela, "Angela's bottles"), [](Journey& trip) {
+        trip.pass({140, 125});
+        trip.walker.warpBy("cat9");
+        trip.walker.warpBy("cat4");
+        trip.pass({84, 85, 80, 79, 78, 77});
+        trip.walker.use("ped0");
+        trip.pass({78, 79, 80, 180});
+        handIn(trip, "npc0", NPCs::angela);
+        trip.pass({80, 85, 66, 64, 62, 60});
+        trip.walker.warpBy("cat8");
+        trip.walker.warpBy("cat9");
+        // The lift down to the Gullet's road is worked from its stand, as on the way in.
+        for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
+        trip.pass({140, 141});
+    }};
+
 // Sam on Grommet's shore wants lava in bottles, magma and runes, which the Gullet gives: his screen is off the last
 // camp, on the way back up from the Gullet's road. Sparky beside him wants ten keycards, the last of which lie in the
 // angler's house and on the ruins' flower terrace.
@@ -199,6 +220,23 @@ const SideLeg kAkirasLetter{
     both(questProofs(NPCs::akira, "Akira's letter"),
          both(questProofs(NPCs::xavi, "Xavi's discs"), questProofs(NPCs::kiev, "Kiev's melons"))),
     deliverTheLetter};
+
+// Kirsan on the malt landing wants twenty empty bottles and twenty beers, and the quests of Angela, Jessica, Sam and
+// Wakizashi have paid the bottles by the time that the fortress is behind the party for good: the river landing's
+// warp cat and the raft take it down the river to him, and the way home runs on through the gate and the valley, over
+// the ford and through the town to the Stonefall.
+const SideLeg kKirsansBottles{
+    218, "kirsan's bottles", {}, {}, questProofs(NPCs::kirsan, "Kirsan's bottles"), [](Journey& trip) {
+        trip.pass({140, 125});
+        trip.walker.warpBy("cat9");
+        trip.walker.warpBy("cat8");
+        trip.pass({98, 97, 96, 95, 94, 93, 92});
+        handIn(trip, "npc0", NPCs::kirsan);
+        trip.pass({91, 102, 105, 104, 101, 100, 103, 106, 107, 108, 115, 112, 113, 114, 123, 124, 125});
+        // The lift down to the Gullet's road is worked from its stand, as on the way in.
+        for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
+        trip.pass({140, 141});
+    }};
 
 }  // namespace
 }  // namespace vm::dev

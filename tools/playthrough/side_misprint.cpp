@@ -1,5 +1,7 @@
 // The Misprint, the page of the world that was printed wrong, behind the temple of the Forgotten Ruins, played by the
 // thorough road.
+#include "overworld/npcs/npcs.h"
+#include "playthrough/quest_proofs.h"
 #include "playthrough/route.h"
 #include "progress/medals.h"
 
@@ -13,13 +15,18 @@ namespace {
 void throughTheTemple(Journey& trip) {
     trip.pass({140, 125});
     trip.byCat("cat9", "cat2", [&trip] {
-        trip.pass({36, 86});
-        trip.tour({87});
+        trip.pass({36});
+        trip.tour({86, 87});
         trip.pass({88, 137});
         for (int socket = 0; socket < 3; ++socket) trip.walker.use("ped" + std::to_string(socket));
         trip.tour({138});
         trip.pass({137, 88, 87, 86, 36, 32});
     });
+    // The sunken court's chest held the third bottle of water that Wakizashi on the Stonefall's landing has wanted,
+    // with his wood and tape.
+    trip.pass({124, 123});
+    handIn(trip, "npc0", NPCs::wakizashi);
+    trip.pass({124, 125});
     // The lift down to the Gullet's road is worked from its stand, as on the way in.
     for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
     trip.pass({140, 141});
@@ -30,7 +37,8 @@ const SideLeg kMisprint{
     "the misprint",
     {},
     {},
-    {{"reward arrived: the medal for the world behind the world", [] { return Medals::secretWorld.unlocked; }}},
+    both({{"reward arrived: the medal for the world behind the world", [] { return Medals::secretWorld.unlocked; }}},
+         questProofs(NPCs::wakizashi, "Wakizashi's palisade")),
     throughTheTemple};
 
 }  // namespace
