@@ -81,8 +81,8 @@ const std::map<const Medal*, Want>& wants() {
         {&realDeal, {LegToBuild, "the fifth trial of the temple"}},
         {&dungeonCrawler,
          {LegToBuild,
-          "the five super bosses in their rooms: the cyclops sisters of Freezeflame, the giga tanks of the "
-          "mineshaft and the ice hydras of the caverns' far hall are still to beat"}},
+          "the five super bosses in their rooms: the giga tanks of the mineshaft and the ice hydras of the caverns' "
+          "far hall are still to beat"}},
         {&gladiators, {LegToBuild, "the arena's battles"}},
         {&historyLessons, {LegToBuild, "the archive's retro battles"}},
         {&gameCollector,

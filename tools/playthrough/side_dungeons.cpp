@@ -58,5 +58,40 @@ const SideLeg kNinjaNest{217,
                              trip.pass({140, 141});
                          }};
 
+// Freezeflame, up the stair from the Ice Cave's far cave by the last camp's warp cat and the wall walk's: the frost
+// hall's blocks set on their plugs to lower its spikes, the frost wing's lever thrown from the ice lake's side and the
+// fire wing's from the lava shelf's, which open the two seals; the seam between them, up from the split stair, leads to
+// the sisters' hall, where the glacial and the infernal cyclops are met on a save by the three whose fire, ice and
+// water they fear between them.
+const SideLeg kCyclopsSisters{
+    219,
+    "cyclops sisters",
+    {},
+    {},
+    {{"boss beaten: the cyclops sisters of Freezeflame", [] { return Flags::SUPER_CYCLOPS_DEFEATED.quantity != 0; }}},
+    [](Journey& trip) {
+        trip.pass({140, 125});
+        trip.byCat("cat9", "cat3", [&trip] {
+            trip.pass({46, 45, 44, 20, 201, 200});
+            trip.walker.solvePuzzle();
+            trip.walker.explore();
+            trip.pass({203, 204});
+            trip.walker.use("switch0");
+            trip.walker.explore();
+            trip.pass({203, 200, 201, 202});
+            trip.walker.explore();
+            trip.pass({205, 204});
+            trip.walker.use("switch1");
+            trip.walker.explore();
+            trip.pass({205, 202, 201, 204, 206});
+            trip.field({"Dravik", "Lirien", "Tovrek"});
+            if (trip.riskyFight("foe0", kCampTries)) trip.expectOptionalBoss("superboss1");
+            trip.walker.explore();
+            trip.pass({204, 201, 20, 44, 45, 46, 47});
+        });
+        for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
+        trip.pass({140, 141});
+    }};
+
 }  // namespace
 }  // namespace vm::dev
