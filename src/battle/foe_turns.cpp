@@ -120,7 +120,6 @@ void Foe::giveUp() {
 void Foe::castSpell(std::string_view clipName) {
     const Ref<SpellMC> spell = SpellMC::create(clipName == "Log" ? "Log1" : clipName);
     if (!spell) return;
-    spell->caster = this;
     spell->start();
 }
 

@@ -27,9 +27,9 @@ void scale(int& value, double factor) {
     value = toInt(value * factor);
 }
 
-void applyPower(const Target& sender, DamageObject& hit) {
+void applyPower(const Target& sender, const SelectedSkill& performed, DamageObject& hit) {
     if (const auto hero = sender.asPlayer()) {
-        const Ptr<Spell> skill = Battle::action.skill.spell();
+        const Ptr<Spell> skill = performed.spell();
         if (skill && skill->element == Element::WEAPON && hero->weapon->countActive(Equip::IGNORE_BUFFS) > 0) {
             hit.ignoreBuffs = true;
         }
@@ -49,12 +49,12 @@ void applyPower(const Target& sender, DamageObject& hit) {
 }
 
 // A hero's hits go where the selected record says, unless its clips or effects choose for each hit.
-void aimAsSelected() {
-    const Ptr<Spell> skill = Battle::action.skill.spell();
-    const Ptr<Summon> summon = Battle::action.skill.summon();
-    if (!Battle::action.skill || (skill && skill->multiMC)) return;
+void aimAsSelected(Action& action) {
+    const Ptr<Spell> skill = action.skill.spell();
+    const Ptr<Summon> summon = action.skill.summon();
+    if (!action.skill || (skill && skill->multiMC)) return;
     if (summon && (summon->fname == "BossCyclopsGlacial" || summon->fname == "BossCyclopsInfernal")) return;
-    Battle::action.reach = Battle::action.skill.target();
+    action.reach = action.skill.target();
 }
 
 void applyOdds(const Target& sender, DamageObject& hit) {
@@ -80,11 +80,11 @@ void applyOdds(const Target& sender, DamageObject& hit) {
 }
 
 // Foes go easier on a smaller party.
-void spareSmallParty(DamageObject& hit) {
+void spareSmallParty(TargetKind reach, DamageObject& hit) {
     using namespace Constants;
-    const auto soften = [&hit](double single, double all, double degree, double chance) {
-        if (Battle::action.reach == ONE_ENEMY || Battle::action.reach == CENTER_ENEMY) hit.damage *= single;
-        if (Battle::action.reach == ALL_ENEMY) hit.damage *= all;
+    const auto soften = [reach, &hit](double single, double all, double degree, double chance) {
+        if (reach == ONE_ENEMY || reach == CENTER_ENEMY) hit.damage *= single;
+        if (reach == ALL_ENEMY) hit.damage *= all;
         if (hit.statusEffect == Status::NONE || hit.statusEffect == Status::DOOM || hit.statusDegree == 0) return;
         hit.statusDegree = ceilToInt(hit.statusDegree * degree);
         scale(hit.statusChance, chance);
@@ -98,7 +98,7 @@ void spareSmallParty(DamageObject& hit) {
     }
 }
 
-int fanOut(bool fromHero, DamageObject& hit) {
+int fanOut(const Action& action, bool fromHero, DamageObject& hit) {
     double total = 0;
     const auto strike = [&](Target* target) {
         if (target) total += target->takeHit(hit);
@@ -109,8 +109,8 @@ int fanOut(bool fromHero, DamageObject& hit) {
             if (target != spared) strike(target);
         }
     };
-    const TargetKind kind = Battle::action.reach;
-    Target* const selected = Battle::action.target;
+    const TargetKind kind = action.reach;
+    Target* const selected = action.target;
     if (kind == ONE_ENEMY || kind == ONE_ALLY || kind == ONE_ANY) strike(selected);
     if (kind == CENTER_ENEMY && selected) {
         strike(selected);
@@ -128,17 +128,19 @@ int fanOut(bool fromHero, DamageObject& hit) {
 }  // namespace
 
 int Target::sendHit(DamageObject& hit) {
-    applyPower(*this, hit);
+    // The action as it stands now: a chain or a foe's script may have moved it on since the clip began.
+    Action& action = Battle::action;
+    applyPower(*this, action.skill, hit);
     hit.sender = this;
     if (const auto hero = asPlayer()) {
-        aimAsSelected();
+        aimAsSelected(action);
         hero->combineWeaponEffects(hit);
     } else {
         Global::element = hit.element;
     }
     applyOdds(*this, hit);
-    if (!isPlayer) spareSmallParty(hit);
-    const int dealt = fanOut(isPlayer, hit);
+    if (!isPlayer) spareSmallParty(action.reach, hit);
+    const int dealt = fanOut(action, isPlayer, hit);
     Text::finalHit = std::exchange(Battle::finalHit, true);
     return dealt;
 }

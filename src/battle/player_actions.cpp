@@ -185,7 +185,7 @@ void Player::passItem() {
 void Player::throwItem() {
     for (const Missile& missile : kMissiles) {
         if (missile.item != Battle::action.skill.item()) continue;
-        if (const Ref<SpellMC> clip = SpellMC::create(missile.clip)) clip->caster = this;
+        SpellMC::create(missile.clip);
     }
 }
 
@@ -206,7 +206,6 @@ void Player::castSpell(bool immediate, std::string_view clipName) {
     if (Battle::summonFlag) {
         bringOn(*selected.summon());
     } else if (const Ref<SpellMC> clip = SpellMC::create(clipToPlay)) {
-        clip->caster = this;
         clip->isSummon = !clipName.empty();
         Battle::stage->busyDelay = 2;
         if (!Spell::SUMMON) clip->start();

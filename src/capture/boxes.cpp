@@ -14,7 +14,7 @@ namespace {
 using namespace script;
 
 Target& quarry(const SpellMC& box) {
-    return *box.selectedTarget;
+    return *box.placedFor.target;
 }
 
 void setShown(Target& foe, bool shown) {

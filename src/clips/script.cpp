@@ -255,7 +255,7 @@ Step skipPositioning() {
     return [](SpellMC& clip) { clip.skipPositioning = true; };
 }
 Step restoreTarget() {
-    return [](SpellMC& clip) { Battle::action.target = clip.selectedTarget; };
+    return [](SpellMC& clip) { Battle::action.target = clip.placedFor.target; };
 }
 Step nextSpell() {
     return [](SpellMC& clip) { clip.nextSpell(clip.isSummon); };

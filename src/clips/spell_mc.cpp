@@ -82,8 +82,8 @@ Ref<SpellMC> SpellMC::create(std::string_view clipName) {
 void SpellMC::init(TargetKind kind, int aimPoint, int wideSpacing) {
     pointNumber = aim = aimPoint;
     busy = true;
-    targets = kind;
-    selectedTarget = Battle::action.target;
+    placedFor = Battle::action;
+    placedFor.reach = kind;
     if (heroCasts() || Battle::action.reach != ALL_ALLY) Battle::action.reach = kind;
 
     const bool mirrored = std::exchange(extraFlip, false) || !heroCasts() || kind == ALL_STANDBY ||
@@ -133,7 +133,7 @@ void SpellMC::nextSpell(bool forSummon, Spell* record) {
     if (Battle::multiSpell < 0) return;
     if (!heroCasts()) {
         if (record && !forSummon) Battle::action.skill = record;
-        if (advanceFoeChain(Battle::action.skill.target(), selectedTarget)) makeMagic(Battle::action.skill.MC());
+        if (advanceFoeChain(Battle::action.skill.target(), placedFor.target)) makeMagic(Battle::action.skill.MC());
     } else if (advanceHeroChain(Battle::action.skill.target())) {
         makeMagic(forSummon ? Battle::action.skill.summon()->SpMC : Battle::action.skill.MC(), 0, 0, false, 1,
                   forSummon);
@@ -159,7 +159,7 @@ void SpellMC::resetXY() {
 
 void SpellMC::gotoTargetDepth() {
     if (heroCasts() && fightingGigaTank()) return;
-    for (const Ptr<Target> target : {selectedTarget, Battle::action.target}) {
+    for (const Ptr<Target> target : {placedFor.target, Battle::action.target}) {
         if (const Ref<TargetMC> figure = target ? target->clip() : nullptr) {
             setDepth(figure->depth() + 1);
             return;

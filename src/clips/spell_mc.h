@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/action.h"
 #include "battle/target_kind.h"
 #include "clips/target_mc.h"
 
@@ -13,13 +14,13 @@ public:
     // Mirrors the next clip that runs init(), as if a foe had cast it.
     static inline bool extraFlip = false;
 
-    Ptr<Target> caster;
-    Ptr<Target> selectedTarget;  // the battle's selected target when init() ran
-    Point spellcenter;           // what placement and moves bring onto the target
-    double OX = 0, OY = 0;       // where resetXY leads
-    int pointNumber = 1;         // the target's marker that setXY aims at
+    // The battle's action as init() found it, reaching as far as the clip does. It stays as it was while chains and
+    // foes' scripts move the battle's own on to other targets.
+    Action placedFor;
+    Point spellcenter;      // what placement and moves bring onto the target
+    double OX = 0, OY = 0;  // where resetXY leads
+    int pointNumber = 1;    // the target's marker that setXY aims at
     bool skipPositioning = false;
-    TargetKind targets = TargetKind::NO_TARGET;
     int aim = 0;
     int flip = 1;
 

@@ -133,7 +133,7 @@ TEST(SkillClips, AFoesSpidersWebEveryHeroAndAHerosNobody) {
         std::set<const Target*> webbed;
         battle.afterFrame = [&] {
             for (const Ref<SpellMC>& clip : Battle::stage->spellMCs)
-                if (clip->script().name == "SpiderWeb") webbed.insert(clip->selectedTarget);
+                if (clip->script().name == "SpiderWeb") webbed.insert(clip->placedFor.target);
         };
         battle.cast("Spiders", caster);
         battle.finish();

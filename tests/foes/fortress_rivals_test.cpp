@@ -114,7 +114,6 @@ TEST(Tovrek, LiriensPleaMakesTheBatteredFortressYield) {
             Battle::action.target = Battle::player(0);
             Battle::action.reach = TargetKind::ALL_ALLY;
             const Ref<SpellMC> plea = SpellMC::create("Kyun");
-            plea->caster = Battle::action.caster;
             plea->start();
         });
         bout.settle();

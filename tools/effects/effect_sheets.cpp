@@ -27,7 +27,7 @@ constexpr Rect kWholeStage{0, 0, kStageWidth, kStageHeight};
 
 // A clip on one fighter is shown close up.
 Rect viewOf(const SpellMC& clip) {
-    const bool onOneFighter = clip.targets == TargetKind::ONE_ENEMY && !clip.skipPositioning && clip.y > 0;
+    const bool onOneFighter = clip.placedFor.reach == TargetKind::ONE_ENEMY && !clip.skipPositioning && clip.y > 0;
     if (!onOneFighter) return kWholeStage;
     return {std::clamp(clip.x - 340, 0.0, kStageWidth - 680), 0, 680, 680 * kStageHeight / kStageWidth};
 }

@@ -160,7 +160,6 @@ Ref<SpellMC> Rehearsal::cast(std::string_view clipName, Caster caster) {
             Battle::action.caster = Weather::weatherPlayer;
             clip->isSummon = true;
         }
-        clip->caster = Battle::action.caster;
         clip->start();
     });
     return clip;

@@ -129,7 +129,7 @@ void describeAction(EffectScene& scene) {
 SpellLook::SpellLook(SpellMC& spell) : clip(spell), view(spell.add<EffectView>(spell.script().name)) {
     EffectScene& scene = view.scene;
     scene.mirrored = clip.flip < 0;
-    describePlaces(scene, clip, clip.selectedTarget ? clip.selectedTarget : Battle::action.target);
+    describePlaces(scene, clip, clip.placedFor.target ? clip.placedFor.target : Battle::action.target);
     describeParty(scene);
     scene.variables["skin"] = std::to_string(clip.skin);
     scene.variables["variant"] = std::to_string(clip.variant);
