@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "battle/element.h"
+#include "runtime/enrolled.h"
 
 namespace vm {
 
@@ -25,6 +26,8 @@ struct Card {
 
     std::string name;
     std::string description;
+
+    Enrolled<Card> enrolled{this};
 
     // Gives "sp", "power", "gold" or "catching"; followed by `power` it is the key of the perk's text.
     std::string_view effectKey() const;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "items/card.h"
+#include "runtime/catalogue.h"
 
 // The fifty trading cards and the perks of those that the party holds.
 namespace vm::Cards {
@@ -18,10 +19,10 @@ extern Card card1, card2, card3, card4, card5, card6, card7, card8, card9, card1
     card43, card44, card45, card46, card47, card48, card49, card50;
 
 // The order of the card page, grouped by effect.
-extern const std::span<Card* const> ALL_CARDS;
+extern const Catalogue<Card, &Card::number> ALL_CARDS;
 
-// The order of a save.
-extern const std::span<Card* const> BY_NUMBER;
+// By number, the order of a save: card n at place n - 1.
+extern const Catalogue<Card, &Card::number> BY_NUMBER;
 
 // The totals as of the last calculatePerks: maximum SP, then percent on summons, gold and catching.
 inline int spBoost = 0;

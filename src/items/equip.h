@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "items/equip_stats.h"
+#include "runtime/enrolled.h"
 
 namespace vm {
 
@@ -76,6 +77,8 @@ struct Equip : EquipStats {
     std::string name;
     std::string description;  // with the sentences of the active specials
     int temp = 0;             // the place of the icon through which it was last picked
+
+    Enrolled<Equip> enrolled{this};
 
     // True while the alternative stats are in force.
     static inline bool equipAltStats = false;

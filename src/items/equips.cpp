@@ -101,8 +101,8 @@ void setStartingLevel(Equip& piece) {
 }  // namespace
 
 List ofType(EquipType type) {
-    const std::array lists{SWORDS,    STALVES,     GUNS,       BOWS,         TOYS,
-                           MALE_HATS, FEMALE_HATS, MALE_ARMOR, FEMALE_ARMOR, FLAIRS_PLUS};
+    const std::array<List, 10> lists{SWORDS,    STALVES,     GUNS,       BOWS,         TOYS,
+                                     MALE_HATS, FEMALE_HATS, MALE_ARMOR, FEMALE_ARMOR, FLAIRS_PLUS};
     return lists.at(static_cast<std::size_t>(type));
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "items/equip.h"
+#include "runtime/catalogue.h"
 
 // The catalogue of equipment. The pieces are in items/records/.
 namespace vm::Equips {
@@ -69,12 +70,13 @@ extern Equip empty;
 using List = std::span<Equip* const>;
 
 // Every piece. The order is part of the save format: a piece's place is its ID.
-extern const List ALL_EQUIPS;
+extern const Catalogue<Equip> ALL_EQUIPS;
 
-extern const List SWORDS, STALVES, GUNS, BOWS, TOYS, MALE_HATS, FEMALE_HATS, MALE_ARMOR, FEMALE_ARMOR;
+// The pieces of each type, in the order of the menus and of random picks.
+extern const Catalogue<Equip> SWORDS, STALVES, GUNS, BOWS, TOYS, MALE_HATS, FEMALE_HATS, MALE_ARMOR, FEMALE_ARMOR;
 
-// All 55 flairs, in the order of random picks and in the order of the menus.
-extern const List FLAIRS_PLUS, FLAIRS_DISPLAY;
+// Every flair, in the order of random picks and in the order of the menus.
+extern const Catalogue<Equip> FLAIRS_PLUS, FLAIRS_DISPLAY;
 
 // The stock of the equipment shops, which all sell the same. In the random-equipment mode a place may be null.
 inline std::vector<Equip*> EQUIP_SHOP_1;

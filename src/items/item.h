@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "battle/target_kind.h"
+#include "runtime/enrolled.h"
 
 namespace vm {
 
@@ -25,8 +26,14 @@ struct Item {
     };
     using enum Type;
 
+    // Where the items menu shows it. A material that has a `target` is thrown in battle, and is offered with the
+    // battle foods too.
+    enum class Page : std::uint8_t { NO_PAGE, FOOD, STAT, CRAFT, KEY };
+    using enum Page;
+
     std::string key;        // its name in `Items`, and the name of its icon
     std::string SID = key;  // the key of its texts
+    Page page = NO_PAGE;
     int icon = 0;
     Type type = NONE;
     TargetKind target = TargetKind::NO_TARGET;  // whom it is used on in battle
@@ -42,6 +49,8 @@ struct Item {
     std::string name;
     std::string description;
     int temp = 0;  // the place of the icon through which it was last picked
+
+    Enrolled<Item> enrolled{this};
 
     bool isStatFood() const { return heroNo != 0; }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "items/item.h"
+#include "runtime/catalogue.h"
 
 // The catalogue of items, which is also the party's inventory.
 namespace vm::Items {
@@ -38,15 +39,19 @@ extern Item tomato;
 
 using List = std::span<Item* const>;
 
-// The four pages, and all of them in a row followed by `tomato`. Their order is part of the save format; the
-// throwables stand in both FOOD_LIST and CRAFT_LIST.
-extern const List FOOD_LIST, STAT_LIST, CRAFT_LIST, KEY_LIST, ALL_ITEMS;
+// Every item, in the order of the save format: the four pages in a row, then what is on none, the throwables standing
+// twice (in FOOD_LIST and in CRAFT_LIST).
+extern const Catalogue<Item> ALL_ITEMS;
+
+// The pages, in the order of the menus.
+extern const Catalogue<Item> FOOD_LIST, STAT_LIST, CRAFT_LIST, KEY_LIST;
 
 // FOOD_LIST without the throwables.
-extern const List FOOD_SORTED;
+extern const Catalogue<Item> FOOD_SORTED;
 
 // What the shops sell. The purchase counts of RARE_FOOD_SHOP are saved in its order.
-extern const List FOOD_SHOP, ITEM_SHOP_1, ITEM_SHOP_2, ITEM_SHOP_3, RARE_FOOD_SHOP, RARE_FOOD_SHOP_SHORT;
+extern const List FOOD_SHOP, ITEM_SHOP_1, ITEM_SHOP_2, RARE_FOOD_SHOP_SHORT;
+extern const Catalogue<Item>&ITEM_SHOP_3, &RARE_FOOD_SHOP;
 
 // Finds an item by its key or its icon number; null if there is none.
 Item* find(std::string_view key);

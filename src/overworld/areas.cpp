@@ -62,7 +62,7 @@ void renewMedalFlags() {
     Flags::MAN_MEDALS.quantity = medals >= 25;
     Flags::DAO_MEDALS.quantity = medals >= 35;
     Flags::GIM_MEDALS.quantity = medals >= 45;
-    Flags::MAX_MEDALS.quantity = medals >= Medals::MAX_MEDAL_COUNT;
+    Flags::MAX_MEDALS.quantity = medals >= Medals::maxMedalCount();
     if (Flags::MAX_MEDALS.quantity == 0) Flags::GOLD_ENTERED.quantity = Flags::SUPER_CHEATS.quantity = 0;
 }
 

@@ -137,6 +137,10 @@ Medal bestCustomer{.SID = "bestCustomer", .icon = 134};
 Medal retaliation{.SID = "retaliation", .icon = 108, .value = 30};
 Medal watchCredits{.SID = "watchCredits", .icon = 137};
 
+namespace {
+
+// The order of the medals file, as every file ever written holds it: this table never changes but to grow at its end,
+// and a medal that it does not hold yet comes after it (runtime/catalogue.h).
 // clang-format off
 constexpr Medal* const kMedals[] = {
     &whatGame, &wanderingOut, &slipNSlide, &overTheWall, &partySoftly, &swamped, &riverRapids, &arcticExpedition,
@@ -158,8 +162,9 @@ constexpr Medal* const kMedals[] = {
     &paperShredder, &unchartedIslands, &adventureRemix, &questCompletionist, &tradingCards, &cardShark, &epidemic,
     &bestCustomer, &retaliation, &watchCredits,
 };
-const std::span<Medal* const> MEDALS = kMedals;
 
+
+// The order of the medal pages; a new medal goes after these.
 constexpr Medal* const kMedalsDisplayPremium[] = {
     &whatGame, &wanderingOut, &slipNSlide, &overTheWall, &partySoftly, &swamped, &riverRapids, &arcticExpedition,
     &familyRoots, &alienLandscape, &unchartedIslands, &worldSaved, &skilledLearner, &skilledCustomisation, &roidRage,
@@ -180,8 +185,17 @@ constexpr Medal* const kMedalsDisplayPremium[] = {
     &ultimateHero, &epicDuo, &epicTrio, &retroGamer, &deathbringer, &minibossSlayer, &bossSlayer, &megaBossSlayer,
     &endgame,
 };
-static_assert(std::size(kMedalsDisplayPremium) == MAX_MEDAL_COUNT, "every medal that counts is shown once");
-const std::span<Medal* const> MEDALS_DISPLAY_PREMIUM = kMedalsDisplayPremium;
 // clang-format on
+
+}  // namespace
+
+constinit const Catalogue<Medal, &Medal::SID> MEDALS{kMedals};
+// Every medal but one that the game never awards.
+constinit const Catalogue<Medal, &Medal::SID> MEDALS_DISPLAY_PREMIUM{
+    kMedalsDisplayPremium, [](const Medal& medal) { return &medal != &masterOfGods; }};
+
+int maxMedalCount() {
+    return static_cast<int>(MEDALS_DISPLAY_PREMIUM.size());
+}
 
 }  // namespace vm::Medals

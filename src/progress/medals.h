@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "runtime/catalogue.h"
+
 namespace vm {
 
 // An achievement. Its state belongs to the installation, not to a saved game.
@@ -17,6 +19,8 @@ struct Medal {
     bool aced = false;  // earned on epic with every challenge on
     std::string name;
     std::string desc;
+
+    Enrolled<Medal> enrolled{this};
 };
 
 }  // namespace vm
@@ -41,13 +45,14 @@ extern Medal whatGame, wanderingOut, slipNSlide, overTheWall, partySoftly, swamp
     unchartedIslands, adventureRemix, questCompletionist, tradingCards, cardShark, epidemic, bestCustomer, retaliation,
     watchCredits;
 
-inline constexpr int MAX_MEDAL_COUNT = 133;
-
 // The order of the medals file. Position 103 is reserved and null.
-extern const std::span<Medal* const> MEDALS;
+extern const Catalogue<Medal, &Medal::SID> MEDALS;
 
 // The medals that are shown and counted, in the order of the medal pages.
-extern const std::span<Medal* const> MEDALS_DISPLAY_PREMIUM;
+extern const Catalogue<Medal, &Medal::SID> MEDALS_DISPLAY_PREMIUM;
+
+// How many medals there are to earn: those of the medal pages.
+int maxMedalCount();
 
 // The medal whose pop-up was started last.
 inline Medal* current = nullptr;

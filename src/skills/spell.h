@@ -6,6 +6,7 @@
 
 #include "battle/damage_object.h"
 #include "battle/target_kind.h"
+#include "runtime/enrolled.h"
 
 namespace vm {
 
@@ -72,6 +73,8 @@ struct Spell {
     std::string description;
     int cost = 0;  // skills are free; pickers read it as they do an item's
     int temp = 0;  // the place of the icon through which it was last picked
+
+    Enrolled<Spell> enrolled{this};
 
     // Gives the hit at `power` percent of the damage. A hero casting gets the learned level (or `forLevel`); a foe, a
     // cast by equipment and nobody at all get the first.

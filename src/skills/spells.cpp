@@ -83,6 +83,15 @@ void linkChains() {
     retroswordsSingle.upgradesInto = &retroswordsAll;
 }
 
+}  // namespace
+
+bool isLaterForm(const Spell& skill) {
+    return std::ranges::any_of(
+        kChains, [&](const auto& chain) { return std::ranges::count(std::span(chain).subspan(1), &skill) > 0; });
+}
+
+namespace {
+
 // Gives the level at which the developers' presets start a skill; 0 in a player's game.
 int presetLevel(const Spell& skill) {
     const auto levelsUpTo = [&](int cost) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "runtime/catalogue.h"
 #include "skills/spell.h"
 
 namespace vm {
@@ -95,23 +96,26 @@ extern const std::span<Spell* const> ALL_MIRETH_SPELLS;
 extern const std::span<Spell* const> ALL_WHISKETT_SPELLS;
 
 // The first form of every bonus skill, and the bonus limit breaks, in the order of their pickers.
-extern const std::span<Spell* const> BASE_BONUS_SKILLS;
-extern const std::span<Spell* const> BONUS_LIMITS;
+extern const Catalogue<Spell> BASE_BONUS_SKILLS;
+extern const Catalogue<Spell> BONUS_LIMITS;
 
 // Bonus skills with their upgrades, and the bonus limit breaks.
-extern const std::span<Spell* const> BONUS_SKILLS;
+extern const Catalogue<Spell> BONUS_SKILLS;
 
 // The foe skills that have a name.
 extern const std::span<Spell* const> FOE_SPELLS;
 
 // Every record whose progress is saved. The order is part of the save format; `slash` stands in it twice.
-extern const std::span<Spell* const> ALL_SPELLS;
+extern const Catalogue<Spell> ALL_SPELLS;
 
 // The records that stand in none of the lists above.
 extern const std::span<Spell* const> UNLISTED;
 
 // What inUseBy gives for a skill that nobody wears.
 inline constexpr int NOT_IN_USE = 8;
+
+// Tells whether a skill is the second or a later form of a chain, which its first form's level leads to.
+bool isLaterForm(const Spell& skill);
 
 // Finds any record by its key; null if there is none.
 Spell* find(std::string_view key);

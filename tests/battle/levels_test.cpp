@@ -206,7 +206,7 @@ TEST_F(Levels, BossesKeepUpWithWhatThePlayerHasDone) {
 
 TEST_F(Levels, BossScalingCountsStrictlyAndTruncatesAtEveryStep) {
     const auto pointsFor = [](int medals, int cards, int completion, bool fixed) {
-        for (int medal = 0; medal < Medals::MAX_MEDAL_COUNT; ++medal) {
+        for (int medal = 0; medal < Medals::maxMedalCount(); ++medal) {
             if (Medal* shown = Medals::MEDALS_DISPLAY_PREMIUM[medal]) shown->unlocked = medal < medals;
         }
         Cards::cardCount = cards;

@@ -226,7 +226,7 @@ TEST_F(Capture, ASavedCollectionIsCheckedBeforeItIsUsed) {
     sound.equippedSummons[5] = slime;
     using Damage = void (*)(Summons::SavedCollection&);
     for (const Damage damage : std::initializer_list<Damage>{
-             [](auto& saved) { saved.ownedSummons.push_back(193); },
+             [](auto& saved) { saved.ownedSummons.push_back(static_cast<int>(Summons::ALL_SUMMONS.size())); },
              [](auto& saved) { saved.recentSummons = {-1}; },
              [](auto& saved) { saved.equippedSummons.pop_back(); },
              [](auto& saved) { saved.equippedSummons[0] = -2; },

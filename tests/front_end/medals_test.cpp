@@ -3,11 +3,13 @@
 #include "front_end/medal_keeping.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "battle/battle.h"
 #include "battle/players.h"
 #include "capture/summons.h"
 #include "front_end/medal_box.h"
+#include "front_end/save/medal_file.h"
 #include "front_end/save/storage.h"
 #include "front_end/settings.h"
 #include "harness/game_session.h"
@@ -45,6 +47,33 @@ TEST(Medals, EpicOnesNeedEpicWithoutCheatsAndAcesEveryChallenge) {
     loadMisc();
     EXPECT_EQ(countMedals(), 3);
     EXPECT_TRUE(popEye.aced && reformat.aced && !swamped.aced);
+}
+
+// A medals file keeps each medal at its place, as every file written so far has: 135 places, the 104th kept empty.
+TEST(Medals, AFileOfEveryEarlierFormKeepsItsMedals) {
+    dev::GameSession game;
+    for (const std::size_t places : {135, 104}) {
+        Json marks = std::vector<bool>(places, false), aces = marks;
+        for (const std::size_t place : {0, 9, 73, 102, 103}) marks[place] = true;
+        if (places > 134) marks[134] = aces[104] = true;
+        aces[73] = true;
+        const std::optional<MedalFile> file = MedalFile::fromJson({{"medals", marks}, {"aces", aces}, {"score", 7}});
+        ASSERT_TRUE(file) << places;
+        forget();
+        file->apply();
+        for (const Medal* won : {&whatGame, &worldSaved, &popEye, &minibossSlayer})
+            EXPECT_TRUE(won->unlocked) << won->SID;
+        EXPECT_TRUE(popEye.aced && !worldSaved.aced);
+        EXPECT_EQ(watchCredits.unlocked, places > 134);
+        EXPECT_EQ(sixthSense.aced, places > 134);
+        EXPECT_EQ(countMedals(), places > 134 ? 5 : 4) << "the empty place counts for nothing";
+        EXPECT_EQ(MedalFile::current().toJson()["medals"].size(), MEDALS.size());
+    }
+    // Every medal has its place once, and all but the one never awarded are on the medal pages.
+    for (Medal* medal : Enrolled<Medal>::all()) {
+        EXPECT_EQ(std::ranges::count(MEDALS, medal), 1) << medal->SID;
+        EXPECT_EQ(std::ranges::count(MEDALS_DISPLAY_PREMIUM, medal), medal == &masterOfGods ? 0 : 1) << medal->SID;
+    }
 }
 
 TEST(Medals, ThePopUpSendsWhatWaitsNewestFirstAndOutlastsTheScreen) {

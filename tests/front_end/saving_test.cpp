@@ -14,6 +14,7 @@
 #include "harness/save_fuzzer.h"
 #include "items/cards.h"
 #include "items/equips.h"
+#include "items/items.h"
 #include "overworld/maps.h"
 #include "overworld/npcs/npcs.h"
 #include "progress/medals.h"
@@ -104,15 +105,33 @@ protected:
 TEST_F(WellPlayed, TheObjectHasTheAgreedShape) {
     ASSERT_TRUE(SaveData::saveGame("file1"));
     const Json save = stored("file1");
-    const std::map<std::string, std::size_t> lists{
-        {"equipLevels", 245},   {"equipOwnage", 245},  {"equipSets", 5},      {"itemQuantities", 174},
-        {"cardQuantities", 50}, {"rareItemCosts", 20}, {"spellLevels", 194},  {"spellOwnage", 194},
-        {"playerData", 5},      {"cheats", 33},        {"customizations", 0}, {"mapData", 24},
-        {"shipping", 6},        {"markerData", 1},     {"limitsList", 20},    {"consoles", 5},
-        {"books", 31},          {"party", 4},          {"scans", 1},          {"tipsRead", 0},
-        {"gameStats", 9},       {"summonInfo", 3},     {"ownedSummons", 3},   {"equippedSummons", 18},
-        {"recentSummons", 1},   {"misc", 4},
-    };
+    // A list by catalogue has a place for each of its records, a new one included; the rest are the format's own.
+    const std::map<std::string, std::size_t> lists{{"equipLevels", Equips::ALL_EQUIPS.size()},
+                                                   {"equipOwnage", Equips::ALL_EQUIPS.size()},
+                                                   {"equipSets", 5},
+                                                   {"itemQuantities", Items::ALL_ITEMS.size()},
+                                                   {"cardQuantities", Cards::BY_NUMBER.size()},
+                                                   {"rareItemCosts", Items::RARE_FOOD_SHOP.size()},
+                                                   {"spellLevels", Spells::ALL_SPELLS.size()},
+                                                   {"spellOwnage", Spells::ALL_SPELLS.size()},
+                                                   {"playerData", 5},
+                                                   {"cheats", std::size(Options::kCheatsAndChallenges)},
+                                                   {"customizations", 0},
+                                                   {"mapData", 24},
+                                                   {"shipping", std::size(SaveData::kPairs)},
+                                                   {"markerData", 1},
+                                                   {"limitsList", SaveData::limitsList.size()},
+                                                   {"consoles", SaveData::consoles.size()},
+                                                   {"books", 31},
+                                                   {"party", 4},
+                                                   {"scans", 1},
+                                                   {"tipsRead", 0},
+                                                   {"gameStats", SavedGame::kGameStats.size()},
+                                                   {"summonInfo", 3},
+                                                   {"ownedSummons", 3},
+                                                   {"equippedSummons", 18},
+                                                   {"recentSummons", 1},
+                                                   {"misc", 4}};
     for (const auto& [key, length] : lists) EXPECT_EQ(save.at(key).size(), length) << key;
     // The story by name, every record of it: a new one needs no edit here.
     EXPECT_EQ(save.at("storyFlags").size(), std::ranges::count(Flags::all(), true, &Flag::saved));
@@ -154,8 +173,8 @@ TEST_F(WellPlayed, TheCheckerRefusesWhatTheGameCouldNotPlay) {
                                                     {"/playerData/0/3/2", Equips::redribbon.ID},
                                                     {"/playerData/0/3/1", Equips::empty.ID},
                                                     {"/playerData/0/3/3", Equips::inferno.ID},
-                                                    {"/playerData/0/3/0", 245},
-                                                    {"/playerData/0/4/0", 194},
+                                                    {"/playerData/0/3/0", Equips::ALL_EQUIPS.size()},
+                                                    {"/playerData/0/4/0", Spells::ALL_SPELLS.size()},
                                                     {"/playerData/0/4/0", Spells::fire.ID},
                                                     {"/playerData/0/7/0", nullptr},
                                                     {"/playerData/0/7/4", Spells::heal.ID},
@@ -167,7 +186,7 @@ TEST_F(WellPlayed, TheCheckerRefusesWhatTheGameCouldNotPlay) {
                                                     {"/itemQuantities/0", -1},
                                                     {"/gameStats", nullptr},
                                                     {"/misc/2", "lots"},
-                                                    {"/ownedSummons/0", 193},
+                                                    {"/ownedSummons/0", Summons::ALL_SUMMONS.size()},
                                                     {"/scans/0", "SlimeLava"},
                                                     {"/saveTime", "soon"},
                                                     {"/storyFlags", {1, 2}},
@@ -294,6 +313,25 @@ TEST(Saving, AGameSavedWhenTheStoryWasKeptByPlaceStillLoads) {
     for (const Card* card : Cards::BY_NUMBER) cards += card->quantity;
     EXPECT_EQ(cards, 3);
     EXPECT_EQ(Cards::card1.quantity + Cards::card6.quantity + Cards::card34.quantity, 3);
+
+    // Its gear, worn and forged, and its bag.
+    const std::pair<int, std::array<const Equip*, 2>> worn[] = {{1, {&Equips::ultrapro9000, &Equips::crossbonepin}},
+                                                                {2, {&Equips::darktooth, &Equips::ironcross}},
+                                                                {5, {&Equips::steelbuckler, &Equips::pentagram}}};
+    for (const auto& [hero, pieces] : worn) {
+        EXPECT_EQ(Players::byNumber(hero)->weapon, pieces[0]) << hero;
+        EXPECT_EQ(Players::byNumber(hero)->flair3, pieces[1]) << hero;
+    }
+    const std::pair<const Equip*, int> forged[] = {{&Equips::captainhat, 5},
+                                                   {&Equips::rangerskirt, 5},
+                                                   {&Equips::officerhat, 4},
+                                                   {&Equips::icebadge, 3},
+                                                   {&Equips::heavensgate, 1}};
+    for (const auto& [piece, level] : forged) EXPECT_EQ(piece->level, level) << piece->key;
+    const std::pair<const Item*, int> held[] = {{&Items::coffee, 76},      {&Items::wool, 102}, {&Items::bomb, 59},
+                                                {&Items::starfragment, 1}, {&Items::hammer, 1}, {&Items::tomato, 0}};
+    for (const auto& [item, quantity] : held) EXPECT_EQ(item->quantity, quantity) << item->key;
+    EXPECT_EQ(Items::bacon.purchased, 4);
 }
 
 TEST_F(WellPlayed, TheAutosaveWaitsTwoMinutesAfterALoad) {

@@ -38,12 +38,15 @@ protected:
 };
 
 TEST_F(Equipment, SavesKnowAPieceByItsPlace) {
-    EXPECT_EQ(std::set(ALL_EQUIPS.begin(), ALL_EQUIPS.end()).size(), 245U);
+    // Every piece that is defined, once; the places that saves hold stay where they were.
+    const std::set<Equip*> defined(Enrolled<Equip>::all().begin(), Enrolled<Equip>::all().end());
+    EXPECT_EQ(std::set(ALL_EQUIPS.begin(), ALL_EQUIPS.end()), defined);
+    EXPECT_EQ(defined.size(), ALL_EQUIPS.size());
     EXPECT_EQ(captainhat.ID, 37);
     EXPECT_EQ(heavensgate.ID, 184);
     EXPECT_EQ(Equips::get(226), &Equips::empty);
     EXPECT_EQ(Equips::get(std::nullopt), &Equips::empty);
-    EXPECT_EQ(Equips::get(245), nullptr);
+    EXPECT_EQ(Equips::get(std::ssize(ALL_EQUIPS)), nullptr);
     EXPECT_EQ(Equips::get(-1), nullptr);
 }
 
@@ -63,6 +66,7 @@ TEST_F(Equipment, EveryPieceCanBeForgedToTheTopAndItsSpecialsWork) {
             if (piece == &Equips::empty) continue;
             SCOPED_TRACE(piece->key + (alternative ? ", alternative" : ""));
             EXPECT_EQ(std::ranges::count(ofType(piece->type), piece), 1);
+            EXPECT_EQ(std::ranges::count(FLAIRS_DISPLAY, piece), piece->isFlair() ? 1 : 0);
             EXPECT_EQ(std::ssize(piece->materials), piece->maxLevel() - 1);
             for (const UpgradeStep& step : piece->materials) {
                 EXPECT_FALSE(step.empty());

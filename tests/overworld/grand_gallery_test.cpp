@@ -31,7 +31,7 @@ bool present(const Maps& screen, std::string_view name) {
 }
 
 void winMedals(int count) {
-    for (int place = 0; place < Medals::MAX_MEDAL_COUNT; ++place)
+    for (int place = 0; place < Medals::maxMedalCount(); ++place)
         Medals::MEDALS_DISPLAY_PREMIUM[place]->unlocked = place < count;
 }
 
@@ -76,8 +76,8 @@ TEST(GrandGallery, TheStewardsStandUntilTheirMedalsAreWon) {
     dev::GameSession session;
     for (const auto& [medals, atTheDoor, atTheStair] : {std::tuple{9, true, true},
                                                         {10, false, true},
-                                                        {Medals::MAX_MEDAL_COUNT - 1, false, true},
-                                                        {Medals::MAX_MEDAL_COUNT, false, false}}) {
+                                                        {Medals::maxMedalCount() - 1, false, true},
+                                                        {Medals::maxMedalCount(), false, false}}) {
         winMedals(medals);
         const Maps& garden = dev::showScreen(session, kGarden, Cell{12, 5});
         EXPECT_EQ(present(garden, "npc0") && present(garden, "npc1"), atTheDoor) << medals << " medals";
@@ -92,9 +92,9 @@ TEST(GrandGallery, TheStewardsStandUntilTheirMedalsAreWon) {
 TEST(GrandGallery, TheGoldRoomOpensTheCheatsAndMovesTheLadyOnlyAfterTheTank) {
     dev::GameSession session;
     for (const auto& [medals, tankBeaten, ladyComesDown, cheatsKept] :
-         {std::tuple{Medals::MAX_MEDAL_COUNT, 0, false, true},
-          {Medals::MAX_MEDAL_COUNT, 1, true, true},
-          {Medals::MAX_MEDAL_COUNT - 1, 1, true, false}}) {
+         {std::tuple{Medals::maxMedalCount(), 0, false, true},
+          {Medals::maxMedalCount(), 1, true, true},
+          {Medals::maxMedalCount() - 1, 1, true, false}}) {
         winMedals(medals);
         Flags::TANK_DEFEATED.quantity = tankBeaten;
         Flags::GOLD_ENTERED.quantity = Flags::SUPER_CHEATS.quantity = 0;
@@ -186,7 +186,7 @@ TEST(GrandGallery, TheMechanicNeedsTheWholePartyAndTheTankBeaten) {
 // nobody stands on the one walk through the hedges.
 TEST(GrandGallery, TheRoadComesUpToTheDoor) {
     dev::GameSession session;
-    winMedals(Medals::MAX_MEDAL_COUNT);
+    winMedals(Medals::maxMedalCount());
     const Cell road{16, 11};
     const Maps& garden = dev::showScreen(session, kGarden, road);
     std::set<int> reached{road.index()};

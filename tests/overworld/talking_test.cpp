@@ -76,6 +76,11 @@ TEST_F(Talking, TheCatalogueKnowsEveryoneByKeyAndKeepsItsLaggingGates) {
     for (const NPC* giver : questList) {
         for (const Thing& want : giver->quest) EXPECT_TRUE(want.item || Summons::find(want.summon)) << giver->key;
     }
+    // Whoever wants something stands once on the minimap's list and once on the quests page.
+    for (NPC* npc : all()) {
+        EXPECT_EQ(std::ranges::count(questList, npc), npc->quest.empty() ? 0 : 1) << npc->key;
+        EXPECT_EQ(std::ranges::count(questListForDisplay, npc), npc->quest.empty() ? 0 : 1) << npc->key;
+    }
     wohehiv.flag = false;
     Flags::setFlagsOnMapChange();
     EXPECT_FALSE(wohehivB.isPresent());

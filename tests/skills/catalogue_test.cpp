@@ -54,6 +54,20 @@ TEST_F(Catalogue, ANewGameOwnsOneBonusSkill) {
     EXPECT_EQ(Spells::slash.ID, 78) << "saves name it by its second place";
 }
 
+// A skill takes its places by being defined: a saved place if it can be learned (slash has two), a picker's if it is
+// a bonus skill's first form or a bonus limit break.
+TEST_F(Catalogue, EverySkillThatCanBeLearnedHasItsPlaces) {
+    for (Spell* skill : Enrolled<Spell>::all()) {
+        if (skill->isSummon || skill->key.empty()) continue;
+        SCOPED_TRACE(skill->key);
+        const bool learnable = skill->maxLevel() > 0, bonus = learnable && skill->isBonus();
+        EXPECT_EQ(std::ranges::count(Spells::ALL_SPELLS, skill), learnable ? 1 + (skill == &Spells::slash) : 0);
+        EXPECT_EQ(std::ranges::count(Spells::BONUS_SKILLS, skill), bonus ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(Spells::BASE_BONUS_SKILLS, skill), bonus && !skill->limit && !skill->upgradesFrom);
+        EXPECT_EQ(std::ranges::count(Spells::BONUS_LIMITS, skill), bonus && skill->limit ? 1 : 0);
+    }
+}
+
 TEST_F(Catalogue, ASkillWornOnlyByACheatComesOffWithTheCheat) {
     Players::player1->skillsMain.back() = &Spells::bubbles;
     EXPECT_EQ(Spells::inUseBy(Spells::vortex), 2);

@@ -79,7 +79,7 @@ private:
 
     void title() {
         fillSlots();
-        for (int place = 0; place < Medals::MAX_MEDAL_COUNT; place += 3)
+        for (int place = 0; place < Medals::maxMedalCount(); place += 3)
             Medals::MEDALS_DISPLAY_PREMIUM[place]->unlocked = true;
         for (const char* screen : {"custom", "medals", "cloud"}) {
             visit(screen, screen);

@@ -24,8 +24,14 @@ bool readMarks(const Json& list, Marks& marks) {
 
 Json listOf(const Marks& marks) {
     Json list = Json::array();
-    for (std::size_t place = 0; place < marks.size(); ++place) list.push_back(marks.test(place));
+    for (const bool mark : marks) list.push_back(mark);
     return list;
+}
+
+Marks either(const Marks& some, const Marks& others) {
+    Marks marks(some.size());
+    for (std::size_t place = 0; place < marks.size(); ++place) marks[place] = some[place] || others.at(place);
+    return marks;
 }
 
 }  // namespace
@@ -57,7 +63,7 @@ Json MedalFile::toJson() const {
 }
 
 MedalFile MedalFile::merged(const MedalFile& other) const {
-    return {medals | other.medals, aces | other.aces, std::max(score, other.score)};
+    return {either(medals, other.medals), either(aces, other.aces), std::max(score, other.score)};
 }
 
 void MedalFile::apply() const {

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <bitset>
 #include <optional>
+#include <vector>
 
 #include "front_end/save/storage.h"
+#include "progress/medals.h"
 
 namespace vm {
 
 // The medals as they are stored, by their places in Medals::MEDALS.
 struct MedalFile {
-    std::bitset<135> medals;
-    std::bitset<135> aces;
+    std::vector<bool> medals = std::vector<bool>(Medals::MEDALS.size());
+    std::vector<bool> aces = std::vector<bool>(Medals::MEDALS.size());
     int score = 0;  // the best endless battle
 
     // The medals of this installation.

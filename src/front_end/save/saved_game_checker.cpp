@@ -346,7 +346,7 @@ std::optional<SavedGame> SavedGame::fromJson(const Json& object, std::string* fl
         if (save["medals"]) {
             game.medals = MedalFile::fromJson(object);
             if (!game.medals) save["medals"].refuse("is unsound");
-            game.medals->aces.reset();
+            std::fill(game.medals->aces.begin(), game.medals->aces.end(), false);
         }
         return game;
     } catch (const JsonField::Unsound& unsound) {

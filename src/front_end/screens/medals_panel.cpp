@@ -18,7 +18,7 @@ constexpr double kGap = 3, kHeader = 64, kFooter = 62;
 MedalsPanel::MedalsPanel(const Rect& box, std::function<void()> deleted) : Panel(box) {
     name = "medalsPanel";
     addLabel(*this, {24, 14, 190, 40}, "medals1", heading(20, Align::Left));
-    addText(*this, {216, 14, 120, 40}, fmt::format("{} / {}", Medals::countMedals(), Medals::MAX_MEDAL_COUNT),
+    addText(*this, {216, 14, 120, 40}, fmt::format("{} / {}", Medals::countMedals(), Medals::maxMedalCount()),
             lettering(20));
     pages_ = &add<Tabs>(Rect{width() / 2 - 100, 16, 200, 38}, std::vector<Tabs::Tab>(3), 0,
                         [this](int index) { selectMedalPage(index + 1); });
@@ -47,7 +47,7 @@ void MedalsPanel::selectMedalPage(int page) {
     if (onPage) onPage(page);
     grid_->removeChildren();
     const int first = kPerPage * (page - 1);
-    for (int place = 0; place < kPerPage && first + place < Medals::MAX_MEDAL_COUNT; ++place) {
+    for (int place = 0; place < kPerPage && first + place < Medals::maxMedalCount(); ++place) {
         Medal* medal = Medals::MEDALS_DISPLAY_PREMIUM[first + place];
         std::function<void()> resend;
         if (medal->unlocked) resend = [medal] { Medals::resendMedal(*medal); };

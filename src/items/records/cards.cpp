@@ -53,21 +53,14 @@ Card card48{.number = 48, .element = Element::HOLY, .effect = MAX_SP_UP, .power 
 Card card49{.number = 49, .element = Element::HOLY, .effect = MAX_SP_UP, .power = 2};
 Card card50{.number = 50, .element = Element::HOLY, .effect = MAX_SP_UP, .power = 3};
 
-constexpr Card* const kByNumber[] = {
-    &card1, &card2, &card3, &card4, &card5, &card6, &card7, &card8, &card9, &card10, &card11, &card12, &card13,
-    &card14, &card15, &card16, &card17, &card18, &card19, &card20, &card21, &card22, &card23, &card24, &card25,
-    &card26, &card27, &card28, &card29, &card30, &card31, &card32, &card33, &card34, &card35, &card36, &card37,
-    &card38, &card39, &card40, &card41, &card42, &card43, &card44, &card45, &card46, &card47, &card48, &card49,
-    &card50,
-};
-const std::span<Card* const> BY_NUMBER = kByNumber;
-
+// The order of the card page, grouped by effect; a new card goes after these.
 constexpr Card* const kAllCards[] = {
     &card1, &card2, &card3, &card21, &card22, &card23, &card30, &card31, &card32, &card46, &card11, &card12, &card13,
     &card39, &card40, &card43, &card47, &card48, &card49, &card50, &card4, &card5, &card9, &card10, &card8, &card14,
     &card15, &card16, &card6, &card7, &card28, &card29, &card34, &card35, &card36, &card24, &card27, &card44, &card41,
     &card42, &card38, &card19, &card20, &card25, &card26, &card37, &card33, &card45, &card17, &card18,
 };
-const std::span<Card* const> ALL_CARDS = kAllCards;
+constinit const Catalogue<Card, &Card::number> ALL_CARDS{kAllCards};
+constinit const Catalogue<Card, &Card::number> BY_NUMBER{{}};
 
 }  // namespace vm::Cards

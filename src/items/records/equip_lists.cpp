@@ -6,6 +6,8 @@ namespace vm::Equips {
 
 namespace {
 
+// The save format: a piece's place here is its ID, in every save ever made, so this table never changes but to grow at
+// its end. A piece that it does not hold yet comes after it (runtime/catalogue.h).
 constexpr Equip* const kAll[] = {
     // The first flairs.
     &firebadge, &thunderbadge, &icebadge, &pearlnecklace, &surgicalmask, &angelpin, &bandage, &ironcross, &silvercross,
@@ -46,12 +48,13 @@ constexpr Equip* const kAll[] = {
     &steelbuckler, &banditblade, &neonlightbulb, &masamune, &riotshield, &leafshield, &starhammer, &dogsausage,
     &icecreamsandwich, &godlybook, &humanskull, &bloodbank, &vikingbuckler, &turtleshell, &elvenshield, &pixelpopper,
     &bookofspells, &powerpaw, &devilssunrise, &kingsguard, &bustersword,
-    // The free slot, then the other flairs. New pieces go at the end.
+    // The free slot, then the other flairs.
     &empty, &luckyfish, &coincharm, &fruitbeast, &onering, &babypenguin, &ramchip, &meowmeowbadge, &nanomachines,
     &pixelglasses, &companioncube, &dogtags, &tetromino, &viridian, &dinoegg, &biteybadge, &narutomaki, &petrock,
     &tooth,
 };
 
+// The order of the flairs menu.
 constexpr Equip* const kFlairsOnDisplay[] = {
     &firebadge, &thunderbadge, &icebadge, &pearlnecklace, &surgicalmask, &angelpin, &bandage, &ironcross, &silvercross,
     &pentagram, &nanomachines, &battlepaint, &luckyclover, &hoopearings, &triforce, &greencross, &fairy, &pocketwatch,
@@ -73,23 +76,29 @@ constexpr auto kFlairs = [] {
     return flairs;
 }();
 
+// The pieces of a type as the table places them; a new one follows them.
 constexpr List typeList(std::size_t place) {
     return List(kAll).subspan(kFirstFlairs + place * kPiecesPerType, kPiecesPerType);
 }
 
+template <EquipType type>
+constexpr bool ofTheType(const Equip& piece) {
+    return piece.type == type && &piece != &empty;
+}
+
 }  // namespace
 
-constexpr List ALL_EQUIPS = kAll;
-constexpr List MALE_HATS = typeList(0);
-constexpr List FEMALE_HATS = typeList(1);
-constexpr List MALE_ARMOR = typeList(2);
-constexpr List FEMALE_ARMOR = typeList(3);
-constexpr List BOWS = typeList(4);
-constexpr List GUNS = typeList(5);
-constexpr List STALVES = typeList(6);
-constexpr List SWORDS = typeList(7);
-constexpr List TOYS = typeList(8);
-constexpr List FLAIRS_PLUS = kFlairs;
-constexpr List FLAIRS_DISPLAY = kFlairsOnDisplay;
+constinit const Catalogue<Equip> ALL_EQUIPS{kAll};
+constinit const Catalogue<Equip> MALE_HATS{typeList(0), ofTheType<Equip::HAT_MALE>};
+constinit const Catalogue<Equip> FEMALE_HATS{typeList(1), ofTheType<Equip::HAT_FEMALE>};
+constinit const Catalogue<Equip> MALE_ARMOR{typeList(2), ofTheType<Equip::ARMOR_MALE>};
+constinit const Catalogue<Equip> FEMALE_ARMOR{typeList(3), ofTheType<Equip::ARMOR_FEMALE>};
+constinit const Catalogue<Equip> BOWS{typeList(4), ofTheType<Equip::BOW>};
+constinit const Catalogue<Equip> GUNS{typeList(5), ofTheType<Equip::GUN>};
+constinit const Catalogue<Equip> STALVES{typeList(6), ofTheType<Equip::STAFF>};
+constinit const Catalogue<Equip> SWORDS{typeList(7), ofTheType<Equip::SWORD>};
+constinit const Catalogue<Equip> TOYS{typeList(8), ofTheType<Equip::TOYS>};
+constinit const Catalogue<Equip> FLAIRS_PLUS{kFlairs, ofTheType<Equip::FLAIR>};
+constinit const Catalogue<Equip> FLAIRS_DISPLAY{kFlairsOnDisplay, ofTheType<Equip::FLAIR>};
 
 }  // namespace vm::Equips

@@ -7,226 +7,228 @@ using enum TargetKind;
 // Battle foods, then the four things to throw.
 
 Item pumpkin{
-    .key = "pumpkin", .icon = 523, .type = Item::HP, .target = ONE_ALLY, .power = 300, .subPower = 20, .cost = 30,
+    .key = "pumpkin", .page = Item::FOOD, .icon = 523, .type = Item::HP, .target = ONE_ALLY, .power = 300, .subPower = 20, .cost = 30,
 };
 Item pineapple{
-    .key = "pineapple", .icon = 524, .type = Item::HP, .target = ONE_ALLY, .power = 1000, .subPower = 40, .cost = 160,
+    .key = "pineapple", .page = Item::FOOD, .icon = 524, .type = Item::HP, .target = ONE_ALLY, .power = 1000, .subPower = 40, .cost = 160,
 };
 Item watermelon{
-    .key = "watermelon", .icon = 525, .type = Item::HP, .target = ONE_ALLY, .power = 3000, .subPower = 60, .cost = 700,
+    .key = "watermelon", .page = Item::FOOD, .icon = 525, .type = Item::HP, .target = ONE_ALLY, .power = 3000, .subPower = 60, .cost = 700,
 };
 Item dragonfruit{
-    .key = "dragonfruit", .icon = 526, .type = Item::HP, .target = ONE_ALLY, .power = 10000, .subPower = 80,
+    .key = "dragonfruit", .page = Item::FOOD, .icon = 526, .type = Item::HP, .target = ONE_ALLY, .power = 10000, .subPower = 80,
     .cost = 6000,
 };
 Item raspberries{
-    .key = "raspberries", .icon = 527, .type = Item::HP, .target = ALL_ALLY, .power = 200, .subPower = 20, .cost = 250,
+    .key = "raspberries", .page = Item::FOOD, .icon = 527, .type = Item::HP, .target = ALL_ALLY, .power = 200, .subPower = 20, .cost = 250,
 };
 Item blueberries{
-    .key = "blueberries", .icon = 528, .type = Item::HP, .target = ALL_ALLY, .power = 1000, .subPower = 30,
+    .key = "blueberries", .page = Item::FOOD, .icon = 528, .type = Item::HP, .target = ALL_ALLY, .power = 1000, .subPower = 30,
     .cost = 1600,
 };
 Item cloudberries{
-    .key = "cloudberries", .icon = 529, .type = Item::HP, .target = ALL_ALLY, .power = 6000, .subPower = 40,
+    .key = "cloudberries", .page = Item::FOOD, .icon = 529, .type = Item::HP, .target = ALL_ALLY, .power = 6000, .subPower = 40,
     .cost = 8000,
 };
-Item garlic{.key = "garlic", .icon = 545, .type = Item::MISC, .target = ONE_ALLY, .cost = 20};
+Item garlic{.key = "garlic", .page = Item::FOOD, .icon = 545, .type = Item::MISC, .target = ONE_ALLY, .cost = 20};
 Item banana{
-    .key = "banana", .icon = 522, .type = Item::MISC, .target = ONE_ALLY, .power = 300, .subPower = 20, .cost = 30,
+    .key = "banana", .page = Item::FOOD, .icon = 522, .type = Item::MISC, .target = ONE_ALLY, .power = 300, .subPower = 20, .cost = 30,
 };
 Item pretzel{
-    .key = "pretzel", .icon = 534, .type = Item::MISC, .target = ALL_ALLY, .power = 1, .stuffing = 2, .cost = 4000,
+    .key = "pretzel", .page = Item::FOOD, .icon = 534, .type = Item::MISC, .target = ALL_ALLY, .power = 1, .stuffing = 2, .cost = 4000,
 };
 Item apple{
-    .key = "apple", .icon = 521, .type = Item::COOLDOWN, .target = ONE_ALLY, .power = 1, .subPower = 1, .cost = 100,
+    .key = "apple", .page = Item::FOOD, .icon = 521, .type = Item::COOLDOWN, .target = ONE_ALLY, .power = 1, .subPower = 1, .cost = 100,
 };
 Item cupcake{
-    .key = "cupcake", .icon = 567, .type = Item::COOLDOWN, .target = ONE_ALLY, .power = 2, .subPower = 2,
+    .key = "cupcake", .page = Item::FOOD, .icon = 567, .type = Item::COOLDOWN, .target = ONE_ALLY, .power = 2, .subPower = 2,
     .stuffing = 3, .cost = 1000,
 };
-Item beer{.key = "beer", .icon = 541, .target = ONE_ALLY, .power = 60, .cost = 400};
-Item cola{.key = "cola", .icon = 542, .target = ONE_ALLY, .power = 60, .cost = 400};
-Item bru{.key = "bru", .icon = 539, .target = ONE_ALLY, .power = 60, .cost = 400};
-Item energy{.key = "energy", .icon = 540, .target = ONE_ALLY, .power = 60, .cost = 400};
-Item coffee{.key = "coffee", .icon = 548, .target = DEAD_ALLY, .power = 30, .cost = 500};
-Item espresso{.key = "espresso", .icon = 549, .target = DEAD_ALLY, .power = 110, .subPower = 50, .cost = 1000};
-Item chili{.key = "chili", .icon = 532, .type = Item::MISC, .target = ONE_ALLY, .cost = 50000};
-Item orangejuice{.key = "orangejuice", .SID = "oj", .icon = 544, .target = ONE_ALLY, .power = 100, .cost = 500};
+Item beer{.key = "beer", .page = Item::FOOD, .icon = 541, .target = ONE_ALLY, .power = 60, .cost = 400};
+Item cola{.key = "cola", .page = Item::FOOD, .icon = 542, .target = ONE_ALLY, .power = 60, .cost = 400};
+Item bru{.key = "bru", .page = Item::FOOD, .icon = 539, .target = ONE_ALLY, .power = 60, .cost = 400};
+Item energy{.key = "energy", .page = Item::FOOD, .icon = 540, .target = ONE_ALLY, .power = 60, .cost = 400};
+Item coffee{.key = "coffee", .page = Item::FOOD, .icon = 548, .target = DEAD_ALLY, .power = 30, .cost = 500};
+Item espresso{.key = "espresso", .page = Item::FOOD, .icon = 549, .target = DEAD_ALLY, .power = 110, .subPower = 50, .cost = 1000};
+Item chili{.key = "chili", .page = Item::FOOD, .icon = 532, .type = Item::MISC, .target = ONE_ALLY, .cost = 50000};
+Item orangejuice{.key = "orangejuice", .SID = "oj", .page = Item::FOOD, .icon = 544, .target = ONE_ALLY, .power = 100, .cost = 500};
 Item crisps{
-    .key = "crisps", .icon = 535, .type = Item::COOLDOWN, .target = ALL_ALLY, .subPower = 1, .stuffing = 1,
+    .key = "crisps", .page = Item::FOOD, .icon = 535, .type = Item::COOLDOWN, .target = ALL_ALLY, .subPower = 1, .stuffing = 1,
     .cost = 3000,
 };
 Item chips{
-    .key = "chips", .icon = 536, .type = Item::HP, .target = ALL_ALLY, .subPower = 60, .stuffing = 2, .cost = 10000,
+    .key = "chips", .page = Item::FOOD, .icon = 536, .type = Item::HP, .target = ALL_ALLY, .subPower = 60, .stuffing = 2, .cost = 10000,
 };
 Item burger{
-    .key = "burger", .icon = 537, .type = Item::HP_COOLDOWN, .target = ONE_ALLY, .power = 999999, .subPower = 3,
+    .key = "burger", .page = Item::FOOD, .icon = 537, .type = Item::HP_COOLDOWN, .target = ONE_ALLY, .power = 999999, .subPower = 3,
     .stuffing = 3, .cost = 10000,
 };
 Item pizza{
-    .key = "pizza", .icon = 538, .type = Item::HP_COOLDOWN, .target = ALL_ALLY, .power = 999999, .subPower = 3,
+    .key = "pizza", .page = Item::FOOD, .icon = 538, .type = Item::HP_COOLDOWN, .target = ALL_ALLY, .power = 999999, .subPower = 3,
     .stuffing = 3, .cost = 50000,
 };
-Item snowball{.key = "snowball", .icon = 589, .target = ONE_ENEMY, .cost = 20};
-Item brick{.key = "brick", .icon = 619, .target = ONE_ENEMY, .cost = 40};
-Item shuriken{.key = "shuriken", .icon = 583, .target = ONE_ENEMY, .cost = 250};
-Item bomb{.key = "bomb", .icon = 614, .target = ONE_ENEMY, .cost = 400};
+Item snowball{.key = "snowball", .page = Item::CRAFT, .icon = 589, .target = ONE_ENEMY, .cost = 20};
+Item brick{.key = "brick", .page = Item::CRAFT, .icon = 619, .target = ONE_ENEMY, .cost = 40};
+Item shuriken{.key = "shuriken", .page = Item::CRAFT, .icon = 583, .target = ONE_ENEMY, .cost = 250};
+Item bomb{.key = "bomb", .page = Item::CRAFT, .icon = 614, .target = ONE_ENEMY, .cost = 400};
 
 // Foods that raise one hero's stats for good.
 
-Item bacon{.key = "bacon", .icon = 557, .type = Item::PHYSICAL_BOOST, .heroNo = 1, .cost = 1000};
-Item beef{.key = "beef", .icon = 558, .type = Item::MAGIC_BOOST, .heroNo = 1, .cost = 1000};
-Item chicken{.key = "chicken", .icon = 559, .type = Item::DEXTERITY_BOOST, .heroNo = 1, .cost = 1000};
-Item egg{.key = "egg", .icon = 560, .type = Item::HEALTH_BOOST, .heroNo = 1, .cost = 1000};
-Item poptart{.key = "poptart", .icon = 563, .type = Item::PHYSICAL_BOOST, .heroNo = 2, .cost = 1000};
-Item donut{.key = "donut", .icon = 564, .type = Item::MAGIC_BOOST, .heroNo = 2, .cost = 1000};
-Item cake{.key = "cake", .icon = 565, .type = Item::DEXTERITY_BOOST, .heroNo = 2, .cost = 1000};
-Item lollipop{.key = "lollipop", .icon = 566, .type = Item::HEALTH_BOOST, .heroNo = 2, .cost = 1000};
-Item bread{.key = "bread", .icon = 553, .type = Item::PHYSICAL_BOOST, .heroNo = 3, .cost = 1000};
-Item potato{.key = "potato", .icon = 554, .type = Item::MAGIC_BOOST, .heroNo = 3, .cost = 1000};
-Item pill{.key = "pill", .icon = 550, .type = Item::DEXTERITY_BOOST, .heroNo = 3, .cost = 1000};
-Item mushroom{.key = "mushroom", .icon = 555, .type = Item::HEALTH_BOOST, .heroNo = 3, .cost = 1000};
-Item turnip{.key = "turnip", .icon = 556, .type = Item::PHYSICAL_BOOST, .heroNo = 4, .cost = 1000};
-Item grapes{.key = "grapes", .icon = 530, .type = Item::MAGIC_BOOST, .heroNo = 4, .cost = 1000};
-Item mint{.key = "mint", .icon = 546, .type = Item::DEXTERITY_BOOST, .heroNo = 4, .cost = 1000};
-Item nut{.key = "nut", .icon = 562, .type = Item::HEALTH_BOOST, .heroNo = 4, .cost = 1000};
-Item sushi{.key = "sushi", .icon = 551, .type = Item::PHYSICAL_BOOST, .heroNo = 5, .cost = 1000};
-Item riceball{.key = "riceball", .icon = 552, .type = Item::MAGIC_BOOST, .heroNo = 5, .cost = 1000};
-Item yoghurt{.key = "yoghurt", .icon = 547, .type = Item::DEXTERITY_BOOST, .heroNo = 5, .cost = 1000};
-Item milk{.key = "milk", .icon = 543, .type = Item::HEALTH_BOOST, .heroNo = 5, .cost = 1000};
+Item bacon{.key = "bacon", .page = Item::STAT, .icon = 557, .type = Item::PHYSICAL_BOOST, .heroNo = 1, .cost = 1000};
+Item beef{.key = "beef", .page = Item::STAT, .icon = 558, .type = Item::MAGIC_BOOST, .heroNo = 1, .cost = 1000};
+Item chicken{.key = "chicken", .page = Item::STAT, .icon = 559, .type = Item::DEXTERITY_BOOST, .heroNo = 1, .cost = 1000};
+Item egg{.key = "egg", .page = Item::STAT, .icon = 560, .type = Item::HEALTH_BOOST, .heroNo = 1, .cost = 1000};
+Item poptart{.key = "poptart", .page = Item::STAT, .icon = 563, .type = Item::PHYSICAL_BOOST, .heroNo = 2, .cost = 1000};
+Item donut{.key = "donut", .page = Item::STAT, .icon = 564, .type = Item::MAGIC_BOOST, .heroNo = 2, .cost = 1000};
+Item cake{.key = "cake", .page = Item::STAT, .icon = 565, .type = Item::DEXTERITY_BOOST, .heroNo = 2, .cost = 1000};
+Item lollipop{.key = "lollipop", .page = Item::STAT, .icon = 566, .type = Item::HEALTH_BOOST, .heroNo = 2, .cost = 1000};
+Item bread{.key = "bread", .page = Item::STAT, .icon = 553, .type = Item::PHYSICAL_BOOST, .heroNo = 3, .cost = 1000};
+Item potato{.key = "potato", .page = Item::STAT, .icon = 554, .type = Item::MAGIC_BOOST, .heroNo = 3, .cost = 1000};
+Item pill{.key = "pill", .page = Item::STAT, .icon = 550, .type = Item::DEXTERITY_BOOST, .heroNo = 3, .cost = 1000};
+Item mushroom{.key = "mushroom", .page = Item::STAT, .icon = 555, .type = Item::HEALTH_BOOST, .heroNo = 3, .cost = 1000};
+Item turnip{.key = "turnip", .page = Item::STAT, .icon = 556, .type = Item::PHYSICAL_BOOST, .heroNo = 4, .cost = 1000};
+Item grapes{.key = "grapes", .page = Item::STAT, .icon = 530, .type = Item::MAGIC_BOOST, .heroNo = 4, .cost = 1000};
+Item mint{.key = "mint", .page = Item::STAT, .icon = 546, .type = Item::DEXTERITY_BOOST, .heroNo = 4, .cost = 1000};
+Item nut{.key = "nut", .page = Item::STAT, .icon = 562, .type = Item::HEALTH_BOOST, .heroNo = 4, .cost = 1000};
+Item sushi{.key = "sushi", .page = Item::STAT, .icon = 551, .type = Item::PHYSICAL_BOOST, .heroNo = 5, .cost = 1000};
+Item riceball{.key = "riceball", .page = Item::STAT, .icon = 552, .type = Item::MAGIC_BOOST, .heroNo = 5, .cost = 1000};
+Item yoghurt{.key = "yoghurt", .page = Item::STAT, .icon = 547, .type = Item::DEXTERITY_BOOST, .heroNo = 5, .cost = 1000};
+Item milk{.key = "milk", .page = Item::STAT, .icon = 543, .type = Item::HEALTH_BOOST, .heroNo = 5, .cost = 1000};
 
 // Materials, cheapest first.
 
-Item wool{.key = "wool", .icon = 621, .cost = 30};
-Item turd{.key = "turd", .SID = "earth", .icon = 640, .cost = 60};
-Item seashell{.key = "seashell", .icon = 626, .cost = 130};
-Item cactus{.key = "cactus", .icon = 596, .cost = 170};
-Item iron{.key = "iron", .icon = 612, .cost = 200};
-Item feather{.key = "feather", .icon = 586, .cost = 270};
-Item flower{.key = "flower", .icon = 622, .cost = 300};
-Item spring{.key = "spring", .icon = 580, .cost = 330};
-Item wood{.key = "wood", .icon = 609, .cost = 360};
-Item herb{.key = "herb", .icon = 597, .cost = 420};
-Item pipe{.key = "pipe", .icon = 628, .cost = 480};
-Item tape{.key = "tape", .icon = 592, .cost = 500};
-Item geode{.key = "geode", .icon = 595, .cost = 600};
-Item root{.key = "root", .icon = 608, .cost = 650};
-Item powder{.key = "powder", .icon = 611, .cost = 800};
-Item glass{.key = "glass", .icon = 630, .cost = 900};
-Item fur{.key = "fur", .icon = 607, .cost = 950};
-Item butterflywing{.key = "butterflywing", .SID = "wing", .icon = 605, .cost = 980};
-Item gems{.key = "gems", .icon = 632, .cost = 1000};
-Item ice{.key = "ice", .icon = 600, .cost = 1100};
-Item water{.key = "water", .icon = 601, .cost = 1200};
-Item buckle{.key = "buckle", .icon = 635, .cost = 1300};
-Item steel{.key = "steel", .icon = 581, .cost = 1400};
-Item magma{.key = "magma", .icon = 606, .cost = 1800};
-Item floppy{.key = "floppy", .icon = 590, .cost = 2000};
-Item silk{.key = "silk", .icon = 623, .cost = 2100};
-Item gear{.key = "gear", .icon = 625, .cost = 2300};
-Item plastic{.key = "plastic", .icon = 603, .cost = 2500};
-Item amber{.key = "amber", .icon = 633, .cost = 2700};
-Item leather{.key = "leather", .icon = 627, .cost = 3000};
-Item virus{.key = "virus", .icon = 598, .cost = 3200};
-Item claw{.key = "claw", .icon = 624, .cost = 3500};
-Item rune2{.key = "rune2", .icon = 591, .cost = 4000};
-Item spike{.key = "spike", .icon = 587, .cost = 4500};
-Item silver{.key = "silver", .icon = 585, .cost = 5000};
-Item satin{.key = "satin", .icon = 604, .cost = 6000};
-Item ruby{.key = "ruby", .icon = 616, .cost = 6600};
-Item topaz{.key = "topaz", .icon = 637, .cost = 7700};
-Item sapphire{.key = "sapphire", .icon = 602, .cost = 8800};
-Item emerald{.key = "emerald", .icon = 599, .cost = 9900};
-Item gold{.key = "gold", .icon = 638, .cost = 12000};
-Item rune{.key = "rune", .icon = 613, .cost = 20000};
-Item cpu{.key = "cpu", .icon = 610, .cost = 22000};
-Item kevlar{.key = "kevlar", .icon = 634, .cost = 25000};
-Item opal{.key = "opal", .icon = 631, .cost = 30000};
-Item lego{.key = "lego", .icon = 617, .cost = 40000};
-Item moonpearl{.key = "moonpearl", .icon = 588, .cost = 48000};
-Item scales{.key = "scales", .icon = 618, .cost = 56000};
-Item gamechild{.key = "gamechild", .icon = 594, .cost = 76000};
-Item titanium{.key = "titanium", .icon = 593, .cost = 80000};
-Item diamond{.key = "diamond", .icon = 584, .cost = 92000};
-Item darkmatter{.key = "darkmatter", .icon = 615, .cost = 100000};
-Item plutonium{.key = "plutonium", .icon = 582, .cost = 104000};
-Item grail{.key = "grail", .icon = 639, .cost = 112000};
-Item mythril{.key = "mythril", .icon = 620, .cost = 120000};
-Item starfragment{.key = "starfragment", .icon = 636, .cost = 124000};
+Item wool{.key = "wool", .page = Item::CRAFT, .icon = 621, .cost = 30};
+Item turd{.key = "turd", .SID = "earth", .page = Item::CRAFT, .icon = 640, .cost = 60};
+Item seashell{.key = "seashell", .page = Item::CRAFT, .icon = 626, .cost = 130};
+Item cactus{.key = "cactus", .page = Item::CRAFT, .icon = 596, .cost = 170};
+Item iron{.key = "iron", .page = Item::CRAFT, .icon = 612, .cost = 200};
+Item feather{.key = "feather", .page = Item::CRAFT, .icon = 586, .cost = 270};
+Item flower{.key = "flower", .page = Item::CRAFT, .icon = 622, .cost = 300};
+Item spring{.key = "spring", .page = Item::CRAFT, .icon = 580, .cost = 330};
+Item wood{.key = "wood", .page = Item::CRAFT, .icon = 609, .cost = 360};
+Item herb{.key = "herb", .page = Item::CRAFT, .icon = 597, .cost = 420};
+Item pipe{.key = "pipe", .page = Item::CRAFT, .icon = 628, .cost = 480};
+Item tape{.key = "tape", .page = Item::CRAFT, .icon = 592, .cost = 500};
+Item geode{.key = "geode", .page = Item::CRAFT, .icon = 595, .cost = 600};
+Item root{.key = "root", .page = Item::CRAFT, .icon = 608, .cost = 650};
+Item powder{.key = "powder", .page = Item::CRAFT, .icon = 611, .cost = 800};
+Item glass{.key = "glass", .page = Item::CRAFT, .icon = 630, .cost = 900};
+Item fur{.key = "fur", .page = Item::CRAFT, .icon = 607, .cost = 950};
+Item butterflywing{.key = "butterflywing", .SID = "wing", .page = Item::CRAFT, .icon = 605, .cost = 980};
+Item gems{.key = "gems", .page = Item::CRAFT, .icon = 632, .cost = 1000};
+Item ice{.key = "ice", .page = Item::CRAFT, .icon = 600, .cost = 1100};
+Item water{.key = "water", .page = Item::CRAFT, .icon = 601, .cost = 1200};
+Item buckle{.key = "buckle", .page = Item::CRAFT, .icon = 635, .cost = 1300};
+Item steel{.key = "steel", .page = Item::CRAFT, .icon = 581, .cost = 1400};
+Item magma{.key = "magma", .page = Item::CRAFT, .icon = 606, .cost = 1800};
+Item floppy{.key = "floppy", .page = Item::CRAFT, .icon = 590, .cost = 2000};
+Item silk{.key = "silk", .page = Item::CRAFT, .icon = 623, .cost = 2100};
+Item gear{.key = "gear", .page = Item::CRAFT, .icon = 625, .cost = 2300};
+Item plastic{.key = "plastic", .page = Item::CRAFT, .icon = 603, .cost = 2500};
+Item amber{.key = "amber", .page = Item::CRAFT, .icon = 633, .cost = 2700};
+Item leather{.key = "leather", .page = Item::CRAFT, .icon = 627, .cost = 3000};
+Item virus{.key = "virus", .page = Item::CRAFT, .icon = 598, .cost = 3200};
+Item claw{.key = "claw", .page = Item::CRAFT, .icon = 624, .cost = 3500};
+Item rune2{.key = "rune2", .page = Item::CRAFT, .icon = 591, .cost = 4000};
+Item spike{.key = "spike", .page = Item::CRAFT, .icon = 587, .cost = 4500};
+Item silver{.key = "silver", .page = Item::CRAFT, .icon = 585, .cost = 5000};
+Item satin{.key = "satin", .page = Item::CRAFT, .icon = 604, .cost = 6000};
+Item ruby{.key = "ruby", .page = Item::CRAFT, .icon = 616, .cost = 6600};
+Item topaz{.key = "topaz", .page = Item::CRAFT, .icon = 637, .cost = 7700};
+Item sapphire{.key = "sapphire", .page = Item::CRAFT, .icon = 602, .cost = 8800};
+Item emerald{.key = "emerald", .page = Item::CRAFT, .icon = 599, .cost = 9900};
+Item gold{.key = "gold", .page = Item::CRAFT, .icon = 638, .cost = 12000};
+Item rune{.key = "rune", .page = Item::CRAFT, .icon = 613, .cost = 20000};
+Item cpu{.key = "cpu", .page = Item::CRAFT, .icon = 610, .cost = 22000};
+Item kevlar{.key = "kevlar", .page = Item::CRAFT, .icon = 634, .cost = 25000};
+Item opal{.key = "opal", .page = Item::CRAFT, .icon = 631, .cost = 30000};
+Item lego{.key = "lego", .page = Item::CRAFT, .icon = 617, .cost = 40000};
+Item moonpearl{.key = "moonpearl", .page = Item::CRAFT, .icon = 588, .cost = 48000};
+Item scales{.key = "scales", .page = Item::CRAFT, .icon = 618, .cost = 56000};
+Item gamechild{.key = "gamechild", .page = Item::CRAFT, .icon = 594, .cost = 76000};
+Item titanium{.key = "titanium", .page = Item::CRAFT, .icon = 593, .cost = 80000};
+Item diamond{.key = "diamond", .page = Item::CRAFT, .icon = 584, .cost = 92000};
+Item darkmatter{.key = "darkmatter", .page = Item::CRAFT, .icon = 615, .cost = 100000};
+Item plutonium{.key = "plutonium", .page = Item::CRAFT, .icon = 582, .cost = 104000};
+Item grail{.key = "grail", .page = Item::CRAFT, .icon = 639, .cost = 112000};
+Item mythril{.key = "mythril", .page = Item::CRAFT, .icon = 620, .cost = 120000};
+Item starfragment{.key = "starfragment", .page = Item::CRAFT, .icon = 636, .cost = 124000};
 
 // Key items.
 
-Item scouter{.key = "scouter", .icon = 695};
-Item oldboots{.key = "oldboots", .icon = 645};
-Item magneticboots{.key = "magneticboots", .icon = 650};
-Item leafyboots{.key = "leafyboots", .icon = 648};
-Item spikedboots{.key = "spikedboots", .icon = 647};
-Item thermalboots{.key = "thermalboots", .icon = 646};
-Item wingedboots{.key = "wingedboots", .icon = 649};
-Item rubberboots{.key = "rubberboots", .icon = 651};
-Item hammer{.key = "hammer", .icon = 662};
-Item bighammer{.key = "bighammer", .icon = 663};
-Item axe{.key = "axe", .icon = 660};
-Item shovel{.key = "shovel", .icon = 658};
-Item stepladder{.key = "stepladder", .icon = 700};
-Item raft{.key = "raft", .icon = 657};
-Item candle{.key = "candle", .icon = 659};
-Item fishingrod{.key = "fishingrod", .icon = 661};
-Item map{.key = "map", .icon = 671};
-Item map2{.key = "map2", .icon = 672};
-Item woodenkey{.key = "woodenkey", .icon = 679};
-Item coralkey{.key = "coralkey", .icon = 677};
-Item topazkey{.key = "topazkey", .icon = 676};
-Item copperkey{.key = "copperkey", .icon = 675};
-Item goldkey{.key = "goldkey", .icon = 678};
-Item diamondkey{.key = "diamondkey", .icon = 680};
-Item flute{.key = "flute", .icon = 652};
-Item ocarina{.key = "ocarina", .icon = 653};
-Item starball{.key = "starball", .icon = 703};
-Item musicCD{.key = "musicCD", .icon = 654};
-Item stick{.key = "stick", .icon = 655};
-Item plank{.key = "plank", .icon = 656};
-Item panties{.key = "panties", .icon = 664};
-Item stonehead{.key = "stonehead", .icon = 665};
-Item earthenware{.key = "earthenware", .icon = 666};
-Item newspaper{.key = "newspaper", .icon = 667};
-Item magazine{.key = "magazine", .icon = 668};
-Item mail{.key = "mail", .icon = 669};
-Item popcorn{.key = "popcorn", .icon = 533};
-Item keycard{.key = "keycard", .icon = 673};
-Item keycard2{.key = "keycard2", .icon = 674};
-Item emptybottle{.key = "emptybottle", .icon = 685};
-Item milkbottle{.key = "milkbottle", .icon = 686};
-Item lavabottle{.key = "lavabottle", .icon = 688};
-Item waterbottle{.key = "waterbottle", .icon = 687};
-Item darkbottle{.key = "darkbottle", .icon = 689};
-Item holybottle{.key = "holybottle", .icon = 690};
-Item sunglasses{.key = "sunglasses", .icon = 696};
-Item glasses{.key = "glasses", .icon = 697};
-Item sock1{.key = "sock1", .icon = 701};
-Item sock2{.key = "sock2", .icon = 702};
-Item headband{.key = "headband", .icon = 698};
-Item battery{.key = "battery", .icon = 691};
-Item poop{.key = "poop", .SID = "turd", .icon = 629};
-Item cookie{.key = "cookie", .icon = 568};
-Item chocolate{.key = "chocolate", .icon = 561};
-Item earthorb{.key = "earthorb", .icon = 681};
-Item windorb{.key = "windorb", .icon = 682};
-Item fireorb{.key = "fireorb", .icon = 684};
-Item waterorb{.key = "waterorb", .icon = 683};
-Item greenjewel{.key = "greenjewel", .icon = 692};
-Item bluejewel{.key = "bluejewel", .icon = 693};
-Item redjewel{.key = "redjewel", .icon = 694};
-Item halloweencandy{.key = "halloweencandy", .icon = 570};
-Item candycane{.key = "candycane", .icon = 569};
-Item valentine{.key = "valentine", .icon = 571};
-Item easteregg{.key = "easteregg", .icon = 572};
+Item scouter{.key = "scouter", .page = Item::KEY, .icon = 695};
+Item oldboots{.key = "oldboots", .page = Item::KEY, .icon = 645};
+Item magneticboots{.key = "magneticboots", .page = Item::KEY, .icon = 650};
+Item leafyboots{.key = "leafyboots", .page = Item::KEY, .icon = 648};
+Item spikedboots{.key = "spikedboots", .page = Item::KEY, .icon = 647};
+Item thermalboots{.key = "thermalboots", .page = Item::KEY, .icon = 646};
+Item wingedboots{.key = "wingedboots", .page = Item::KEY, .icon = 649};
+Item rubberboots{.key = "rubberboots", .page = Item::KEY, .icon = 651};
+Item hammer{.key = "hammer", .page = Item::KEY, .icon = 662};
+Item bighammer{.key = "bighammer", .page = Item::KEY, .icon = 663};
+Item axe{.key = "axe", .page = Item::KEY, .icon = 660};
+Item shovel{.key = "shovel", .page = Item::KEY, .icon = 658};
+Item stepladder{.key = "stepladder", .page = Item::KEY, .icon = 700};
+Item raft{.key = "raft", .page = Item::KEY, .icon = 657};
+Item candle{.key = "candle", .page = Item::KEY, .icon = 659};
+Item fishingrod{.key = "fishingrod", .page = Item::KEY, .icon = 661};
+Item map{.key = "map", .page = Item::KEY, .icon = 671};
+Item map2{.key = "map2", .page = Item::KEY, .icon = 672};
+Item woodenkey{.key = "woodenkey", .page = Item::KEY, .icon = 679};
+Item coralkey{.key = "coralkey", .page = Item::KEY, .icon = 677};
+Item topazkey{.key = "topazkey", .page = Item::KEY, .icon = 676};
+Item copperkey{.key = "copperkey", .page = Item::KEY, .icon = 675};
+Item goldkey{.key = "goldkey", .page = Item::KEY, .icon = 678};
+Item diamondkey{.key = "diamondkey", .page = Item::KEY, .icon = 680};
+Item flute{.key = "flute", .page = Item::KEY, .icon = 652};
+Item ocarina{.key = "ocarina", .page = Item::KEY, .icon = 653};
+Item starball{.key = "starball", .page = Item::KEY, .icon = 703};
+Item musicCD{.key = "musicCD", .page = Item::KEY, .icon = 654};
+Item stick{.key = "stick", .page = Item::KEY, .icon = 655};
+Item plank{.key = "plank", .page = Item::KEY, .icon = 656};
+Item panties{.key = "panties", .page = Item::KEY, .icon = 664};
+Item stonehead{.key = "stonehead", .page = Item::KEY, .icon = 665};
+Item earthenware{.key = "earthenware", .page = Item::KEY, .icon = 666};
+Item newspaper{.key = "newspaper", .page = Item::KEY, .icon = 667};
+Item magazine{.key = "magazine", .page = Item::KEY, .icon = 668};
+Item mail{.key = "mail", .page = Item::KEY, .icon = 669};
+Item popcorn{.key = "popcorn", .page = Item::KEY, .icon = 533};
+Item keycard{.key = "keycard", .page = Item::KEY, .icon = 673};
+Item keycard2{.key = "keycard2", .page = Item::KEY, .icon = 674};
+Item emptybottle{.key = "emptybottle", .page = Item::KEY, .icon = 685};
+Item milkbottle{.key = "milkbottle", .page = Item::KEY, .icon = 686};
+Item lavabottle{.key = "lavabottle", .page = Item::KEY, .icon = 688};
+Item waterbottle{.key = "waterbottle", .page = Item::KEY, .icon = 687};
+Item darkbottle{.key = "darkbottle", .page = Item::KEY, .icon = 689};
+Item holybottle{.key = "holybottle", .page = Item::KEY, .icon = 690};
+Item sunglasses{.key = "sunglasses", .page = Item::KEY, .icon = 696};
+Item glasses{.key = "glasses", .page = Item::KEY, .icon = 697};
+Item sock1{.key = "sock1", .page = Item::KEY, .icon = 701};
+Item sock2{.key = "sock2", .page = Item::KEY, .icon = 702};
+Item headband{.key = "headband", .page = Item::KEY, .icon = 698};
+Item battery{.key = "battery", .page = Item::KEY, .icon = 691};
+Item poop{.key = "poop", .SID = "turd", .page = Item::KEY, .icon = 629};
+Item cookie{.key = "cookie", .page = Item::KEY, .icon = 568};
+Item chocolate{.key = "chocolate", .page = Item::KEY, .icon = 561};
+Item earthorb{.key = "earthorb", .page = Item::KEY, .icon = 681};
+Item windorb{.key = "windorb", .page = Item::KEY, .icon = 682};
+Item fireorb{.key = "fireorb", .page = Item::KEY, .icon = 684};
+Item waterorb{.key = "waterorb", .page = Item::KEY, .icon = 683};
+Item greenjewel{.key = "greenjewel", .page = Item::KEY, .icon = 692};
+Item bluejewel{.key = "bluejewel", .page = Item::KEY, .icon = 693};
+Item redjewel{.key = "redjewel", .page = Item::KEY, .icon = 694};
+Item halloweencandy{.key = "halloweencandy", .page = Item::KEY, .icon = 570};
+Item candycane{.key = "candycane", .page = Item::KEY, .icon = 569};
+Item valentine{.key = "valentine", .page = Item::KEY, .icon = 571};
+Item easteregg{.key = "easteregg", .page = Item::KEY, .icon = 572};
 
 // Counted and saved, but shown on no page.
 Item tomato{.key = "tomato", .icon = 531};
 
 namespace {
 
+// The save format: an item's place here is its place in every save ever made, so this table never changes but to grow
+// at its end. An item that it does not hold yet comes after it (runtime/catalogue.h).
 constexpr Item* const kAll[] = {
     // Foods and throwables.
     &pumpkin, &pineapple, &watermelon, &dragonfruit, &raspberries, &blueberries, &cloudberries, &garlic, &banana,
@@ -264,18 +266,28 @@ constexpr Item* const kShortRareFoodShop[] = {
 
 }  // namespace
 
-constexpr List ALL_ITEMS = kAll;
-constexpr List FOOD_LIST = ALL_ITEMS.first(28);
-constexpr List STAT_LIST = ALL_ITEMS.subspan(28, 20);
-constexpr List CRAFT_LIST = ALL_ITEMS.subspan(48, 60);
-constexpr List KEY_LIST = ALL_ITEMS.subspan(108, 65);
-constexpr List FOOD_SORTED = FOOD_LIST.first(24);
+constinit const Catalogue<Item> ALL_ITEMS{kAll};
+constinit const Catalogue<Item> FOOD_LIST{List(kAll).first(28), [](const Item& item) {
+    return item.page == Item::FOOD || (item.page == Item::CRAFT && item.target != TargetKind::NO_TARGET);
+}};
+constinit const Catalogue<Item> STAT_LIST{List(kAll).subspan(28, 20), [](const Item& item) {
+    return item.page == Item::STAT;
+}};
+constinit const Catalogue<Item> CRAFT_LIST{List(kAll).subspan(48, 60), [](const Item& item) {
+    return item.page == Item::CRAFT;
+}};
+constinit const Catalogue<Item> KEY_LIST{List(kAll).subspan(108, 65), [](const Item& item) {
+    return item.page == Item::KEY;
+}};
+constinit const Catalogue<Item> FOOD_SORTED{List(kAll).first(24), [](const Item& item) {
+    return item.page == Item::FOOD;
+}};
 
 constexpr List FOOD_SHOP = kFoodShop;
-constexpr List ITEM_SHOP_1 = CRAFT_LIST.first(27);
-constexpr List ITEM_SHOP_2 = CRAFT_LIST.first(44);
-constexpr List ITEM_SHOP_3 = CRAFT_LIST;
-constexpr List RARE_FOOD_SHOP = STAT_LIST;
+constexpr List ITEM_SHOP_1 = List(kAll).subspan(48, 27);
+constexpr List ITEM_SHOP_2 = List(kAll).subspan(48, 44);
+const Catalogue<Item>& ITEM_SHOP_3 = CRAFT_LIST;
+const Catalogue<Item>& RARE_FOOD_SHOP = STAT_LIST;
 constexpr List RARE_FOOD_SHOP_SHORT = kShortRareFoodShop;
 
 }  // namespace vm::Items

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "overworld/npcs/npc.h"
+#include "runtime/catalogue.h"
 
 // Everyone who lives in the world. A key that ends in B, C or D is the same person later in the story.
 namespace vm::NPCs {
@@ -35,8 +36,8 @@ extern NPC abdul, ada, akira, alan, albrecht, alva, amy, angela, aniki, anikiB, 
 // Everyone above, each known by their key.
 const std::vector<NPC*>& all();
 
-// The quest givers, in the order of the minimap's stars and in that of the quests page.
-extern const std::span<NPC*const> questList, questListForDisplay;
+// Everyone who wants something for a reward, in the order of the minimap's stars and in that of the quests page.
+extern const Catalogue<NPC> questList, questListForDisplay;
 
 // Null if there is no record of that name.
 NPC* find(std::string_view key);

@@ -333,18 +333,27 @@ NPC xavi{.key = "xavi",
          .rewards = {{Spells::powermetal}, {Items::cpu}, {Items::plastic, 8}},
          .areaKey = "IRON_FORTRESS"};
 
+namespace {
+
+// The order of the minimap's stars and of the quests page; a new quest giver goes after these.
 constexpr NPC* const kQuestList[] = {
     &bessie, &molly,  &mungus,  &indy,   &wohehiv, &jorma,    &erika, &aniki,     &rebel,  &xavi, &akira,
     &jerryB, &pablo,  &randy,   &lenk,   &izumi,   &angela,   &goth,  &weeb,      &maya,   &fizz, &king,
     &gina,   &shione, &jessica, &kirsan, &maka,    &albrecht, &roku,  &wakizashi, &canela, &sam,  &sparky,
     &amy,    &bunni,  &jack,    &sally,  &lunar,   &moody,    &osho,  &rami,      &kiev};
-const std::span<NPC* const> questList = kQuestList;
 
 constexpr NPC* const kQuestListForDisplay[] = {
     &bessie,    &molly,  &mungus, &indy,   &osho,  &wohehiv, &moody,   &jorma,  &erika, &aniki,    &rebel,
     &xavi,      &akira,  &kiev,   &jerryB, &pablo, &randy,   &lenk,    &izumi,  &rami,  &angela,   &goth,
     &weeb,      &maya,   &fizz,   &king,   &gina,  &shione,  &jessica, &kirsan, &maka,  &albrecht, &roku,
     &wakizashi, &canela, &sam,    &sparky, &amy,   &bunni,   &jack,    &sally,  &lunar};
-const std::span<NPC* const> questListForDisplay = kQuestListForDisplay;
+bool givesAQuest(const NPC& person) {
+    return !person.quest.empty();
+}
+
+}  // namespace
+
+constinit const Catalogue<NPC> questList{kQuestList, givesAQuest};
+constinit const Catalogue<NPC> questListForDisplay{kQuestListForDisplay, givesAQuest};
 
 }  // namespace vm::NPCs

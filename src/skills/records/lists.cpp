@@ -2,6 +2,19 @@
 
 namespace vm::Spells {
 
+namespace {
+
+// What a hero may learn: it has levels to buy. A summon is the caught foe's, and has none.
+bool learnable(const Spell& skill) {
+    return !skill.AP.empty() && !skill.isSummon;
+}
+
+bool bonusSkill(const Spell& skill) {
+    return learnable(skill) && skill.isBonus();
+}
+
+}  // namespace
+
 constexpr Spell* const kAllTactics[] = {
     &defend, &swap, &standby1, &standby2, &scan, &flee, &skip, &capture,
 };
@@ -42,18 +55,23 @@ constexpr Spell* const kAllWhiskettSpells[] = {
 };
 const std::span<Spell* const> ALL_WHISKETT_SPELLS = kAllWhiskettSpells;
 
+// The pickers' order; a new skill goes after these.
 constexpr Spell* const kBaseBonusSkills[] = {
     &ivy, &acidP, &gale, &laserblade, &sandP, &bullet, &holyfire, &teradrill, &electrongunP, &bubbleringP, &gaiaglow,
     &bubbles, &air, &energy, &sawblade, &snowbunny, &firespin, &fairybombP, &retroswordsAll, &geometryP, &partytime,
     &powermetal, &screamer, &deathP, &lockon, &guardian, &protect, &barrier, &reflex, &debilitate, &enfeeble, &dispel,
     &sharpenP, &bind, &flare, &heal, &revive, &purify, &musicalblastP, &firecrackers,
 };
-const std::span<Spell* const> BASE_BONUS_SKILLS = kBaseBonusSkills;
+constinit const Catalogue<Spell> BASE_BONUS_SKILLS{kBaseBonusSkills, [](const Spell& skill) {
+    return bonusSkill(skill) && !skill.limit && !isLaterForm(skill);
+}};
 
 constexpr Spell* const kBonusLimits[] = {
     &annihilate, &ion, &supernova, &abzero, &tsunami, &blackhole, &sevenswords, &deathmetal, &rapture, &artattack,
 };
-const std::span<Spell* const> BONUS_LIMITS = kBonusLimits;
+constinit const Catalogue<Spell> BONUS_LIMITS{kBonusLimits, [](const Spell& skill) {
+    return bonusSkill(skill) && skill.limit;
+}};
 
 constexpr Spell* const kBonusSkills[] = {
     &laserblade, &lasersword, &bullet, &bigbullet, &energy, &energybomb, &energybarrage, &bubbles, &whirlpool, &vortex,
@@ -64,7 +82,7 @@ constexpr Spell* const kBonusSkills[] = {
     &retroswordsAll, &deathP, &electrongunP, &musicalblastP, &geometryP, &fairybombP, &bubbleringP, &sharpenP,
     &artattack, &sevenswords,
 };
-const std::span<Spell* const> BONUS_SKILLS = kBonusSkills;
+constinit const Catalogue<Spell> BONUS_SKILLS{kBonusSkills, bonusSkill};
 
 constexpr Spell* const kFoeSpells[] = {
     &bones, &bonestar, &groundblade, &luckystar2, &firerock, &stalactite, &stalactite2, &fume, &eruption, &scald,
@@ -79,6 +97,8 @@ constexpr Spell* const kFoeSpells[] = {
 };
 const std::span<Spell* const> FOE_SPELLS = kFoeSpells;
 
+// The save format: a skill's place here is its ID in every save ever made, so this table never changes but to grow at
+// its end. A skill that it does not hold yet comes after it (runtime/catalogue.h).
 constexpr Spell* const kAllSpells[] = {
     &laserblade, &lasersword, &bullet, &bigbullet, &energy, &energybomb, &energybarrage, &bubbles, &whirlpool, &vortex,
     &ivy, &vines, &snowbunny, &snowcat, &partytime, &powermetal, &air, &airwave, &shockwave, &sawblade, &sawblades,
@@ -101,7 +121,7 @@ constexpr Spell* const kAllSpells[] = {
     &sushicat2, &thecreator, &thedestroyer, &firecrackers, &acidP, &acid2P, &sandP, &sandduneP, &retroswordsAll,
     &deathP, &electrongunP, &musicalblastP, &geometryP, &fairybombP, &bubbleringP, &sharpenP, &artattack, &sevenswords,
 };
-const std::span<Spell* const> ALL_SPELLS = kAllSpells;
+constinit const Catalogue<Spell> ALL_SPELLS{kAllSpells, learnable};
 
 constexpr Spell* const kUnlisted[] = {
     &nuke2, &powermetal2, &retroswordsSingle, &tsunami2, &deathmetal2, &weatherPlaceholder, &swordswirl, &thunderblast,
