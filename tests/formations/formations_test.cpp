@@ -4,6 +4,8 @@
 #include "formations/catalogue.h"
 #include "formations/endless_patterns.h"
 #include "harness/foe_bout.h"
+#include "overworld/npcs/npc.h"
+#include "overworld/npcs/npcs.h"
 #include "progress/medals.h"
 #include "progress/save_data.h"
 #include "shell/global.h"
@@ -72,6 +74,23 @@ TEST(Formations, EveryBattleHasItsAlternativeAndItsStoryLevel) {
     EXPECT_EQ(Battles::find("tovrek1")->storyLevel, 0);
     EXPECT_EQ(Battles::find("chair")->storyLevel, 0);
     EXPECT_EQ(BattlesAlt::find("chair")->storyLevel, 11);
+}
+
+// The boy on the river landing wants ten batteries, which only the idols of its four robot camps carry, one each.
+TEST(Formations, TheRobotCampsCarryTheBatteriesThatTheirQuestWants) {
+    for (const bool alternative : {false, true}) {
+        int idols = 0;
+        for (const char* camp : {"robots1", "robots2", "robots3", "robots4"}) {
+            const Formation* formation = alternative ? BattlesAlt::find(camp) : Battles::find(camp);
+            ASSERT_NE(formation, nullptr) << camp;
+            for (const Wave& wave : formation->waves) {
+                idols += static_cast<int>(std::ranges::count_if(wave, [](const FormationEntry& entry) {
+                    return entry.foe == "IdolMetal" || entry.foe == "PixelIdol";
+                }));
+            }
+        }
+        EXPECT_GE(idols, NPCs::weeb.quest.front().count) << (alternative ? "alternative" : "main");
+    }
 }
 
 bool followsOneOf(const Wave& wave, const std::vector<Battles::Pattern>& patterns) {

@@ -224,12 +224,20 @@ const SideLeg kAkirasLetter{
 // Kirsan on the malt landing wants twenty empty bottles and twenty beers, and the quests of Angela, Jessica, Sam and
 // Wakizashi have paid the bottles by the time that the fortress is behind the party for good: the river landing's
 // warp cat and the raft take it down the river to him, and the way home runs on through the gate and the valley, over
-// the ford and through the town to the Stonefall.
+// the ford and through the town to the Stonefall. On the landing the boy wants the robots' batteries, and the party
+// breaks up the four camps of them first.
 const SideLeg kKirsansBottles{
-    218, "kirsan's bottles", {}, {}, questProofs(NPCs::kirsan, "Kirsan's bottles"), [](Journey& trip) {
+    218,
+    "kirsan's bottles",
+    {},
+    {},
+    both(questProofs(NPCs::weeb, "the robots' batteries"), questProofs(NPCs::kirsan, "Kirsan's bottles")),
+    [](Journey& trip) {
         trip.pass({140, 125});
         trip.walker.warpBy("cat9");
         trip.walker.warpBy("cat8");
+        for (const char* robots : {"foe1", "foe2", "foe3", "foe4"}) trip.walker.use(robots);
+        handIn(trip, "npc0", NPCs::weeb);
         trip.pass({98, 97, 96, 95, 94, 93, 92});
         handIn(trip, "npc0", NPCs::kirsan);
         trip.pass({91, 102, 105, 104, 101, 100, 103, 106, 107, 108, 115, 112, 113, 114, 123, 124, 125});
