@@ -49,8 +49,11 @@ const SideLeg kTotomCabinet{131, "totom's cabinet", {}, {}, beaten({&kTotom}), [
 // the hall's monoliths.
 const SideLeg kGuoyeCabinet{165, "guoye's cabinet", {}, {}, beaten({&kGuoye}), [](Journey& trip) {
                                 trip.pass({106, 103, 327});
+                                // The stone stands on the hall's ice, where no game is saved: it is met on a save
+                                // made at the foot of the ladder, and the cabinet behind it only once it is down.
+                                const bool guardDown = trip.riskyFight("foe0", kCampTries);
                                 trip.walker.explore();
-                                playCabinet(trip, kGuoye);
+                                if (guardDown) playCabinet(trip, kGuoye);
                                 trip.pass({103, 106, 107});
                             }};
 
