@@ -77,12 +77,11 @@ const std::map<const Medal*, Want>& wants() {
          {LegToBuild,
           "the glitch behind the market street's door, beaten, which every element mends and which fells "
           "the row at the road's level"}},
-        {&tunnelVision, {LegToBuild, "every chest of the mineshaft maze"}},
         {&realDeal, {LegToBuild, "the fifth trial of the temple"}},
         {&dungeonCrawler,
          {LegToBuild,
-          "the five super bosses in their rooms: the giga tanks of the mineshaft and the ice hydras of the caverns' "
-          "far hall are still to beat"}},
+          "the five super bosses in their rooms: the ice hydras of the caverns' far hall are still to beat, and "
+          "the giga tanks of the mineshaft, which fell the row three times of three on most seeds"}},
         {&gladiators, {LegToBuild, "the arena's battles"}},
         {&historyLessons, {LegToBuild, "the archive's retro battles"}},
         {&gameCollector,

@@ -1,11 +1,26 @@
 // The optional dungeons beside the road, whose bosses fight at the party's own level, played by the thorough road.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "playthrough/route.h"
+#include "progress/medals.h"
 #include "shell/flags.h"
 
 namespace vm::dev {
 namespace {
+
+// The far dungeons are reached from the Gullet's lift by the last camp's warp cat and another cat's screen; the
+// errand ends back on that screen, and the party rides the lift up again.
+void fromTheGullet(Journey& trip, const std::string& cat, const std::function<void()>& errand) {
+    trip.pass({140, 125});
+    trip.byCat("cat9", cat, errand);
+    for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
+    trip.pass({140, 141});
+}
 
 // The caves behind the town's cliffs ring with crystal: west of their mouth, past the bell gallery, the ember forge,
 // where the fire golem keeps its rock bits about it. It fears water and ice, which Dravik's geysers and frost, Lirien's
@@ -37,8 +52,7 @@ const SideLeg kNinjaNest{217,
                          {{"boss beaten: the ninja cats' nest of the Deathly Hollows",
                            [] { return Flags::SUPER_NEST_DEFEATED.quantity != 0; }}},
                          [](Journey& trip) {
-                             trip.pass({140, 125});
-                             trip.byCat("cat9", "cat2", [&trip] {
+                             fromTheGullet(trip, "cat2", [&trip] {
                                  trip.pass({36});
                                  trip.tour({191, 192});
                                  for (const int hall : {194, 195, 196}) {
@@ -54,9 +68,53 @@ const SideLeg kNinjaNest{217,
                                  if (Flags::SUPER_NEST_DEFEATED.quantity != 0) trip.expectOptionalBossMet("superboss3");
                                  trip.pass({193, 191, 36, 32});
                              });
-                             for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
-                             trip.pass({140, 141});
                          }};
+
+// The maze's rooms by column and row: where the camp's ladder comes down, where the hall's ladder goes on down, and
+// the rooms of its seven chests, in the order that a walk round them takes.
+constexpr Cell kLadderRoom{4, 4}, kTankLadderRoom{3, 8};
+constexpr std::pair<Cell, std::string_view> kMazeChests[] = {
+    {{3, 3}, "chest4"}, {{0, 3}, "chest5"}, {{0, 4}, "chest2"}, {{3, 6}, "chest3"},
+    {{4, 7}, "chest6"}, {{8, 3}, "chest0"}, {{7, 1}, "chest1"},
+};
+
+// With the Gullet's provisions, back from the shelf to the Roundabout Mine: from the wall walk's warp cat past the
+// fortress gate to the camp at the waste's far end, and down its ladder. The maze is walked room by room, to each of
+// its chests, and down the ladder of its bottom row to the giga tank's hall. The tank fears ice, water, thunder and
+// earth, which Dravik, Lirien and Mireth bring, and is met on a save by them; so far it fells them every time.
+const SideLeg kRoundaboutMine{
+    231,
+    "roundabout mine",
+    {},
+    {},
+    {{"medal won: every chest of the mineshaft maze", [] { return Medals::tunnelVision.unlocked; }}},
+    [](Journey& trip) {
+        trip.pass({141});
+        fromTheGullet(trip, "cat3", [&trip] {
+            trip.pass({48, 49, 50});
+            trip.walker.goThrough("door0");
+            for (const auto& [room, chest] : kMazeChests) {
+                trip.walker.crossMaze(room);
+                trip.walker.use(std::string(chest));
+            }
+            trip.walker.crossMaze(kTankLadderRoom);
+            trip.walker.goThrough("door3");
+            trip.field({"Dravik", "Lirien", "Mireth"});
+            if (trip.riskyFight("foe1", kCampTries)) trip.expectOptionalBoss("superboss2");
+            // The tank heals every round and calls fresh bombs, and may yet be too much: how each try went is told.
+            if (!Flags::SUPER_TANK_DEFEATED.quantity) {
+                for (const FightReport& fight : trip.walker.fights) {
+                    if (fight.formation == "superboss2") trip.pilot.run.say("not beaten: " + describe(fight));
+                }
+            }
+            trip.walker.explore({"foe2", "foe3", "foe4"});
+            trip.walker.goThrough("door0");
+            trip.walker.crossMaze(kLadderRoom);
+            trip.walker.goThrough("door0");
+            trip.pass({49, 48, 47});
+        });
+        trip.pass({142});
+    }};
 
 // Freezeflame, up the stair from the Ice Cave's far cave by the last camp's warp cat and the wall walk's: the frost
 // hall's blocks set on their plugs to lower its spikes, the frost wing's lever thrown from the ice lake's side and the
@@ -70,8 +128,7 @@ const SideLeg kCyclopsSisters{
     {},
     {{"boss beaten: the cyclops sisters of Freezeflame", [] { return Flags::SUPER_CYCLOPS_DEFEATED.quantity != 0; }}},
     [](Journey& trip) {
-        trip.pass({140, 125});
-        trip.byCat("cat9", "cat3", [&trip] {
+        fromTheGullet(trip, "cat3", [&trip] {
             trip.pass({46, 45, 44, 20, 201, 200});
             trip.walker.solvePuzzle();
             trip.walker.explore();
@@ -89,8 +146,6 @@ const SideLeg kCyclopsSisters{
             trip.walker.explore();
             trip.pass({204, 201, 20, 44, 45, 46, 47});
         });
-        for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
-        trip.pass({140, 141});
     }};
 
 }  // namespace

@@ -289,11 +289,10 @@ std::map<Cell, Cell> Walker::inwardDoors() const {
     return doors;
 }
 
-void Walker::goTo(int map, std::optional<Cell> exit) {
-    const int from = MapData::mapNo;
+void Walker::headOff(const std::function<std::vector<Cell>()>& ways, const std::function<bool()>& gone) {
     std::set<Cell> taken;
-    for (int attempt = 0; attempt < kMostAttempts && MapData::mapNo == from; ++attempt) {
-        std::optional<Cell> way = clearWayTo([&] { return exit ? std::vector{*exit} : waysTo(map); });
+    for (int attempt = 0; attempt < kMostAttempts && !gone(); ++attempt) {
+        std::optional<Cell> way = clearWayTo(ways);
         // Where no way leads on this part of the screen, a door to another part of it may.
         std::optional<Cell> landing;
         if (!way) {
@@ -311,6 +310,11 @@ void Walker::goTo(int map, std::optional<Cell> exit) {
         // A foe that jumps out on the way stops the hero short of the door, which is then still to be taken.
         if (landing && screen().heroCell() == *landing) taken.insert(*way);
     }
+}
+
+void Walker::goTo(int map, std::optional<Cell> exit) {
+    const int from = MapData::mapNo;
+    headOff([&] { return exit ? std::vector{*exit} : waysTo(map); }, [&] { return MapData::mapNo != from; });
     if (MapData::mapNo != map) throw Fault(fmt::format("there is no way from map {} to map {}", from, map));
     pilot_.note("screens");
 }

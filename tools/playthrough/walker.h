@@ -53,6 +53,10 @@ public:
     // Goes to a neighbouring screen by the nearest edge or door that leads there, or by the exit on this cell.
     void goTo(int map, std::optional<Cell> exit = {});
 
+    // Goes from room to room of the mine's maze, whose rooms all share one screen, to the room at this column and row,
+    // by the open sides of the rooms between.
+    void crossMaze(Cell room);
+
     // Takes a door of this screen, such as "door2", where the screen that it leads to has other doors too.
     void goThrough(const std::string& door);
 
@@ -92,6 +96,7 @@ private:
     std::optional<Cell> clearWayTo(const std::function<std::vector<Cell>()>& goals);
     bool throwSwitch(std::set<std::string>& thrown);
     std::vector<Cell> waysTo(int map) const;
+    void headOff(const std::function<std::vector<Cell>()>& ways, const std::function<bool()>& gone);
     std::map<Cell, Cell> inwardDoors() const;
     bool invites(const MapObject& object) const;
     bool tryToUse(const std::string& name);
