@@ -38,8 +38,8 @@ bool openSide(const MapData::MazeRoom& room, Dir side) {
         }
         return 1;
     };
-    const MapData::MazeRoom* far =
-        MapData::mazeRoom(roomBeyond({room.column, room.row}, side).x, roomBeyond({room.column, room.row}, side).y);
+    const Cell beyond = roomBeyond({room.column, room.row}, side);
+    const MapData::MazeRoom* far = MapData::mazeRoom(beyond.x, beyond.y);
     return far && code(room, side) == 0 && code(*far, opposite(side)) == 0;
 }
 

@@ -81,7 +81,7 @@ const std::map<const Medal*, Want>& wants() {
         {&dungeonCrawler,
          {LegToBuild,
           "the five super bosses in their rooms: the ice hydras of the caverns' far hall are still to beat, and "
-          "the giga tanks of the mineshaft, which fell the row three times of three on most seeds"}},
+          "the giga tanks of the mineshaft, which fell the row three times of three on half the seeds"}},
         {&gladiators, {LegToBuild, "the arena's battles"}},
         {&historyLessons, {LegToBuild, "the archive's retro battles"}},
         {&gameCollector,
