@@ -214,10 +214,15 @@ void Journey::pass(std::initializer_list<int> maps) {
 }
 
 void Journey::byCat(const std::string& here, const std::string& there, const std::function<void()>& errand) {
+    byCats(here, there, there, errand);
+}
+
+void Journey::byCats(const std::string& here, const std::string& downBy, const std::string& upBy,
+                     const std::function<void()>& errand) {
     walker.warpBy(here);
-    walker.warpBy(there);
+    walker.warpBy(downBy);
     errand();
-    walker.warpBy(there);
+    walker.warpBy(upBy);
     walker.warpBy(here);
 }
 

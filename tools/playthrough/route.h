@@ -36,6 +36,10 @@ public:
     // that cat's screen, and comes back the same way: a side leg's trip to somewhere far behind.
     void byCat(const std::string& here, const std::string& there, const std::function<void()>& errand);
 
+    // The same, down by one warp cat and back up by another, for an errand that ends on that other cat's screen.
+    void byCats(const std::string& here, const std::string& downBy, const std::string& upBy,
+                const std::function<void()>& errand);
+
     // Fights a camp off the way that may be too much for the party: the game is saved before it, and if the party
     // falls, the save is loaded, and it is met again up to so many tries in all; then the road goes on without it, and
     // without what lies behind it.

@@ -71,13 +71,11 @@ const SideLeg kWastelandErrands{
 // cat sets the party down by the jetty, and the raft takes it down to the rocks and back.
 const SideLeg kAnikisDrill{204, "aniki's drill", {}, {}, questProofs(NPCs::aniki, "Aniki's drill"), [](Journey& trip) {
                                trip.pass({120, 125});
-                               trip.walker.warpBy("cat9");
-                               trip.walker.warpBy("cat8");
-                               trip.pass({98, 97, 96});
-                               trip.walker.use("npc0");
-                               trip.pass({97, 98, 60});
-                               trip.walker.warpBy("cat8");
-                               trip.walker.warpBy("cat9");
+                               trip.byCat("cat9", "cat8", [&trip] {
+                                   trip.pass({98, 97, 96});
+                                   trip.walker.use("npc0");
+                                   trip.pass({97, 98, 60});
+                               });
                                trip.pass({120, 189});
                            }};
 
@@ -91,15 +89,13 @@ const SideLeg kRamisWings{206,
                           both(questProofs(NPCs::rami, "Rami's wings"), questProofs(NPCs::fizz, "Fizz's flute")),
                           [](Journey& trip) {
                               trip.pass({120, 125});
-                              trip.walker.warpBy("cat9");
-                              trip.walker.warpBy("cat7");
-                              trip.pass({85});
-                              trip.walker.use("npc0");
-                              trip.pass({66, 64, 62, 60, 61});
-                              handIn(trip, "npc0", NPCs::fizz);
-                              trip.pass({60});
-                              trip.walker.warpBy("cat8");
-                              trip.walker.warpBy("cat9");
+                              trip.byCats("cat9", "cat7", "cat8", [&trip] {
+                                  trip.pass({85});
+                                  trip.walker.use("npc0");
+                                  trip.pass({66, 64, 62, 60, 61});
+                                  handIn(trip, "npc0", NPCs::fizz);
+                                  trip.pass({60});
+                              });
                               trip.pass({120, 189});
                           }};
 
@@ -124,14 +120,12 @@ const SideLeg kHomeToTheLoft{
          questProofs(NPCs::izumi, "Izumi's slimes")),
     [](Journey& trip) {
         trip.pass({120, 125});
-        trip.walker.warpBy("cat9");
-        trip.walker.warpBy("cat7");
-        trip.tour({68, 173, 174});
-        trip.pass({173, 68, 66, 67, 69, 71});
-        handIn(trip, "npc0", NPCs::izumi);
-        trip.pass({69, 67, 66, 64, 62, 60});
-        trip.walker.warpBy("cat8");
-        trip.walker.warpBy("cat9");
+        trip.byCats("cat9", "cat7", "cat8", [&trip] {
+            trip.tour({68, 173, 174});
+            trip.pass({173, 68, 66, 67, 69, 71});
+            handIn(trip, "npc0", NPCs::izumi);
+            trip.pass({69, 67, 66, 64, 62, 60});
+        });
         trip.pass({120, 189});
     }};
 
@@ -140,13 +134,11 @@ const SideLeg kHomeToTheLoft{
 const SideLeg kLenksOcarina{
     213, "lenk's ocarina", {}, {}, questProofs(NPCs::lenk, "Lenk's ocarina"), [](Journey& trip) {
         trip.pass({140, 125});
-        trip.walker.warpBy("cat9");
-        trip.walker.warpBy("cat7");
-        trip.pass({68});
-        handIn(trip, "npc1", NPCs::lenk);
-        trip.pass({66, 64, 62, 60});
-        trip.walker.warpBy("cat8");
-        trip.walker.warpBy("cat9");
+        trip.byCats("cat9", "cat7", "cat8", [&trip] {
+            trip.pass({68});
+            handIn(trip, "npc1", NPCs::lenk);
+            trip.pass({66, 64, 62, 60});
+        });
         // The lift down to the Gullet's road is worked from its stand, as on the way in.
         for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
         trip.pass({140, 141});
@@ -159,15 +151,13 @@ const SideLeg kLenksOcarina{
 const SideLeg kAngelasBottles{
     214, "angela's bottles", {}, {}, questProofs(NPCs::angela, "Angela's bottles"), [](Journey& trip) {
         trip.pass({140, 125});
-        trip.walker.warpBy("cat9");
-        trip.walker.warpBy("cat4");
-        trip.pass({84, 85, 80, 79, 78, 77});
-        trip.walker.use("ped0");
-        trip.pass({78, 79, 80, 180});
-        handIn(trip, "npc0", NPCs::angela);
-        trip.pass({80, 85, 66, 64, 62, 60});
-        trip.walker.warpBy("cat8");
-        trip.walker.warpBy("cat9");
+        trip.byCats("cat9", "cat4", "cat8", [&trip] {
+            trip.pass({84, 85, 80, 79, 78, 77});
+            trip.walker.use("ped0");
+            trip.pass({78, 79, 80, 180});
+            handIn(trip, "npc0", NPCs::angela);
+            trip.pass({80, 85, 66, 64, 62, 60});
+        });
         // The lift down to the Gullet's road is worked from its stand, as on the way in.
         for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
         trip.pass({140, 141});
@@ -197,17 +187,15 @@ const SideLeg kSamsLava{215,
 // and chips.
 void deliverTheLetter(Journey& trip) {
     trip.pass({140, 125});
-    trip.walker.warpBy("cat9");
-    trip.walker.warpBy("cat3");
-    trip.pass({48, 49, 57, 56});
-    trip.walker.use("npc2");
-    trip.pass({57});
-    handIn(trip, "npc1", NPCs::xavi);
-    trip.pass({49});
-    handIn(trip, "npc0", NPCs::kiev);
-    trip.pass({48, 47});
-    trip.walker.warpBy("cat3");
-    trip.walker.warpBy("cat9");
+    trip.byCat("cat9", "cat3", [&trip] {
+        trip.pass({48, 49, 57, 56});
+        trip.walker.use("npc2");
+        trip.pass({57});
+        handIn(trip, "npc1", NPCs::xavi);
+        trip.pass({49});
+        handIn(trip, "npc0", NPCs::kiev);
+        trip.pass({48, 47});
+    });
     for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
     trip.pass({140, 141});
 }

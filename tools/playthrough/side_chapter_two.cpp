@@ -72,18 +72,16 @@ const SideLeg kHarbourCatches{
     both(both(questProofs(NPCs::wohehiv, "Wohehiv's totem"), questProofs(NPCs::bessie, "Bessie's dog")),
          questProofs(NPCs::jerryB, "Jerry's rod")),
     [](Journey& trip) {
-        trip.walker.warpBy("cat8");
-        trip.walker.warpBy("cat2");
-        handIn(trip, "npc0", NPCs::wohehiv);
-        trip.pass({36, 35, 34, 30, 26, 25});
-        handIn(trip, "npc1", NPCs::bessie);
-        trip.pass({26, 22, 21, 150});
-        trip.tour({151});
-        trip.pass({150, 21});
-        handIn(trip, "npc0", NPCs::jerryB);
-        trip.pass({22});
-        trip.walker.warpBy("cat1");
-        trip.walker.warpBy("cat8");
+        trip.byCats("cat8", "cat2", "cat1", [&trip] {
+            handIn(trip, "npc0", NPCs::wohehiv);
+            trip.pass({36, 35, 34, 30, 26, 25});
+            handIn(trip, "npc1", NPCs::bessie);
+            trip.pass({26, 22, 21, 150});
+            trip.tour({151});
+            trip.pass({150, 21});
+            handIn(trip, "npc0", NPCs::jerryB);
+            trip.pass({22});
+        });
     }};
 
 }  // namespace

@@ -66,15 +66,13 @@ const SideLeg kTheConsoles{
         trip.pass({120, 125, 124, 123, 114, 111, 110, 109, 185});
         trip.walker.use("sign2");
         trip.pass({109, 110, 111, 114, 123, 124, 125});
-        trip.walker.warpBy("cat9");
-        trip.walker.warpBy("cat7");
-        trip.pass({68, 173});
-        trip.walker.use("sign0");
-        trip.pass({68, 66, 64, 62, 63, 175});
-        trip.walker.use("sign0");
-        trip.pass({63, 62, 60});
-        trip.walker.warpBy("cat8");
-        trip.walker.warpBy("cat9");
+        trip.byCats("cat9", "cat7", "cat8", [&trip] {
+            trip.pass({68, 173});
+            trip.walker.use("sign0");
+            trip.pass({68, 66, 64, 62, 63, 175});
+            trip.walker.use("sign0");
+            trip.pass({63, 62, 60});
+        });
         trip.pass({120, 189});
     }};
 
