@@ -122,6 +122,13 @@ void forge(Pilot& pilot, Player& hero, int slot) {
     }
 }
 
+void buyPiece(Pilot& pilot, const Equip& piece) {
+    pilot.press("shopMenu/" + piece.key);
+    pilot.press("shopMenu/confirm");
+    if (!piece.owned) throw Fault(piece.key + " was not bought");
+    pilot.note("purchases");
+}
+
 void buy(Pilot& pilot, const Item& item, int wanted, int goldToKeep) {
     if (std::ranges::count(Game::mapMenu->shop.items, &item) == 0) return;
     // A stall that sells one at a time has no buttons for the number, and asks more for each than for the last.
@@ -351,10 +358,7 @@ void buyGear(Pilot& pilot, int goldToKeep) {
         for (Player* hero : Game::party) {
             Equip* piece = bestBuy(*hero, slot, goldToKeep);
             if (!piece) continue;
-            pilot.press("shopMenu/" + piece->key);
-            pilot.press("shopMenu/confirm");
-            if (!piece->owned) throw Fault(piece->key + " was not bought");
-            pilot.note("purchases");
+            buyPiece(pilot, *piece);
         }
     }
     pilot.press("shopMenu/backb");
@@ -367,10 +371,7 @@ void buyEveryPiece(Pilot& pilot) {
     for (Equip* piece : *Game::mapMenu->shop.equips) {
         if (!piece || piece->owned) continue;
         if (piece->cost > SaveData::money) throw Fault("the gold falls short of " + piece->key);
-        pilot.press("shopMenu/" + piece->key);
-        pilot.press("shopMenu/confirm");
-        if (!piece->owned) throw Fault(piece->key + " was not bought");
-        pilot.note("purchases");
+        buyPiece(pilot, *piece);
     }
     pilot.press("shopMenu/backb");
     pilot.press("shopMenu/leave");
@@ -390,10 +391,7 @@ void buyGearToForge(Pilot& pilot) {
                     best = piece;
             }
             if (!best) continue;
-            pilot.press("shopMenu/" + best->key);
-            pilot.press("shopMenu/confirm");
-            if (!best->owned) throw Fault(best->key + " was not bought");
-            pilot.note("purchases");
+            buyPiece(pilot, *best);
             bought.emplace_back(hero, slot, best);
         }
     }
