@@ -358,16 +358,21 @@ void Maps::thinCrowns(Point heroFoot) {
     }
 }
 
-bool Maps::hidesWhatIsBehind(Cell hero) const {
-    return std::ranges::any_of(objects_, [behind = hero + Dir::UP](const Ref<MapObject>& each) {
+void Maps::raiseWhatIsBehind(Cell hero) {
+    bool changed = false;
+    for (const Ref<MapObject>& each : objects_) {
         // A step that only waits to be trodden on draws nothing to hide.
-        return each->cell == behind && each->active() && each->visible && !each->isFlat() && each->worthSeeing() &&
-               !each->bounds().empty();
-    });
+        const bool raise = each->cell == hero + Dir::UP && each->active() && each->visible && !each->isFlat() &&
+                           each->worthSeeing() && !each->bounds().empty();
+        changed |= std::exchange(each->raised, raise) != raise;
+    }
+    if (changed) sortRows();
 }
 
 void Maps::sortRows() {
-    if (!settingUp_) rows_->sortChildren([](const Clip& each) { return static_cast<const MapSprite&>(each).depth; });
+    if (!settingUp_) {
+        rows_->sortChildren([](const Clip& each) { return static_cast<const MapSprite&>(each).drawingDepth(); });
+    }
 }
 
 void Maps::playSceneOnArrival(Cutscene scene) {
