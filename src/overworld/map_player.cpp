@@ -160,15 +160,15 @@ void MapPlayer::updatePosition() {
 
 void MapPlayer::place(Point foot) {
     setPosition(foot.x, foot.y);
-    showWhatIsBehind();
+    seeThrough();
     maps_.centerDarkness(foot - Point{0, 28});
     maps_.thinCrowns(foot);
 }
 
-void MapPlayer::showWhatIsBehind() {
-    // He uses a chest, a lever or a person from below and would cover it with his head; thinning him instead let
-    // whatever stood behind show through his helmet.
-    maps_.raiseWhatIsBehind(cell);
+void MapPlayer::seeThrough() {
+    // He stands in front of what he uses from below, such as a chest or a lever, and would hide it.
+    constexpr double kSeeThrough = 0.55;
+    alpha = maps_.hidesWhatIsBehind(cell) ? kSeeThrough : 1;
 }
 
 void MapPlayer::setWatered(bool afloat) {

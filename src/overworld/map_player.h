@@ -41,8 +41,8 @@ public:
     // Reaches out to the object in front, which ends the errand.
     void reachOut();
 
-    // Brings what he stands in front of over him, or lets it back behind him once he steps away.
-    void showWhatIsBehind();
+    // Lets what he stands in front of show through him, or stands solid once it no longer matters.
+    void seeThrough();
 
     // Feeds and revives the whole party at the healing bunny.
     void getHeal();

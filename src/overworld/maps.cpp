@@ -358,21 +358,16 @@ void Maps::thinCrowns(Point heroFoot) {
     }
 }
 
-void Maps::raiseWhatIsBehind(Cell hero) {
-    bool changed = false;
-    for (const Ref<MapObject>& each : objects_) {
+bool Maps::hidesWhatIsBehind(Cell hero) const {
+    return std::ranges::any_of(objects_, [behind = hero + Dir::UP](const Ref<MapObject>& each) {
         // A step that only waits to be trodden on draws nothing to hide.
-        const bool raise = each->cell == hero + Dir::UP && each->active() && each->visible && !each->isFlat() &&
-                           each->worthSeeing() && !each->bounds().empty();
-        changed |= std::exchange(each->raised, raise) != raise;
-    }
-    if (changed) sortRows();
+        return each->cell == behind && each->active() && each->visible && !each->isFlat() && each->worthSeeing() &&
+               !each->bounds().empty();
+    });
 }
 
 void Maps::sortRows() {
-    if (!settingUp_) {
-        rows_->sortChildren([](const Clip& each) { return static_cast<const MapSprite&>(each).drawingDepth(); });
-    }
+    if (!settingUp_) rows_->sortChildren([](const Clip& each) { return static_cast<const MapSprite&>(each).depth; });
 }
 
 void Maps::playSceneOnArrival(Cutscene scene) {

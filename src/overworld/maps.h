@@ -108,8 +108,8 @@ public:
     void centerDarkness(Point on);
     // Thins the tall props whose crowns would hide the hero, or a figure in sight, standing behind them.
     void thinCrowns(Point heroFoot);
-    // Draws the thing or figure on the cell behind a hero on this cell in front of him, so he hides none of it.
-    void raiseWhatIsBehind(Cell hero);
+    // Whether a hero on this cell would hide a thing or a figure that stands on the cell behind him.
+    bool hidesWhatIsBehind(Cell hero) const;
 
     // ---- The hero
 

@@ -328,77 +328,53 @@ TEST_F(Objects, APalmThinsOverWhoeverStandsBehindIt) {
     }
 }
 
-TEST_F(Objects, WhatTheHeroStandsInFrontOfIsDrawnOverHim) {
-    // The cell behind him at (1, 1) holds a scene's step, which draws nothing. People and chests, opened or not,
-    // come over him whole: his hat would cover a face, and thinning him let what stood behind show through it.
+TEST_F(Objects, TheHeroThinsOverWhatHeStandsInFrontOf) {
+    // The cell behind him at (1, 1) holds a scene's step, which draws nothing. The people at (4, 1) and (6, 1) are as
+    // tall as he is, so their faces show over him from the row behind.
     sketch(kHome, {"", "#......", "#......", "#......"}, "chest0 2,1; npc0 4,1; npc1 6,1; scene0 1,1", [] {
         initChest(0, {Items::wood});
         initNPC(0, NPCs::indy);
         initNPC(1, NPCs::jeff);
     });
-    const auto raised = [&](Cell at) {
-        for (const Ref<MapObject>& each : screen().objects()) {
-            if (each->cell == at && each->raised) return true;
-        }
-        return false;
-    };
-    const auto drawnOverHero = [&](Cell at) {
-        for (const Ref<MapObject>& each : screen().objects()) {
-            if (each->cell == at) return each->drawingDepth() > screen().player->depth;
-        }
-        return false;
-    };
     const struct {
         const char* what;
         Cell cell;
-        Cell raised;
+        bool thin;
     } places[] = {
-        {"before the chest", {2, 2}, {2, 1}}, {"before a person", {4, 2}, {4, 1}},
-        {"between two people", {5, 1}, {}},   {"beside a person and the chest", {3, 1}, {}},
-        {"below and aside", {3, 2}, {}},      {"two rows before the chest", {2, 3}, {}},
-        {"before a bare step", {1, 2}, {}},
+        {"before the chest", {2, 2}, true},    {"before a person", {4, 2}, false},
+        {"between two people", {5, 1}, false}, {"beside a person and the chest", {3, 1}, false},
+        {"below and aside", {3, 2}, false},    {"two rows before the chest", {2, 3}, false},
+        {"before a bare step", {1, 2}, false},
     };
     for (const auto& place : places) {
         enter(place.cell);
-        for (Cell at : {Cell{1, 1}, Cell{2, 1}, Cell{4, 1}, Cell{6, 1}}) {
-            EXPECT_EQ(raised(at), at == place.raised) << place.what;
-        }
-        EXPECT_EQ(screen().player->alpha, 1) << place.what << ": he is never thinned";
+        EXPECT_EQ(screen().player->alpha < 1, place.thin) << place.what;
     }
-    enter({4, 2});
-    EXPECT_TRUE(drawnOverHero({4, 1})) << "the face shows over his hat";
     enter({1, 2});
     go({2, 1});
     EXPECT_EQ(hero(), (Cell{2, 2}));
-    EXPECT_TRUE(drawnOverHero({2, 1})) << "the chest he has opened stays in sight";
+    EXPECT_EQ(screen().player->alpha, 1) << "the chest he has opened stands behind his head";
     go({1, 2});
-    EXPECT_FALSE(raised({2, 1})) << "and goes back behind the row once he steps away";
     go({2, 2});
-    EXPECT_TRUE(drawnOverHero({2, 1})) << "and comes over him when he comes back to it";
+    EXPECT_EQ(screen().player->alpha, 1) << "and does so when he comes back to it";
     go({4, 1});
     EXPECT_TRUE(hub().textbox) << "he has come to talk";
-    EXPECT_TRUE(drawnOverHero({4, 1})) << "and the face shows while he does";
+    EXPECT_EQ(screen().player->alpha, 1) << "and stays whole while he does";
 }
 
-TEST_F(Objects, AStandEmptiedForGoodNoLongerComesOverTheHero) {
+TEST_F(Objects, AStandEmptiedForGoodNoLongerShowsThroughTheHero) {
     sketch(kHome, {"", "#....", "#....", "#...."}, "ped0 1,1; ped1 3,1", [] {
         initPed(0, 36, Items::coffee, false);
         initPed(1, 37, Items::milk, true);
     });
-    const auto raisedAt = [&](Cell at) {
-        for (const Ref<MapObject>& each : screen().objects()) {
-            if (each->cell == at) return each->raised;
-        }
-        return false;
-    };
     enter({1, 2});
-    EXPECT_TRUE(raisedAt({1, 1})) << "the coffee shows over him";
+    EXPECT_LT(screen().player->alpha, 1) << "the coffee shows through him";
     go({1, 1});
     EXPECT_EQ(std::tuple(hero(), Items::coffee.quantity), std::tuple(Cell{1, 2}, 1));
-    EXPECT_FALSE(raisedAt({1, 1})) << "where he stands, the bare stand behind him is a wall";
+    EXPECT_EQ(screen().player->alpha, 1) << "where he stands, the bare stand behind him is a wall";
     go({3, 1});
     EXPECT_EQ(Items::milk.quantity, 1);
-    EXPECT_TRUE(raisedAt({3, 1})) << "the milk may go back on its stand";
+    EXPECT_LT(screen().player->alpha, 1) << "the milk may go back on its stand";
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ public:
 
     std::string_view lacks() const override { return data ? "" : "a record"; }
     bool isFigure() const override { return true; }
+    // A person stands as tall as the hero, so from a row behind him their face still shows over his hat.
+    bool worthSeeing() const override { return false; }
     void use() override;
 
 protected:

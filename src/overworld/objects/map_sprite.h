@@ -12,10 +12,6 @@ namespace vm {
 class MapSprite : public Clip {
 public:
     double depth = 0;
-    // Drawn in front of the row below, so the hero standing just before it hides no face or chest.
-    bool raised = false;
-
-    double drawingDepth() const { return raised ? depth + kCellHeight + 1 : depth; }
 
     void standOn(Cell at) {
         setPosition(at.footX(), at.footY());

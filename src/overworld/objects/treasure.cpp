@@ -147,7 +147,7 @@ void Pedestal::use() {
     afterTicks(kPlacingTicks, [this] {
         maps_.checkSwitches();
         writeCell();
-        hero().showWhatIsBehind();
+        hero().seeThrough();
     });
 }
 
