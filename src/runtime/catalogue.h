@@ -26,6 +26,7 @@ public:
     using Belongs = bool (*)(const Record&);
 
     constexpr explicit Catalogue(List placed, Belongs belongs = nullptr) : placed_(placed), belongs_(belongs) {}
+    ~Catalogue() { delete records_; }
     Catalogue(const Catalogue&) = delete;
     Catalogue& operator=(const Catalogue&) = delete;
 
