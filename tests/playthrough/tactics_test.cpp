@@ -7,6 +7,7 @@
 #include "battle/battle.h"
 #include "battle/foe.h"
 #include "battle/player.h"
+#include "capture/summons.h"
 #include "harness/battle_session.h"
 #include "harness/foe_bout.h"
 #include "items/items.h"
@@ -140,6 +141,30 @@ TEST(Tactics, LetsGoTheFoesThatGiveUpWhenPlayingForTheGoodEnding) {
 
     dev::forTheGoodEnding = false;
     EXPECT_NE(dev::chooseOrder(hero, false).what.spell(), &Spells::defend);
+}
+
+// One who fills the summons book throws a box at a kind not caught yet as soon as a box could keep it, not before, and
+// strikes a kind already caught like any foe.
+TEST(Tactics, CatchesEveryKindNotCaughtYetOnceABoxCouldKeepIt) {
+    dev::FoeBout bout;
+    bout.fight({"BitIce", "BearBrown", "BitIce"});
+    const Player& hero = *Battle::players.at(0);
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::catchEveryKind, [](bool* flag) { *flag = false; });
+    woundTo(bout.foe(1), 0.05);
+    EXPECT_NE(dev::chooseOrder(hero, false).what.spell(), &Spells::capture) << "only one who fills the book";
+
+    dev::catchEveryKind = true;
+    woundTo(bout.foe(1), 0.3);
+    EXPECT_NE(dev::chooseOrder(hero, false).what.spell(), &Spells::capture) << "too strong yet for a box";
+    woundTo(bout.foe(1), 0.05);
+    const dev::Order boxed = dev::chooseOrder(hero, false);
+    EXPECT_EQ(boxed.what.spell(), &Spells::capture);
+    EXPECT_EQ(boxed.target, &bout.foe(1));
+
+    Summons::info["BearBrown"] = {};
+    const dev::Order struck = dev::chooseOrder(hero, false);
+    Summons::info.erase("BearBrown");
+    EXPECT_NE(struck.what.spell(), &Spells::capture);
 }
 
 // Played for the good ending, Lirien spends a full limit on her Lodestar once more than one of the row is hurt, but not

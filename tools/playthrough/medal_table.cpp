@@ -45,6 +45,7 @@ const std::map<const Medal*, Want>& wants() {
         {&questCompletionist, {Mode, "40 quests, three of them a holiday's"}},
         // The main road wins these on some seeds only, as the battles go.
         {&criticalCondition, {LegToBuild, "a hero's top critical, which comes by chance"}},
+        {&favourableWeather, {LegToBuild, "a foe felled by the weather that a hero called, which strikes by chance"}},
         {&childMinder, {LegToBuild, "Mireth, met as a foe, worn to her fourth soreness"}},
         {&baitAndSwitch, {LegToBuild, "Lirien's plea, which talks Tovrek round at his last stand"}},
         {&berzerkersRage, {LegToBuild, "a hero sent berserk"}},
@@ -62,7 +63,10 @@ const std::map<const Medal*, Want>& wants() {
         {&notPets, {LegToBuild, "a full set of summons carried"}},
         {&noneAreSafe, {LegToBuild, "50 summons owned"}},
         {&noneAreFree, {LegToBuild, "100 summons owned"}},
-        {&gottaCatchEmAll, {LegToBuild, "151 summons owned"}},
+        {&gottaCatchEmAll,
+         {LegToBuild,
+          "151 summons owned: the road keeps about a hundred, and the bosses, the doubles, the arcade's and the "
+          "archive's foes are still to catch"}},
         {&tradingCards, {LegToBuild, "25 cards owned"}},
         {&cardShark, {LegToBuild, "50 cards owned"}},
         {&bookWorm, {LegToBuild, "every book read"}},

@@ -99,6 +99,13 @@ void pokeHero(Pilot& pilot, const Player& hero, int pokes) {
     closeMenu(pilot);
 }
 
+void lookOverSummons(Pilot& pilot) {
+    openMenu(pilot, "skills", "playerSelect/summons");
+    if (!pilot.game.find("summonsMenu")) throw Fault("the skills page leads to no summons page");
+    pilot.glance("summons");
+    closeMenu(pilot);
+}
+
 void viewPainting(Pilot& pilot, Walker& walker, const std::string& painting) {
     walker.use(painting);
     if (!pilot.game.find("gallery")) throw Fault(painting + " shows nothing");

@@ -158,7 +158,7 @@ void playStory(Run& run) {
                               return leg.second.side && leg.second.name == run.args.only;
                           });
     journey.thorough = thorough;
-    keepWhatQuestsWant = scanEveryKind = thorough;
+    keepWhatQuestsWant = scanEveryKind = catchEveryKind = thorough;
     if (thorough) tellSideLegs(run);
     if (playLegs(run, journey, thorough) && thorough) tellMedals(run);
 }

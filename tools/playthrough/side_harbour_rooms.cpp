@@ -57,24 +57,27 @@ const SideLeg kHarbourHouses{76,
                                  trip.pass({48, 49, 57});
                              }};
 
-// Once the axe has come from Mireth's loft, it fells the tree that has grown over the outfitter's back yard, and his
-// yard door leads into the stockroom, where a crate stands over the hatch down to the Friends of the Stone. The stone
-// hollow's warp cat and the salt camp's take the party there and back, once the raft is won.
-const SideLeg kCultCellar{127,
-                          "cult cellar",
-                          {},
-                          {},
-                          {chestsTaken("the chests of the Friends of the Stone", 158, {0, 1})},
-                          [](Journey& trip) {
-                              trip.byCat("cat4", "cat2", [&trip] {
-                                  trip.pass({36, 35});
-                                  trip.walker.goThrough("door2");
-                                  trip.pass({158});
-                                  for (const char* camp : {"foe0", "foe1"}) trip.riskyFight(camp, kCampTries);
-                                  trip.walker.explore();
-                                  trip.pass({157, 35, 36, 32});
-                              });
-                          }};
+// Once the axe has come from Mireth's loft, it fells the tree that has grown over the outfitter's back yard, whose
+// chest keeps a card, and his yard door leads into the stockroom, where a crate stands over the hatch down to the
+// Friends of the Stone. The stone hollow's warp cat and the salt camp's take the party there and back, once the raft
+// is won.
+const SideLeg kCultCellar{
+    127,
+    "cult cellar",
+    {},
+    {},
+    {chestsTaken("the back yard's chest", 35, {1}), chestsTaken("the chests of the Friends of the Stone", 158, {0, 1})},
+    [](Journey& trip) {
+        trip.byCat("cat4", "cat2", [&trip] {
+            trip.pass({36, 35});
+            if (WorldState::entry(WorldState::chestData, 35, 1) != WorldState::kDone) trip.walker.use("chest1");
+            trip.walker.goThrough("door2");
+            trip.pass({158});
+            for (const char* camp : {"foe0", "foe1"}) trip.riskyFight(camp, kCampTries);
+            trip.walker.explore();
+            trip.pass({157, 35, 36, 32});
+        });
+    }};
 
 }  // namespace
 }  // namespace vm::dev

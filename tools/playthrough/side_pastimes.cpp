@@ -1,6 +1,6 @@
 // The side legs that a player spends on the game's pastimes rather than its story: the meadow before the title, the
-// credits, the quests page's voices, a hero poked, the goat's stare, the consoles and the first outfitter's whole
-// stock. Each one's medal is its proof.
+// credits, the quests page's voices, a hero poked, the goat's stare, the consoles, the first outfitter's whole
+// stock and the summons carried. Each one's medal is its proof.
 #include "battle/players.h"
 #include "front_end/minigame.h"
 #include "playthrough/housekeeping.h"
@@ -93,6 +93,15 @@ const SideLeg kTheFirstOutfitter{208,
                                      });
                                      trip.pass({120, 189});
                                  }};
+
+// A player who catches every kind of foe that a box could keep carries a full row of summons long before the Gullet
+// is behind him, and looks them over on the summons page, whose medal a full set wins.
+const SideLeg kTheSummonsBook{228,
+                              "the summons book",
+                              {},
+                              {},
+                              {medalWon(Medals::notPets, "a full set of summons looked over")},
+                              [](Journey& trip) { lookOverSummons(trip.pilot); }};
 
 // A player who has never carried a fallen friend off to the bench, in place of waking him where he lies, does it at the
 // mouth, where the row falls often enough, for the medal that it gives.

@@ -285,12 +285,22 @@ std::optional<Order> scan() {
     return Order{"tactics", Spells::scan};
 }
 
+bool uncaught(const Foe& foe) {
+    return Summons::find(foe.className()) && !Summons::info.contains(foe.className());
+}
+
+// A kind not caught yet, which one who fills the summons book catches whenever a box could keep it.
+bool wantedForTheBook(const Foe& foe) {
+    return catchEveryKind && uncaught(foe) && !facingBoss();
+}
+
 std::optional<Order> capture(bool collecting) {
     for (const Foe* foe : openFoes()) {
-        const bool uncaught = Summons::find(foe->className()) && !Summons::info.contains(foe->className());
         const bool easy = foe->catchRate >= 20 && (foe->getHpPercent() < 45 || foe->has(Status::SURRENDER));
         const bool worthABox = wantedForAQuest(*foe) && (catchable(*foe) || !foe->has(Status::TIRED));
-        if ((uncaught && collecting && easy) || worthABox) return Order{"tactics", Spells::capture, foe};
+        const bool forTheBook = wantedForTheBook(*foe) && catchable(*foe);
+        if ((uncaught(*foe) && collecting && easy) || worthABox || forTheBook)
+            return Order{"tactics", Spells::capture, foe};
     }
     return std::nullopt;
 }
@@ -332,7 +342,7 @@ private:
                 continue;
             }
             // One that is nearly down counts for more, and one that is leaving anyway for little.
-            const bool toCatch = wantedForAQuest(*foe) && catchable(*foe);
+            const bool toCatch = (wantedForAQuest(*foe) || wantedForTheBook(*foe)) && catchable(*foe);
             const double urgency = spared(*foe) || toCatch       ? -1
                                    : evenly(*foe)                ? *evenly(*foe)
                                    : mender(*foe)                ? 1.5

@@ -35,6 +35,10 @@ inline bool keepWhatQuestsWant = false;
 // thorough player does who fills the bestiary.
 inline bool scanEveryKind = false;
 
+// Whether the party throws a box at every kind of foe that it has not caught yet as soon as a box could keep it,
+// outside a boss's fight, as a thorough player does who fills the summons book.
+inline bool catchEveryKind = false;
+
 // Whether the party, once, carries a fallen hero to the bench for one who is well rather than wake him where he lies,
 // for the medal that it gives.
 inline bool benchTheFallenOnce = false;
