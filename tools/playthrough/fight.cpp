@@ -59,10 +59,15 @@ public:
         for (std::size_t count = caughtBefore; count < Summons::OWNED_SUMMONS.size(); ++count) pilot_.note("captures");
         if (Flags::FINAL_BOSS_DEFEATED.quantity != 0) return endStory();
 
-        pilot_.await("the rewards", [&] { return !read() && pilot_.canPress("rewards/done"); });
-        report_.EXP = Battle::experiencePool;
-        pilot_.shoot("victory");
-        pilot_.press("rewards/done");
+        // A bout in the arena pays nothing, and its spoils are never shown: the battle ends by itself.
+        if (Flags::battleEvent == Flags::ARENA_BATTLE) {
+            pilot_.shoot("victory");
+        } else {
+            pilot_.await("the rewards", [&] { return !read() && pilot_.canPress("rewards/done"); });
+            report_.EXP = Battle::experiencePool;
+            pilot_.shoot("victory");
+            pilot_.press("rewards/done");
+        }
         pilot_.await("the map after a battle", [&] { return !read() && !Battle::running(); });
         pilot_.note("battles");
         return report_;

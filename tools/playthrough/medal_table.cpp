@@ -86,8 +86,14 @@ const std::map<const Medal*, Want>& wants() {
          {LegToBuild,
           "the five super bosses in their rooms: the ice hydras of the caverns' far hall are still to beat, and "
           "the giga tanks of the mineshaft, which fell the row three times of three on half the seeds"}},
-        {&gladiators, {LegToBuild, "the arena's battles"}},
-        {&historyLessons, {LegToBuild, "the archive's retro battles"}},
+        {&gladiators,
+         {LegToBuild,
+          "the arena's five gauntlets, played once the party comes to the islands, where a lone hero at his own "
+          "level is felled in one to three turns in many bouts: only Lirien's is won, and on some seeds"}},
+        {&historyLessons,
+         {LegToBuild,
+          "the archive's eight old games, played once the party comes to the islands: the later games of each "
+          "chain, at the party's own level, fell the row five times of five on some seeds"}},
         {&gameCollector,
          {LegToBuild,
           "the twelve arcade rooms' bosses: the robo, the snek, the maw, the pumpkus and the phoenix are still "

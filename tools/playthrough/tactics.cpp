@@ -388,8 +388,10 @@ Order attack(const Player& hero) {
     // Summon points are saved for a boss, but a full gauge is spent even if a skill would hit harder.
     const bool gaugeFull = Battle::SP == Battle::maxSP;
     BestBlow summoned(hero);
+    // A hero who fights alone in the arena, or Tovrek's double, forbids summons.
+    const bool summonsAllowed = Flags::battleEvent != Flags::ARENA_BATTLE && Flags::battleEvent != Flags::EVIL_TOVREK;
     for (Summon* summon : Summons::PARTY_SUMMONS) {
-        if (!summon || summon->SP > Battle::SP) continue;
+        if (!summonsAllowed || !summon || summon->SP > Battle::SP) continue;
         if (facingBoss()) best.consider("summon", *summon);
         summoned.consider("summon", *summon);
     }

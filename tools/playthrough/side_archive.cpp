@@ -1,0 +1,83 @@
+// The Old Archive under the point west of the last islands: eight old games in their cabinets, two chains of four
+// that switch on one after another, and the two machines below that run each chain at once, played by the thorough
+// road.
+#include <array>
+
+#include <fmt/format.h>
+
+#include "overworld/world_state.h"
+#include "playthrough/sea.h"
+#include "progress/medals.h"
+#include "shell/flags.h"
+
+namespace vm::dev {
+namespace {
+
+constexpr int kPoint = 312, kDoorRoom = 315, kGamesHall = 316, kRushRoom = 317;
+// A game lost only sends the party back to the hall, and is tried again a few more times than a camp.
+constexpr int kGameTries = 5;
+
+// The hall's games in the order that their chains open, each with its flag once won.
+const std::array<const Flag*, 8> kGamesWon{&Flags::QTX1A_DONE, &Flags::QTX1B_DONE, &Flags::QTX2A_DONE,
+                                           &Flags::QTX2B_DONE, &Flags::QTX3A_DONE, &Flags::QTX3B_DONE,
+                                           &Flags::QTX4A_DONE, &Flags::QTX4B_DONE};
+
+bool prizeTaken(int room, int chest) {
+    return WorldState::entry(WorldState::chestData, room, chest) == WorldState::kDone;
+}
+
+// The first game of each chain, open from the start, is won on every seed so far; the later ones, whose giga golem,
+// sandworm, jack, protector, rafflesia and praetorian stand at the party's own level, only on some, and are told.
+std::vector<Proof> archiveProofs() {
+    std::vector<Proof> proofs;
+    for (int game : {1, 5}) {
+        proofs.push_back({fmt::format("old game {} won, and its prize chest taken", game),
+                          [game] { return kGamesWon[game - 1]->quantity != 0 && prizeTaken(kGamesHall, game); }});
+    }
+    return proofs;
+}
+
+// How the games and the machines stand once the party leaves.
+std::string tally() {
+    std::string games;
+    for (int game = 1; game <= 8; ++game) {
+        if (kGamesWon[game - 1]->quantity != 0) games += fmt::format("{}{}", games.empty() ? "" : ", ", game);
+    }
+    return fmt::format("  the old games won: {} of 8; the pair's machine {}, the three's {}",
+                       games.empty() ? "none" : games, prizeTaken(kRushRoom, 2) ? "won" : "not won",
+                       prizeTaken(kRushRoom, 3) ? "won" : "not won");
+}
+
+// Each game on a save, again if it is lost, as a player would: a game lost only sends the party back to the hall. The
+// last boss of each is met as a boss. A game left unbeaten keeps the rest of its chain dark. Says whether the chain
+// was won to its end.
+bool playChain(Journey& trip, int first, int count) {
+    for (int marker = first; marker < first + count; ++marker) {
+        if (!trip.riskyFight(fmt::format("foe{}", marker), kGameTries)) return false;
+        trip.expectOptionalBoss(trip.walker.fights.back().formation);
+    }
+    return true;
+}
+
+// From the islands, where the party first comes to the point: the old games stand at the party's own level, stronger
+// the further it has passed the level of the islands.
+const SideLeg kArchive{189, "the archive", {}, {}, archiveProofs(), [](Journey& trip) {
+                           trip.pass({kPoint, kDoorRoom});
+                           trip.walker.explore();
+                           trip.pass({kGamesHall});
+                           // The first game of each chain is open from the start; each win switches on the next.
+                           const bool pairsWon = playChain(trip, 1, 4);
+                           const bool threesWon = playChain(trip, 5, 4);
+                           trip.walker.explore();
+                           // The end of each chain switches on its machine below.
+                           trip.pass({kRushRoom});
+                           if (pairsWon) playChain(trip, 1, 1);
+                           if (threesWon) playChain(trip, 2, 1);
+                           trip.walker.explore();
+                           trip.pilot.run.say(tally());
+                           trip.pass({kGamesHall, kDoorRoom, kPoint, 310});
+                           sailHome(trip);
+                       }};
+
+}  // namespace
+}  // namespace vm::dev

@@ -1,0 +1,59 @@
+// The Proving Ring east of the last islands, where each hero goes down alone through his own gate and fights ten
+// bouts on the sand, played by the thorough road.
+#include <array>
+
+#include <fmt/format.h>
+
+#include "playthrough/sea.h"
+
+namespace vm::dev {
+namespace {
+
+constexpr int kLobby = 313, kBouts = 10;
+// A bout is short, and a lone hero is felled by a lucky run of blows as often as by a strong foe: a player tries again
+// a few more times than at a camp.
+constexpr int kBoutTries = 8;
+
+// How far each hero came: the bouts won of the gauntlet that he last went down for.
+std::string tally(const std::array<int, 5>& won) {
+    static constexpr std::array<std::string_view, 5> kHeroes{"Dravik", "Lirien", "Tovrek", "Mireth", "Whiskett"};
+    std::string told;
+    for (int hero = 0; hero < 5; ++hero) {
+        told += fmt::format("{}{} {} of {}", told.empty() ? "" : ", ", kHeroes[hero], won[hero], kBouts);
+    }
+    return told;
+}
+
+// Down through the hero's gate, the ten bouts in their order, each on a save, again if it is lost, as a player would:
+// a bout lost only sends him back to the sand, but the gauntlet's count starts over once he goes back up. Then the
+// prize that falls once all ten are won, and back up by his gate. Says how many bouts he won.
+int runTheGauntlet(Journey& trip, int hero) {
+    const std::string gate = fmt::format("door{}", hero);
+    trip.walker.goThrough(gate);
+    int won = 0;
+    for (; won < kBouts; ++won) {
+        if (!trip.riskyFight(fmt::format("foe{}", won), kBoutTries)) break;
+        if (won == kBouts - 1) trip.expectOptionalBoss(trip.walker.fights.back().formation);
+    }
+    trip.walker.explore();
+    trip.walker.goThrough(gate);
+    return won;
+}
+
+// The ring is met once the party first comes to the islands, down the Outer Sea: its bouts are fought at the hero's
+// own level, and pay nothing.
+// A lone hero at the islands' level is felled in one to three turns in many bouts, whatever he does, so the ring is
+// not yet won on every seed: the leg tells how far each hero came.
+const SideLeg kArena{188, "the arena", {}, {}, {}, [](Journey& trip) {
+                         sailToTheLastIslands(trip);
+                         trip.pass({311, kLobby});
+                         std::array<int, 5> won{};
+                         for (int hero = 1; hero <= 5; ++hero) won[hero - 1] = runTheGauntlet(trip, hero);
+                         trip.pilot.run.say("  the arena's bouts won: " + tally(won));
+                         // Coming back up from the last gauntlet, the champion's chests fall in the lobby.
+                         trip.walker.explore();
+                         trip.pass({311, 310});
+                     }};
+
+}  // namespace
+}  // namespace vm::dev
