@@ -143,6 +143,27 @@ TEST(Tactics, LetsGoTheFoesThatGiveUpWhenPlayingForTheGoodEnding) {
     EXPECT_NE(dev::chooseOrder(hero, false).what.spell(), &Spells::defend);
 }
 
+// What is done to a doll is done to its hero, so a blow that reaches the whole side, which the hero would loose on as
+// many slimes, is not struck at the dolls.
+TEST(Tactics, StrikesDollsOneAtATime) {
+    dev::BattleSession battle({.seed = 3});
+    battle.setParty({1, 2, 3}, 20);
+    const std::unique_ptr<int, void (*)(int*)> restore(&Spells::snowbunny.level, [](int* level) { *level = 0; });
+    Spells::snowbunny.level = 3;
+    const auto choice = [] {
+        Player& hero = *Battle::currentPlayer;
+        hero.skillsMain.at(0) = &Spells::snowbunny;
+        return dev::chooseOrder(hero, false);
+    };
+    ASSERT_TRUE(battle.begin({"SlimeLava", "SlimeLava", "SlimeLava"}));
+    EXPECT_EQ(choice().what.spell(), &Spells::snowbunny);
+
+    ASSERT_TRUE(battle.begin({"DollDravik", "DollLirien", "DollTovrek"}));
+    const dev::Order struck = choice();
+    EXPECT_NE(struck.what.spell(), &Spells::snowbunny);
+    EXPECT_NE(struck.target, nullptr);
+}
+
 // One who fills the summons book throws a box at a kind not caught yet as soon as a box could keep it, not before, and
 // strikes a kind already caught like any foe.
 TEST(Tactics, CatchesEveryKindNotCaughtYetOnceABoxCouldKeepIt) {
@@ -165,6 +186,30 @@ TEST(Tactics, CatchesEveryKindNotCaughtYetOnceABoxCouldKeepIt) {
     const dev::Order struck = dev::chooseOrder(hero, false);
     Summons::info.erase("BearBrown");
     EXPECT_NE(struck.what.spell(), &Spells::capture);
+}
+
+// The desert's cyclops is boxed once a box could keep him, and a box is thrown at him untired once he is well down,
+// for the box that misses tires him; one who does not fill the summons book only strikes him.
+TEST(Tactics, BoxesTheDesertsCyclopsOnceHeIsDownAndTired) {
+    dev::FoeBout bout;
+    bout.fight({"BossCyclopsDesert"});
+    Foe& cyclops = bout.foe(0);
+    const Player& hero = *Battle::players.at(0);
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::catchEveryKind, [](bool* flag) { *flag = false; });
+    const auto boxes = [&] { return dev::chooseOrder(hero, false).what.spell() == &Spells::capture; };
+    struct Case {
+        double health;
+        bool tired, boxed;
+    };
+    dev::catchEveryKind = true;
+    for (const Case& each :
+         {Case{0.5, false, false}, Case{0.25, false, true}, Case{0.25, true, false}, Case{0.02, true, true}}) {
+        woundTo(cyclops, each.health);
+        cyclops.status[Status::TIRED] = each.tired ? 2 : 0;
+        EXPECT_EQ(boxes(), each.boxed) << each.health << (each.tired ? " tired" : "");
+    }
+    dev::catchEveryKind = false;
+    EXPECT_FALSE(boxes());
 }
 
 // Played for the good ending, Lirien spends a full limit on her Lodestar once more than one of the row is hurt, but not

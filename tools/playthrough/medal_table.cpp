@@ -59,7 +59,10 @@ const std::map<const Medal*, Want>& wants() {
         {&over100Percent, {LegToBuild, "a strength raised to its cap in battle"}},
         {&niceGuy, {LegToBuild, "Lirien met as a foe with the row charmed or fallen"}},
         {&beastTamer, {LegToBuild, "a foe caught whose catch rate is at most 10"}},
-        {&bosssBoss, {LegToBuild, "the desert cyclops, or a foe as hard to catch, caught"}},
+        {&bosssBoss,
+         {LegToBuild,
+          "the desert cyclops, or a foe as hard to catch, caught: the road wears him down to box him, and a blow "
+          "felled him first"}},
         {&notPets, {LegToBuild, "a full set of summons carried"}},
         {&noneAreSafe, {LegToBuild, "50 summons owned"}},
         {&noneAreFree, {LegToBuild, "100 summons owned"}},

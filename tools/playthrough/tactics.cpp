@@ -294,12 +294,24 @@ bool wantedForTheBook(const Foe& foe) {
     return catchEveryKind && uncaught(foe) && !facingBoss();
 }
 
+// The desert's cyclops can be kept by a box once he is nearly down and tired, and a boss kept wins a medal of its own:
+// one who fills the summons book wears him down with blows that cannot fell him while the row stands, and boxes him.
+bool boxedBoss(const Foe& foe) {
+    return catchEveryKind && foe.is("BossCyclopsDesert") && uncaught(foe);
+}
+
+bool rowStands() {
+    return std::ranges::none_of(Battle::players, &Player::dead);
+}
+
 std::optional<Order> capture(bool collecting) {
     for (const Foe* foe : openFoes()) {
         const bool easy = foe->catchRate >= 20 && (foe->getHpPercent() < 45 || foe->has(Status::SURRENDER));
         const bool worthABox = wantedForAQuest(*foe) && (catchable(*foe) || !foe->has(Status::TIRED));
-        const bool forTheBook = wantedForTheBook(*foe) && catchable(*foe);
-        if ((uncaught(*foe) && collecting && easy) || worthABox || forTheBook)
+        const bool forTheBook = (wantedForTheBook(*foe) || boxedBoss(*foe)) && catchable(*foe);
+        // The box that misses tires him, and a tired foe is the easier kept.
+        const bool toTire = boxedBoss(*foe) && foe->getHpPercent() < 30 && !foe->has(Status::TIRED);
+        if ((uncaught(*foe) && collecting && easy) || worthABox || forTheBook || toTire)
             return Order{"tactics", Spells::capture, foe};
     }
     return std::nullopt;
@@ -318,9 +330,16 @@ double force(const Player& hero, const Spell& skill, int level, const Foe& foe) 
     return power * might / guard * (1 - share + share * (std::isnan(resistance) ? 1 : resistance));
 }
 
+// What is done to a doll is done to its hero, overkill and all, so a blow at every doll at once fells every hero at
+// once: dolls are struck one at a time, by the heroes' own blows, and the row is mended between.
+bool dollsStand() {
+    return std::ranges::any_of(openFoes(), [](const Foe* foe) { return foe->className().starts_with("Doll"); });
+}
+
 class BestBlow {
 public:
-    explicit BestBlow(const Player& hero) : hero_(hero) {}
+    // Holding back, it strikes no blow that could fell a boss to be boxed.
+    BestBlow(const Player& hero, bool holdBack) : hero_(hero), holdBack_(holdBack) {}
 
     Order order{"tactics", Spells::defend};
 
@@ -333,10 +352,19 @@ private:
     void consider(std::string_view command, Spell& listed, const Spell& form) {
         const std::vector<Foe*> foes = openFoes();
         if (foes.empty()) return;
+        const bool reachesMany = form.target == ALL_ENEMY || form.target == RANDOM_ENEMY || command == "summon";
+        if (reachesMany && dollsStand()) return;
         const int weakest = std::ranges::min(foes, {}, &Foe::realHP)->realHP;
         double onAll = 0;
-        bool sparesAll = true;  // whether the blow leaves be every foe that has given up
+        bool sparesAll = true;      // whether the blow leaves be every foe that has given up
+        bool sparesTheBoss = true;  // whether it leaves be, standing, a boss to be boxed
         for (const Foe* foe : foes) {
+            // A critical blow lands half as hard again, and the dice may add a little.
+            constexpr double kWorstCase = 2;
+            if (holdBack_ && boxedBoss(*foe) && force(hero_, form, listed.level, *foe) * kWorstCase >= foe->realHP) {
+                sparesTheBoss = false;
+                continue;
+            }
             if (forTheGoodEnding && foe->has(Status::SURRENDER)) {
                 sparesAll = false;
                 continue;
@@ -354,7 +382,7 @@ private:
             onAll += worth;
             if (form.target == ONE_ENEMY || form.target == CENTER_ENEMY) offer({command, listed, foe}, worth);
         }
-        if (!sparesAll) return;
+        if (!sparesAll || !sparesTheBoss) return;
         if (form.target == ALL_ENEMY) offer({command, listed}, onAll);
         if (form.target == RANDOM_ENEMY) offer({command, listed}, onAll / foes.size());
     }
@@ -366,6 +394,7 @@ private:
     }
 
     const Player& hero_;
+    const bool holdBack_;
     double worth_ = 0;
 };
 
@@ -378,16 +407,15 @@ std::optional<Order> plead(const Player& hero) {
     return Order{"attack", Spells::kyun};
 }
 
-Order attack(const Player& hero) {
-    if (const auto order = plead(hero)) return *order;
-    BestBlow best(hero);
+Order strike(const Player& hero, bool holdBack) {
+    BestBlow best(hero, holdBack);
     for (Spell* skill : std::span(hero.skillsLimit).first(isLimitReady(hero) ? hero.skillsLimit.size() : 1)) {
         if (skill && skill->level != 0 && skill->owned) best.consider("attack", *skill);
     }
     for (Spell* skill : readySkills(hero)) best.consider("skill", *skill);
     // Summon points are saved for a boss, but a full gauge is spent even if a skill would hit harder.
     const bool gaugeFull = Battle::SP == Battle::maxSP;
-    BestBlow summoned(hero);
+    BestBlow summoned(hero, holdBack);
     // A hero who fights alone in the arena, or Tovrek's double, forbids summons.
     const bool summonsAllowed = Flags::battleEvent != Flags::ARENA_BATTLE && Flags::battleEvent != Flags::EVIL_TOVREK;
     for (Summon* summon : Summons::PARTY_SUMMONS) {
@@ -396,6 +424,18 @@ Order attack(const Player& hero) {
         summoned.consider("summon", *summon);
     }
     return gaugeFull && !facingBoss() && summoned.order.command == "summon" ? summoned.order : best.order;
+}
+
+// A boss to be boxed is worn down by the blows that cannot fell him, while the row stands; once none is left that
+// could not, or a hero has fallen, he is struck down like any boss.
+Order attack(const Player& hero) {
+    if (const auto order = plead(hero)) return *order;
+    const std::vector<Foe*> foes = openFoes();
+    if (rowStands() && std::ranges::any_of(foes, [](const Foe* foe) { return boxedBoss(*foe); })) {
+        const Order held = strike(hero, true);
+        if (held.what.spell() != &Spells::defend) return held;
+    }
+    return strike(hero, false);
 }
 
 }  // namespace
