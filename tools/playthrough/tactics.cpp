@@ -289,9 +289,10 @@ bool uncaught(const Foe& foe) {
     return Summons::find(foe.className()) && !Summons::info.contains(foe.className());
 }
 
-// A kind not caught yet, which one who fills the summons book catches whenever a box could keep it.
+// A kind not caught yet, which one who fills the summons book catches whenever a box could keep it, but in a boss's
+// fight or an old game, which are played to be won.
 bool wantedForTheBook(const Foe& foe) {
-    return catchEveryKind && uncaught(foe) && !facingBoss();
+    return catchEveryKind && uncaught(foe) && !facingBoss() && !Flags::isVideoGameBattle();
 }
 
 // The desert's cyclops can be kept by a box once he is nearly down and tired, and a boss kept wins a medal of its own:
