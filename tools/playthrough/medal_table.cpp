@@ -39,7 +39,6 @@ const std::map<const Medal*, Want>& wants() {
         {&retaliation, {Mode, "30 battles won with the counter-attack challenge on"}},
         {&newStrats, {Mode, "30 battles won with both resistance challenges on"}},
         {&extremeDifficulty, {Mode, "a battle won with all thirteen challenges on"}},
-        {&endgame, {Mode, "endless battles, to wave 30"}},
         {&adventureRemix, {Mode, "a custom adventure"}},
         {&genericHoliday, {Mode, "a holiday, when its quest giver stands in the warp zone"}},
         {&questCompletionist, {Mode, "40 quests, three of them a holiday's"}},
@@ -73,7 +72,6 @@ const std::map<const Medal*, Want>& wants() {
         {&tradingCards, {LegToBuild, "25 cards owned"}},
         {&cardShark, {LegToBuild, "50 cards owned"}},
         {&bookWorm, {LegToBuild, "every book read"}},
-        {&codeBreaker, {LegToBuild, "a chest opened by its code"}},
         {&cartographer, {LegToBuild, "every screen of the map seen"}},
         {&sixthSense, {LegToBuild, "200 secrets found"}},
         {&chestGrabber, {LegToBuild, "400 chests in one quest"}},
@@ -89,6 +87,10 @@ const std::map<const Medal*, Want>& wants() {
          {LegToBuild,
           "the five super bosses in their rooms: the ice hydras of the caverns' far hall are still to beat, and "
           "the giga tanks of the mineshaft, which fell the row three times of three on half the seeds"}},
+        // The endless battle is no mode: it is the black stone of the temple's rush hall, behind the doubles' slab.
+        {&endgame,
+         {LegToBuild,
+          "the endless battle at the black stone of the temple's rush hall, behind the doubles' slab, to wave 30"}},
         {&gladiators,
          {LegToBuild,
           "the arena's five gauntlets, played once the party comes to the islands, where a lone hero at his own "

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "overworld/map_data.h"
 #include "overworld/npcs/npcs.h"
 #include "overworld/world_state.h"
 #include "playthrough/pastimes.h"
@@ -80,54 +81,91 @@ const SideLeg kGalleryMansion{
         trip.pass({28, 24});
     }};
 
-// The rooms off the mansion's two halls open one by one as the medals mount up, each with its chests, but for the one
+// The rooms off the mansion's halls open one by one as the medals mount up, each with its chests, but for the one
 // hidden among them: back up from the Gullet, a player tours those that his medals open, by the last camp's warp cat
-// and the Catwalk's first.
+// and the Catwalk's first, and comes back once more before the last battle for those that the medals since have
+// opened.
 struct GalleryRoom {
     int map, medals, hall;
     std::vector<int> chests;
+    bool crates = false;  // whose last chest is the thanks for its crates set in their bays
 };
-const GalleryRoom kRoomsOffTheHalls[] = {{159, 20, 40, {0, 1, 2, 3, 5}},
-                                         {161, 30, 40, {0, 1, 2, 3, 4}},
-                                         {160, 40, 42, {0, 1, 2, 3, 4}},
-                                         {162, 50, 42, {0, 1, 2, 3, 4}}};
+const GalleryRoom kRoomsOffTheHalls[] = {{159, 20, 40, {0, 1, 2, 3, 5}},    {161, 30, 40, {0, 1, 2, 3, 4}},
+                                         {160, 40, 42, {0, 1, 2, 3, 4}},    {162, 50, 42, {0, 1, 2, 3, 4}},
+                                         {165, 60, 41, {0, 1, 3, 4}, true}, {164, 70, 41, {0, 1, 2, 4, 5}}};
 
-// The medals counted as the party came back to the gallery, which chose the rooms.
+// The medals counted as the party last came to the gallery, which chose the rooms.
 int medalsAtTheGallery = 0;
 
-const SideLeg kGalleryRooms{
-    211,
-    "gallery rooms",
-    {},
-    {"twenty medals won", [] { return Medals::countMedals() >= kRoomsOffTheHalls[0].medals; }},
-    {{"reward arrived: the chests of the rooms that the medals opened",
-      [] {
-          return std::ranges::all_of(kRoomsOffTheHalls, [](const GalleryRoom& room) {
-              return room.medals > medalsAtTheGallery || std::ranges::all_of(room.chests, [&](int chest) {
-                         return WorldState::entry(WorldState::chestData, room.map, chest) == WorldState::kDone;
-                     });
-          });
-      }}},
-    [](Journey& trip) {
-        trip.pass({140, 125});
-        trip.byCat("cat9", "cat0", [&trip] {
-            medalsAtTheGallery = Flags::MEDAL_COUNT.quantity;
-            trip.pilot.run.say(fmt::format("  the gallery counts {} medals", medalsAtTheGallery));
-            for (const int hall : {40, 42}) {
-                const int garden = hall == 40 ? 37 : 39;
-                trip.pass({garden, hall});
-                for (const GalleryRoom& room : kRoomsOffTheHalls) {
-                    if (room.hall != hall || room.medals > medalsAtTheGallery) continue;
-                    trip.tour({room.map});
-                    trip.pass({hall});
-                }
-                trip.pass({garden, 38});
+bool opened(const GalleryRoom& room) {
+    return room.medals <= medalsAtTheGallery;
+}
+
+bool emptied(const GalleryRoom& room) {
+    return std::ranges::all_of(room.chests, [&](int chest) {
+        return WorldState::entry(WorldState::chestData, room.map, chest) == WorldState::kDone;
+    });
+}
+
+// Each hall's rooms that the medals have opened and that are not emptied yet. The side halls are reached through
+// their gardens, the entrance hall from the mansion's own garden.
+void tourTheRooms(Journey& trip) {
+    medalsAtTheGallery = Flags::MEDAL_COUNT.quantity;
+    trip.pilot.run.say(fmt::format("  the gallery counts {} medals", medalsAtTheGallery));
+    for (const int hall : {40, 42, 41}) {
+        const auto waiting = [&](const GalleryRoom& room) {
+            return room.hall == hall && opened(room) && !emptied(room);
+        };
+        if (std::ranges::none_of(kRoomsOffTheHalls, waiting)) continue;
+        const int garden = hall == 40 ? 37 : 39;
+        if (hall != 41) trip.pass({garden});
+        trip.pass({hall});
+        for (const GalleryRoom& room : kRoomsOffTheHalls) {
+            if (!waiting(room)) continue;
+            trip.tour({room.map});
+            if (room.crates) {
+                trip.walker.solvePuzzle();
+                trip.walker.explore();
             }
-        });
-        // The lift down to the Gullet's road is worked from its stand.
-        for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
-        trip.pass({140, 141});
-    }};
+            trip.pass({hall});
+        }
+        if (hall != 41) trip.pass({garden});
+        trip.pass({38});
+    }
+}
+
+const Proof kRoomsEmptied{"reward arrived: the chests of the rooms that the medals opened", [] {
+                              return std::ranges::all_of(kRoomsOffTheHalls, [](const GalleryRoom& room) {
+                                  return !opened(room) || emptied(room);
+                              });
+                          }};
+
+// From the Gullet's road and back, by the last camp's warp cat and the Catwalk's first.
+void toTheGallery(Journey& trip) {
+    trip.pass({140, 125});
+    trip.byCat("cat9", "cat0", [&trip] { tourTheRooms(trip); });
+    // The lift down to the Gullet's road is worked from its stand.
+    for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
+    trip.pass({140, 141});
+}
+
+const SideLeg kGalleryRooms{211,
+                            "gallery rooms",
+                            {},
+                            {"twenty medals won", [] { return Medals::countMedals() >= kRoomsOffTheHalls[0].medals; }},
+                            {kRoomsEmptied},
+                            toTheGallery};
+
+// Once the mine is behind it, on its way back to the mouth.
+const SideLeg kLastGalleryRooms{290,
+                                "last gallery rooms",
+                                {},
+                                {"sixty medals won", [] { return Medals::countMedals() >= 60; }},
+                                {kRoomsEmptied},
+                                [](Journey& trip) {
+                                    if (MapData::mapNo != 141) trip.pass({141});
+                                    toTheGallery(trip);
+                                }};
 
 }  // namespace
 }  // namespace vm::dev
