@@ -61,9 +61,11 @@ PicturePtr lookUp(std::string_view name, const Tags& tags) {
 }  // namespace
 
 // A screen looks up the same few dozen drawings each time it is built: the answers are kept while anything holds
-// them, and so are the names that have none. Those whose pictures have gone are swept out as the table grows.
+// them, and so are the names that have none. Those whose pictures have gone are swept out as the table grows, and the
+// names that have none with them, since a name asked with every look a game can give would fill it: an answer gone
+// keeps the memory of its picture for as long as it stands here.
 PicturePtr findPicture(std::string_view name, const Tags& tags) {
-    constexpr std::size_t kRoom = 1024;
+    constexpr std::size_t kRoom = 256;
     static std::unordered_map<std::string, std::optional<std::weak_ptr<const Picture>>> answers;
     static std::size_t sweepAt = kRoom;
     std::string key(name);
@@ -74,7 +76,7 @@ PicturePtr findPicture(std::string_view name, const Tags& tags) {
         if (PicturePtr alive = known->second->lock()) return alive;
     }
     if (answers.size() >= sweepAt) {
-        std::erase_if(answers, [](const auto& entry) { return entry.second && entry.second->expired(); });
+        std::erase_if(answers, [](const auto& entry) { return !entry.second || entry.second->expired(); });
         sweepAt = answers.size() + kRoom;
     }
     PicturePtr found = lookUp(name, tags);

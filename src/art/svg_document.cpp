@@ -24,9 +24,14 @@ using Names = std::set<std::string, std::less<>>;
 // much text, enough for the busiest battle's heroes, gear, foes and icons to be painted anew without reading a file.
 constexpr std::size_t kParsedDrawingsKept = 1536 * 1024;
 
-// All the game's drawings take some 3.8 MiB without their trees. Those used most lately are kept within this much,
-// several screens' and battles' worth, so that coming back to a screen seldom reads a file again.
+// All the game's drawings take some 3.8 MiB without their trees and looks. Those used most lately are kept within this
+// much with their looks, several screens' and battles' worth, so that coming back to a screen seldom reads a file
+// again.
 constexpr std::size_t kDocumentsKept = 1536 * 1024;
+
+// What a picture of one look holds besides its tags and its file's name: the picture with its count and the means to
+// write it. With these, a look of one tag is weighed at what it takes of the heap, some 480 bytes.
+constexpr std::size_t kPictureOfALook = 320;
 
 // A node of a tree map holds its key and value beside four words of links and colour.
 constexpr std::size_t kMapNode = 4 * sizeof(void*);
@@ -134,11 +139,28 @@ struct SvgDocument::Data {
     std::vector<Node> styles;
     bool planted = false;
     std::size_t treeSize = 0;  // bytes of the text it was parsed from
+    // About what the document takes of the heap but for its tree and its looks, and what the looks take.
+    std::size_t ownBytes = 0, looksBytes = 0;
     std::list<Data*>::iterator keptAt;
 
     Data() = default;
     Data(const Data&) = delete;
     ~Data() { letGo(); }
+
+    std::size_t weighOwn() const {
+        const auto weigh = [](const Element& element) {
+            std::size_t total = sizeof(Element) + heldBy(element.file) + heldBy(element.id);
+            for (const auto& [name, value] : element.attributes) {
+                total += kMapNode + sizeof(name) + sizeof(value) + heldBy(name) + heldBy(value);
+            }
+            return total;
+        };
+        std::size_t total = sizeof(Data) + weigh(root);
+        for (const Element& element : groups) total += weigh(element);
+        for (const Element& element : metadata) total += weigh(element);
+        for (const auto& [id, piece] : parts) total += kMapNode + sizeof(id) + heldBy(id) + sizeof(piece);
+        return total;
+    }
 
     // Parses the text into the tree, and gives each piece its elements.
     pugi::xml_parse_result plant(std::string_view text) {
@@ -282,12 +304,22 @@ struct SvgDocument::Data {
         std::erase_if(tags, [&](const std::string& tag) { return !piece.tagsThatMatter->contains(tag); });
         std::ranges::sort(tags);
         const auto [look, isNew] = piece.looks.try_emplace(tags);
-        if (isNew) data->needTree();
-        if (isNew && std::ranges::any_of(piece.drawn, [&](Node node) { return present(node, tags); })) {
+        if (!isNew) return look->second;
+        data->needTree();
+        if (std::ranges::any_of(piece.drawn, [&](Node node) { return present(node, tags); })) {
             const auto source = [data, &piece, tags](const Rect& viewBox) { return data->write(piece, tags, viewBox); };
             look->second = svgPicture(data->file, source, frame, tags.empty() ? piece.ink : std::nullopt);
         }
+        data->looksBytes += weightOfLook(tags, look->second ? heldBy(data->file) + kPictureOfALook : 0);
         return look->second;
+    }
+
+    // A look is kept as long as its document, however many tags a game asks of it, so its weight counts with the
+    // document's: its entry, its tags (in the entry and in the picture's source) and its picture.
+    static std::size_t weightOfLook(const Tags& tags, std::size_t picture) {
+        std::size_t total = kMapNode + sizeof(std::pair<const Tags, PicturePtr>) + picture;
+        for (const std::string& tag : tags) total += (picture ? 2 : 1) * (sizeof(tag) + heldBy(tag));
+        return total;
     }
 };
 
@@ -325,26 +357,29 @@ struct LoadedDocuments {
     struct Known {
         std::weak_ptr<const SvgDocument> document;
         bool missing = false;
-        std::size_t bytes = 0;
         std::optional<std::list<Held>::iterator> heldAt;
     };
     std::map<std::string, Known, std::less<>> byName;
     std::list<Held> held;  // the one used most lately first
-    std::size_t bytes = 0, budget = kDocumentsKept;
+    std::size_t budget = kDocumentsKept;
 
     void hold(Known& known, std::shared_ptr<const SvgDocument> document) {
-        if (known.heldAt) return held.splice(held.begin(), held, *known.heldAt);
-        held.push_front({std::move(document), &known});
-        known.heldAt = held.begin();
-        bytes += known.bytes;
+        if (known.heldAt) {
+            held.splice(held.begin(), held, *known.heldAt);
+        } else {
+            held.push_front({std::move(document), &known});
+            known.heldAt = held.begin();
+        }
         trim();
     }
 
+    // Weighed as they stand, since a document grows by every look asked of it while it is held.
     void trim() {
+        std::size_t bytes = 0;
+        for (const Held& each : held) bytes += each.document->bytes();
         while (bytes > budget && held.size() > 1) {
-            Known& last = *held.back().known;
-            bytes -= last.bytes;
-            last.heldAt.reset();
+            bytes -= held.back().document->bytes();
+            held.back().known->heldAt.reset();
             held.pop_back();
         }
     }
@@ -379,7 +414,6 @@ std::shared_ptr<const SvgDocument> SvgDocument::find(std::string_view name) {
     }
     if (found == loaded.byName.end()) found = loaded.byName.emplace(name, LoadedDocuments::Known{}).first;
     found->second.document = document;
-    found->second.bytes = document->bytes();
     loaded.hold(found->second, document);
     return document;
 }
@@ -397,18 +431,7 @@ std::size_t SvgDocument::keepDocumentsWithin(std::size_t bytes) {
 }
 
 std::size_t SvgDocument::bytes() const {
-    const auto weigh = [](const Element& element) {
-        std::size_t total = sizeof(Element) + heldBy(element.file) + heldBy(element.id);
-        for (const auto& [name, value] : element.attributes) {
-            total += kMapNode + sizeof(name) + sizeof(value) + heldBy(name) + heldBy(value);
-        }
-        return total;
-    };
-    std::size_t total = sizeof(*this) + sizeof(Data) + weigh(data_->root);
-    for (const Element& element : data_->groups) total += weigh(element);
-    for (const Element& element : data_->metadata) total += weigh(element);
-    for (const auto& [id, piece] : data_->parts) total += kMapNode + sizeof(id) + heldBy(id) + sizeof(piece);
-    return total;
+    return sizeof(*this) + data_->ownBytes + data_->looksBytes;
 }
 
 SvgDocument::SvgDocument(std::string file, std::string_view xml, const std::function<std::string()>& read)
@@ -442,6 +465,7 @@ SvgDocument::SvgDocument(std::string file, std::string_view xml, const std::func
         if (named(child, "metadata")) data.metadata.push_back(describe(child));
         if (named(child, "g")) data.groups.push_back(describe(child));
     }
+    data.ownBytes = data.weighOwn();
 }
 
 SvgDocument::SvgDocument(std::string file, std::function<std::string()> read)

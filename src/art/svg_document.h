@@ -47,11 +47,11 @@ public:
     static std::shared_ptr<const SvgDocument> load(std::string_view name);
     static std::shared_ptr<const SvgDocument> find(std::string_view name);
 
-    // Keeps the documents read from files within about this many bytes, not counting their parsed trees and their
-    // pictures, and lets the rest go now. Gives the budget it replaces.
+    // Keeps the documents read from files within about this many bytes, with the looks asked of them but not their
+    // parsed trees or the pixels painted of them, and lets the rest go now. Gives the budget it replaces.
     static std::size_t keepDocumentsWithin(std::size_t bytes);
 
-    // About what the document takes of the heap, but for its parsed tree and its pictures.
+    // About what the document takes of the heap with the looks asked of it so far, but for its parsed tree.
     std::size_t bytes() const;
 
     // For a drawing that is not in a file; `file` is only the name used in errors.

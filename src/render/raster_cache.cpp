@@ -35,8 +35,10 @@ double stepAbove(double scale) {
     return std::exp2(std::ceil(std::log2(scale) * kStepsPerDoubling) / kStepsPerDoubling);
 }
 
+// The pixels, and the runs of each row beside them, which for a small picture come to a tenth as much again.
 std::size_t bytesOf(const Raster& raster) {
-    return raster.bitmap.pixels.size() * sizeof(pixels::Pixel);
+    return sizeof(Raster) + raster.bitmap.pixels.size() * sizeof(pixels::Pixel) +
+           raster.runs.capacity() * sizeof(Raster::Run);
 }
 
 Raster::Run measureRun(const pixels::Pixel* row, int width) {
@@ -164,6 +166,7 @@ RasterPtr RasterCache::keep(const Picture& picture, Canvas& canvas) {
                .scale = canvas.scale,
                .left = canvas.box.left,
                .top = canvas.box.top};
+    raster->runs.reserve(raster->bitmap.height);
     for (int y = 0; y < raster->bitmap.height; ++y)
         raster->runs.push_back(measureRun(raster->bitmap.row(y), raster->bitmap.width));
     Entry& entry = entries_[picture.id()];

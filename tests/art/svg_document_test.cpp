@@ -109,5 +109,30 @@ TEST(SvgDocument, DrawingsLetGoAreReadAgainAndPaintTheSame) {
     SvgDocument::keepDocumentsWithin(budget);
 }
 
+// A document grows by every look asked of it, and that counts against the budget too: the looks that a long session
+// asks of the drawings it keeps would otherwise fill the heap while the documents' own weight stood still.
+TEST(SvgDocument, LooksAskedOfADrawingCountAgainstTheBudget) {
+    const std::size_t budget = SvgDocument::keepDocumentsWithin(0);
+    std::shared_ptr<const SvgDocument> eyeball = SvgDocument::load("foes/eyeball");
+    eyeball->part("eye");
+    std::shared_ptr<const SvgDocument> targets = SvgDocument::load("battle/targets");
+    const std::string id = targets->groups().front().id;
+    const Bitmap before = paintedTwiceAsLarge(targets->part(id));
+    SvgDocument::keepDocumentsWithin(eyeball->bytes() + targets->bytes());
+    EXPECT_EQ(SvgDocument::load("foes/eyeball"), eyeball);  // both are kept now
+    const std::weak_ptr<const SvgDocument> firstTargets = targets;
+    targets.reset();
+    EXPECT_FALSE(firstTargets.expired());
+
+    const std::size_t oneLook = eyeball->bytes();
+    eyeball->part("eye", {"bloodshot"});
+    EXPECT_GT(eyeball->bytes(), oneLook);
+    SvgDocument::load("foes/eyeball");
+    EXPECT_TRUE(firstTargets.expired()) << "the drawing used least lately is let go for the new look";
+    targets = SvgDocument::load("battle/targets");
+    EXPECT_EQ(paintedTwiceAsLarge(targets->part(id)), before);
+    SvgDocument::keepDocumentsWithin(budget);
+}
+
 }  // namespace
 }  // namespace vm

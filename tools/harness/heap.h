@@ -2,7 +2,8 @@
 
 namespace vm::dev {
 
-// What the program has allocated and not freed, in MiB, but for cached pixels, which keep to a budget of their own.
+// What the program has allocated and not freed, in MiB, but for the cache of painted pictures, which keeps to a budget
+// of its own.
 double heapInUseMiB();
 
 }  // namespace vm::dev
