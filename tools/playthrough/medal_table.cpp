@@ -14,7 +14,7 @@ namespace vm::dev {
 namespace {
 
 // What one thorough game on "normal", with no cheat on, cannot give a medal.
-enum class Needs { SecondGame, Mode, Cheat, LegToBuild };
+enum class Needs { SecondGame, Mode, Cheat, MoreThanTheWorldHolds, LegToBuild };
 
 struct Want {
     Needs needs;
@@ -26,6 +26,7 @@ std::string_view nameOf(Needs needs) {
         case Needs::SecondGame: return "a second game";
         case Needs::Mode: return "a mode";
         case Needs::Cheat: return "a cheat";
+        case Needs::MoreThanTheWorldHolds: return "more than the world holds";
         case Needs::LegToBuild: return "a leg not built yet";
     }
     return "";
@@ -71,11 +72,12 @@ const std::map<const Medal*, Want>& wants() {
           "archive's foes are still to catch"}},
         {&tradingCards, {LegToBuild, "25 cards owned"}},
         {&cardShark, {LegToBuild, "50 cards owned"}},
-        {&bookWorm, {LegToBuild, "every book read"}},
-        {&cartographer, {LegToBuild, "every screen of the map seen"}},
-        {&sixthSense, {LegToBuild, "200 secrets found"}},
+        {&sixthSense,
+         {MoreThanTheWorldHolds,
+          "200 secrets found in one quest: the world's screens hide 177, and the count starts over with each quest"}},
         {&chestGrabber, {LegToBuild, "400 chests in one quest"}},
-        {&professionalBurglar, {LegToBuild, "600 chests in one quest"}},
+        {&professionalBurglar,
+         {LegToBuild, "600 chests in one quest: the road opens about 545 of the 799 that the world's screens hold"}},
         {&damage4, {LegToBuild, "a blow of more than a million"}},
         {&damage5, {LegToBuild, "a blow of more than ten million"}},
         {&reformat,

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "items/equip.h"
+#include "items/item.h"
 #include "items/thing.h"
 #include "overworld/npcs/npc.h"
 #include "overworld/npcs/npcs.h"
@@ -25,10 +28,21 @@ std::vector<Proof> both(std::vector<Proof> one, const std::vector<Proof>& other)
     return one;
 }
 
+std::string wantsOf(const NPC& giver) {
+    std::string wants;
+    for (const Thing& want : giver.quest) {
+        const std::string what = want.item ? want.item->key : std::string(want.summon);
+        wants += fmt::format("{}{} {} of {}", wants.empty() ? "" : ", ", what, want.held(), want.count);
+    }
+    return wants;
+}
+
+// A quest left open says what it still lacks, so that the leg that should have brought it shows.
 void handIn(Journey& trip, const std::string& person, const NPC& giver) {
     const bool asked = giver.flag2;
     trip.walker.use(person);
     if (!asked) trip.walker.use(person);
+    if (giver.flag) trip.pilot.run.say(fmt::format("  {} still wants {}", giver.key.view(), wantsOf(giver)));
 }
 
 int wantedByQuests(const Item& item) {

@@ -24,6 +24,9 @@ std::vector<Proof> both(std::vector<Proof> one, const std::vector<Proof>& other)
 // asks first, and is talked to again.
 void handIn(Journey& trip, const std::string& person, const NPC& giver);
 
+// What the giver's quest wants, and how much of each the party holds.
+std::string wantsOf(const NPC& giver);
+
 // How many of an item the open quests of the givers who have asked still want, all told.
 int wantedByQuests(const Item& item);
 

@@ -3,23 +3,14 @@
 
 #include <fmt/format.h>
 
-#include "items/item.h"
 #include "overworld/npcs/npc.h"
 #include "overworld/npcs/npcs.h"
+#include "playthrough/quest_proofs.h"
 #include "playthrough/route.h"
 #include "registry.h"
 
 namespace vm::dev {
 namespace {
-
-std::string wantsOf(const NPC& giver) {
-    std::string wants;
-    for (const Thing& want : giver.quest) {
-        const std::string what = want.item ? want.item->key : std::string(want.summon);
-        wants += fmt::format("{}{} {} of {}", wants.empty() ? "" : ", ", what, want.held(), want.count);
-    }
-    return wants;
-}
 
 void tellQuests(Run& run) {
     int closed = 0;

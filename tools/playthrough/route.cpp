@@ -33,7 +33,15 @@ struct NamedLeg {
     std::function<void(Journey&)> play;
     bool side = false;
     std::vector<Proof> proves;
+    int againAt = 0;        // the number of its second go, if it has one
+    bool secondGo = false;  // played only once the first go has fallen short
+    bool due = false;       // of a second go: the first fell short
 };
+
+// A leg by name in a sentence, where some names bring their own article.
+std::string theLeg(const std::string& name) {
+    return name.starts_with("the ") ? name : "the " + name;
+}
 
 // The first of the leg's needs that is still pending.
 std::optional<std::string> missingFor(const NamedLeg& leg) {
@@ -105,7 +113,8 @@ void tellSideLegs(Run& run) {
         }
         std::string proves;
         for (const Proof& proof : leg.proves) proves += (proves.empty() ? "" : "; ") + proof.what;
-        run.say(fmt::format("  {} (after the {}): {}", leg.name, lastMain, proves.empty() ? "only tells" : proves));
+        if (leg.secondGo) proves = "if the first go fell short, " + proves;
+        run.say(fmt::format("  {} (after {}): {}", leg.name, theLeg(lastMain), proves.empty() ? "only tells" : proves));
     }
 }
 
@@ -114,13 +123,13 @@ bool playLegs(Run& run, Journey& journey, bool thorough) {
     const bool verbose = std::ranges::count(run.args.words, "battles") > 0;
     std::size_t told = 0;
     for (const auto& [number, leg] : legs()) {
-        if (leg.side && !thorough) continue;
+        if ((leg.side && !thorough) || (leg.secondGo && !leg.due)) continue;
         if (const std::optional<std::string> why = holdUp(leg)) {
             if (leg.side) {
-                run.say(fmt::format("the road passes by the {}: {}", leg.name, *why));
+                run.say(fmt::format("the road passes by {}: {}", theLeg(leg.name), *why));
                 continue;
             }
-            run.say(fmt::format("the road stops before the {}: {}", leg.name, *why));
+            run.say(fmt::format("the road stops before {}: {}", theLeg(leg.name), *why));
             return true;
         }
         guarded([&] { leg.play(journey); });
@@ -131,11 +140,21 @@ bool playLegs(Run& run, Journey& journey, bool thorough) {
             journey.pilot.shoot("stopped");
             return false;
         }
+        bool shortOf = false;
         for (const Proof& proof : leg.proves) {
-            if (proof.holds())
+            if (proof.holds()) {
                 run.say("  proved, " + proof.what);
-            else
-                run.problem(fmt::format("the {} did not prove {}", leg.name, proof.what));
+            } else if (leg.againAt != 0) {
+                run.say("  not proved yet, " + proof.what);
+                shortOf = true;
+            } else {
+                run.problem(fmt::format("{} did not prove {}", theLeg(leg.name), proof.what));
+            }
+        }
+        if (shortOf) {
+            NamedLeg& again = legs().at(leg.againAt);
+            again.due = true;
+            run.say(fmt::format("  the road comes back for it: {}", theLeg(again.name)));
         }
         run.say(fmt::format("{}: minute {}, {} battles, level {:.2f}, {} gold", leg.name, toInt(stage().now() / 60'000),
                             journey.walker.fights.size(), partyLevel(), SaveData::money));
@@ -179,6 +198,17 @@ SideLeg::SideLeg(int number, std::string name, std::vector<std::string> needs, M
     if (!legs().emplace(number, std::move(leg)).second) throw Fault("two legs share a number");
 }
 
+SideLeg::SideLeg(int number, std::string name, std::vector<std::string> needs, Milestone after,
+                 std::vector<Proof> proves, std::function<void(Journey&)> play, SecondGo again)
+    : SideLeg(number, name, needs, after, proves, std::move(play)) {
+    legs().at(number).againAt = again.number;
+    NamedLeg later{name + ", again", std::move(needs), std::move(after), std::move(again.play), true,
+                   std::move(proves)};
+    later.secondGo = true;
+    if (again.number <= number || !legs().emplace(again.number, std::move(later)).second)
+        throw Fault("a second go needs a number of its own after its first");
+}
+
 Journey::Journey(Run& run) : pilot(run), fondness(fondnessFor(run.args.seed)) {
     forTheGoodEnding = fondness.forTheGoodEnding;
     walker.beforeBattle = [this] {
@@ -196,6 +226,14 @@ void Journey::meetCampsOnASave() {
         walker.settle();
     };
     walker.backToCampSave = [this] { loadGame(pilot, 3); };
+}
+
+void Journey::meetCampsOnASave(const std::function<void()>& errand) {
+    const auto save = walker.saveBeforeCamp, back = walker.backToCampSave;
+    meetCampsOnASave();
+    errand();
+    walker.saveBeforeCamp = save;
+    walker.backToCampSave = back;
 }
 
 void Journey::tour(std::initializer_list<int> maps) {
@@ -224,6 +262,13 @@ void Journey::byCats(const std::string& here, const std::string& downBy, const s
     errand();
     walker.warpBy(upBy);
     walker.warpBy(here);
+}
+
+void fromTheGullet(Journey& trip, const std::string& cat, const std::function<void()>& errand) {
+    trip.pass({140, 125});
+    trip.byCat("cat9", cat, errand);
+    for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
+    trip.pass({140, 141});
 }
 
 void Journey::field(const std::vector<std::string>& row) {

@@ -48,6 +48,8 @@ public:
     // From here on, every camp that the walker meets of itself is met on a save, again if it fells the party, and left
     // be if it does so every time.
     void meetCampsOnASave();
+    // The same for one errand, before the road meets every camp so.
+    void meetCampsOnASave(const std::function<void()>& errand);
 
     // Brings these heroes, in this order, into the row, and keeps it so for the rest of the leg: a row chosen for a
     // boss or a camp outweighs the friendships.
@@ -79,6 +81,10 @@ private:
     bool rowChosen_ = false;
 };
 
+// From the Gullet's road by the last camp's warp cat down to another cat's screen, for an errand that ends back on that
+// screen; then the party rides the lift down to the Gullet's road again. The far dungeons are reached so.
+void fromTheGullet(Journey& trip, const std::string& cat, const std::function<void()>& errand);
+
 // A point that the story must have come to before a leg can start, which an earlier leg brings it to.
 struct Milestone {
     std::string what;  // such as "the zombie hydra beaten"
@@ -103,12 +109,22 @@ struct Proof {
     std::function<bool()> holds;
 };
 
+// A second go at a side leg whose proofs did not all hold, further down the road where it passes by again, as a player
+// comes back to what was too much for him, stronger. It is played only if the first go fell short, and must prove
+// what the first should have.
+struct SecondGo {
+    int number;  // slots it in, as a side leg's number does
+    std::function<void(Journey&)> play;
+};
+
 // A stretch off the main road, played only by the thorough road (`playthrough --only thorough`). Its number slots it
 // between the main road's legs, where a player would first be strong enough for it. A side leg that needs something
 // still pending, or a milestone not reached, is passed by, and the road goes on.
 struct SideLeg {
     SideLeg(int number, std::string name, std::vector<std::string> needs, Milestone after, std::vector<Proof> proves,
             std::function<void(Journey&)> play);
+    SideLeg(int number, std::string name, std::vector<std::string> needs, Milestone after, std::vector<Proof> proves,
+            std::function<void(Journey&)> play, SecondGo again);
 };
 
 }  // namespace vm::dev

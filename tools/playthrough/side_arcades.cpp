@@ -2,6 +2,7 @@
 // and is stronger the further that level has passed the cabinet's own: each is met where the road first comes near
 // its level, played by the thorough road.
 #include "playthrough/cabinets.h"
+#include "playthrough/tactics.h"
 #include "shell/flags.h"
 
 namespace vm::dev {
@@ -46,16 +47,38 @@ const SideLeg kTotomCabinet{131, "totom's cabinet", {}, {}, beaten({&kTotom}), [
                             }};
 
 // Below the runestones, the ice hall and the room off the chart beyond it, where the guoye's cabinet stands behind
-// the hall's monoliths.
-const SideLeg kGuoyeCabinet{165, "guoye's cabinet", {}, {}, beaten({&kGuoye}), [](Journey& trip) {
-                                trip.pass({106, 103, 327});
-                                // The stone stands on the hall's ice, where no game is saved: it is met on a save
-                                // made at the foot of the ladder, and the cabinet behind it only once it is down.
-                                const bool guardDown = trip.riskyFight("foe0", kCampTries);
-                                trip.walker.explore();
-                                if (guardDown) playCabinet(trip, kGuoye);
-                                trip.pass({103, 106, 107});
-                            }};
+// the hall's monoliths, which stand at the valley's own level and may well fell a party fresh from it. It is met on
+// the way back up the valley after the golem, once the row has learned its guards, by the three whose ice and bombs
+// the monoliths fear, who bring the light and the earth that the guoye fears too; if the monoliths or the guoye hold
+// out, the party comes back for them from the Stonefall.
+void theGuoyesRoom(Journey& trip) {
+    trip.pass({327});
+    trip.field({"Dravik", "Lirien", "Mireth"});
+    // The stone stands on the hall's ice, where no game is saved: it is met on a save made at the foot of the ladder,
+    // and the cabinet behind it only once it is down. It guards the cabinet's prize, and is fought as a boss is.
+    asForABoss = true;
+    const bool guardDown = !trip.walker.stands("foe0") || trip.riskyFight("foe0", kCampTries);
+    asForABoss = false;
+    trip.walker.explore();
+    if (guardDown) playCabinet(trip, kGuoye);
+    trip.pass({103});
+}
+
+const SideLeg kGuoyeCabinet{176,
+                            "guoye's cabinet",
+                            {},
+                            {},
+                            beaten({&kGuoye}),
+                            [](Journey& trip) {
+                                trip.pass({107, 106, 103});
+                                theGuoyesRoom(trip);
+                                trip.pass({106, 107, 108});
+                            },
+                            {195, [](Journey& trip) {
+                                 trip.pass({124, 123, 114, 113, 112, 115, 108, 107, 106, 103});
+                                 theGuoyesRoom(trip);
+                                 trip.pass({106, 107, 108, 115, 112, 113, 114, 123, 124, 119});
+                             }}};
 
 }  // namespace
 }  // namespace vm::dev

@@ -7,6 +7,7 @@
 
 #include "overworld/world_state.h"
 #include "playthrough/sea.h"
+#include "playthrough/tactics.h"
 #include "progress/medals.h"
 #include "shell/flags.h"
 
@@ -48,15 +49,18 @@ std::string tally() {
                        prizeTaken(kRushRoom, 3) ? "won" : "not won");
 }
 
-// Each game on a save, again if it is lost, as a player would: a game lost only sends the party back to the hall. The
-// last boss of each is met as a boss. A game left unbeaten keeps the rest of its chain dark. Says whether the chain
-// was won to its end.
+// Each game on a save, again if it is lost, as a player would: a game lost only sends the party back to the hall. Each
+// ends in a boss of its own, and the whole game is fought as a boss is, with the hoard and the row's guards. A game
+// left unbeaten keeps the rest of its chain dark. Says whether the chain was won to its end.
 bool playChain(Journey& trip, int first, int count) {
-    for (int marker = first; marker < first + count; ++marker) {
-        if (!trip.riskyFight(fmt::format("foe{}", marker), kGameTries)) return false;
-        trip.expectOptionalBoss(trip.walker.fights.back().formation);
+    asForABoss = true;
+    bool won = true;
+    for (int marker = first; won && marker < first + count; ++marker) {
+        won = trip.riskyFight(fmt::format("foe{}", marker), kGameTries);
+        if (won) trip.expectOptionalBoss(trip.walker.fights.back().formation);
     }
-    return true;
+    asForABoss = false;
+    return won;
 }
 
 // From the islands, where the party first comes to the point: the old games stand at the party's own level, stronger
@@ -65,6 +69,9 @@ const SideLeg kArchive{189, "the archive", {}, {}, archiveProofs(), [](Journey& 
                            trip.pass({kPoint, kDoorRoom});
                            trip.walker.explore();
                            trip.pass({kGamesHall});
+                           // The old games take only the first two or three of the party into their battles, and
+                           // nobody stands by: Dravik leads, with Mireth and Tovrek, who mend, behind him.
+                           trip.field({"Dravik", "Mireth", "Tovrek"});
                            // The first game of each chain is open from the start; each win switches on the next.
                            const bool pairsWon = playChain(trip, 1, 4);
                            const bool threesWon = playChain(trip, 5, 4);

@@ -49,11 +49,15 @@ const SideLeg kGalleryGardens{47,
                                 }}},
                               [](Journey& trip) {
                                   trip.pass({28, 32});
+                                  // The gardens' camps stand a little above the party, whatever its level, and
+                                  // are met on a save.
                                   trip.byCat("cat2", "cat0", [&trip] {
-                                      trip.tour({38, 37});
-                                      trip.pass({38});
-                                      trip.tour({39});
-                                      trip.pass({38});
+                                      trip.meetCampsOnASave([&trip] {
+                                          trip.tour({38, 37});
+                                          trip.pass({38});
+                                          trip.tour({39});
+                                          trip.pass({38});
+                                      });
                                   });
                                   trip.pass({28, 24});
                               }};

@@ -13,34 +13,36 @@
 namespace vm::dev {
 namespace {
 
-// The far dungeons are reached from the Gullet's lift by the last camp's warp cat and another cat's screen; the
-// errand ends back on that screen, and the party rides the lift up again.
-void fromTheGullet(Journey& trip, const std::string& cat, const std::function<void()>& errand) {
-    trip.pass({140, 125});
-    trip.byCat("cat9", cat, errand);
-    for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
-    trip.pass({140, 141});
-}
-
 // The caves behind the town's cliffs ring with crystal: west of their mouth, past the bell gallery, the ember forge,
 // where the fire golem keeps its rock bits about it. It fears water and ice, which Dravik's geysers and frost, Lirien's
-// storms and Mireth's arrows bring, and is met on a save, by them.
+// storms and Mireth's arrows bring, and is met on a save, by them; from the cliff caves and back.
+void theEmberForge(Journey& trip) {
+    trip.pass({216});
+    trip.tour({215});
+    trip.pass({212});
+    trip.walker.explore({"foe1"});
+    trip.field({"Dravik", "Lirien", "Mireth"});
+    if (trip.riskyFight("foe1", kCampTries)) trip.expectOptionalBoss("superboss4");
+    trip.walker.explore();
+    trip.pass({215, 216, 117});
+}
+
+// If the golem holds out, the party comes back for it with the Gullet's gear and the provisions' stores, up the lift
+// and on foot through the town.
 const SideLeg kEmberForge{
     187,
     "ember forge",
     {},
     {},
     {{"boss beaten: the fire golem of the ember forge", [] { return Flags::SUPER_GOLEM_DEFEATED.quantity != 0; }}},
-    [](Journey& trip) {
-        trip.pass({216});
-        trip.tour({215});
-        trip.pass({212});
-        trip.walker.explore({"foe1"});
-        trip.field({"Dravik", "Lirien", "Mireth"});
-        if (trip.riskyFight("foe1", kCampTries)) trip.expectOptionalBoss("superboss4");
-        trip.walker.explore();
-        trip.pass({215, 216, 117});
-    }};
+    theEmberForge,
+    {232, [](Journey& trip) {
+         trip.pass({141, 140, 125, 124, 123, 114, 113, 116, 117});
+         theEmberForge(trip);
+         trip.pass({116, 113, 114, 123, 124, 125});
+         for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
+         trip.pass({140, 141, 142});
+     }}};
 
 // With the Gullet's gear, back up its lift and down the hole in the whalebones, by the last camp's warp cat and the
 // salt camp's, into the Deathly Hollows: round the halls about the four stands, whose gate into the ninja nest opens

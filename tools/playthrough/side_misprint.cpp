@@ -1,6 +1,8 @@
 // The Misprint, the page of the world that was printed wrong, behind the temple of the Forgotten Ruins, played by the
 // thorough road.
+#include "items/items.h"
 #include "overworld/npcs/npcs.h"
+#include "playthrough/housekeeping.h"
 #include "playthrough/quest_proofs.h"
 #include "playthrough/route.h"
 #include "progress/medals.h"
@@ -15,6 +17,14 @@ namespace {
 void throughTheTemple(Journey& trip) {
     trip.pass({140, 125});
     trip.byCat("cat9", "cat2", [&trip] {
+        // Wakizashi's palisade wants twenty rolls of tape, which only foes drop along the way: the chandler off the
+        // anchor square sells what they fell short of.
+        if (Items::tape.quantity < wantedByQuests(Items::tape)) {
+            trip.pass({28, 24, 23, 27, 153});
+            trip.walker.use("shop0");
+            stockUp(trip.pilot, {{&Items::tape, wantedByQuests(Items::tape)}});
+            trip.pass({27, 23, 24, 28, 32});
+        }
         trip.pass({36});
         trip.tour({86, 87});
         trip.pass({88, 137});

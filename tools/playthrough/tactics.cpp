@@ -76,7 +76,7 @@ bool mender(const Foe& foe) {
 // on those fights whatever their size. The gigalith and the Devourer could be run from, in the game's own terms, but
 // the last battle is no less a boss's, and a cabinet's crowd of bosses, whatever their size, no less.
 bool facingBoss() {
-    if (Flags::isArcadeBattle()) return true;
+    if (Flags::isArcadeBattle() || asForABoss) return true;
     const bool lastBattle = Flags::battleEvent == Flags::FINAL_BOSS;
     const auto rivalHero = [](const Foe& foe) {
         return foe.is("NormalTovrek") || foe.is("NormalMireth") || foe.is("NormalLirien");

@@ -43,6 +43,10 @@ inline bool catchEveryKind = false;
 // for the medal that it gives.
 inline bool benchTheFallenOnce = false;
 
+// Whether the battle at hand is fought as a boss's though no boss stands in it, as a camp that guards a prize is: the
+// hoard spent, the row's guards raised and its hurt mended sooner.
+inline bool asForABoss = false;
+
 // The choice of a sensible player who knows the foes' weaknesses, and nothing of what the dice will do. Whoever is
 // still `collecting` throws a box at a weakened foe of a kind that is not caught yet; one who keeps what the quests
 // want, at one that a quest asked for wants.

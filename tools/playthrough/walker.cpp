@@ -465,6 +465,11 @@ void Walker::explore(const std::set<std::string>& except) {
     }
 }
 
+bool Walker::stands(const std::string& name) const {
+    const MapObject* object = screen().object(name);
+    return object && object->active();
+}
+
 void Walker::leaveBe(const std::string& camp) {
     unbeaten_.emplace(MapData::mapNo, camp);
 }

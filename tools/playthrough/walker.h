@@ -76,6 +76,9 @@ public:
     // time it was met.
     void leaveBe(const std::string& camp);
 
+    // Whether an object of this screen, such as a camp, is still there to be used.
+    bool stands(const std::string& name) const;
+
     // Solves the screen's blocks, or its glow tiles if none of them has been stepped on.
     void solvePuzzle();
 
