@@ -68,8 +68,9 @@ const std::map<const Medal*, Want>& wants() {
         {&noneAreFree, {LegToBuild, "100 summons owned"}},
         {&gottaCatchEmAll,
          {LegToBuild,
-          "151 summons owned: the road keeps about a hundred, and the bosses, the doubles, the arcade's and the "
-          "archive's foes are still to catch"}},
+          "151 of the 193 summons owned: the road keeps about a hundred; the rest are bosses, the doubles, the "
+          "cabinets' and the old games' foes, and the proud kinds (dragons, mammoths, squids, monoliths) that a box "
+          "keeps only nearly felled, tired and ailing; the gigalith and the Devourer only in the next quest"}},
         {&tradingCards, {LegToBuild, "25 cards owned"}},
         {&cardShark, {LegToBuild, "50 cards owned"}},
         {&sixthSense,
