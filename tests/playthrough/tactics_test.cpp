@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "battle/battle.h"
 #include "battle/foe.h"
@@ -10,6 +11,7 @@
 #include "capture/summons.h"
 #include "harness/battle_session.h"
 #include "harness/foe_bout.h"
+#include "items/equip.h"
 #include "items/items.h"
 #include "playthrough/tactics.h"
 #include "shell/flags.h"
@@ -22,15 +24,18 @@ void woundTo(Foe& foe, double share) {
     foe.realHP = std::max(1, toInt(foe.maxHP * share));
 }
 
-// A hydra's heads grow back unless they fall together: the healthiest is struck, not the one nearly down.
-TEST(Tactics, WearsAHydrasHeadsDownEvenly) {
-    dev::FoeBout bout;
-    bout.fight({"HydraZombie", "HydraZombie", "HydraZombie"});
-    woundTo(bout.foe(0), 0.2);
-    woundTo(bout.foe(1), 0.9);
-    woundTo(bout.foe(2), 0.5);
-    const dev::Order order = dev::chooseOrder(*Battle::players.at(0), false);
-    EXPECT_EQ(order.target, &bout.foe(1));
+// A hydra's heads grow back unless they fall together, and each of the cabinet's snakes calls a fresh one into any
+// place left empty: the healthiest is struck, not the one nearly down.
+TEST(Tactics, WearsACrowdThatComesBackDownEvenly) {
+    for (const std::string_view kind : {"HydraZombie", "ArcadeSnek"}) {
+        dev::FoeBout bout;
+        bout.fight({kind, kind, kind});
+        woundTo(bout.foe(0), 0.2);
+        woundTo(bout.foe(1), 0.9);
+        woundTo(bout.foe(2), 0.5);
+        const dev::Order order = dev::chooseOrder(*Battle::players.at(0), false);
+        EXPECT_EQ(order.target, &bout.foe(1)) << kind;
+    }
 }
 
 // Other foes are finished off: the one nearly down is struck.
@@ -257,6 +262,52 @@ TEST(Tactics, WakesTheFallenInACabinetsBattle) {
     EXPECT_FALSE(wakes());
     Flags::battleEvent = Flags::NONE;
     Items::coffee.quantity = 0;
+}
+
+// Every element mends the glitch twice over, and the clones that it calls back into every empty place are left be:
+// it is struck itself, by a blow of no element.
+TEST(Tactics, StrikesTheGlitchWithABlowOfNoElement) {
+    dev::FoeBout bout;
+    bout.fight({"Glitch2", "Glitch1", "Glitch2"});
+    woundTo(bout.foe(0), 0.1);
+    const Player& hero = *Battle::players.at(0);
+    const dev::Order order = dev::chooseOrder(hero, false);
+    ASSERT_EQ(order.target, &bout.foe(1));
+    const Ptr<Spell> blow = order.what.spell();
+    ASSERT_TRUE(blow);
+    const Element element = blow->element == Element::WEAPON ? hero.weapon->element : blow->element;
+    EXPECT_TRUE(element == Element::NONE || blow->elementDegree == 0) << blow->key;
+}
+
+// A pumpkin that a blow lands on turns angry, twenty times as strong, until it is mended, and water, which it drinks,
+// mends it: an angry one is calmed before anything else is done, and a calm one is struck, by a blow that reaches it
+// alone, only while someone still to act this round could calm it after.
+TEST(Tactics, CalmsAnAngryPumpkinAndLeavesACalmOneBeWithNobodyToCalmIt) {
+    dev::BattleSession battle({.seed = 5});
+    battle.setParty({1, 2, 3}, 25);
+    dev::BattleSession::learnEverything();
+    ASSERT_TRUE(battle.begin({"ArcadePumpkus", "ArcadePumpkus", "ArcadePumpkus"}));
+    Player& dravik = *Battle::players.at(0);
+    ASSERT_TRUE(battle.awaitTurnOf(dravik));
+    const auto strikesAPumpkin = [](const dev::Order& order) {
+        return order.target && !order.target->isPlayer && order.command != "tactics";
+    };
+
+    for (Player* ally : Battle::players) ally->turnTaken = ally != &dravik;
+    EXPECT_FALSE(strikesAPumpkin(dev::chooseOrder(dravik, false))) << "nobody is left to calm it";
+    Battle::players.at(1)->turnTaken = false;
+    Battle::players.at(1)->skillsMain = dravik.skillsMain;
+    const dev::Order blow = dev::chooseOrder(dravik, false);
+    EXPECT_TRUE(strikesAPumpkin(blow) && blow.what.target() == TargetKind::ONE_ENEMY) << "the next one calms it";
+
+    Foe& angry = *Battle::foes.at(1);
+    angry.lastAmount = 100;
+    angry.onHit();
+    const dev::Order calming = dev::chooseOrder(dravik, false);
+    ASSERT_EQ(calming.target, &angry);
+    const Ptr<Spell> drunk = calming.what.spell();
+    ASSERT_TRUE(drunk);
+    EXPECT_LT(angry.getResistance(drunk->element == Element::WEAPON ? dravik.weapon->element : drunk->element), 0);
 }
 
 }  // namespace

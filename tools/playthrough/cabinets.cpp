@@ -20,7 +20,7 @@ std::vector<Proof> beaten(std::initializer_list<const Cabinet*> cabinets) {
 void playCabinet(Journey& trip, const Cabinet& cabinet) {
     const int outside = MapData::mapNo;
     trip.pass({cabinet.room});
-    if (trip.riskyFight("foe0", kCampTries)) trip.expectOptionalBoss(cabinet.boss);
+    if (trip.riskyFight("foe0", kCampTries)) trip.expectOptionalBoss(cabinet.boss, cabinet.mildWhen);
     trip.walker.explore({"foe0"});
     trip.pass({outside});
 }

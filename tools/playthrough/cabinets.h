@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "playthrough/route.h"
@@ -17,6 +18,8 @@ struct Cabinet {
     int room;
     std::string boss;  // its formation
     const Flag& beaten;
+    // How its rules make its bosses mild for a party that plays them as they ask, if they do.
+    std::string_view mildWhen = {};
 };
 
 // A cabinet's boss beaten, and the prize that falls into its room once it is: the room's first chest, taken.

@@ -2,11 +2,17 @@
 // still needs of the player.
 #include "playthrough/medal_table.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
+#include "playthrough/fight.h"
 #include "progress/medals.h"
 #include "registry.h"
 
@@ -83,8 +89,9 @@ const std::map<const Medal*, Want>& wants() {
         {&damage5, {LegToBuild, "a blow of more than ten million"}},
         {&reformat,
          {LegToBuild,
-          "the glitch behind the market street's door, beaten, which every element mends and which fells "
-          "the row at the road's level"}},
+          "the glitch behind the market street's door, which every element mends and whose every blow fells "
+          "whoever it lands on: met after the provisions by the three whose blades and staff carry no element, it "
+          "fell them three times of three"}},
         {&realDeal, {LegToBuild, "the fifth trial of the temple"}},
         {&dungeonCrawler,
          {LegToBuild,
@@ -102,17 +109,62 @@ const std::map<const Medal*, Want>& wants() {
          {LegToBuild,
           "the archive's eight old games, played once the party comes to the islands: the later games of each "
           "chain, at the party's own level, fell the row five times of five on some seeds"}},
-        {&gameCollector,
-         {LegToBuild,
-          "the twelve arcade rooms' bosses: the robo, the snek, the maw, the pumpkus and the phoenix are still "
-          "to beat, and the lumber room's treagure, whose door opens at 90 medals"}},
     };
     return table;
 }
 
+// The lumber room off the gallery's west hall, where the treasure chest's cabinet stands, opens at 90 medals.
+constexpr int kLumberRoomMedals = 90;
+
+// The cabinets' battles, as the formations that they are fought in are named.
+constexpr std::string_view kArcadeBosses[] = {"bosh", "glob", "chair", "totom",   "guoye",  "mermaid",
+                                              "robo", "snek", "maw",   "pumpkus", "phoenix"};
+
+// Whether no one game without a mode can win it, however it is played.
+bool outOfOneGamesReach(const Medal* medal) {
+    const auto want = wants().find(medal);
+    if (medal->epic) return true;
+    return want != wants().end() &&
+           (want->second.needs == Needs::Mode || want->second.needs == Needs::MoreThanTheWorldHolds);
+}
+
+// The twelve arcade bosses: the treasure chest's door opens only at more medals than one game without a mode can
+// win before it, all those within its reach but this one. By the end of the road the next quest has begun and the
+// cabinets stand unbeaten again, so the battles won say which were beaten.
+Want arcadeWant(const std::vector<FightReport>& fights) {
+    std::string toBeat;
+    for (const std::string_view boss : kArcadeBosses) {
+        const bool beaten = std::ranges::any_of(fights, [&](const FightReport& fight) {
+            return fight.formation == boss && !fight.lost && !fight.reloaded && !fight.fled;
+        });
+        if (!beaten) toBeat += fmt::format("{}the {}", toBeat.empty() ? "" : ", ", boss);
+    }
+    const auto withoutAMode =
+        std::ranges::count_if(Medals::MEDALS_DISPLAY_PREMIUM, std::not_fn(outOfOneGamesReach)) - 1;
+    const std::string lumberRoom = fmt::format(
+        "the lumber room's treagure, whose door opens at {} medals, where one game without a mode wins at most {} "
+        "before it, every medal but those that need a mode or more than the world holds, and this one",
+        kLumberRoomMedals, withoutAMode);
+    if (withoutAMode >= kLumberRoomMedals)
+        return {Needs::LegToBuild, "the twelve arcade rooms' bosses: " + toBeat + ", and " + lumberRoom};
+    if (!toBeat.empty())
+        return {Needs::LegToBuild,
+                "the twelve arcade rooms' bosses: " + toBeat + " still to beat; and then a mode, for " + lumberRoom};
+    return {Needs::Mode, lumberRoom};
+}
+
+// What a medal not won still needs, if the table knows.
+std::optional<Want> wantOf(const Medal* medal, const std::vector<FightReport>& fights) {
+    if (medal == &Medals::gameCollector) return arcadeWant(fights);
+    if (medal->epic) return Want{Needs::Mode, "the epic difficulty"};
+    const auto want = wants().find(medal);
+    if (want == wants().end()) return std::nullopt;
+    return want->second;
+}
+
 }  // namespace
 
-void tellMedals(Run& run) {
+void tellMedals(Run& run, const std::vector<FightReport>& fights) {
     int won = 0;
     std::map<Needs, int> unwon;
     run.say("medals:");
@@ -122,17 +174,13 @@ void tellMedals(Run& run) {
             run.say(fmt::format("  {}: won", medal->SID));
             continue;
         }
-        const auto want = wants().find(medal);
-        if (medal->epic) {
-            ++unwon[Needs::Mode];
-            run.say(fmt::format("  {}: not won, needs a mode: the epic difficulty", medal->SID));
-        } else if (want != wants().end()) {
-            ++unwon[want->second.needs];
-            run.say(
-                fmt::format("  {}: not won, needs {}: {}", medal->SID, nameOf(want->second.needs), want->second.which));
-        } else {
+        const std::optional<Want> want = wantOf(medal, fights);
+        if (!want) {
             run.problem(fmt::format("the medal {} is not won, and nothing says why", medal->SID));
+            continue;
         }
+        ++unwon[want->needs];
+        run.say(fmt::format("  {}: not won, needs {}: {}", medal->SID, nameOf(want->needs), want->which));
     }
     std::string tally;
     for (const auto& [needs, count] : unwon) tally += fmt::format(", {} need {}", count, nameOf(needs));

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <vector>
+
 namespace vm::dev {
 
 class Run;
+struct FightReport;
 
 // At the end of the thorough road: every medal of the medal pages, won or not, and for each one not won what it
-// needs that the road does not give it. A medal that is neither won nor accounted for is a problem.
-void tellMedals(Run& run);
+// needs that the road does not give it, by the battles that the road has fought. A medal that is neither won nor
+// accounted for is a problem.
+void tellMedals(Run& run, const std::vector<FightReport>& fights);
 
 }  // namespace vm::dev

@@ -179,7 +179,7 @@ void playStory(Run& run) {
     journey.thorough = thorough;
     keepWhatQuestsWant = scanEveryKind = catchEveryKind = thorough;
     if (thorough) tellSideLegs(run);
-    if (playLegs(run, journey, thorough) && thorough) tellMedals(run);
+    if (playLegs(run, journey, thorough) && thorough) tellMedals(run, journey.walker.fights);
 }
 
 const Step kPlaythrough{"playthrough", "story", playStory};
@@ -271,6 +271,15 @@ void fromTheGullet(Journey& trip, const std::string& cat, const std::function<vo
     trip.pass({140, 141});
 }
 
+void fromTheShelfToTown(Journey& trip, const std::function<void()>& errand) {
+    trip.pass({141, 140, 125, 124, 123, 114, 113});
+    errand();
+    trip.pass({114, 123, 124, 125});
+    // The rift stays shut to one who comes back, until an orb is lifted from its stand and set down again.
+    for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
+    trip.pass({140, 141, 142});
+}
+
 void Journey::field(const std::vector<std::string>& row) {
     dev::field(pilot, row);
     rowChosen_ = true;
@@ -308,8 +317,9 @@ void Journey::expectRealFight(const std::string& formation) const {
     checkRealFight(formation, !thorough);
 }
 
-void Journey::expectOptionalBoss(const std::string& formation) const {
-    checkRealFight(formation, true);
+void Journey::expectOptionalBoss(const std::string& formation, std::string_view mildWhen) const {
+    expectFought(formation);
+    judgeRealFight(walker.fights.back(), true, mildWhen);
     pilot.run.say("  lowest: " + walker.fights.back().lowestHero);
 }
 
@@ -327,11 +337,13 @@ void Journey::checkRealFight(const std::string& formation, bool strict) const {
     judgeRealFight(walker.fights.back(), strict);
 }
 
-void Journey::judgeRealFight(const FightReport& fight, bool strict) const {
+void Journey::judgeRealFight(const FightReport& fight, bool strict, std::string_view mildWhen) const {
     constexpr int kSafestPercent = 60, kHalf = 50;
     // A boss that is no match is a problem with the boss, and the road goes on to show what lies beyond.
     if (fight.lowestPercent <= kSafestPercent && fight.rowLostPercent > kHalf) return;
-    if (strict)
+    if (!mildWhen.empty())
+        pilot.run.say(fmt::format("  {} was no real fight, {}", fight.formation, mildWhen));
+    else if (strict)
         pilot.run.problem("expected " + fight.formation + " to be a real fight");
     else
         pilot.run.say("  " + fight.formation + " was no real fight for a party that has seen the side legs");

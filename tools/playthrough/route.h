@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "playthrough/friendships.h"
@@ -66,8 +67,9 @@ public:
     // thorough road, whose side legs make the party stronger, a boss of the main road that is no match is only told.
     void expectRealFight(const std::string& formation) const;
 
-    // The same for a boss that the main road leaves be, saying also who came lowest.
-    void expectOptionalBoss(const std::string& formation) const;
+    // The same for a boss that the main road leaves be, saying also who came lowest. One whose rules make it mild for
+    // a party that plays it as they ask says how, and is then only told if it was no real fight.
+    void expectOptionalBoss(const std::string& formation, std::string_view mildWhen = {}) const;
     // The same for one that the walker met of itself, on a save as it meets a camp, on its way to something else.
     void expectOptionalBossMet(const std::string& formation) const;
 
@@ -76,7 +78,7 @@ public:
 
 private:
     void checkRealFight(const std::string& formation, bool strict) const;
-    void judgeRealFight(const FightReport& fight, bool strict) const;
+    void judgeRealFight(const FightReport& fight, bool strict, std::string_view mildWhen = {}) const;
 
     bool rowChosen_ = false;
 };
@@ -84,6 +86,10 @@ private:
 // From the Gullet's road by the last camp's warp cat down to another cat's screen, for an errand that ends back on that
 // screen; then the party rides the lift down to the Gullet's road again. The far dungeons are reached so.
 void fromTheGullet(Journey& trip, const std::string& cat, const std::function<void()>& errand);
+
+// From the shelf before the mouth down through the Stonefall to the town's lanes, for an errand that ends there, and
+// back up to the shelf: a side leg's trip once the provisions are laid in.
+void fromTheShelfToTown(Journey& trip, const std::function<void()>& errand);
 
 // A point that the story must have come to before a leg can start, which an earlier leg brings it to.
 struct Milestone {

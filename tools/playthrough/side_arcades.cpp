@@ -13,6 +13,9 @@ const Cabinet kTotom{322, "totom", Flags::TOTOM_DEFEATED};
 const Cabinet kGlob{330, "glob", Flags::GLOB_DEFEATED};
 const Cabinet kChair{331, "chair", Flags::CHAIR_DEFEATED};
 const Cabinet kGuoye{328, "guoye", Flags::GUEYE_DEFEATED};
+const Cabinet kPumpkus{333, "pumpkus", Flags::PUMPKUS_DEFEATED,
+                       "as a pumpkin never angered strikes with its own feeble strength"};
+const Cabinet kSnek{321, "snek", Flags::SNEK_DEFEATED};
 
 // The flooded cellar under the village's lane of shops.
 const SideLeg kBoshCabinet{96, "bosh's cabinet", {}, {}, beaten({&kBosh}), [](Journey& trip) {
@@ -20,6 +23,16 @@ const SideLeg kBoshCabinet{96, "bosh's cabinet", {}, {}, beaten({&kBosh}), [](Jo
                                playCabinet(trip, kBosh);
                                trip.pass({69});
                            }};
+
+// The cave off the river glade, below the village, where three pumpkins sit calm until a blow lands: the party fells
+// each with one blow, or calms it with water or bio, which it drinks, before it can act.
+const SideLeg kPumpkusCabinet{97, "pumpkus's cabinet", {}, {}, beaten({&kPumpkus}), [](Journey& trip) {
+                                  trip.pass({68, 66, 64, 62, 60, 61});
+                                  // Dravik's geyser and Whiskett's water slash calm them; Lirien's fire strikes.
+                                  trip.field({"Lirien", "Dravik", "Whiskett"});
+                                  playCabinet(trip, kPumpkus);
+                                  trip.pass({60, 62, 64, 66, 68, 69});
+                              }};
 
 // Under the Humming Stump, where the woods floor ends, the root run leads to the hollow of the glob's cabinet.
 const SideLeg kGlobCabinet{106, "glob's cabinet", {}, {}, beaten({&kGlob}), [](Journey& trip) {
@@ -79,6 +92,27 @@ const SideLeg kGuoyeCabinet{176,
                                  theGuoyesRoom(trip);
                                  trip.pass({106, 107, 108, 115, 112, 113, 114, 123, 124, 119});
                              }}};
+
+// The snake hollow under the town's cliffs, whose snakes each call a fresh one into any place left empty: they are
+// worn down together, so that they fall in one round. They fight as hard as a party back from the Stonefall, and may
+// outlast it; it comes back for them from the shelf, after the provisions.
+const SideLeg kSnekCabinet{191,
+                           "snek's cabinet",
+                           {},
+                           {},
+                           beaten({&kSnek}),
+                           [](Journey& trip) {
+                               trip.pass({124, 123, 114, 113, 116, 117});
+                               playCabinet(trip, kSnek);
+                               trip.pass({116, 113, 114, 123, 124});
+                           },
+                           {234, [](Journey& trip) {
+                                fromTheShelfToTown(trip, [&trip] {
+                                    trip.pass({116, 117});
+                                    playCabinet(trip, kSnek);
+                                    trip.pass({116, 113});
+                                });
+                            }}};
 
 }  // namespace
 }  // namespace vm::dev

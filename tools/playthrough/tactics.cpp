@@ -49,7 +49,8 @@ bool spared(const Foe& foe) {
 
 // The hover tank sends a fresh escort three turns after one falls, as Tovrek at his war table calls a flybot on every
 // third turn, and a nest calls its brood into every empty slot each round, as a golem calls rock bits and the Devourer
-// grows back its arms and eyes, the sooner the fewer stand: felling them only buys a short respite.
+// grows back its arms and eyes and the glitch fills every empty place with its clones, the sooner the fewer stand:
+// felling them only buys a short respite.
 bool refilled(const Foe& foe) {
     const Ptr<Foe> tank = Battle::foe(0);
     if (tank && !tank->dead && tank->is("BossTankHover") && Battle::foe(1).get() == &foe) return true;
@@ -60,7 +61,7 @@ bool refilled(const Foe& foe) {
     return std::ranges::any_of(Battle::foes, [&](const Foe* caller) {
         return caller != &foe && !caller->dead &&
                (caller->is("BossNestCat") || caller->is("BossNestNinja") || caller->is("BossGolemWater") ||
-                caller->is("BossGolemFire") || caller->is("BossDevourer"));
+                caller->is("BossGolemFire") || caller->is("BossDevourer") || caller->is("Glitch1"));
     });
 }
 
@@ -72,9 +73,10 @@ bool mender(const Foe& foe) {
            });
 }
 
-// A boss stands a head taller than anything else on the stage, or is one of the heroes met as a foe: the story hangs
-// on those fights whatever their size. The gigalith and the Devourer could be run from, in the game's own terms, but
-// the last battle is no less a boss's, and a cabinet's crowd of bosses, whatever their size, no less.
+// A boss stands a head taller than anything else on the stage, or is one of the heroes met as a foe, or is the glitch
+// among its clones: the story hangs on those fights whatever their size. The gigalith and the Devourer could be run
+// from, in the game's own terms, but the last battle is no less a boss's, and a cabinet's crowd of bosses, whatever
+// their size, no less.
 bool facingBoss() {
     if (Flags::isArcadeBattle() || asForABoss) return true;
     const bool lastBattle = Flags::battleEvent == Flags::FINAL_BOSS;
@@ -82,7 +84,7 @@ bool facingBoss() {
         return foe.is("NormalTovrek") || foe.is("NormalMireth") || foe.is("NormalLirien");
     };
     return std::ranges::any_of(openFoes(), [&](const Foe* foe) {
-        return (foe->cantFlee || lastBattle) && (foe->boxSize == 3 || rivalHero(*foe));
+        return (foe->cantFlee || lastBattle) && (foe->boxSize == 3 || rivalHero(*foe) || foe->is("Glitch1"));
     });
 }
 
@@ -236,12 +238,22 @@ bool isHydraHead(const Foe& foe) {
     return foe.className().starts_with("Hydra");
 }
 
-// The zombie hydra's spells and tail kill outright, whatever a hero's health, and the gigalith answers every blow with
-// a spell that fells whoever struck: against them, whoever can give the whole row a second life gives it first, while
-// most of the row has none.
+// Foes of a crowd that comes back unless it falls together: a hydra's heads, which grow back, and the cabinet's
+// snakes, each of which calls a fresh one into any place left empty. The kind that a foe shares such a crowd with, if
+// it does.
+std::optional<std::string_view> fallsTogether(const Foe& foe) {
+    if (Battle::hydras >= 2 && isHydraHead(foe)) return "Hydra";
+    if (foe.is("ArcadeSnek")) return "ArcadeSnek";
+    return std::nullopt;
+}
+
+// The zombie hydra's spells and tail kill outright, whatever a hero's health, as every blow of the glitch and its
+// clones does, and the gigalith answers every blow with a spell that fells whoever struck: against them, whoever can
+// give the whole row a second life gives it first, while most of the row has none.
 std::optional<Order> lifeline(const Player& hero) {
-    const bool deadly = std::ranges::any_of(
-        openFoes(), [](const Foe* foe) { return foe->is("HydraZombie") || foe->is("BossGigalith"); });
+    const bool deadly = std::ranges::any_of(openFoes(), [](const Foe* foe) {
+        return foe->is("HydraZombie") || foe->is("BossGigalith") || foe->is("Glitch1");
+    });
     if (!deadly) return std::nullopt;
     const auto bare = std::ranges::count_if(
         Battle::players, [](const Player* ally) { return !ally->dead && !ally->has(Status::AUTOLIFE); });
@@ -252,13 +264,14 @@ std::optional<Order> lifeline(const Player& hero) {
     return std::nullopt;
 }
 
-// A hydra's heads grow back unless they fall together, so they are worn down evenly: the healthiest counts most, and
-// one that is well ahead of the rest in falling counts little.
+// A crowd that comes back unless it falls together is worn down evenly: the healthiest counts most, and one that is
+// well ahead of the rest in falling counts little.
 std::optional<double> evenly(const Foe& foe) {
-    if (Battle::hydras < 2 || !isHydraHead(foe)) return std::nullopt;
+    const auto crowd = fallsTogether(foe);
+    if (!crowd) return std::nullopt;
     double healthiest = 1;
     for (const Foe* other : openFoes()) {
-        if (isHydraHead(*other)) healthiest = std::max(healthiest, other->getHpPercent());
+        if (fallsTogether(*other) == crowd) healthiest = std::max(healthiest, other->getHpPercent());
     }
     return 0.2 + foe.getHpPercent() / healthiest;
 }
@@ -337,6 +350,68 @@ bool dollsStand() {
     return std::ranges::any_of(openFoes(), [](const Foe* foe) { return foe->className().starts_with("Doll"); });
 }
 
+// ---- The pumpkin's temper
+
+// A pumpkin that a blow lands on turns angry, twenty times as strong, until it is mended; and a blow of an element
+// that it drinks, water or bio, mends it.
+constexpr int kAngryPumpkinLook = 11;
+
+bool isPumpkin(const Foe& foe) {
+    return foe.is("ArcadePumpkus");
+}
+
+bool angered(const Foe& foe) {
+    return isPumpkin(foe) && foe.skin == kAngryPumpkinLook;
+}
+
+// The blows that the hero has to hand: his weapon's, under "attack", and his skills.
+std::vector<std::pair<std::string_view, Spell*>> blowsToHand(const Player& hero) {
+    std::vector<std::pair<std::string_view, Spell*>> blows;
+    if (!hero.skillsLimit.empty() && hero.skillsLimit.front() && hero.skillsLimit.front()->level != 0)
+        blows.emplace_back("attack", hero.skillsLimit.front());
+    for (Spell* skill : readySkills(hero)) blows.emplace_back("skill", skill);
+    return blows;
+}
+
+// The blow that mends this foe, if the hero has one: one that it drinks, and that reaches no foe it would not mend.
+std::optional<Order> mending(const Player& hero, const Foe& foe) {
+    for (const auto& [command, skill] : blowsToHand(hero)) {
+        if (force(hero, *skill, skill->level, foe) >= 0) continue;
+        if (skill->target == ONE_ENEMY) return Order{command, *skill, &foe};
+        const bool mendsAll = std::ranges::all_of(
+            openFoes(), [&](const Foe* other) { return force(hero, *skill, skill->level, *other) < 0; });
+        if (mendsAll && (skill->target == ALL_ENEMY || skill->target == CENTER_ENEMY))
+            return Order{command, *skill, skill->target == ALL_ENEMY ? nullptr : &foe};
+    }
+    return std::nullopt;
+}
+
+// An angry pumpkin is calmed before it can act.
+std::optional<Order> calm(const Player& hero) {
+    for (const Foe* foe : openFoes()) {
+        if (!angered(*foe)) continue;
+        if (const auto order = mending(hero, *foe)) return order;
+    }
+    return std::nullopt;
+}
+
+// Whether, after a blow has angered this pumpkin, there is still one of the row to act this round to calm it, besides
+// one for each pumpkin that is angry already.
+bool calmerToCome(const Player& striker, const Foe& foe) {
+    const auto calmers = std::ranges::count_if(Battle::players, [&](const Player* ally) {
+        return ally != &striker && !ally->dead && ally->canTakeTurn() && mending(*ally, foe);
+    });
+    return calmers > std::ranges::count_if(openFoes(), [](const Foe* other) { return angered(*other); });
+}
+
+// A calm pumpkin is struck only by a blow that fells it outright, or by one that reaches it alone while someone still
+// to act can calm it after. A blow is a little weaker or stronger than its force, as the dice fall.
+bool leftCalm(const Player& hero, const Spell& skill, int level, const Foe& foe) {
+    constexpr double kSureKill = 1.15;
+    if (!isPumpkin(foe) || angered(foe) || force(hero, skill, level, foe) >= foe.realHP * kSureKill) return false;
+    return skill.target != ONE_ENEMY || !calmerToCome(hero, foe);
+}
+
 class BestBlow {
 public:
     // Holding back, it strikes no blow that could fell a boss to be boxed.
@@ -356,6 +431,14 @@ private:
         const bool reachesMany = form.target == ALL_ENEMY || form.target == RANDOM_ENEMY || command == "summon";
         if (reachesMany && dollsStand()) return;
         const int weakest = std::ranges::min(foes, {}, &Foe::realHP)->realHP;
+        // A blow that would anger a pumpkin to be left calm is not struck, nor one that spills over onto it, nor one
+        // that would mend the glitch, which drinks twice what an element would deal it.
+        const auto angers = [&](const Foe* foe) { return leftCalm(hero_, form, listed.level, *foe); };
+        const auto mendsTheGlitch = [&](const Foe* foe) {
+            return foe->is("Glitch1") && force(hero_, form, listed.level, *foe) < 0;
+        };
+        const auto spoils = [&](const Foe* foe) { return angers(foe) || mendsTheGlitch(foe); };
+        if (form.target != ONE_ENEMY && std::ranges::any_of(foes, spoils)) return;
         double onAll = 0;
         bool sparesAll = true;      // whether the blow leaves be every foe that has given up
         bool sparesTheBoss = true;  // whether it leaves be, standing, a boss to be boxed
@@ -370,6 +453,7 @@ private:
                 sparesAll = false;
                 continue;
             }
+            if (angers(foe)) continue;
             // One that is nearly down counts for more, and one that is leaving anyway for little.
             const bool toCatch = (wantedForAQuest(*foe) || wantedForTheBook(*foe)) && catchable(*foe);
             const double urgency = spared(*foe) || toCatch       ? -1
@@ -442,6 +526,7 @@ Order attack(const Player& hero) {
 }  // namespace
 
 Order chooseOrder(const Player& hero, bool collecting) {
+    if (const auto order = calm(hero)) return *order;
     if (const auto order = lifeline(hero)) return *order;
     if (const auto order = heal(hero)) return *order;
     if (benchTheFallenOnce && !Medals::ripInPeace.unlocked) {
