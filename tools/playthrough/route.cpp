@@ -265,8 +265,13 @@ void Journey::byCats(const std::string& here, const std::string& downBy, const s
 }
 
 void fromTheGullet(Journey& trip, const std::string& cat, const std::function<void()>& errand) {
+    fromTheGullet(trip, cat, cat, errand);
+}
+
+void fromTheGullet(Journey& trip, const std::string& downBy, const std::string& upBy,
+                   const std::function<void()>& errand) {
     trip.pass({140, 125});
-    trip.byCat("cat9", cat, errand);
+    trip.byCats("cat9", downBy, upBy, errand);
     for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
     trip.pass({140, 141});
 }

@@ -86,6 +86,9 @@ private:
 // From the Gullet's road by the last camp's warp cat down to another cat's screen, for an errand that ends back on that
 // screen; then the party rides the lift down to the Gullet's road again. The far dungeons are reached so.
 void fromTheGullet(Journey& trip, const std::string& cat, const std::function<void()>& errand);
+// The same, down by one cat and back up by another, for an errand that ends on that other cat's screen.
+void fromTheGullet(Journey& trip, const std::string& downBy, const std::string& upBy,
+                   const std::function<void()>& errand);
 
 // From the shelf before the mouth down through the Stonefall to the town's lanes, for an errand that ends there, and
 // back up to the shelf: a side leg's trip once the provisions are laid in.
