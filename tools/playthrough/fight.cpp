@@ -74,22 +74,22 @@ public:
     }
 
 private:
-    // Of a battle of several waves, the one that was reached, and how much the foes that stood in it had left.
+    // How much the foes that stood had left, and of a battle of several waves, the one that was reached.
     static std::string laterWave() {
         const std::size_t waves = Battle::foeWaves->waves.size();
-        if (waves < 2) return "";
         double left = 0, full = 0;
         for (const Foe* foe : Battle::foes) {
             if (foe->dead) continue;
             left += std::max(foe->realHP, 0);
             full += foe->maxHP;
         }
-        return fmt::format(", in wave {} of {}, the foes at {:.0f} % of their health", Battle::wave, waves,
-                           full > 0 ? 100 * left / full : 0);
+        const std::string wave = waves < 2 ? "" : fmt::format(" in wave {} of {},", Battle::wave, waves);
+        return fmt::format(",{} the foes at {:.0f} % of their health", wave, full > 0 ? 100 * left / full : 0);
     }
 
     FightReport lose() {
         report_.lost = true;
+        report_.lostIn = laterWave();
         pilot_.shoot("defeat-" + report_.formation);
         pilot_.await("the map after a lost battle", [&] { return !read() && !Battle::running(); });
         pilot_.note("battles lost");

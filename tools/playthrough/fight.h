@@ -26,7 +26,7 @@ struct FightReport {
     bool lost = false;        // a battle that the story lets the party lose, or one fought on a save
     bool reloaded = false;    // lost, and the game loaded again from the save made before it
     bool fled = false;        // lost by running away, when it went on too long to be won
-    std::string lostIn;       // of a battle of several waves lost on a save: the wave, and what its foes had left
+    std::string lostIn;       // of a battle lost on a save or sent back from: what its foes had left, and the wave
 };
 
 // A line on how a battle went, for the run's log.

@@ -337,6 +337,12 @@ void Journey::expectOptionalBossMet(const std::string& formation) const {
     pilot.run.say("  lowest: " + met->lowestHero);
 }
 
+void Journey::tellUnbeaten(const std::string& formation) const {
+    for (const FightReport& fight : walker.fights) {
+        if (fight.formation == formation) pilot.run.say("not beaten: " + describe(fight));
+    }
+}
+
 void Journey::checkRealFight(const std::string& formation, bool strict) const {
     expectFought(formation);
     judgeRealFight(walker.fights.back(), strict);

@@ -72,6 +72,8 @@ public:
     void expectOptionalBoss(const std::string& formation, std::string_view mildWhen = {}) const;
     // The same for one that the walker met of itself, on a save as it meets a camp, on its way to something else.
     void expectOptionalBossMet(const std::string& formation) const;
+    // Of a boss that was met and is still unbeaten, tells how each meeting went.
+    void tellUnbeaten(const std::string& formation) const;
 
     // The main road with its side legs.
     bool thorough = false;

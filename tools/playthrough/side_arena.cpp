@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "playthrough/sea.h"
+#include "playthrough/tactics.h"
 
 namespace vm::dev {
 namespace {
@@ -30,11 +31,14 @@ std::string tally(const std::array<int, 5>& won) {
 int runTheGauntlet(Journey& trip, int hero) {
     const std::string gate = fmt::format("door{}", hero);
     trip.walker.goThrough(gate);
+    // A lone hero's bout is a challenge played to be won, as a boss is, with the hoard.
+    asForABoss = true;
     int won = 0;
     for (; won < kBouts; ++won) {
         if (!trip.riskyFight(fmt::format("foe{}", won), kBoutTries)) break;
         if (won == kBouts - 1) trip.expectOptionalBoss(trip.walker.fights.back().formation);
     }
+    asForABoss = false;
     trip.walker.explore();
     trip.walker.goThrough(gate);
     return won;

@@ -104,11 +104,7 @@ const SideLeg kRoundaboutMine{
             trip.field({"Dravik", "Lirien", "Mireth"});
             if (trip.riskyFight("foe1", kCampTries)) trip.expectOptionalBoss("superboss2");
             // The tank heals every round and calls fresh bombs, and may yet be too much: how each try went is told.
-            if (!Flags::SUPER_TANK_DEFEATED.quantity) {
-                for (const FightReport& fight : trip.walker.fights) {
-                    if (fight.formation == "superboss2") trip.pilot.run.say("not beaten: " + describe(fight));
-                }
-            }
+            if (!Flags::SUPER_TANK_DEFEATED.quantity) trip.tellUnbeaten("superboss2");
             trip.walker.explore({"foe2", "foe3", "foe4"});
             trip.walker.goThrough("door0");
             trip.walker.crossMaze(kLadderRoom);

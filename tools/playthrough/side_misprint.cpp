@@ -6,6 +6,7 @@
 #include "playthrough/quest_proofs.h"
 #include "playthrough/route.h"
 #include "progress/medals.h"
+#include "shell/flags.h"
 
 namespace vm::dev {
 namespace {
@@ -50,6 +51,31 @@ const SideLeg kMisprint{
     both({{"reward arrived: the medal for the world behind the world", [] { return Medals::secretWorld.unlocked; }}},
          questProofs(NPCs::wakizashi, "Wakizashi's palisade")),
     throughTheTemple};
+
+// Beyond the misprinted meadow, past the two gates of spikes that its levers lower, the thing that lives in the
+// Misprint waits between its pylons: it stands at the party's own level and acts twice a round, and is met on a save
+// by the strongest party the road has, once the hydra is beaten, back up the desert stair as before. It has felled
+// that party every time so far, so how each meeting went is only told.
+const SideLeg kUnderlegs{226, "underlegs", {}, {}, {}, [](Journey& trip) {
+                             trip.pass({141, 140, 125});
+                             trip.byCat("cat9", "cat2", [&trip] {
+                                 trip.pass({36, 86, 87, 88, 137});
+                                 // The temple's gate opens only to a change of its sockets: a jewel is taken out and
+                                 // set back.
+                                 for (int turn = 0; turn < 2; ++turn) trip.walker.use("ped0");
+                                 trip.pass({138, 139});
+                                 trip.walker.explore({"foe0"});
+                                 if (trip.riskyFight("foe0", kCampTries))
+                                     trip.expectOptionalBoss("snowflake");
+                                 else
+                                     trip.tellUnbeaten("snowflake");
+                                 trip.walker.explore();
+                                 trip.pass({138, 137, 88, 87, 86, 36, 32});
+                             });
+                             // The lift down to the Gullet's road is worked from its stand, as on the way in.
+                             for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
+                             trip.pass({140, 141, 142});
+                         }};
 
 }  // namespace
 }  // namespace vm::dev
