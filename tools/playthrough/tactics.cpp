@@ -107,13 +107,18 @@ bool worthItems() {
     return Flags::battleEvent != Flags::TOVREK_BATTLE_1;
 }
 
+// What the party holds beyond what the quests that it keeps things back for still want.
+bool spare(const Item& item) {
+    return item.quantity > (keepWhatQuestsWant ? wantedByQuests(item) : 0);
+}
+
 // Coffee wakes the fallen with a little strength, espresso with half of it. Once the hoard is spent, espresso goes on
-// a boss, and on anyone else once the coffee is gone.
+// a boss, and on anyone else once the coffee is gone. The cups that a quest wants are kept back, as its foods are.
 Item* wakener() {
-    if (!spendTheHoard) return Items::coffee.quantity > 0 ? &Items::coffee : nullptr;
+    if (!spendTheHoard) return spare(Items::coffee) ? &Items::coffee : nullptr;
     Item* first = facingBoss() ? &Items::espresso : &Items::coffee;
     Item* second = first == &Items::coffee ? &Items::espresso : &Items::coffee;
-    return first->quantity > 0 ? first : second->quantity > 0 ? second : nullptr;
+    return spare(*first) ? first : spare(*second) ? second : nullptr;
 }
 
 std::optional<Order> revive() {
@@ -199,9 +204,7 @@ std::optional<Order> heal(const Player& hero) {
         return food->type == Item::HP || (food->type == Item::HP_COOLDOWN && facingBoss() && spendTheHoard);
     };
     for (Item* food : Items::FOOD_LIST) {
-        if (mends(food) && food->quantity > (keepWhatQuestsWant ? wantedByQuests(*food) : 0) &&
-            (!best || good(food) > good(best)))
-            best = food;
+        if (mends(food) && spare(*food) && (!best || good(food) > good(best))) best = food;
     }
     if (!best || worst.has(Status::STUFFED) || good(best) < worst.maxHP / 5.0 || !worthItems()) return std::nullopt;
     return Order{"item", best, best->target == ALL_ALLY ? nullptr : &worst};
