@@ -168,7 +168,8 @@ TEST_F(Walker, LosesOnlyABattleThatTheStoryGoesOnFromOrThatHasAWayBackAndGoesOnF
         const std::vector<std::string> faults = takeFaults();
         if (!battle.lost) {
             EXPECT_FALSE(survived);
-            EXPECT_EQ(faults, std::vector<std::string>{"the party fell in boss1 after 1 turns"});
+            EXPECT_EQ(faults, std::vector<std::string>{
+                                  "the party fell in boss1 after 1 turns, the foes at 100 % of their health"});
             continue;
         }
         EXPECT_TRUE(survived) << faults.at(0);
