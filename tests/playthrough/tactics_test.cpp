@@ -279,6 +279,29 @@ TEST(Tactics, StrikesTheGlitchWithABlowOfNoElement) {
     EXPECT_TRUE(element == Element::NONE || blow->elementDegree == 0) << blow->key;
 }
 
+// A firebird sent berserk takes back no spare life, and a syphoned robot lands two punches in place of seven blows:
+// whoever can give the status gives it to each that lacks it.
+TEST(Tactics, SendsFirebirdsBerserkAndSyphonsRobots) {
+    struct Case {
+        std::string_view foe;
+        int hero;
+        Spell& skill;
+    };
+    for (const Case& hexed : {Case{"ArcadePhoenix", 5, Spells::berserk}, Case{"ArcadeRobo", 2, Spells::syphon}}) {
+        dev::BattleSession battle({.seed = 2});
+        battle.setParty({hexed.hero, 1, 3}, 36);
+        dev::BattleSession::learnEverything();
+        ASSERT_TRUE(battle.begin({hexed.foe, hexed.foe, hexed.foe}));
+        Player& hero = *Battle::players.at(0);
+        ASSERT_TRUE(battle.awaitTurnOf(hero));
+        const dev::Order order = dev::chooseOrder(hero, false);
+        const Ptr<Spell> skill = order.what.spell();
+        ASSERT_TRUE(skill) << hexed.foe;
+        EXPECT_EQ(skill->getBase(), &hexed.skill) << hexed.foe;
+        EXPECT_TRUE(order.target && !order.target->isPlayer) << hexed.foe;
+    }
+}
+
 // A pumpkin that a blow lands on turns angry, twenty times as strong, until it is mended, and water, which it drinks,
 // mends it: an angry one is calmed before anything else is done, and a calm one is struck, by a blow that reaches it
 // alone, only while someone still to act this round could calm it after.

@@ -1,9 +1,16 @@
 // The arcade rooms behind the world's secret doors, each with a cabinet whose boss is played at the party's own level,
 // and is stronger the further that level has passed the cabinet's own: each is met where the road first comes near
 // its level, played by the thorough road.
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "overworld/world_state.h"
 #include "playthrough/cabinets.h"
 #include "playthrough/tactics.h"
 #include "shell/flags.h"
+#include "skills/spells.h"
 
 namespace vm::dev {
 namespace {
@@ -16,6 +23,8 @@ const Cabinet kGuoye{328, "guoye", Flags::GUEYE_DEFEATED};
 const Cabinet kPumpkus{333, "pumpkus", Flags::PUMPKUS_DEFEATED,
                        "as a pumpkin never angered strikes with its own feeble strength"};
 const Cabinet kSnek{321, "snek", Flags::SNEK_DEFEATED};
+const Cabinet kRobo{323, "robo", Flags::ROBO_DEFEATED};
+const Cabinet kPhoenix{324, "phoenix", Flags::PHOENIX_DEFEATED};
 
 // The flooded cellar under the village's lane of shops.
 const SideLeg kBoshCabinet{96, "bosh's cabinet", {}, {}, beaten({&kBosh}), [](Journey& trip) {
@@ -113,6 +122,47 @@ const SideLeg kSnekCabinet{191,
                                     trip.pass({116, 113});
                                 });
                             }}};
+
+// The chests of a cabinet's room that stand in the open, taken on the way to its boss, whether or not it falls.
+Proof openChestsTaken(const Cabinet& cabinet, std::initializer_list<int> chests, const std::string& room) {
+    return {"reward arrived: the open chests of " + room, [&cabinet, chests = std::vector(chests)] {
+                return std::ranges::all_of(chests, [&](int chest) {
+                    return WorldState::entry(WorldState::chestData, cabinet.room, chest) == WorldState::kDone;
+                });
+            }};
+}
+
+// The punishment block under the fortress wall, by the gate, whose three robots shrug off all but the hardest blows
+// and strike back twice as hard: Lirien syphons them, and they are met on a save, after the provisions, by the wall
+// walk's warp cat. They may yet outlast the row, and the medal table tells whether they did.
+const SideLeg kRoboCabinet{236, "robo's cabinet", {}, {}, {}, [](Journey& trip) {
+                               trip.syllabus.insert(trip.syllabus.begin(), 5, &Spells::syphon);
+                               trip.pass({141});
+                               fromTheGullet(trip, "cat3", [&trip] {
+                                   trip.pass({48, 49});
+                                   trip.field({"Lirien", "Whiskett", "Dravik"});
+                                   playCabinet(trip, kRobo);
+                                   trip.pass({48, 47});
+                               });
+                               trip.pass({142});
+                           }};
+
+// The oven under the first sand cave, whose three firebirds each rise once again, take back a spare life after every
+// turn of their own and hatch a fresh one for any that falls for good: Whiskett sends them berserk in turn, which keeps
+// them from either, and Lirien's storms and Dravik's cyclones fell them while they are. They may yet outlast the row,
+// and the medal table tells whether they did.
+const SideLeg kPhoenixCabinet{
+    238, "phoenix's cabinet", {}, {}, {openChestsTaken(kPhoenix, {1, 2}, "the oven")}, [](Journey& trip) {
+        trip.syllabus.insert(trip.syllabus.begin(), 4, &Spells::berserk);
+        trip.pass({141});
+        fromTheGullet(trip, "cat1", [&trip] {
+            trip.pass({26, 30, 31, 166});
+            trip.field({"Whiskett", "Lirien", "Dravik"});
+            playCabinet(trip, kPhoenix);
+            trip.pass({31, 30, 26, 22});
+        });
+        trip.pass({142});
+    }};
 
 }  // namespace
 }  // namespace vm::dev

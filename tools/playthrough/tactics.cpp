@@ -241,12 +241,14 @@ bool isHydraHead(const Foe& foe) {
     return foe.className().starts_with("Hydra");
 }
 
-// Foes of a crowd that comes back unless it falls together: a hydra's heads, which grow back, and the cabinet's
-// snakes, each of which calls a fresh one into any place left empty. The kind that a foe shares such a crowd with, if
-// it does.
+// Foes of a crowd that comes back unless it falls together: a hydra's heads, which grow back; the cabinet's snakes,
+// each of which calls a fresh one into any place left empty; and its firebirds, each of which hatches a fresh one for
+// any that falls for good. The kind that a foe shares such a crowd with, if it does.
 std::optional<std::string_view> fallsTogether(const Foe& foe) {
     if (Battle::hydras >= 2 && isHydraHead(foe)) return "Hydra";
-    if (foe.is("ArcadeSnek")) return "ArcadeSnek";
+    for (const std::string_view kind : {"ArcadeSnek", "ArcadePhoenix"}) {
+        if (foe.is(kind)) return kind;
+    }
     return std::nullopt;
 }
 
@@ -353,6 +355,59 @@ bool dollsStand() {
     return std::ranges::any_of(openFoes(), [](const Foe* foe) { return foe->className().starts_with("Doll"); });
 }
 
+// ---- Statuses that take the worst out of a foe
+
+// A firebird felled while it holds a spare life rises again at once, and takes one back after every turn of its own
+// unless it is berserk, which also keeps it from hatching another; and a syphoned robot lands two punches where it
+// would land seven blows. Whoever can give the status gives it to each such foe that lacks it.
+struct Hex {
+    std::string_view foe;
+    Status status;
+    Spell& skill;
+};
+
+const Hex kHexes[] = {{"ArcadePhoenix", Status::BERSERK, Spells::berserk},
+                      {"ArcadeRobo", Status::SYPHON, Spells::syphon}};
+
+bool aimsAtOne(const Spell* form) {
+    return form && (form->target == ONE_ANY || form->target == ONE_ENEMY);
+}
+
+std::optional<Order> hex(const Player& hero) {
+    for (Spell* skill : readySkills(hero)) {
+        if (!aimsAtOne(skill) && !aimsAtOne(skill->alternative)) continue;
+        for (const Hex& hex : kHexes) {
+            if (skill->getBase() != &hex.skill) continue;
+            for (const Foe* foe : openFoes()) {
+                if (foe->is(hex.foe) && !foe->has(hex.status)) return Order{"skill", skill, foe};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool isFirebird(const Foe& foe) {
+    return foe.is("ArcadePhoenix");
+}
+
+// While someone in the row can send it berserk, a firebird that is not is left be: felled, it would only rise again.
+bool risesAgain(const Foe& foe) {
+    const auto canRouse = [](const Player* ally) {
+        return !ally->dead && std::ranges::any_of(ally->skillsMain, [](Spell* skill) {
+            return skill && skill->level != 0 && skill->getBase() == &Spells::berserk;
+        });
+    };
+    return isFirebird(foe) && !foe.has(Status::BERSERK) && std::ranges::any_of(Battle::players, canRouse);
+}
+
+// Ice and water cool a berserk foe out of its rage, and with it a firebird's spare life would come back.
+bool cools(const Player& hero, const Spell& skill, const Foe& foe) {
+    const Element element = skill.element == Element::WEAPON ? hero.weapon->element : skill.element;
+    const bool cold = element == Element::ICE || element == Element::WATER || skill.statusEffect == Status::WET ||
+                      skill.statusEffect == Status::CHILL;
+    return isFirebird(foe) && foe.has(Status::BERSERK) && cold;
+}
+
 // ---- The pumpkin's temper
 
 // A pumpkin that a blow lands on turns angry, twenty times as strong, until it is mended; and a blow of an element
@@ -435,12 +490,14 @@ private:
         if (reachesMany && dollsStand()) return;
         const int weakest = std::ranges::min(foes, {}, &Foe::realHP)->realHP;
         // A blow that would anger a pumpkin to be left calm is not struck, nor one that spills over onto it, nor one
-        // that would mend the glitch, which drinks twice what an element would deal it.
+        // that would mend the glitch, which drinks twice what an element would deal it, or cool a berserk firebird.
         const auto angers = [&](const Foe* foe) { return leftCalm(hero_, form, listed.level, *foe); };
         const auto mendsTheGlitch = [&](const Foe* foe) {
             return foe->is("Glitch1") && force(hero_, form, listed.level, *foe) < 0;
         };
-        const auto spoils = [&](const Foe* foe) { return angers(foe) || mendsTheGlitch(foe); };
+        const auto spoils = [&](const Foe* foe) {
+            return angers(foe) || mendsTheGlitch(foe) || cools(hero_, form, *foe);
+        };
         if (form.target != ONE_ENEMY && std::ranges::any_of(foes, spoils)) return;
         double onAll = 0;
         bool sparesAll = true;      // whether the blow leaves be every foe that has given up
@@ -456,10 +513,11 @@ private:
                 sparesAll = false;
                 continue;
             }
-            if (angers(foe)) continue;
+            if (angers(foe) || cools(hero_, form, *foe)) continue;
             // One that is nearly down counts for more, and one that is leaving anyway for little.
             const bool toCatch = (wantedForAQuest(*foe) || wantedForTheBook(*foe)) && catchable(*foe);
             const double urgency = spared(*foe) || toCatch       ? -1
+                                   : risesAgain(*foe)            ? 0.1
                                    : evenly(*foe)                ? *evenly(*foe)
                                    : mender(*foe)                ? 1.5
                                    : foe->has(Status::SURRENDER) ? 0.2
@@ -542,6 +600,7 @@ Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = scan()) return *order;
     if (const auto order = capture(collecting)) return *order;
     if (const auto order = shield(hero)) return *order;
+    if (const auto order = hex(hero)) return *order;
     return attack(hero);
 }
 
