@@ -166,9 +166,17 @@ void MapPlayer::place(Point foot) {
 }
 
 void MapPlayer::seeThrough() {
-    // He stands in front of what he uses from below, such as a chest or a lever, and would hide it.
-    constexpr double kSeeThrough = 0.55;
-    alpha = maps_.hidesWhatIsBehind(cell) ? kSeeThrough : 1;
+    // He stands in front of what he uses from below, a person, a chest or a lever, and his head would hide it. Only
+    // that part of him is faded: thinned whole, he let whatever stood behind him peer through his face.
+    constexpr double kSeeThrough = 0.4;
+    const Rect hidden = maps_.hiddenBehind(cell);
+    figure_->fadedBox.reset();
+    if (!hidden.empty()) figure_->fadedBox = figure_->stageMatrix().inverted().apply(hidden);
+    figure_->fadedAlpha = kSeeThrough;
+}
+
+Rect MapPlayer::seenThrough() const {
+    return figure_->fadedBox ? figure_->stageMatrix().apply(*figure_->fadedBox) : Rect{};
 }
 
 void MapPlayer::setWatered(bool afloat) {

@@ -41,8 +41,11 @@ public:
     // Reaches out to the object in front, which ends the errand.
     void reachOut();
 
-    // Lets what he stands in front of show through him, or stands solid once it no longer matters.
+    // Lets what he stands in front of show through the part of him that covers it, or stands solid once it no longer
+    // matters. The screen asks it every frame.
     void seeThrough();
+    // That part, in the stage's coordinates; empty while he stands solid.
+    Rect seenThrough() const;
 
     // Feeds and revives the whole party at the healing bunny.
     void getHeal();

@@ -160,6 +160,8 @@ void Maps::init() {
     onEnterFrame([this] {
         walkIn();
         countSeconds();
+        // What stands behind him may move, turn to him or open its lid while he stands still.
+        player->seeThrough();
     });
 }
 
@@ -358,12 +360,15 @@ void Maps::thinCrowns(Point heroFoot) {
     }
 }
 
-bool Maps::hidesWhatIsBehind(Cell hero) const {
-    return std::ranges::any_of(objects_, [behind = hero + Dir::UP](const Ref<MapObject>& each) {
-        // A step that only waits to be trodden on draws nothing to hide.
-        return each->cell == behind && each->active() && each->visible && !each->isFlat() && each->worthSeeing() &&
-               !each->bounds().empty();
-    });
+Rect Maps::hiddenBehind(Cell hero) const {
+    Rect hidden;
+    for (const Ref<MapObject>& each : objects_) {
+        // A step that only waits to be trodden on draws nothing to hide, and adds an empty box.
+        if (each->cell == hero + Dir::UP && each->active() && each->visible && !each->isFlat() && each->worthSeeing()) {
+            hidden = hidden.united(each->stageBounds());
+        }
+    }
+    return hidden;
 }
 
 void Maps::sortRows() {

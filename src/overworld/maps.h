@@ -108,8 +108,9 @@ public:
     void centerDarkness(Point on);
     // Thins the tall props whose crowns would hide the hero, or a figure in sight, standing behind them.
     void thinCrowns(Point heroFoot);
-    // Whether a hero on this cell would hide a thing or a figure that stands on the cell behind him.
-    bool hidesWhatIsBehind(Cell hero) const;
+    // The box, in the stage's coordinates, of what a hero on this cell would hide of the things and figures worth
+    // seeing that stand on the cell behind him; empty if there are none.
+    Rect hiddenBehind(Cell hero) const;
 
     // ---- The hero
 

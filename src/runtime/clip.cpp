@@ -16,6 +16,11 @@ std::map<std::string, ClipFactory, std::less<>>& factories() {
 
 }  // namespace
 
+struct Clip::FadedLook {
+    std::vector<DrawItem> items;
+    PicturePtr picture;
+};
+
 Clip::Clip() = default;
 Clip::Clip(PicturePtr shown) : picture(std::move(shown)) {}
 
@@ -78,8 +83,25 @@ void Clip::renderContent(DrawList& list, const DrawState& inherited) const {
         state.mask = mask;
         state.maskMatrix = state.matrix;
     }
+    if (fadedBox && fadedAlpha < 1) return renderFaded(list, state);
+    fadedLook_.reset();
     guarded([&] { draw(list, state); });
     for (const Ref<Clip>& each : children_) each->render(list, state);
+}
+
+// Fading each of its pictures alone would let those behind show through those in front, as a hair through a hat.
+void Clip::renderFaded(DrawList& list, const DrawState& state) const {
+    DrawList own;
+    const DrawState local{.smooth = state.smooth};
+    guarded([&] { draw(own, local); });
+    for (const Ref<Clip>& each : children_) each->render(own, local);
+    if (own.items.empty()) return;
+    // A figure that stands still draws the same list frame after frame, and keeps its picture.
+    if (!fadedLook_ || fadedLook_->items != own.items) {
+        PicturePtr picture = flatten(own);
+        fadedLook_ = std::make_unique<FadedLook>(std::move(own.items), std::move(picture));
+    }
+    addFadedWithin(list, fadedLook_->picture, state, state.matrix.apply(*fadedBox), fadedAlpha);
 }
 
 void Clip::draw(DrawList& list, const DrawState& state) const {

@@ -43,6 +43,11 @@ public:
     std::optional<Rect> clipBox;  // nothing of this clip is drawn or hit outside it
     PicturePtr mask;              // only what lies under it is drawn; the innermost mask counts
 
+    // Inside this box, in its own coordinates, the clip and its children are drawn as one picture at `fadedAlpha`, so
+    // that what stands behind that part of it shows through; outside it they are drawn as ever.
+    std::optional<Rect> fadedBox;
+    double fadedAlpha = 1;
+
     Clip& setPosition(double newX, double newY);
     Clip& setScale(double scale);
     Point position() const { return {x, y}; }
@@ -212,6 +217,7 @@ private:
 
     Wiring& wiring();
     void renderContent(DrawList& list, const DrawState& state) const;
+    void renderFaded(DrawList& list, const DrawState& state) const;
     void detach();
     void markAdded(bool onStage, bool removed);
     void markRemoved();
@@ -231,6 +237,8 @@ private:
     Clip* parent_ = nullptr;
     std::vector<Ref<Clip>> children_;
     std::unique_ptr<Wiring> wiring_;
+    struct FadedLook;
+    mutable std::unique_ptr<FadedLook> fadedLook_;  // the last look flattened for `fadedBox`, while it stays the same
     int frame_ = 1;
     int length_ = 1;
     int ticking_ = 0;  // clips that tick in this one's tree, itself included: a tick passes over those with none

@@ -52,4 +52,9 @@ struct DrawList {
 // All of the list as one picture.
 PicturePtr flatten(DrawList list);
 
+// Adds the picture whole outside `box` and at `alpha` times its opacity inside it, `box` being in the coordinates that
+// the state's matrix leads to, like a clip box: the part of something that stands before what must be seen is faded,
+// and no more of it.
+void addFadedWithin(DrawList& list, const PicturePtr& picture, const DrawState& state, const Rect& box, double alpha);
+
 }  // namespace vm

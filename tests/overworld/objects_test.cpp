@@ -328,38 +328,60 @@ TEST_F(Objects, APalmThinsOverWhoeverStandsBehindIt) {
     }
 }
 
-TEST_F(Objects, TheHeroThinsOverWhatHeStandsInFrontOf) {
+TEST_F(Objects, OnlyThePartOfTheHeroBeforeWhatHeUsesIsFaded) {
     // The cell behind him at (1, 1) holds a scene's step, which draws nothing. The people at (4, 1) and (6, 1) are as
-    // tall as he is, so their faces show over him from the row behind.
-    sketch(kHome, {"", "#......", "#......", "#......"}, "chest0 2,1; npc0 4,1; npc1 6,1; scene0 1,1", [] {
-        initChest(0, {Items::wood});
-        initNPC(0, NPCs::indy);
-        initNPC(1, NPCs::jeff);
-    });
+    // tall as he is, so his head covers their faces from the row in front; the foe at (5, 3) is not to be looked at.
+    sketch(kHome, {"", "#......", "#......", "#......", "#......"},
+           "chest0 2,1; npc0 4,1; npc1 6,1; scene0 1,1; foe0 5,3", [] {
+               initChest(0, {Items::wood});
+               initNPC(0, NPCs::indy);
+               initNPC(1, NPCs::jeff);
+               battles[0] = {.formation = "pier1", .icon = "IdolStone"};
+           });
+    const auto boundsAt = [&](Cell at) {
+        for (const Ref<MapObject>& each : screen().objects()) {
+            if (each->cell == at) return each->stageBounds();
+        }
+        return Rect{};
+    };
+    // All of the thing that he covers shows through him, and none of him below it is faded.
+    const auto showsThrough = [&](Cell behind) {
+        const MapPlayer& player = *screen().player;
+        const Rect seen = player.seenThrough(), thing = boundsAt(behind);
+        const Rect covered = thing.intersected(player.stageBounds());
+        const auto within = [&](Point corner) { return seen.grown(0.01).contains(corner); };
+        return !covered.empty() && within({covered.x, covered.y}) && within({covered.right(), covered.bottom()}) &&
+               seen.bottom() <= thing.bottom() + 0.01 && player.alpha == 1;
+    };
     const struct {
         const char* what;
         Cell cell;
-        bool thin;
+        std::optional<Cell> shown;
     } places[] = {
-        {"before the chest", {2, 2}, true},    {"before a person", {4, 2}, false},
-        {"between two people", {5, 1}, false}, {"beside a person and the chest", {3, 1}, false},
-        {"below and aside", {3, 2}, false},    {"two rows before the chest", {2, 3}, false},
-        {"before a bare step", {1, 2}, false},
+        {"before the chest", {2, 2}, Cell{2, 1}}, {"before a person", {4, 2}, Cell{4, 1}},
+        {"between two people", {5, 1}, {}},       {"beside a person and the chest", {3, 1}, {}},
+        {"below and aside", {3, 2}, {}},          {"two rows before the chest", {2, 3}, {}},
+        {"before a bare step", {1, 2}, {}},       {"before a foe", {5, 4}, {}},
     };
     for (const auto& place : places) {
         enter(place.cell);
-        EXPECT_EQ(screen().player->alpha < 1, place.thin) << place.what;
+        if (place.shown) {
+            EXPECT_TRUE(showsThrough(*place.shown)) << place.what;
+        } else {
+            EXPECT_TRUE(screen().player->seenThrough().empty()) << place.what;
+        }
     }
     enter({1, 2});
     go({2, 1});
     EXPECT_EQ(hero(), (Cell{2, 2}));
-    EXPECT_EQ(screen().player->alpha, 1) << "the chest he has opened stands behind his head";
+    EXPECT_TRUE(showsThrough({2, 1})) << "the chest he has opened stays in sight";
     go({1, 2});
+    EXPECT_TRUE(screen().player->seenThrough().empty()) << "he is whole once he steps away";
     go({2, 2});
-    EXPECT_EQ(screen().player->alpha, 1) << "and does so when he comes back to it";
+    EXPECT_TRUE(showsThrough({2, 1})) << "and the chest shows again when he comes back to it";
     go({4, 1});
     EXPECT_TRUE(hub().textbox) << "he has come to talk";
-    EXPECT_EQ(screen().player->alpha, 1) << "and stays whole while he does";
+    EXPECT_TRUE(showsThrough({4, 1})) << "and the face shows while he does";
 }
 
 TEST_F(Objects, AStandEmptiedForGoodNoLongerShowsThroughTheHero) {
@@ -367,14 +389,15 @@ TEST_F(Objects, AStandEmptiedForGoodNoLongerShowsThroughTheHero) {
         initPed(0, 36, Items::coffee, false);
         initPed(1, 37, Items::milk, true);
     });
+    const auto faded = [] { return !screen().player->seenThrough().empty(); };
     enter({1, 2});
-    EXPECT_LT(screen().player->alpha, 1) << "the coffee shows through him";
+    EXPECT_TRUE(faded()) << "the coffee shows through him";
     go({1, 1});
     EXPECT_EQ(std::tuple(hero(), Items::coffee.quantity), std::tuple(Cell{1, 2}, 1));
-    EXPECT_EQ(screen().player->alpha, 1) << "where he stands, the bare stand behind him is a wall";
+    EXPECT_FALSE(faded()) << "where he stands, the bare stand behind him is a wall";
     go({3, 1});
     EXPECT_EQ(Items::milk.quantity, 1);
-    EXPECT_LT(screen().player->alpha, 1) << "the milk may go back on its stand";
+    EXPECT_TRUE(faded()) << "the milk may go back on its stand";
 }
 
 }  // namespace

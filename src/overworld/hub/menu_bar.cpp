@@ -215,9 +215,9 @@ void TipBubble::keepClear() {
             const bool matters = each.as<NpcMarker>() || each.as<Chest>() || each.as<FoeMarker>() ||
                                  each.as<WarpCat>() || each.as<HealingBunny>() || each.as<Pedestal>() ||
                                  each.as<Pushblock>() || each.as<Switch>() || each.as<Sign>();
-            // A person, or a chest even once opened, is never worth seeing over the hero's hat, but always under a
-            // tip: it is part of the place the player is finding his way about.
-            const bool shown = each.as<NpcMarker>() || each.as<Chest>() || each->worthSeeing();
+            // A foe is never worth seeing through the hero, but always under a tip: it is part of the place the
+            // player is finding his way about. A stand emptied for good is not.
+            const bool shown = each.as<FoeMarker>() || each->worthSeeing();
             if (matters && shown && each->visible && !each->withheld) things.emplace_back(each->stageBounds(), 1);
             // A way out may be drawn by scenery, or by nothing but the gap it leaves: its cell is what must show.
             if (each.as<DoorTile>() && each->active() && screen->grid.at(each->cell) == Tile::DOOR) {

@@ -21,6 +21,9 @@ public:
 
     std::string_view lacks() const override;
     bool isFigure() const override { return true; }
+    // A foe is there to be fought, not looked at, and the picture of a large one seen through the hero's face reads as
+    // a fault (its eye peering through his helmet); it shows round him well enough.
+    bool worthSeeing() const override { return false; }
     void use() override;
     void stepOnIt() override;
 
@@ -43,8 +46,6 @@ public:
 
     std::string_view lacks() const override { return data ? "" : "a record"; }
     bool isFigure() const override { return true; }
-    // A person stands as tall as the hero, so from a row behind him their face still shows over his hat.
-    bool worthSeeing() const override { return false; }
     void use() override;
 
 protected:

@@ -37,7 +37,8 @@ public:
     virtual bool isFlat() const { return false; }
     virtual bool isFigure() const { return false; }
 
-    // Whether the hero, standing in front of it, lets it show through him. What is spent for good need not.
+    // Whether the hero, standing in front of it, lets it show through the part of him that covers it: a face he talks
+    // to, a chest open or shut, a lever, a stand. What is spent for good need not.
     virtual bool worthSeeing() const { return true; }
 
     virtual bool covers(Cell other) const { return other == cell; }

@@ -147,7 +147,6 @@ void Pedestal::use() {
     afterTicks(kPlacingTicks, [this] {
         maps_.checkSwitches();
         writeCell();
-        hero().seeThrough();
     });
 }
 

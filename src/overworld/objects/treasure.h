@@ -14,8 +14,6 @@ public:
     bool secret;
 
     bool opened() const;
-    // Once emptied, it stands behind the hero's head like any other thing in the row above.
-    bool worthSeeing() const override { return !opened(); }
 
     // Keeps it in the sky until `drop`, unless it has fallen on an earlier visit.
     void hide() { waiting_ = !recorded(); }

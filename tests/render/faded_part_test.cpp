@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "harness/headless.h"
+#include "render/compositor.h"
+#include "runtime/pen.h"
+
+namespace vm {
+namespace {
+
+const Compositor::Target kTarget{.width = 160, .height = 100, .view = {0, 0, 160, 100}};
+constexpr std::uint32_t kBackdrop = 0x000040, kOrange = 0xff8000, kHalfOrange = 0x7f4020;
+
+PicturePtr square(Color color, double side) {
+    return paintedPicture({0, 0, side, side}, [=](Pen& pen) { pen.rect({0, 0, side, side}).fill(color); });
+}
+
+Bitmap drawOverBackdrop(const DrawList& subject) {
+    DrawList list;
+    list.add(solidPicture(kTarget.view, kBackdrop), {});
+    list.items.insert(list.items.end(), subject.items.begin(), subject.items.end());
+    Compositor compositor;
+    compositor.draw(list, kTarget);
+    return compositor.frame();
+}
+
+void expectPixel(const Bitmap& frame, int x, int y, std::uint32_t expected, const std::string& what) {
+    for (const int shift : {0, 8, 16}) {
+        EXPECT_NEAR(frame.row(y)[x] >> shift & 255, expected >> shift & 255, 1)
+            << what << " at (" << x << ", " << y << "), wanted " << std::hex << expected;
+    }
+}
+
+TEST(FadedPart, OnlyWhatLiesInTheBoxIsFadedAndEveryPixelIsDrawnOnce) {
+    // A square from (60, 20) to (100, 60), faded at half in the box from (70, 30) to (90, 50).
+    const Rect box{70, 30, 20, 20};
+    struct Probe {
+        int x, y;
+        std::uint32_t plain, clipped;
+    };
+    // `clipped`: with a clip box over the square's left half, from x 60 to 80.
+    const Probe probes[] = {
+        {65, 25, kOrange, kOrange},         {75, 35, kHalfOrange, kHalfOrange}, {69, 35, kOrange, kOrange},
+        {70, 35, kHalfOrange, kHalfOrange}, {89, 49, kHalfOrange, kBackdrop},   {90, 35, kOrange, kBackdrop},
+        {75, 29, kOrange, kOrange},         {75, 50, kOrange, kOrange},         {75, 61, kBackdrop, kBackdrop},
+        {59, 35, kBackdrop, kBackdrop},
+    };
+    for (const bool clipped : {false, true}) {
+        DrawState state{.matrix = Matrix::translation(60, 20)};
+        if (clipped) state.clipBox = Rect{60, 20, 20, 40};
+        DrawList list;
+        addFadedWithin(list, square(kOrange, 40), state, box, 0.5);
+        const Bitmap frame = drawOverBackdrop(list);
+        for (const Probe& probe : probes) {
+            expectPixel(frame, probe.x, probe.y, clipped ? probe.clipped : probe.plain, clipped ? "clipped" : "plain");
+        }
+    }
+    // Scaled twice over: the box stays where it was put on the screen.
+    DrawList scaled;
+    addFadedWithin(scaled, square(kOrange, 20), {.matrix = {2, 0, 0, 2, 60, 20}}, box, 0.5);
+    const Bitmap frame = drawOverBackdrop(scaled);
+    for (const Probe& probe : probes) expectPixel(frame, probe.x, probe.y, probe.plain, "scaled");
+}
+
+TEST(FadedPart, AFadedClipIsSeenThroughAsOneWholeNotPictureByPicture) {
+    dev::Headless host;
+    const Ref<Clip> holder = make<Clip>();
+    holder->addPicture(square(0x0000ff, 40));
+    holder->addPicture(square(0xff0000, 40));
+    holder->setPosition(60, 20);
+    holder->fadedBox = Rect{10, 10, 20, 20};
+    holder->fadedAlpha = 0.5;
+    DrawList list;
+    holder->render(list, {});
+    const Bitmap frame = drawOverBackdrop(list);
+    // Faded picture by picture, the blue one under the red would show through it.
+    expectPixel(frame, 80, 40, 0x7f0020, "in the box, over the backdrop alone");
+    expectPixel(frame, 65, 25, 0xff0000, "outside the box");
+    holder->fadedBox.reset();
+    DrawList solid;
+    holder->render(solid, {});
+    expectPixel(drawOverBackdrop(solid), 80, 40, 0xff0000, "once the box is gone");
+}
+
+}  // namespace
+}  // namespace vm
