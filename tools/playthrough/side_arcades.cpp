@@ -152,7 +152,7 @@ const SideLeg kRoboCabinet{236, "robo's cabinet", {}, {}, {}, [](Journey& trip) 
 // them from either, and Lirien's storms and Dravik's cyclones fell them while they are. They may yet outlast the row,
 // and the medal table tells whether they did.
 const SideLeg kPhoenixCabinet{
-    238, "phoenix's cabinet", {}, {}, {openChestsTaken(kPhoenix, {1, 2}, "the oven")}, [](Journey& trip) {
+    239, "phoenix's cabinet", {}, {}, {openChestsTaken(kPhoenix, {1, 2}, "the oven")}, [](Journey& trip) {
         trip.syllabus.insert(trip.syllabus.begin(), 4, &Spells::berserk);
         trip.pass({141});
         fromTheGullet(trip, "cat1", [&trip] {
