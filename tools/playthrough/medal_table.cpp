@@ -95,8 +95,9 @@ const std::map<const Medal*, Want>& wants() {
         {&realDeal, {LegToBuild, "the fifth trial of the temple"}},
         {&dungeonCrawler,
          {LegToBuild,
-          "the five super bosses in their rooms: the ice hydras of the caverns' far hall are still to beat, and "
-          "the giga tanks of the mineshaft, which fell the row three times of three on half the seeds"}},
+          "the five super bosses in their rooms, of which the giga tank of the mineshaft, which heals every round "
+          "and calls fresh bombs, and the ice hydra of the temple in the frost may fell the row at every try at the "
+          "road's level"}},
         // The endless battle is no mode: it is the black stone of the temple's rush hall, behind the doubles' slab.
         {&endgame,
          {LegToBuild,

@@ -3,15 +3,46 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "playthrough/route.h"
+#include "playthrough/tactics.h"
 #include "progress/medals.h"
 #include "shell/flags.h"
 
 namespace vm::dev {
 namespace {
+
+// The marker that starts a super boss's battle, the others of its room that start the same one, and the row that
+// meets it.
+struct SuperBoss {
+    std::string marker;
+    std::vector<std::string> sameBattle;
+    std::string formation;
+    std::vector<std::string> row;
+};
+
+// A super boss is worth more tries than a camp: a player who has come this far goes in again.
+constexpr int kSuperBossTries = 5;
+
+// A super boss that its room keeps, met on a save by the three that it fears, who sap it as they strike: a thorough
+// player who has read how it fights weakens and curses it, and strips its guard. If it fells them every time, how
+// each try went is told, and the road goes on without it; what else stands in its room for the same battle is left be.
+bool meetSuperBoss(Journey& trip, const SuperBoss& boss) {
+    trip.field(boss.row);
+    sapTheBoss = true;
+    const bool beaten = trip.riskyFight(boss.marker, kSuperBossTries);
+    sapTheBoss = false;
+    if (beaten) {
+        trip.expectOptionalBoss(boss.formation);
+        return true;
+    }
+    trip.tellUnbeaten(boss.formation);
+    for (const std::string& other : boss.sameBattle) trip.walker.leaveBe(other);
+    return false;
+}
 
 // The caves behind the town's cliffs ring with crystal: west of their mouth, past the bell gallery, the ember forge,
 // where the fire golem keeps its rock bits about it. It fears water and ice, which Dravik's geysers and frost, Lirien's
@@ -43,6 +74,26 @@ const SideLeg kEmberForge{
          for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
          trip.pass({140, 141, 142});
      }}};
+
+// With the Gullet's gear, up its lift and through the town to the caverns under its cliffs, and east of their mouth
+// into the temple in the frost: through its porch and frozen nave to the far hall, where the ice hydra lies with a head
+// in each gap of the screen across it. Its heads fear fire, earth and thunder and grow back unless they fall together,
+// and a lash of its tail kills outright: Whiskett's nine lives see the row through it, while Lirien's fire and thunder
+// wear the three heads down together and Dravik's earth cuts into them.
+const SideLeg kFrostTemple{
+    229,
+    "frost temple",
+    {},
+    {},
+    {{"boss beaten: the ice hydra of the temple in the frost", [] { return Flags::ICE_HYDRA_DEFEATED.quantity != 0; }}},
+    [](Journey& trip) {
+        fromTheShelfToTown(trip, [&trip] {
+            trip.pass({116, 117, 216, 217, 218, 219});
+            if (meetSuperBoss(trip, {"foe0", {"foe1", "foe2"}, "superboss5", {"Whiskett", "Lirien", "Dravik"}}))
+                trip.walker.explore();
+            trip.pass({218, 217, 216, 117, 116, 113});
+        });
+    }};
 
 // With the Gullet's gear, back up its lift and down the hole in the whalebones, by the last camp's warp cat and the
 // salt camp's, into the Deathly Hollows: round the halls about the four stands, whose gate into the ninja nest opens
@@ -82,8 +133,9 @@ constexpr std::pair<Cell, std::string_view> kMazeChests[] = {
 
 // With the Gullet's provisions, back from the shelf to the Roundabout Mine: from the wall walk's warp cat past the
 // fortress gate to the camp at the waste's far end, and down its ladder. The maze is walked room by room, to each of
-// its chests, and down the ladder of its bottom row to the giga tank's hall. The tank fears ice, water, thunder and
-// earth, which Dravik, Lirien and Mireth bring, and is met on a save by them; so far it fells them every time.
+// its chests, and down the ladder of its bottom row to the giga tank's hall. The tank fears earth, water, ice and
+// thunder, which Dravik, Whiskett and Lirien bring, and Whiskett's dark blade curses it, which thins its armour; it
+// heals every round, so the fight is one of wearing it down faster than it mends.
 const SideLeg kRoundaboutMine{
     231,
     "roundabout mine",
@@ -101,10 +153,7 @@ const SideLeg kRoundaboutMine{
             }
             trip.walker.crossMaze(kTankLadderRoom);
             trip.walker.goThrough("door3");
-            trip.field({"Dravik", "Lirien", "Mireth"});
-            if (trip.riskyFight("foe1", kCampTries)) trip.expectOptionalBoss("superboss2");
-            // The tank heals every round and calls fresh bombs, and may yet be too much: how each try went is told.
-            if (!Flags::SUPER_TANK_DEFEATED.quantity) trip.tellUnbeaten("superboss2");
+            meetSuperBoss(trip, {"foe1", {"foe2", "foe3", "foe4"}, "superboss2", {"Dravik", "Whiskett", "Lirien"}});
             trip.walker.explore({"foe2", "foe3", "foe4"});
             trip.walker.goThrough("door0");
             trip.walker.crossMaze(kLadderRoom);

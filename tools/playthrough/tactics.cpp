@@ -6,6 +6,7 @@
 
 #include "battle/battle.h"
 #include "battle/foe.h"
+#include "battle/graphic_controller.h"
 #include "battle/player.h"
 #include "battle_screen/command_menu.h"
 #include "capture/foes.h"
@@ -63,6 +64,18 @@ bool refilled(const Foe& foe) {
                (caller->is("BossNestCat") || caller->is("BossNestNinja") || caller->is("BossGolemWater") ||
                 caller->is("BossGolemFire") || caller->is("BossDevourer") || caller->is("Glitch1"));
     });
+}
+
+// The giga tank fills only the escort slots that stand empty, so a harpoon turret left standing keeps a bomb out of
+// its slot: the turrets are left be, and a blow that would reach them counts against itself. Each bomb is broken
+// before its count runs out, the nearest to going off first.
+std::optional<double> onTheGigaTank(const Foe& foe) {
+    const bool gigaTank = std::ranges::any_of(openFoes(), [](const Foe* other) { return other->is("BossTankGiga"); });
+    if (!gigaTank || foe.boxSize == 3) return std::nullopt;
+    if (foe.is("TurretHarpoon2")) return -1;
+    const int countdown = foe.graphic ? foe.graphic->countdown : 0;
+    if (!foe.className().starts_with("Bomb") || countdown < 1) return std::nullopt;
+    return 1 + 2.0 / countdown;
 }
 
 // A bit of holy ore spends itself on mending the worst hurt of its side, and a golem that it mends undoes several
@@ -235,6 +248,43 @@ std::optional<Order> shield(const Player& hero) {
     return std::nullopt;
 }
 
+// What a list of a skill's numbers gives at a level: one entry serves them all. A form that its upgrade offers beside
+// it goes on growing with the upgrade.
+int atLevel(const std::vector<int>& list, const Spell& form) {
+    const Spell* upgrade = form.upgradesInto;
+    const int level = form.level + (upgrade && upgrade->level != 0 && upgrade->alternative ? upgrade->level : 0);
+    return list.at(std::clamp<std::size_t>(level, 1, list.size()) - 1);
+}
+
+// Whether the blow would sap this boss further: weaken or curse it while it is neither, with a fair chance, or lower
+// a guard that it still holds higher than the blow would leave it, for certain, where its element lands at all.
+bool saps(const Spell& form, const Foe& foe) {
+    const bool lands =
+        form.element == Element::NONE || form.element == Element::WEAPON || foe.getResistance(form.element) > 0;
+    if (foe.boxSize != 3 || !lands) return false;
+    const Status status = form.statusEffect;
+    if ((status == Status::WEAKEN || status == Status::CURSE) && !foe.has(status) &&
+        atLevel(form.statusChance, form) * foe.getResistance(status) >= 50)
+        return true;
+    const Stats guard = form.buffEffect;
+    return (guard == Stats::DEFENCE || guard == Stats::MAGIC_DEFENCE) &&
+           atLevel(form.buffChance, form) * foe.getResistance(guard) >= 100 &&
+           foe.buffs[guard] > 100 + atLevel(form.buffDegree, form) + 5;
+}
+
+std::optional<Order> sap(const Player& hero) {
+    if (!sapTheBoss || !facingBoss()) return std::nullopt;
+    for (Spell* skill : readySkills(hero)) {
+        for (const Spell* form : {skill, skill->alternative}) {
+            if (!form || (form->target != ONE_ENEMY && form->target != CENTER_ENEMY)) continue;
+            for (Foe* foe : openFoes()) {
+                if (saps(*form, *foe)) return Order{"skill", skill, foe};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // ---- Fighting
 
 bool isHydraHead(const Foe& foe) {
@@ -252,12 +302,12 @@ std::optional<std::string_view> fallsTogether(const Foe& foe) {
     return std::nullopt;
 }
 
-// The zombie hydra's spells and tail kill outright, whatever a hero's health, as every blow of the glitch and its
-// clones does, and the gigalith answers every blow with a spell that fells whoever struck: against them, whoever can
-// give the whole row a second life gives it first, while most of the row has none.
+// The zombie and ice hydras' tails kill outright, whatever a hero's health, as the zombie's spells and every blow of
+// the glitch and its clones do, and the gigalith answers every blow with a spell that fells whoever struck: against
+// them, whoever can give the whole row a second life gives it first, while most of the row has none.
 std::optional<Order> lifeline(const Player& hero) {
     const bool deadly = std::ranges::any_of(openFoes(), [](const Foe* foe) {
-        return foe->is("HydraZombie") || foe->is("BossGigalith") || foe->is("Glitch1");
+        return foe->is("HydraZombie") || foe->is("HydraIce") || foe->is("BossGigalith") || foe->is("Glitch1");
     });
     if (!deadly) return std::nullopt;
     const auto bare = std::ranges::count_if(
@@ -519,6 +569,7 @@ private:
             const double urgency = spared(*foe) || toCatch       ? -1
                                    : risesAgain(*foe)            ? 0.1
                                    : evenly(*foe)                ? *evenly(*foe)
+                                   : onTheGigaTank(*foe)         ? *onTheGigaTank(*foe)
                                    : mender(*foe)                ? 1.5
                                    : foe->has(Status::SURRENDER) ? 0.2
                                    : refilled(*foe)              ? 0.3
@@ -601,6 +652,7 @@ Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = capture(collecting)) return *order;
     if (const auto order = shield(hero)) return *order;
     if (const auto order = hex(hero)) return *order;
+    if (const auto order = sap(hero)) return *order;
     return attack(hero);
 }
 

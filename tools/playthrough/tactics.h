@@ -47,6 +47,10 @@ inline bool benchTheFallenOnce = false;
 // hoard spent, the row's guards raised and its hurt mended sooner.
 inline bool asForABoss = false;
 
+// Whether the party saps a boss that hits hard before it strikes at it: whoever can weaken or curse it for certain
+// does so whenever it is neither, for a weakened boss hits a good deal less hard and a cursed one is guarded less.
+inline bool sapTheBoss = false;
+
 // The choice of a sensible player who knows the foes' weaknesses, and nothing of what the dice will do. Whoever is
 // still `collecting` throws a box at a weakened foe of a kind that is not caught yet; one who keeps what the quests
 // want, at one that a quest asked for wants.
