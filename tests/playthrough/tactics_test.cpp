@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <memory>
 #include <string_view>
+#include <tuple>
 
 #include "battle/battle.h"
 #include "battle/foe.h"
+#include "battle/graphic_controller.h"
 #include "battle/player.h"
 #include "capture/summons.h"
 #include "harness/battle_session.h"
@@ -331,6 +333,50 @@ TEST(Tactics, CalmsAnAngryPumpkinAndLeavesACalmOneBeWithNobodyToCalmIt) {
     const Ptr<Spell> drunk = calming.what.spell();
     ASSERT_TRUE(drunk);
     EXPECT_LT(angry.getResistance(drunk->element == Element::WEAPON ? dravik.weapon->element : drunk->element), 0);
+}
+
+// The giga tank fills only the escort slots that stand empty: a harpoon turret is left be however low it stands, and
+// the bomb nearest to going off is broken first.
+TEST(Tactics, LeavesTheGigaTanksTurretsBeAndBreaksTheBombNearestToGoingOff) {
+    dev::FoeBout bout;
+    bout.fight({"BossTankGiga", "BombShockwave", "TurretHarpoon2", "BombShockwave"});
+    woundTo(bout.foe(2), 0.05);
+    for (const auto& [first, second, nearest] : {std::tuple{3, 1, 3}, std::tuple{1, 3, 1}}) {
+        bout.foe(1).graphic->countdown = first;
+        bout.foe(3).graphic->countdown = second;
+        EXPECT_EQ(dev::chooseOrder(*Battle::players.at(0), false).target, &bout.foe(nearest));
+    }
+}
+
+// One who saps a super boss weakens it with a blow that does so for certain while it is not weakened, and strikes as
+// usual once it is; a blow whose element the foe drinks in is never the one.
+TEST(Tactics, SapsASuperBossWithABlowThatLandsWhileItIsNotWeakened) {
+    struct Case {
+        int hero;
+        Spell* sapper;
+        std::string_view foe;
+        bool saps;
+    };
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::sapTheBoss, [](bool* flag) { *flag = false; });
+    for (const Case& test :
+         {Case{4, &Spells::soularrow2, "BossTankGiga", true}, Case{5, &Spells::windslash2, "HydraIce", false}}) {
+        dev::BattleSession battle({.seed = 3});
+        battle.setParty({test.hero, 1, 2}, 35);
+        dev::BattleSession::learnEverything();
+        ASSERT_TRUE(battle.begin({test.foe}));
+        Player& hero = **std::ranges::find(Battle::players, test.hero, &Player::playerNo);
+        if (std::ranges::count(hero.skillsMain, test.sapper) == 0) hero.skillsMain.at(0) = test.sapper;
+        // The boss's entrance strikes the row; the hero is not to mend it first.
+        for (Player* ally : Battle::players) ally->realHP = ally->maxHP;
+        const auto sapped = [&] { return dev::chooseOrder(hero, false).what.spell() == test.sapper; };
+
+        dev::sapTheBoss = false;
+        EXPECT_FALSE(sapped()) << test.foe;
+        dev::sapTheBoss = true;
+        EXPECT_EQ(sapped(), test.saps) << test.foe;
+        Battle::foes.at(0)->status[Status::WEAKEN] = 3;
+        EXPECT_FALSE(sapped()) << test.foe;
+    }
 }
 
 }  // namespace
