@@ -276,13 +276,17 @@ void fromTheGullet(Journey& trip, const std::string& downBy, const std::string& 
     trip.pass({140, 141});
 }
 
+void upThroughTheRift(Journey& trip) {
+    // The rift stays shut to one who comes back, until an orb is lifted from its stand and set down again.
+    for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
+    trip.pass({140, 141, 142});
+}
+
 void fromTheShelfToTown(Journey& trip, const std::function<void()>& errand) {
     trip.pass({141, 140, 125, 124, 123, 114, 113});
     errand();
     trip.pass({114, 123, 124, 125});
-    // The rift stays shut to one who comes back, until an orb is lifted from its stand and set down again.
-    for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
-    trip.pass({140, 141, 142});
+    upThroughTheRift(trip);
 }
 
 void Journey::field(const std::vector<std::string>& row) {

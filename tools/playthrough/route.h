@@ -92,6 +92,10 @@ void fromTheGullet(Journey& trip, const std::string& cat, const std::function<vo
 void fromTheGullet(Journey& trip, const std::string& downBy, const std::string& upBy,
                    const std::function<void()>& errand);
 
+// From the Stonefall's foot by the rift, which opens again for one who comes back, up the Gullet to the shelf before
+// the mouth.
+void upThroughTheRift(Journey& trip);
+
 // From the shelf before the mouth down through the Stonefall to the town's lanes, for an errand that ends there, and
 // back up to the shelf: a side leg's trip once the provisions are laid in.
 void fromTheShelfToTown(Journey& trip, const std::function<void()>& errand);

@@ -25,6 +25,7 @@ const Cabinet kPumpkus{333, "pumpkus", Flags::PUMPKUS_DEFEATED,
 const Cabinet kSnek{321, "snek", Flags::SNEK_DEFEATED};
 const Cabinet kRobo{323, "robo", Flags::ROBO_DEFEATED};
 const Cabinet kPhoenix{324, "phoenix", Flags::PHOENIX_DEFEATED};
+const Cabinet kMaw{326, "maw", Flags::MAW_DEFEATED};
 
 // The flooded cellar under the village's lane of shops.
 const SideLeg kBoshCabinet{96, "bosh's cabinet", {}, {}, beaten({&kBosh}), [](Journey& trip) {
@@ -163,6 +164,17 @@ const SideLeg kPhoenixCabinet{
         });
         trip.pass({142});
     }};
+
+// The dark hollow off the Stonefall's ledge, where the maw strikes twice in every round: it fears light and bombs,
+// which Lirien, Dravik and Tovrek bring, and is met on a save, back down from the shelf. It may yet outlast the row,
+// and the medal table tells whether it did.
+const SideLeg kMawCabinet{240, "maw's cabinet", {}, {}, {}, [](Journey& trip) {
+                              trip.pass({141, 140, 125, 120, 189});
+                              trip.field({"Lirien", "Dravik", "Tovrek"});
+                              playCabinet(trip, kMaw);
+                              trip.pass({120, 125});
+                              upThroughTheRift(trip);
+                          }};
 
 }  // namespace
 }  // namespace vm::dev
