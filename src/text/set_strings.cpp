@@ -148,6 +148,8 @@ void setAllStrings() {
     if (setNPCStrings) setNPCStrings();
     setPlayerNames();
     Text::translate();
+    // Nothing holds the words of another language now, so a game that changed its language keeps only its own.
+    keepTextTablesOf(Debug::noLanguage ? Options::ENGLISH : Options::language);
 }
 
 void setAchievementStrings() {

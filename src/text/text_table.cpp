@@ -77,14 +77,34 @@ TextTable readTextTable(int language, std::string_view kind) {
     return table;
 }
 
+namespace {
+
+using Tables = std::map<std::string, TextTable, std::less<>>;
+
+// By language. Each translation is shaped like English, so a language's tables take as much as English's, some 1.6 MiB.
+std::span<Tables, Options::LANGUAGE_COUNT> loadedTables() {
+    static Tables loaded[Options::LANGUAGE_COUNT];
+    return loaded;
+}
+
+}  // namespace
+
 const TextTable& textTable(int language, std::string_view kind) {
-    static std::map<std::string, TextTable, std::less<>> loaded[Options::LANGUAGE_COUNT];
     if (language < 0 || language >= Options::LANGUAGE_COUNT) language = Options::ENGLISH;
-    auto& tables = loaded[language];
+    Tables& tables = loadedTables()[language];
     if (const auto found = tables.find(kind); found != tables.end()) return found->second;
     TextTable table = readTextTable(language, kind);
     if (language != Options::ENGLISH) table.followEnglish(textTable(Options::ENGLISH, kind));
     return tables.emplace(kind, std::move(table)).first->second;
+}
+
+int keepTextTablesOf(int language) {
+    std::size_t letGo = 0;
+    for (int other = 0; other < Options::LANGUAGE_COUNT; ++other) {
+        if (other == language || other == Options::ENGLISH) continue;
+        letGo += std::erase_if(loadedTables()[other], [](const auto& table) { return table.first != "names"; });
+    }
+    return static_cast<int>(letGo);
 }
 
 }  // namespace vm

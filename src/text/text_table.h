@@ -93,7 +93,13 @@ inline constexpr std::string_view kLanguageFolders[] = {
 // Reads a table as it stands in one language's files.
 TextTable readTextTable(int language, std::string_view kind);
 
-// Gives a table with English in its gaps, read on first use and kept for the run. An unknown language is English.
+// Gives a table with English in its gaps, read on first use and kept until `keepTextTablesOf` lets it go. An unknown
+// language is English.
 const TextTable& textTable(int language, std::string_view kind);
+
+// Lets go of the tables read for languages other than this one and English, but for their names, which the list of
+// languages shows; any of them is read again when it is next asked for. For when the strings of the game have just been
+// set anew from this language, so that nothing holds a table of another. Gives how many it let go.
+int keepTextTablesOf(int language);
 
 }  // namespace vm

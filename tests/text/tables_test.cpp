@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "harness/game_session.h"
@@ -46,6 +47,32 @@ TEST(TextTable, EnglishFillsTheGapsOfOtherLanguages) {
     EXPECT_EQ(german.text("yes") + german.text("no"), "JaNo");
     EXPECT_EQ(german.texts("dogs"), (std::vector<std::string>{"", "Stay.", "Sitz."}));
     EXPECT_EQ(&textTable(12, "menus"), &textTable(Options::ENGLISH, "menus"));
+}
+
+// Every row of every entry, as the game reads it.
+std::vector<std::string> everyRow(const TextTable& table) {
+    std::vector<std::string> rows;
+    for (const auto& [key, entry] : table.entries()) {
+        for (const TextRow& row : entry.rows)
+            rows.push_back(fmt::format("{} {} {} {} {}", key, row.text, row.description, row.portrait, row.present));
+    }
+    return rows;
+}
+
+// A game whose strings are set anew from one language lets go of the tables of the others but their names, and any of
+// them read again reads as before.
+TEST(TextTable, TablesOfOtherLanguagesAreLetGoAndReadAgainTheSame) {
+    const TextTable& english = textTable(Options::ENGLISH, "menus");
+    const TextTable& german = textTable(Options::GERMAN, "menus");
+    const TextTable& frenchNames = textTable(Options::FRENCH, "names");
+    const std::vector<std::string> french = everyRow(textTable(Options::FRENCH, "menus"));
+    EXPECT_GE(keepTextTablesOf(Options::GERMAN), 1);
+    EXPECT_EQ(keepTextTablesOf(Options::GERMAN), 0);
+    EXPECT_EQ(&textTable(Options::ENGLISH, "menus"), &english);
+    EXPECT_EQ(&textTable(Options::GERMAN, "menus"), &german);
+    EXPECT_EQ(&textTable(Options::FRENCH, "names"), &frenchNames);
+    EXPECT_EQ(everyRow(textTable(Options::FRENCH, "menus")), french);
+    EXPECT_EQ(keepTextTablesOf(Options::GERMAN), 1);
 }
 
 // A translation carries words alone: who speaks, how many pages there are and what English lacks stay English's.
