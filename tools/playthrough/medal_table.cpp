@@ -105,7 +105,7 @@ const std::map<const Medal*, Want>& wants() {
         {&gladiators,
          {LegToBuild,
           "the arena's five gauntlets, played once the party comes to the islands, where a lone hero at his own "
-          "level is felled in one to three turns in many bouts: only Lirien's is won, and on some seeds"}},
+          "level is felled in one to three turns in many bouts: Lirien's is won, the others seldom or never"}},
         {&historyLessons,
          {LegToBuild,
           "the archive's eight old games, played once the party comes to the islands: the later games of each "
