@@ -1,5 +1,6 @@
 // The glitch behind the market street's glitch door, which the thorough road meets once it is strong enough.
 #include "playthrough/route.h"
+#include "progress/medals.h"
 #include "shell/flags.h"
 
 namespace vm::dev {
@@ -7,20 +8,25 @@ namespace {
 
 // Behind the door that the four glitch zones open on the town's market street, past the cultists' screen, the glitch
 // and its clones: every element mends them and every blow of theirs fells whoever it lands on, so the row gives
-// itself second lives and strikes the glitch itself with blows of no element, leaving be the clones that it calls
-// back into every empty place.
+// itself second lives, mends no health and raises no guard, wakes its fallen, and strikes the glitch itself with
+// blows of no element, leaving be the clones that it calls back into every empty place.
 const SideLeg kTheGlitch{235,
                          "market glitch",
                          {},
                          {},
                          {{"the cultists' screen behind the market street's glitch door reached",
-                           [] { return Flags::EVIL_REACHED.quantity != 0; }}},
+                           [] { return Flags::EVIL_REACHED.quantity != 0; }},
+                          {"boss beaten: the glitch", [] { return Flags::GLITCH_DEFEATED.quantity != 0; }},
+                          {"medal won: the glitch beaten", [] { return Medals::reformat.unlocked; }}},
                          [](Journey& trip) {
                              fromTheShelfToTown(trip, [&trip] {
                                  trip.pass({112, 147, 148});
                                  // Whiskett's and Dravik's blades and Lirien's staff carry no element.
                                  trip.field({"Whiskett", "Dravik", "Lirien"});
-                                 if (trip.riskyFight("foe0", kCampTries)) trip.expectOptionalBoss("glitch");
+                                 if (trip.riskyFight("foe0", kCampTries))
+                                     trip.expectOptionalBoss("glitch",
+                                                             "as the glitch, whose every blow fells, may fall "
+                                                             "before it lands one");
                                  trip.walker.explore({"foe0"});
                                  trip.pass({147, 112, 113});
                              });

@@ -186,7 +186,14 @@ bool carriesReadyLodestar(const Player& hero) {
            std::ranges::find(hero.skillsLimit, &Spells::kyun) != hero.skillsLimit.end();
 }
 
+// The glitch and its clones fell whoever a blow of theirs lands on, whatever his health: against them health is not
+// worth mending, nor a guard worth raising, and only the fallen are woken.
+bool everyBlowFells() {
+    return std::ranges::any_of(openFoes(), [](const Foe* foe) { return foe->is("Glitch1"); });
+}
+
 std::optional<Order> heal(const Player& hero) {
+    if (everyBlowFells()) return std::nullopt;
     const double worrying = facingBoss() ? 55 : 38;
     std::vector<Player*> hurt = Battle::players;
     std::erase_if(hurt, [&](const Player* ally) { return ally->dead || ally->getHpPercent() >= worrying; });
@@ -234,7 +241,7 @@ std::optional<Order> brace() {
 // less than half again is not worth the turn.
 std::optional<Order> shield(const Player& hero) {
     constexpr int kWorthyLevel = 3, kThin = 110;
-    if (!facingBoss()) return std::nullopt;
+    if (!facingBoss() || everyBlowFells()) return std::nullopt;
     for (Spell* skill : readySkills(hero)) {
         const Spell* base = skill->getBase();
         const Stats guard = base == &Spells::barrier   ? Stats::MAGIC_DEFENCE
