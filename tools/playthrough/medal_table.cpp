@@ -92,7 +92,11 @@ const std::map<const Medal*, Want>& wants() {
           "the glitch behind the market street's door, which every element mends and whose every blow fells "
           "whoever it lands on: met after the provisions by the three whose blades and staff carry no element, it "
           "fell them three times of three"}},
-        {&realDeal, {LegToBuild, "the fifth trial of the temple"}},
+        {&realDeal,
+         {LegToBuild,
+          "the fifth double, beyond the skull gate once the four of the hall of mirrors have fallen: met after the "
+          "provisions at the party's own level, the four felled the row five times of five each but the gunner's "
+          "once"}},
         {&dungeonCrawler,
          {LegToBuild,
           "the five super bosses in their rooms, of which the giga tank of the mineshaft, which heals every round "

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "playthrough/route.h"
+#include "playthrough/super_boss.h"
 #include "playthrough/tactics.h"
 #include "progress/medals.h"
 #include "shell/flags.h"
@@ -15,21 +16,12 @@
 namespace vm::dev {
 namespace {
 
-// The marker that starts a super boss's battle, the others of its room that start the same one, and the row that
-// meets it.
-struct SuperBoss {
-    std::string marker;
-    std::vector<std::string> sameBattle;
-    std::string formation;
-    std::vector<std::string> row;
-};
-
 // A super boss is worth more tries than a camp: a player who has come this far goes in again.
 constexpr int kSuperBossTries = 5;
 
-// A super boss that its room keeps, met on a save by the three that it fears, who sap it as they strike: a thorough
-// player who has read how it fights weakens and curses it, and strips its guard. If it fells them every time, how
-// each try went is told, and the road goes on without it; what else stands in its room for the same battle is left be.
+}  // namespace
+
+// A thorough player who has read how a super boss fights weakens and curses it, and strips its guard.
 bool meetSuperBoss(Journey& trip, const SuperBoss& boss) {
     trip.field(boss.row);
     sapTheBoss = true;
@@ -43,6 +35,8 @@ bool meetSuperBoss(Journey& trip, const SuperBoss& boss) {
     for (const std::string& other : boss.sameBattle) trip.walker.leaveBe(other);
     return false;
 }
+
+namespace {
 
 // The caves behind the town's cliffs ring with crystal: west of their mouth, past the bell gallery, the ember forge,
 // where the fire golem keeps its rock bits about it. It fears water and ice, which Dravik's geysers and frost, Lirien's

@@ -112,6 +112,21 @@ std::vector<Spell*> readySkills(const Player& hero) {
     return ready;
 }
 
+// The first of the hero's ready skills, in one of its forms that `aims` allows, that is `worth` aiming at one of the
+// open foes: the skill, at that foe. Rules that spend a turn putting a status on a foe share this search.
+template <typename Aims, typename Worth>
+std::optional<Order> aimAtFoe(const Player& hero, Aims aims, Worth worth) {
+    for (Spell* skill : readySkills(hero)) {
+        for (const Spell* form : {skill, skill->alternative}) {
+            if (!form || !aims(*form)) continue;
+            for (Foe* foe : openFoes()) {
+                if (worth(*skill, *form, *foe)) return Order{"skill", skill, foe};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // ---- Looking after the party
 
 // A battle that the story goes on from, won or lost, is not worth the party's stores; a challenge that only sends a
@@ -143,6 +158,11 @@ std::optional<Order> revive() {
 bool isCure(Spell* skill) {
     return std::ranges::count(std::array{&Spells::heal, &Spells::renew, &Spells::remedy, &Spells::medipack},
                               skill->getBase()) > 0;
+}
+
+// The witch's double turns every healing skill of the row to nothing while she stands: then only food mends.
+bool skillsMend() {
+    return Flags::battleEvent != Flags::EVIL_LIRIEN;
 }
 
 bool canCure(const Player& hero) {
@@ -205,11 +225,11 @@ std::optional<Order> heal(const Player& hero) {
     for (Spell* skill : readySkills(hero)) {
         // Mireth's and Tovrek's cures mend one ally, the worst hurt.
         const bool single = skill->getBase() != &Spells::heal && skill->target == ONE_ALLY;
-        if (isCure(skill)) return Order{"skill", skill, hurt.size() > 1 && !single ? nullptr : &worst};
+        if (isCure(skill) && skillsMend()) return Order{"skill", skill, hurt.size() > 1 && !single ? nullptr : &worst};
     }
     // Food is for when the healer cannot see to it in this round.
     const bool healerToCome = std::ranges::any_of(Battle::players, [&](const Player* ally) {
-        return ally->canTakeTurn() && !ally->dead && std::ranges::any_of(readySkills(*ally), isCure);
+        return skillsMend() && ally->canTakeTurn() && !ally->dead && std::ranges::any_of(readySkills(*ally), isCure);
     });
     if (healerToCome && hurt.size() == 1) return std::nullopt;
 
@@ -238,10 +258,11 @@ std::optional<Order> brace() {
 }
 
 // Against a boss, whoever can raise the whole row's guard does so as soon as it has worn thin on anyone. A guard of
-// less than half again is not worth the turn.
+// less than half again is not worth the turn, and under the demon's double every guard given to the row is taken from
+// it instead.
 std::optional<Order> shield(const Player& hero) {
     constexpr int kWorthyLevel = 3, kThin = 110;
-    if (!facingBoss() || everyBlowFells()) return std::nullopt;
+    if (!facingBoss() || everyBlowFells() || Flags::battleEvent == Flags::EVIL_MIRETH) return std::nullopt;
     for (Spell* skill : readySkills(hero)) {
         const Spell* base = skill->getBase();
         const Stats guard = base == &Spells::barrier   ? Stats::MAGIC_DEFENCE
@@ -281,15 +302,9 @@ bool saps(const Spell& form, const Foe& foe) {
 
 std::optional<Order> sap(const Player& hero) {
     if (!sapTheBoss || !facingBoss()) return std::nullopt;
-    for (Spell* skill : readySkills(hero)) {
-        for (const Spell* form : {skill, skill->alternative}) {
-            if (!form || (form->target != ONE_ENEMY && form->target != CENTER_ENEMY)) continue;
-            for (Foe* foe : openFoes()) {
-                if (saps(*form, *foe)) return Order{"skill", skill, foe};
-            }
-        }
-    }
-    return std::nullopt;
+    return aimAtFoe(
+        hero, [](const Spell& form) { return form.target == ONE_ENEMY || form.target == CENTER_ENEMY; },
+        [](const Spell&, const Spell& form, const Foe& foe) { return saps(form, foe); });
 }
 
 // ---- Fighting
@@ -426,21 +441,14 @@ struct Hex {
 const Hex kHexes[] = {{"ArcadePhoenix", Status::BERSERK, Spells::berserk},
                       {"ArcadeRobo", Status::SYPHON, Spells::syphon}};
 
-bool aimsAtOne(const Spell* form) {
-    return form && (form->target == ONE_ANY || form->target == ONE_ENEMY);
-}
-
 std::optional<Order> hex(const Player& hero) {
-    for (Spell* skill : readySkills(hero)) {
-        if (!aimsAtOne(skill) && !aimsAtOne(skill->alternative)) continue;
-        for (const Hex& hex : kHexes) {
-            if (skill->getBase() != &hex.skill) continue;
-            for (const Foe* foe : openFoes()) {
-                if (foe->is(hex.foe) && !foe->has(hex.status)) return Order{"skill", skill, foe};
-            }
-        }
-    }
-    return std::nullopt;
+    return aimAtFoe(
+        hero, [](const Spell& form) { return form.target == ONE_ANY || form.target == ONE_ENEMY; },
+        [](Spell& skill, const Spell&, const Foe& foe) {
+            return std::ranges::any_of(kHexes, [&](const Hex& hex) {
+                return skill.getBase() == &hex.skill && foe.is(hex.foe) && !foe.has(hex.status);
+            });
+        });
 }
 
 bool isFirebird(const Foe& foe) {

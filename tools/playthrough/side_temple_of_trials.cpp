@@ -1,0 +1,66 @@
+// The Temple of Trials behind Cinder Mere's cliff door, which lets in only those who have beaten the five great foes
+// of the world: the hall of the four mirrors, each holding a dark copy of a hero, and the fifth beyond the skull gate.
+#include <string>
+#include <vector>
+
+#include "playthrough/route.h"
+#include "playthrough/super_boss.h"
+#include "shell/flags.h"
+
+namespace vm::dev {
+namespace {
+
+// A double, the flag that its fall sets, and the row that meets it: the three whose elements it fears most.
+struct Double {
+    SuperBoss boss;
+    Flag& beaten;
+};
+
+// The four mirrors of the hall, by marker. The stone double turns the row to stone after fifteen rounds and fears
+// water, bombs and ice; the witch fears wind, water and dark, and drinks fire and holy light; the gunner's armour is
+// thick, but fire, thunder, earth, holy light and bombs find it; the demon fears holy light, ice and wind.
+const std::vector<Double>& theFourMirrors() {
+    static const std::vector<Double> mirrors = {
+        {{"foe0", {}, "evildravik", {"Dravik", "Tovrek", "Lirien"}}, Flags::EVIL_DRAVIK_DEFEATED},
+        {{"foe1", {}, "evillirz", {"Whiskett", "Mireth", "Dravik"}}, Flags::EVIL_LIRZ_DEFEATED},
+        {{"foe2", {}, "eviltovrek", {"Lirien", "Tovrek", "Dravik"}}, Flags::EVIL_TOVREK_DEFEATED},
+        {{"foe3", {}, "evilmireth", {"Tovrek", "Dravik", "Mireth"}}, Flags::EVIL_MIRETH_DEFEATED},
+    };
+    return mirrors;
+}
+
+// The fifth, who fears nothing in particular and has three times the health of the others.
+const SuperBoss kFifthDouble{"foe0", {}, "evilwhiskett", {"Dravik", "Lirien", "Tovrek"}};
+
+bool allFourFallen() {
+    return std::ranges::all_of(theFourMirrors(), [](const Double& each) { return each.beaten.quantity != 0; });
+}
+
+// From the shelf down through the rift, by the last camp, the ash plain and the keepers' rise to the fire orb's isle,
+// and in by its cliff door. Each double in its mirror is met on a save; once the four have fallen the skull gate opens
+// on the fifth's floor among the stars, and coming back into the hall once it has fallen crumbles the north slab. The
+// doubles stand at the party's own level and may outlast the row, which is told, and the medal table says so.
+void theTempleOfTrials(Journey& trip) {
+    trip.pass({141, 140, 125, 120, 121, 122, 197});
+    for (const Double& each : theFourMirrors()) {
+        if (each.beaten.quantity == 0) meetSuperBoss(trip, each.boss);
+    }
+    trip.walker.explore({"foe0", "foe1", "foe2", "foe3"});
+    if (allFourFallen()) {
+        trip.pass({199});
+        meetSuperBoss(trip, kFifthDouble);
+        trip.walker.explore({"foe0"});
+        trip.pass({197});
+        trip.walker.settle();
+    }
+    trip.pass({122, 121, 120, 125});
+    upThroughTheRift(trip);
+}
+
+const SideLeg kTempleOfTrials{
+    241, "temple of trials",
+    {},  {"the five super bosses beaten", [] { return Flags::SUPER_BOSSES_DEFEATED.quantity != 0; }},
+    {},  theTempleOfTrials};
+
+}  // namespace
+}  // namespace vm::dev

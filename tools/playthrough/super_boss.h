@@ -1,0 +1,25 @@
+// A super boss that its room keeps, met on a save by the three that it fears.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "playthrough/route.h"
+
+namespace vm::dev {
+
+// The marker that starts a super boss's battle, the others of its room that start the same one, and the row that
+// meets it.
+struct SuperBoss {
+    std::string marker;
+    std::vector<std::string> sameBattle;
+    std::string formation;
+    std::vector<std::string> row;
+};
+
+// Met on a save by its row, who sap it as they strike, up to a few times: a player who has come this far goes in
+// again. Whether it fell; if it did not, how each try went is told and what else of its room starts the same battle is
+// left be.
+bool meetSuperBoss(Journey& trip, const SuperBoss& boss);
+
+}  // namespace vm::dev
