@@ -95,8 +95,8 @@ const std::map<const Medal*, Want>& wants() {
         {&realDeal,
          {LegToBuild,
           "the fifth double, beyond the skull gate once the four of the hall of mirrors have fallen: met after the "
-          "provisions at the party's own level, the four felled the row five times of five each but the gunner's "
-          "once"}},
+          "provisions at the party's own level, about 36, the four felled the row at nearly every try, five tries "
+          "each, in twelve runs of seeds 1 to 3, the gunner's falling in two of them and the other three never"}},
         {&dungeonCrawler,
          {LegToBuild,
           "the five super bosses in their rooms, of which the giga tank of the mineshaft, which heals every round "

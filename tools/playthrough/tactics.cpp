@@ -535,6 +535,12 @@ bool leftCalm(const Player& hero, const Spell& skill, int level, const Foe& foe)
     return skill.target != ONE_ENEMY || !calmerToCome(hero, foe);
 }
 
+// A hero's double holds its curse over the row while it stands and calls fresh foes into the places of those felled
+// about it; once it falls the curse lifts and the rest give up. It is struck first.
+bool isDouble(const Foe& foe) {
+    return foe.className().starts_with("Evil");
+}
+
 class BestBlow {
 public:
     // Holding back, it strikes no blow that could fell a boss to be boxed.
@@ -581,15 +587,15 @@ private:
             if (angers(foe) || cools(hero_, form, *foe)) continue;
             // One that is nearly down counts for more, and one that is leaving anyway for little.
             const bool toCatch = (wantedForAQuest(*foe) || wantedForTheBook(*foe)) && catchable(*foe);
-            const double urgency = spared(*foe) || toCatch       ? -1
-                                   : risesAgain(*foe)            ? 0.1
-                                   : evenly(*foe)                ? *evenly(*foe)
-                                   : onTheGigaTank(*foe)         ? *onTheGigaTank(*foe)
-                                   : mender(*foe)                ? 1.5
-                                   : foe->has(Status::SURRENDER) ? 0.2
-                                   : refilled(*foe)              ? 0.3
-                                   : foe->realHP == weakest      ? 1
-                                                                 : 0.6;
+            const double urgency = spared(*foe) || toCatch          ? -1
+                                   : risesAgain(*foe)               ? 0.1
+                                   : evenly(*foe)                   ? *evenly(*foe)
+                                   : onTheGigaTank(*foe)            ? *onTheGigaTank(*foe)
+                                   : mender(*foe) || isDouble(*foe) ? 1.5
+                                   : foe->has(Status::SURRENDER)    ? 0.2
+                                   : refilled(*foe)                 ? 0.3
+                                   : foe->realHP == weakest         ? 1
+                                                                    : 0.6;
             const double worth = force(hero_, form, listed.level, *foe) * urgency;
             onAll += worth;
             if (form.target == ONE_ENEMY || form.target == CENTER_ENEMY) offer({command, listed, foe}, worth);
