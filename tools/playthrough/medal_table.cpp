@@ -52,6 +52,7 @@ const std::map<const Medal*, Want>& wants() {
         // The main road wins these on some seeds only, as the battles go.
         {&criticalCondition, {LegToBuild, "a hero's top critical, which comes by chance"}},
         {&favourableWeather, {LegToBuild, "a foe felled by the weather that a hero called, which strikes by chance"}},
+        {&unfavourableWeather, {LegToBuild, "a hero felled by the weather itself, which strikes by chance"}},
         {&childMinder, {LegToBuild, "Mireth, met as a foe, worn to her fourth soreness"}},
         {&baitAndSwitch, {LegToBuild, "Lirien's plea, which talks Tovrek round at his last stand"}},
         {&berzerkersRage, {LegToBuild, "a hero sent berserk"}},
@@ -84,7 +85,9 @@ const std::map<const Medal*, Want>& wants() {
           "200 secrets found in one quest: the world's screens hide 177, and the count starts over with each quest"}},
         {&chestGrabber, {LegToBuild, "400 chests in one quest"}},
         {&professionalBurglar,
-         {LegToBuild, "600 chests in one quest: the road opens about 545 of the 799 that the world's screens hold"}},
+         {LegToBuild,
+          "600 chests in one quest: the road opens 590 to 600 of the 799 that the world's screens hold, on seeds 1 to "
+          "3"}},
         {&damage4, {LegToBuild, "a blow of more than a million"}},
         {&damage5, {LegToBuild, "a blow of more than ten million"}},
         {&reformat,

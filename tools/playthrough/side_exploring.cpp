@@ -1,7 +1,13 @@
 // The side legs of a player who looks into every corner: the books of the library and the last screen of the map,
 // played by the thorough road. Each one's medal is its proof.
+#include <algorithm>
+#include <array>
+
 #include <fmt/format.h>
 
+#include "items/items.h"
+#include "overworld/layout/layout.h"
+#include "overworld/map_data.h"
 #include "overworld/world_matrix.h"
 #include "overworld/world_state.h"
 #include "playthrough/housekeeping.h"
@@ -31,6 +37,44 @@ const SideLeg kTheLibrarysBooks{132,
                                     trip.pass({170, 64, 66});
                                 }};
 
+// The flower terrace's five codes, as its carvings give them: which of its nine stands hold a flower, stand 0 first,
+// and the chest that each code brings down.
+struct FlowerCode {
+    int chest;
+    std::array<bool, 9> flowers;
+};
+constexpr int kFirstFlowerStand = 121;
+constexpr std::array<FlowerCode, 5> kFlowerCodes{{
+    {6, {1, 1, 1, 1, 0, 1, 1, 0, 1}},
+    {2, {1, 0, 0, 1, 1, 0, 1, 1, 1}},
+    {3, {0, 0, 1, 1, 1, 1, 0, 0, 1}},
+    {4, {0, 1, 0, 1, 1, 1, 1, 0, 1}},
+    {5, {0, 0, 1, 0, 1, 0, 1, 0, 1}},
+}};
+
+bool holdsAFlower(int stand) {
+    return WorldState::entry(WorldState::switchData, kFirstFlowerStand + stand);
+}
+
+// Sets flowers on the stands of each code in turn, or takes them off, and opens the chest that it brings down; the
+// flowers come back off the stands at the end.
+void answerTheFlowerCodes(Journey& trip) {
+    for (const FlowerCode& code : kFlowerCodes) {
+        if (WorldState::entry(WorldState::chestData, MapData::mapNo, code.chest) == WorldState::kDone) continue;
+        int held = Items::flower.quantity;
+        for (int stand = 0; stand < 9; ++stand) held += holdsAFlower(stand);
+        if (held < std::ranges::count(code.flowers, true)) continue;
+        for (int stand = 0; stand < 9; ++stand) {
+            if (holdsAFlower(stand) != code.flowers[stand]) trip.walker.use(fmt::format("ped{}", stand));
+        }
+        trip.walker.settle();
+        trip.walker.use(fmt::format("chest{}", code.chest));
+    }
+    for (int stand = 0; stand < 9; ++stand) {
+        if (holdsAFlower(stand)) trip.walker.use(fmt::format("ped{}", stand));
+    }
+}
+
 // The fallen steps below the temple are the one screen of the map that the road never walks by: back up from the
 // Gullet, by the salt camp's warp cat and the whalebones, a player who fills his map climbs the sunken court to them,
 // meets their camps on a save, and looks at his map.
@@ -53,6 +97,34 @@ const SideLeg kTheFallenSteps{
         trip.pass({142});
     }};
 
+// With the rest of the road's side legs done, a player who counts his chests goes back up to the ruins once more, by
+// the same way, to answer the flower terrace's codes and look round the temple steps; their camps are met on a save.
+const SideLeg kTheFlowerTerrace{292,
+                                "the flower terrace",
+                                {},
+                                {},
+                                {{"reward arrived: the chests of the flower terrace's codes",
+                                  [] {
+                                      return std::ranges::all_of(kFlowerCodes, [](const FlowerCode& code) {
+                                          return WorldState::entry(WorldState::chestData, 87, code.chest) ==
+                                                 WorldState::kDone;
+                                      });
+                                  }}},
+                                [](Journey& trip) {
+                                    if (MapData::mapNo != 141) trip.pass({141});
+                                    fromTheGullet(trip, "cat2", [&trip] {
+                                        trip.pass({36, 86});
+                                        trip.meetCampsOnASave([&trip] {
+                                            trip.tour({87});
+                                            answerTheFlowerCodes(trip);
+                                            trip.tour({88});
+                                            trip.pass({87, 86});
+                                        });
+                                        trip.pass({36, 32});
+                                    });
+                                    trip.pass({142});
+                                }};
+
 // Before the last battle, which starts the next quest over and its counts with it, how far the explorer's medals have
 // come: the chests and secrets of this quest, the books read, and the places of the map not yet seen.
 void tellTheExplorersCounts(Run& run) {
@@ -62,9 +134,25 @@ void tellTheExplorersCounts(Run& run) {
             if (!WorldState::wasVisited({column, row})) unseen += fmt::format(" {}", World::mapAt({column, row}));
         }
     }
-    run.say(fmt::format("chests opened {}, secrets found {}, books read {}; screens of the map not seen:{}",
-                        SaveData::chestsOpened, SaveData::secretsFound, SaveData::books.size(),
+    // The screens that still keep chests, with how many, and how many chests the world holds in all.
+    int chests = 0, secrets = 0;
+    std::string unopened;
+    for (const int map : World::allMaps()) {
+        const Layout* layout = findLayout(map);
+        if (!layout) continue;
+        int closed = 0;
+        for (const Placement& object : layout->objects) {
+            if (object.kind != "chest") continue;
+            const bool secret = object.options.has("secret");
+            (secret ? secrets : chests) += 1;
+            closed += !secret && WorldState::entry(WorldState::chestData, map, object.index) != WorldState::kDone;
+        }
+        if (closed > 0) unopened += fmt::format(" {}:{}", map, closed);
+    }
+    run.say(fmt::format("chests opened {} of {}, secrets found {} of {}, books read {}; screens of the map not seen:{}",
+                        SaveData::chestsOpened, chests, SaveData::secretsFound, secrets, SaveData::books.size(),
                         unseen.empty() ? " none" : unseen));
+    run.say("screens with chests not opened:" + unopened);
 }
 
 const SideLeg kTheExplorersCounts{
