@@ -21,6 +21,7 @@
 #include "overworld/maps.h"
 #include "playthrough/housekeeping.h"
 #include "playthrough/route.h"
+#include "playthrough/tactics.h"
 #include "progress/save_data.h"
 #include "shell/flags.h"
 #include "shell/game.h"
@@ -102,6 +103,9 @@ bool everyStoryItemGone() {
 // the game saved at the mouth and goes in again: "easy" halves the foes' blows and takes a fifth off their health,
 // "zero" more again.
 constexpr std::array kDifficultiesDown{Options::NORMAL, Options::EASY, Options::ZERO};
+
+// How often the thorough road goes in again on one difficulty before turning it down.
+constexpr int kTriesPerDifficulty = 3;
 
 bool aidsTheRow(const Spell& skill) {
     return skill.target == TargetKind::ONE_ALLY || skill.target == TargetKind::ALL_ALLY ||
@@ -196,17 +200,27 @@ const Leg kTheMouth{300,
                         trip.walker.onPage = [&trip](const MapText& box) {
                             if (MapData::mapNo == kHome) keepPage(trip.pilot, box);
                         };
+                        // Off the road, a player who has done everything meets foes raised for it, and fights
+                        // them as he fought the super bosses: the hoard spent, the Devourer sapped, and a few tries
+                        // from the save on each difficulty before he turns it down.
+                        const int tries = trip.thorough ? kTriesPerDifficulty : 1;
+                        asForABoss = sapTheBoss = trip.thorough;
                         bool won = false;
                         for (const Options::Difficulty difficulty : kDifficultiesDown) {
                             chooseDifficulty(trip.pilot, difficulty);
-                            if ((won = trip.riskyFight("foe0", 1))) break;
-                            trip.pilot.run.say(fmt::format("  on \"{}\", {}", Options::difficultyName(),
-                                                           describe(trip.walker.fights.back())));
+                            for (int tried = 0; tried < tries; ++tried) {
+                                if ((won = trip.riskyFight("foe0", 1))) break;
+                                trip.pilot.run.say(fmt::format("  on \"{}\", {}", Options::difficultyName(),
+                                                               describe(trip.walker.fights.back())));
+                            }
+                            if (won) break;
                         }
+                        asForABoss = sapTheBoss = false;
                         trip.walker.beforeBattle = ready;
                         trip.walker.onPage = nullptr;
                         trip.expect(won, "to win the last battle, even with the difficulty turned down to zero");
-                        trip.pilot.run.say(fmt::format("  won on \"{}\"", Options::difficultyName()));
+                        trip.pilot.run.say(fmt::format("  won on \"{}\", {}", Options::difficultyName(),
+                                                       describe(trip.walker.fights.back())));
                         trip.expectRealFight(trip.walker.fights.back().formation);
                         trip.expect(MapData::mapNo == kHome, "to wake at home");
                     }};
