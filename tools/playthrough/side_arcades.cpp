@@ -104,8 +104,11 @@ const SideLeg kGuoyeCabinet{176,
                              }}};
 
 // The snake hollow under the town's cliffs, whose snakes each call a fresh one into any place left empty: they are
-// worn down together, so that they fall in one round. They fight as hard as a party back from the Stonefall, and may
-// outlast it; it comes back for them from the shelf, after the provisions.
+// worn down together, so that they fall in one round. They fear earth and bio: Dravik's quakes and Tovrek's gas bring
+// them, and Lirien's storms and Tovrek's gas strike every snake at once. They fight as hard as a party back from the
+// Stonefall, and may outlast it; it comes back for them from the shelf, after the provisions.
+const std::vector<std::string> kSnekRow{"Lirien", "Dravik", "Tovrek"};
+
 const SideLeg kSnekCabinet{191,
                            "snek's cabinet",
                            {},
@@ -113,12 +116,14 @@ const SideLeg kSnekCabinet{191,
                            beaten({&kSnek}),
                            [](Journey& trip) {
                                trip.pass({124, 123, 114, 113, 116, 117});
+                               trip.field(kSnekRow);
                                playCabinet(trip, kSnek);
                                trip.pass({116, 113, 114, 123, 124});
                            },
                            {234, [](Journey& trip) {
                                 fromTheShelfToTown(trip, [&trip] {
                                     trip.pass({116, 117});
+                                    trip.field(kSnekRow);
                                     playCabinet(trip, kSnek);
                                     trip.pass({116, 113});
                                 });
