@@ -355,7 +355,7 @@ bool DamageNumber::crowds(Point at) const {
     const Rect mine = inkBox(at);
     return std::ranges::any_of(everyNumber(), [&](const DamageNumber* other) {
         if (other == this || other->parent() != parent() || other->ticksLeft() == 0 || other->waiting_) return false;
-        const Rect theirs = other->inkBox({other->x, other->line_});
+        const Rect theirs = other->standingInkBox();
         return mine.x < theirs.right() && theirs.x < mine.right() && mine.y < theirs.bottom() + kGap &&
                theirs.y < mine.bottom() + kGap;
     });
@@ -365,16 +365,29 @@ bool DamageNumber::crowds(Point at) const {
 // row of icons, across, a miss as far aside as it slips; their height about the middle of the words, where the outline
 // ends, not the line's ascent and descent.
 Rect DamageNumber::inkBox(Point at) const {
+    if (!inkExtent_) inkExtent_ = extentOfInk();
+    return (Matrix::translation(at.x, at.y) * Matrix::scaling(scaleX, scaleY) * Matrix::translation(0, -kRise))
+        .apply(*inkExtent_);
+}
+
+// Where it stands changes far less often than others ask, each once for every place they try.
+Rect DamageNumber::standingInkBox() const {
+    const std::array<double, 4> standing{x, line_, scaleX, scaleY};
+    if (!standingInk_ || standingInk_->first != standing) standingInk_.emplace(standing, inkBox({x, line_}));
+    return standingInk_->second;
+}
+
+// Every word asks this of every other on each step of its search for a line, so it is worked out once for what it
+// reads.
+Rect DamageNumber::extentOfInk() const {
     if (!letteringBox_) letteringBox_ = extentOfLetters();
     const Look look = lookOf(style);
     const double popped = isAmount(style) || isCritical(style) ? 1.5 : 1.15;
     const double tall = !buffRow_.empty() ? kBuffPitch + 4 : look.icon.empty() ? look.size * 1.1 : look.size * 1.4;
     const double above = tall / 2 + (number2.empty() ? 0 : 20);
     const double aside = style == MISS ? kMissAside : 0;
-    const Rect ink{letteringBox_->x * popped + aside, -above * popped - kFadingRise, letteringBox_->width * popped,
-                   (above + tall / 2) * popped + kFadingRise};
-    return (Matrix::translation(at.x, at.y) * Matrix::scaling(scaleX, scaleY) * Matrix::translation(0, -kRise))
-        .apply(ink);
+    return {letteringBox_->x * popped + aside, -above * popped - kFadingRise, letteringBox_->width * popped,
+            (above + tall / 2) * popped + kFadingRise};
 }
 
 // The status icons, and what is drawn over the words.
@@ -435,6 +448,8 @@ Rect DamageNumber::extentOfLetters() const {
 void DamageNumber::letterAnew() {
     lettering_ = nullptr;
     letteringBox_.reset();
+    inkExtent_.reset();
+    standingInk_.reset();
 }
 
 const Clip& DamageNumber::letters() const {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/keys.h"
@@ -62,6 +64,8 @@ private:
     std::optional<Point> freePlace(const std::vector<Rect>& inTheWay) const;
     bool crowds(Point at) const;
     Rect inkBox(Point at) const;
+    Rect extentOfInk() const;
+    Rect standingInkBox() const;
     static std::vector<Rect> obstacles();
     static std::vector<Rect> obstacles(std::vector<Rect> statusIcons);
     static std::vector<Rect> overhead();
@@ -82,6 +86,8 @@ private:
     int waited_ = 0;            // ticks
     mutable Ref<Clip> lettering_;
     mutable std::optional<Rect> letteringBox_;  // of `lettering_`
+    mutable std::optional<Rect> inkExtent_;     // what `inkBox` places, before it is placed
+    mutable std::optional<std::pair<std::array<double, 4>, Rect>> standingInk_;  // by where and how large it stands
 };
 
 }  // namespace vm
