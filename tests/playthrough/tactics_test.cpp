@@ -124,6 +124,19 @@ TEST(Tactics, StrikesTheDevourerRatherThanThePartsItGrowsBack) {
     EXPECT_EQ(dev::chooseOrder(*Battle::players.at(0), false).target, &bout.foe(1));
 }
 
+// The bone golem sheds a stone idol into an empty place whenever it strikes back: while the party spares them, the
+// golem itself is worn down even with an idol beside it nearly felled; otherwise the idol is finished first.
+TEST(Tactics, StrikesTheBoneGolemRatherThanTheIdolsItSheds) {
+    dev::FoeBout bout;
+    bout.fight({"IdolStone", "GolemBone", "IdolStone"});
+    woundTo(bout.foe(0), 0.2);
+    woundTo(bout.foe(1), 0.9);
+    dev::spareTheShedIdols = true;
+    EXPECT_EQ(dev::chooseOrder(*Battle::players.at(0), false).target, &bout.foe(1));
+    dev::spareTheShedIdols = false;
+    EXPECT_EQ(dev::chooseOrder(*Battle::players.at(0), false).target, &bout.foe(0));
+}
+
 // Played for the good ending, a foe that has given up is let go: no blow is aimed at it, nor one that would reach the
 // whole side while it stands there, and once every foe has given up the row waits for them to run. Otherwise it is
 // struck down like any foe.

@@ -49,9 +49,9 @@ bool spared(const Foe& foe) {
 }
 
 // The hover tank sends a fresh escort three turns after one falls, as Tovrek at his war table calls a flybot on every
-// third turn, and a nest calls its brood into every empty slot each round, as a golem calls rock bits and the Devourer
-// grows back its arms and eyes and the glitch fills every empty place with its clones, the sooner the fewer stand:
-// felling them only buys a short respite.
+// third turn, and a nest calls its brood into every empty slot each round, as a golem calls rock bits, the bone golem
+// sheds stone idols, the Devourer grows back its arms and eyes and the glitch fills every empty place with its clones,
+// the sooner the fewer stand: felling them only buys a short respite.
 bool refilled(const Foe& foe) {
     const Ptr<Foe> tank = Battle::foe(0);
     if (tank && !tank->dead && tank->is("BossTankHover") && Battle::foe(1).get() == &foe) return true;
@@ -62,7 +62,8 @@ bool refilled(const Foe& foe) {
     return std::ranges::any_of(Battle::foes, [&](const Foe* caller) {
         return caller != &foe && !caller->dead &&
                (caller->is("BossNestCat") || caller->is("BossNestNinja") || caller->is("BossGolemWater") ||
-                caller->is("BossGolemFire") || caller->is("BossDevourer") || caller->is("Glitch1"));
+                caller->is("BossGolemFire") || (spareTheShedIdols && caller->is("GolemBone")) ||
+                caller->is("BossDevourer") || caller->is("Glitch1"));
     });
 }
 

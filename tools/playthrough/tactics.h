@@ -51,6 +51,9 @@ inline bool asForABoss = false;
 // does so whenever it is neither, for a weakened boss hits a good deal less hard and a cursed one is guarded less.
 inline bool sapTheBoss = false;
 
+// Whether the party leaves be the stone idols that a bone golem sheds as it strikes back, and wears the golem down.
+inline bool spareTheShedIdols = false;
+
 // The choice of a sensible player who knows the foes' weaknesses, and nothing of what the dice will do. Whoever is
 // still `collecting` throws a box at a weakened foe of a kind that is not caught yet; one who keeps what the quests
 // want, at one that a quest asked for wants.
