@@ -168,10 +168,16 @@ void MapPlayer::place(Point foot) {
 void MapPlayer::seeThrough() {
     // He stands in front of what he uses from below, a person, a chest or a lever, and his head would hide it. Only
     // that part of him is faded: thinned whole, he let whatever stood behind him peer through his face.
-    constexpr double kSeeThrough = 0.4;
+    // The fade takes all of his head across within the height of what he covers, so that no hat brim beside it stays
+    // solid, and eases out at its edges, so that no straight line cuts across him.
+    constexpr double kSeeThrough = 0.3;
     const Rect hidden = maps_.hiddenBehind(cell);
     figure_->fadedBox.reset();
-    if (!hidden.empty()) figure_->fadedBox = figure_->stageMatrix().inverted().apply(hidden);
+    if (!hidden.empty()) {
+        const Rect across = figure_->stageBounds().united(hidden);
+        const Rect faded{across.x, hidden.y, across.width, hidden.height};
+        figure_->fadedBox = figure_->stageMatrix().inverted().apply(faded);
+    }
     figure_->fadedAlpha = kSeeThrough;
 }
 

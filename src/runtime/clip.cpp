@@ -2,8 +2,10 @@
 #include "runtime/clip.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/clip_wiring.h"
+#include "runtime/feathered_fade.h"
 #include "runtime/stage.h"
 
 namespace vm {
@@ -101,7 +103,10 @@ void Clip::renderFaded(DrawList& list, const DrawState& state) const {
         PicturePtr picture = flatten(own);
         fadedLook_ = std::make_unique<FadedLook>(std::move(own.items), std::move(picture));
     }
-    addFadedWithin(list, fadedLook_->picture, state, state.matrix.apply(*fadedBox), fadedAlpha);
+    // The fade eases out over a few of the clip's own units beyond the box, growing with the window as it does.
+    constexpr double kFeather = 4;
+    const double scale = std::sqrt(std::abs(state.matrix.a * state.matrix.d - state.matrix.b * state.matrix.c));
+    addFadedWithin(list, fadedLook_->picture, state, state.matrix.apply(*fadedBox), fadedAlpha, kFeather * scale);
 }
 
 void Clip::draw(DrawList& list, const DrawState& state) const {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "runtime/feathered_fade.h"
 #include "runtime/pen.h"
 
 namespace vm {
@@ -32,28 +33,59 @@ Rect DrawList::bounds() const {
     return all;
 }
 
-void addFadedWithin(DrawList& list, const PicturePtr& picture, const DrawState& state, const Rect& box, double alpha) {
-    // Far enough out that the bands reach past anything that is drawn; a clip box narrows them to itself.
-    constexpr double kFar = 1e7;
-    const Rect outside = state.clipBox.value_or(Rect{-kFar, -kFar, 2 * kFar, 2 * kFar});
-    const Rect inside = outside.intersected(box);
-    if (inside.empty()) return list.add(picture, state);
-    // Four bands around the inside share its edges, so every pixel is drawn once, whole or faded.
+namespace {
+
+// Adds the part of the picture that lies in `outer` but not in `inner`, as four bands that share the inner box's edges,
+// so that frames nested one in another draw every pixel once.
+void addFrame(DrawList& list, const PicturePtr& picture, DrawState part, const Rect& outer, const Rect& inner) {
     const Rect bands[] = {
-        {outside.x, outside.y, outside.width, inside.y - outside.y},
-        {outside.x, inside.bottom(), outside.width, outside.bottom() - inside.bottom()},
-        {outside.x, inside.y, inside.x - outside.x, inside.height},
-        {inside.right(), inside.y, outside.right() - inside.right(), inside.height},
+        {outer.x, outer.y, outer.width, inner.y - outer.y},
+        {outer.x, inner.bottom(), outer.width, outer.bottom() - inner.bottom()},
+        {outer.x, inner.y, inner.x - outer.x, inner.height},
+        {inner.right(), inner.y, outer.right() - inner.right(), inner.height},
     };
-    DrawState part = state;
     for (const Rect& band : bands) {
         if (band.empty()) continue;
         part.clipBox = band;
         list.add(picture, part);
     }
+}
+
+}  // namespace
+
+void addFadedWithin(DrawList& list, const PicturePtr& picture, const DrawState& state, const Rect& box, double alpha,
+                    double feather) {
+    // Far enough out that the bands reach past anything that is drawn; a clip box narrows them to itself.
+    constexpr double kFar = 1e7;
+    // Steps fine enough that no edge between two of them shows at the widest window.
+    constexpr int kSteps = 5;
+    const Rect outside = state.clipBox.value_or(Rect{-kFar, -kFar, 2 * kFar, 2 * kFar});
+    const Rect inside = outside.intersected(box);
+    if (inside.empty() && feather <= 0) return list.add(picture, state);
+    const int steps = feather > 0 ? kSteps : 0;
+    // From the box outwards each ring is a little less faded, so that no straight edge cuts across what is drawn.
+    DrawState part = state;
+    Rect inner = inside;
+    for (int step = 0; step < steps; ++step) {
+        const Rect outer = outside.intersected(box.grown(feather * (step + 1) / steps));
+        part.alpha = state.alpha * (alpha + (1 - alpha) * (step + 0.5) / steps);
+        if (inner.empty()) {
+            part.clipBox = outer;
+            list.add(picture, part);
+        } else {
+            addFrame(list, picture, part, outer, inner);
+        }
+        inner = outer;
+    }
+    if (inner.empty()) return list.add(picture, state);
+    addFrame(list, picture, state, outside, inner);
     part.clipBox = inside;
     part.alpha = state.alpha * alpha;
-    list.add(picture, part);
+    if (!inside.empty()) list.add(picture, part);
+}
+
+void addFadedWithin(DrawList& list, const PicturePtr& picture, const DrawState& state, const Rect& box, double alpha) {
+    addFadedWithin(list, picture, state, box, alpha, 0);
 }
 
 PicturePtr flatten(DrawList list) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "harness/headless.h"
 #include "render/compositor.h"
+#include "runtime/feathered_fade.h"
 #include "runtime/pen.h"
 
 namespace vm {
@@ -59,6 +62,50 @@ TEST(FadedPart, OnlyWhatLiesInTheBoxIsFadedAndEveryPixelIsDrawnOnce) {
     addFadedWithin(scaled, square(kOrange, 20), {.matrix = {2, 0, 0, 2, 60, 20}}, box, 0.5);
     const Bitmap frame = drawOverBackdrop(scaled);
     for (const Probe& probe : probes) expectPixel(frame, probe.x, probe.y, probe.plain, "scaled");
+}
+
+TEST(FadedPart, AFeatheredFadeEasesBackToWholeOutsideTheBox) {
+    // The same square and box, eased out over five pixels beyond the box: from (65, 25) to (95, 55).
+    const Rect box{70, 30, 20, 20};
+    const auto red = [](const Bitmap& frame, int x, int y) { return static_cast<int>(frame.row(y)[x] >> 16 & 255); };
+    for (const bool clipped : {false, true}) {
+        DrawState state{.matrix = Matrix::translation(60, 20)};
+        if (clipped) state.clipBox = Rect{60, 20, 33, 40};
+        DrawList list;
+        addFadedWithin(list, square(kOrange, 40), state, box, 0.5, 5);
+        const Bitmap frame = drawOverBackdrop(list);
+        const char* what = clipped ? "clipped" : "plain";
+        expectPixel(frame, 75, 40, kHalfOrange, what);
+        expectPixel(frame, 64, 40, kOrange, what);
+        expectPixel(frame, 75, 24, kOrange, what);
+        expectPixel(frame, 75, 55, kOrange, what);
+        expectPixel(frame, 64, 24, kOrange, what);
+        // Every step outwards from the box is less faded than the one before, on each side and across a corner.
+        for (const auto [dx, dy, fromX, fromY] : {std::array{-1, 0, 69, 40}, std::array{0, -1, 75, 29},
+                                                  std::array{0, 1, 75, 50}, std::array{-1, -1, 69, 29}}) {
+            int last = red(frame, fromX - dx, fromY - dy);
+            for (int step = 0; step < 5; ++step) {
+                const int x = fromX + dx * step, y = fromY + dy * step, now = red(frame, x, y);
+                EXPECT_GT(now, last) << what << " at (" << x << ", " << y << ")";
+                EXPECT_LT(now, 255) << what << " at (" << x << ", " << y << ")";
+                last = now;
+            }
+        }
+        // The clip box still holds over the band: nothing of the square is drawn beyond it.
+        if (clipped) {
+            expectPixel(frame, 94, 40, kBackdrop, what);
+        } else {
+            EXPECT_LT(red(frame, 94, 40), 255) << "the band's right side";
+        }
+    }
+    // A box wholly outside the clip box still eases out where its band reaches in.
+    DrawList beside;
+    addFadedWithin(beside, square(kOrange, 40), {.matrix = Matrix::translation(60, 20), .clipBox = Rect{60, 20, 8, 40}},
+                   box, 0.5, 5);
+    const Bitmap frame = drawOverBackdrop(beside);
+    expectPixel(frame, 61, 40, kOrange, "beside");
+    EXPECT_LT(red(frame, 67, 40), 255) << "beside, in the band";
+    expectPixel(frame, 69, 40, kBackdrop, "beside, past the clip box");
 }
 
 TEST(FadedPart, AFadedClipIsSeenThroughAsOneWholeNotPictureByPicture) {
