@@ -1,13 +1,13 @@
 // The side legs of a player who looks into every corner: the books of the library and the last screen of the map,
 // played by the thorough road. Each one's medal is its proof.
 #include <algorithm>
-#include <array>
 
 #include <fmt/format.h>
 
 #include "items/items.h"
 #include "overworld/layout/layout.h"
 #include "overworld/map_data.h"
+#include "overworld/maps/flower_terrace.h"
 #include "overworld/world_matrix.h"
 #include "overworld/world_state.h"
 #include "playthrough/housekeeping.h"
@@ -18,6 +18,10 @@
 
 namespace vm::dev {
 namespace {
+
+using MapData::FlowerCode;
+using MapData::kFirstFlowerStand;
+using MapData::kFlowerCodes;
 
 // The reading hall's twenty-three cases and lectern, and the eight shelf books of the quill room below: a player who
 // has been through the library comes back from the orb shrine's hollow to read them all.
@@ -36,21 +40,6 @@ const SideLeg kTheLibrarysBooks{132,
                                         trip.walker.use(fmt::format("sign{}", shelf));
                                     trip.pass({170, 64, 66});
                                 }};
-
-// The flower terrace's five codes, as its carvings give them: which of its nine stands hold a flower, stand 0 first,
-// and the chest that each code brings down.
-struct FlowerCode {
-    int chest;
-    std::array<bool, 9> flowers;
-};
-constexpr int kFirstFlowerStand = 121;
-constexpr std::array<FlowerCode, 5> kFlowerCodes{{
-    {6, {1, 1, 1, 1, 0, 1, 1, 0, 1}},
-    {2, {1, 0, 0, 1, 1, 0, 1, 1, 1}},
-    {3, {0, 0, 1, 1, 1, 1, 0, 0, 1}},
-    {4, {0, 1, 0, 1, 1, 1, 1, 0, 1}},
-    {5, {0, 0, 1, 0, 1, 0, 1, 0, 1}},
-}};
 
 bool holdsAFlower(int stand) {
     return WorldState::entry(WorldState::switchData, kFirstFlowerStand + stand);

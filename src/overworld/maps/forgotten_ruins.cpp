@@ -1,7 +1,6 @@
 // The Mossgrown Ruins: four rainy cliff screens above the desert, where every battle is scaled and pays nothing, and
 // the temple inside the last of them.
-#include <array>
-
+#include "overworld/maps/flower_terrace.h"
 #include "overworld/maps/script.h"
 
 namespace vm::MapData {
@@ -25,20 +24,6 @@ const MapScript kFallenSteps{76, [] {
     Flags::expStyle = Flags::NO_EXP;
 }};
 
-// Which flowers, on stands 0 to 8, bring down which chest.
-struct FlowerCode {
-    int chest;
-    std::array<bool, 9> flowers;
-};
-constexpr int kFirstStand = 121;
-constexpr std::array<FlowerCode, 5> kFlowerCodes{{
-    {6, {1, 1, 1, 1, 0, 1, 1, 0, 1}},
-    {2, {1, 0, 0, 1, 1, 0, 1, 1, 1}},
-    {3, {0, 0, 1, 1, 1, 1, 0, 0, 1}},
-    {4, {0, 1, 0, 1, 1, 1, 1, 0, 1}},
-    {5, {0, 0, 1, 0, 1, 0, 1, 0, 1}},
-}};
-
 const MapScript kFlowerTerrace{87, [] {
     setArea(FORGOTTEN_RUINS);
     Flags::expStyle = Flags::NO_EXP;
@@ -48,11 +33,11 @@ const MapScript kFlowerTerrace{87, [] {
         battles[2].weather = battles[2].altWeather = nullptr;
     }
     for (int chest : {6, 2, 3, 4, 5}) hideChest(chest);
-    for (int stand = 0; stand < 9; ++stand) initPed(stand, kFirstStand + stand, Items::flower, true);
+    for (int stand = 0; stand < 9; ++stand) initPed(stand, kFirstFlowerStand + stand, Items::flower, true);
     onSwitch([] {
         for (const FlowerCode& code : kFlowerCodes) {
             bool matches = true;
-            for (int stand = 0; stand < 9; ++stand) matches = matches && switchOn(kFirstStand + stand) == code.flowers[stand];
+            for (int stand = 0; stand < 9; ++stand) matches = matches && switchOn(kFirstFlowerStand + stand) == code.flowers[stand];
             if (!matches) continue;
             dropChest(code.chest);
             Medals::unlock(Medals::codeBreaker);
