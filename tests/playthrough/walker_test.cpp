@@ -2,6 +2,7 @@
 #include "battle/battle.h"
 #include "battle/players.h"
 #include "overworld/fixture_world.h"
+#include "overworld/map_player.h"
 #include "overworld/maps.h"
 #include "overworld/objects/map_object.h"
 #include "playthrough/pilot.h"
@@ -273,6 +274,18 @@ TEST_F(Walker, GoesOnFromTheLastBattleAtHomeInTheNextQuest) {
     EXPECT_EQ(walker.fights.back().formation, "finalboss3");
     EXPECT_EQ(SaveData::questNo, 2);
     EXPECT_EQ(mapNo, kWakeUp);
+}
+
+// The raft is boarded only from a pier: the water nearest the hero, off the sand, is not the water he can step onto.
+TEST_F(Walker, TakesToTheWaterFromAPier) {
+    sketch(kHome, {"", "#...H~~", "#~~..."});
+    Items::raft.quantity = 1;
+    pilot.game.enterMap(kHome, 1, 1);
+    walker.settle();
+    if (!guarded([&] { walker.takeToTheWater(); })) ADD_FAILURE() << takeFaults().at(0);
+    EXPECT_EQ(Game::maps->heroCell(), (Cell{5, 1}));
+    EXPECT_TRUE(MapPlayer::watered);
+    Items::raft.quantity = 0;
 }
 
 }  // namespace

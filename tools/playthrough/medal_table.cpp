@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include "capture/summons.h"
+#include "items/cards.h"
 #include "playthrough/fight.h"
 #include "progress/medals.h"
 #include "registry.h"
@@ -73,13 +75,9 @@ const std::map<const Medal*, Want>& wants() {
         {&notPets, {LegToBuild, "a full set of summons carried"}},
         {&noneAreSafe, {LegToBuild, "50 summons owned"}},
         {&noneAreFree, {LegToBuild, "100 summons owned"}},
-        {&gottaCatchEmAll,
-         {LegToBuild,
-          "151 of the 193 summons owned: the road keeps about a hundred; the rest are bosses, the doubles, the "
-          "cabinets' and the old games' foes, and the proud kinds (dragons, mammoths, squids, monoliths) that a box "
-          "keeps only nearly felled, tired and ailing; the gigalith and the Devourer only in the next quest"}},
+        {&gottaCatchEmAll, {LegToBuild, "151 summons owned"}},
         {&tradingCards, {LegToBuild, "25 cards owned"}},
-        {&cardShark, {LegToBuild, "50 cards owned"}},
+        {&cardShark, {Mode, "50 cards owned"}},
         {&sixthSense,
          {MoreThanTheWorldHolds,
           "200 secrets found in one quest: the world's screens hide 177, and the count starts over with each quest"}},
@@ -161,9 +159,38 @@ Want arcadeWant(const std::vector<FightReport>& fights) {
     return {Needs::Mode, lumberRoom};
 }
 
+// Every card of the fifty but one lies in a chest of quest one's world; the eighteenth is in the prize chest of the
+// treasure chest's cabinet, behind the lumber room's door, which opens at more medals than one game without a mode
+// can win before it.
+Want cardsWant() {
+    std::string missing;
+    for (const Card* card : Cards::BY_NUMBER) {
+        if (card->quantity == 0) missing += fmt::format(" {}", card->number);
+    }
+    return {Needs::Mode, fmt::format("50 cards owned, where the road owns {}: card 18 lies only in the lumber room's "
+                                     "prize chest, behind its door at {} medals, as the arcade medal says; not "
+                                     "owned:{}",
+                                     Cards::cardCount, kLumberRoomMedals, missing)};
+}
+
+// Of the 193 kinds, the dog that only lends a summon its look stands in no battle, the gigalith and the Devourer only
+// in the last one, and the treasure chest behind the lumber room's door: one game without a mode meets at most the
+// other 189, and a box keeps any of them worn down far enough, by the rules of a catch.
+Want summonsWant() {
+    return {Needs::LegToBuild,
+            fmt::format("151 summons owned, where the road keeps {} of the 189 kinds at most that one game meets: "
+                        "not yet the bosses, the doubles, the old games' and the paper foes that it fights to win, nor "
+                        "the proud kinds (dragons, mammoths, squids, monoliths, catch rates 2 to 8), which a box keeps "
+                        "only nearly felled and tired, and below a rate of 7 ailing or with their guards lowered as "
+                        "well, or once they have given up",
+                        Summons::OWNED_SUMMONS.size())};
+}
+
 // What a medal not won still needs, if the table knows.
 std::optional<Want> wantOf(const Medal* medal, const std::vector<FightReport>& fights) {
     if (medal == &Medals::gameCollector) return arcadeWant(fights);
+    if (medal == &Medals::cardShark) return cardsWant();
+    if (medal == &Medals::gottaCatchEmAll) return summonsWant();
     if (medal->epic) return Want{Needs::Mode, "the epic difficulty"};
     const auto want = wants().find(medal);
     if (want == wants().end()) return std::nullopt;

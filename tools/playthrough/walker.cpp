@@ -465,6 +465,26 @@ void Walker::explore(const std::set<std::string>& except) {
     }
 }
 
+// The raft is boarded only from a pier, so the water taken to is the nearest beside one.
+void Walker::takeToTheWater() {
+    const Cell hero = screen().heroCell();
+    const auto distance = [&](Cell cell) { return std::abs(cell.x - hero.x) + std::abs(cell.y - hero.y); };
+    const auto besidePier = [&](Cell cell) {
+        return std::ranges::any_of(kDirections, [&](Dir dir) {
+            const Cell next = cell + dir;
+            return next.onGrid() && screen().grid.at(next) == Tile::PIER;
+        });
+    };
+    std::optional<Cell> nearest;
+    for (int index = 0; index < Constants::gridSquares; ++index) {
+        const Cell cell = Cell::ofIndex(index);
+        if (screen().grid.at(cell) != Tile::WATER || !besidePier(cell)) continue;
+        if (!nearest || distance(cell) < distance(*nearest)) nearest = cell;
+    }
+    if (!nearest) throw Fault(fmt::format("map {} has no pier to take to the water from", MapData::mapNo));
+    walkTo(*nearest);
+}
+
 bool Walker::stands(const std::string& name) const {
     const MapObject* object = screen().object(name);
     return object && object->active();

@@ -82,6 +82,9 @@ public:
     // Solves the screen's blocks, or its glow tiles if none of them has been stepped on.
     void solvePuzzle();
 
+    // Steps off a pier onto the nearest water beside one, where the hero takes to his raft.
+    void takeToTheWater();
+
 private:
     // The first thing that must be done on the way to somewhere.
     struct Lead {

@@ -1,0 +1,160 @@
+// The rounds of a player who counts his chests and cards, played by the thorough road once its other side legs are
+// done: the spear field's pockets, the caverns under the town's cliffs and the porch and nave of the temple in the
+// frost, and the castaway's cay out at sea.
+#include <array>
+#include <initializer_list>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "items/items.h"
+#include "overworld/map_data.h"
+#include "overworld/maps.h"
+#include "overworld/world_state.h"
+#include "playthrough/route.h"
+#include "registry.h"
+
+namespace vm::dev {
+namespace {
+
+// These rounds set out from the shelf before the mouth, where the road waits between its side legs.
+void toTheShelf(Journey& trip) {
+    if (MapData::mapNo != 142) trip.pass({142});
+}
+
+// Whether all these chests of a screen have been opened.
+bool chestsTaken(int map, std::initializer_list<int> chests) {
+    for (const int chest : chests) {
+        if (WorldState::entry(WorldState::chestData, map, chest) != WorldState::kDone) return false;
+    }
+    return true;
+}
+
+constexpr int kSpearField = 130;
+constexpr int kFirstSpearLever = 100;
+constexpr int kSpearLevers = 5;
+
+// Two ways of setting the field's five levers, worked out from which spears answer which: the first lowers the spears
+// before the four pockets that keep its chests, the card among them, and the mimic's; the second, with the first lever
+// back, the spears before the buried find beside the south-west pocket.
+constexpr std::array<std::array<bool, kSpearLevers>, 2> kSpearSettings{{
+    {true, false, true, true, true},
+    {false, false, true, true, true},
+}};
+
+bool spearLever(int lever) {
+    return WorldState::entry(WorldState::switchData, kFirstSpearLever + lever);
+}
+
+void setSpearLevers(Journey& trip, const std::array<bool, kSpearLevers>& setting) {
+    for (int lever = 0; lever < kSpearLevers; ++lever) {
+        if (spearLever(lever) != setting[lever]) trip.walker.use(fmt::format("switch{}", lever));
+        trip.expect(spearLever(lever) == setting[lever], fmt::format("the spear field's lever {} thrown", lever));
+    }
+}
+
+// Down from the shelf through the rift to the spear field below the last camp, where the levers are set for each
+// pocket in turn; its camps are met on a save. The way down from the camp comes into the field between spears that
+// stand until the levers lower them, so the field is come to from the twin pools, by whose side the levers stand.
+const SideLeg kTheSpearField{
+    293,
+    "the spear field",
+    {},
+    {},
+    {{"reward arrived: the chests of the spear field's pockets and its buried find, the card among them",
+      [] {
+          return chestsTaken(kSpearField, {0, 1, 3, 4, 5});
+      }}},
+    [](Journey& trip) {
+        toTheShelf(trip);
+        trip.pass({141, 140, 125, 124, 129, kSpearField});
+        trip.meetCampsOnASave([&trip] {
+            for (const auto& setting : kSpearSettings) {
+                setSpearLevers(trip, setting);
+                trip.walker.explore();
+            }
+        });
+        trip.pass({129, 124, 125});
+        upThroughTheRift(trip);
+    }};
+
+constexpr int kChimingMouth = 216, kFrostPorch = 217, kFrozenNave = 218, kBellGallery = 215, kStoneYard = 214;
+
+// The miner's boot stand opens the barred grotto beside it while the spiked boots stand on it; they are taken back
+// once its chests are.
+void intoTheGrotto(Journey& trip) {
+    if (Items::spikedboots.quantity == 0) return;
+    trip.walker.use("ped0");
+    trip.walker.explore({"ped0"});
+    trip.walker.use("ped0");
+}
+
+// The stones of a yard set on their marks sink the spikes before its store, once and for good.
+void setTheYardsStones(Journey& trip) {
+    if (!Maps::blockData.contains(MapData::mapNo)) trip.walker.solvePuzzle();
+    trip.walker.explore();
+}
+
+// The caverns under the town's cliffs, which the road only went through on its way to the ember forge and the temple
+// in the frost: the blocks pushed aside for the chests behind them, the grotto opened by the boots, and the stores of
+// the two block yards, the stone yard's card among them.
+const SideLeg kTheChimingCaverns{
+    294,
+    "the chiming caverns",
+    {},
+    {},
+    {{"reward arrived: the chests of the caverns' mouth and grotto, the temple's porch and its nave",
+      [] {
+          return chestsTaken(kChimingMouth, {0, 1, 2, 3}) && chestsTaken(kFrostPorch, {0, 1, 2, 3}) &&
+                 chestsTaken(kFrozenNave, {0, 1, 2});
+      }},
+     {"reward arrived: the stores of the bell gallery and the stone yard, the card among them",
+      [] {
+          return chestsTaken(kBellGallery, {0, 1, 2, 3}) && chestsTaken(kStoneYard, {0, 1, 2});
+      }}},
+    [](Journey& trip) {
+        toTheShelf(trip);
+        fromTheShelfToTown(trip, [&trip] {
+            trip.pass({116, 117});
+            trip.meetCampsOnASave([&trip] {
+                trip.tour({kChimingMouth});
+                intoTheGrotto(trip);
+                trip.tour({kFrostPorch, kFrozenNave});
+                trip.pass({kFrostPorch, kChimingMouth, kBellGallery});
+                setTheYardsStones(trip);
+                trip.pass({kStoneYard});
+                setTheYardsStones(trip);
+                trip.pass({kBellGallery, kChimingMouth});
+            });
+            trip.pass({117, 116, 113});
+        });
+    }};
+
+constexpr int kCastawayCay = 301;
+// What the castaway buried comes up for one who has rested on the cay this long, once the raft pushes off.
+constexpr int kRestTicks = 900;
+
+// Off the raft's way to the last islands, where the needles' current runs up: the castaway's cay, whose buried chest,
+// with a card in it, comes up for one who rests there a while and then takes to the water.
+const SideLeg kCastawayCayLeg{
+    291,
+    "the castaway's cay",
+    {},
+    {},
+    {{"reward arrived: the castaway's buried chest, with its card", [] { return chestsTaken(kCastawayCay, {0}); }}},
+    [](Journey& trip) {
+        toTheShelf(trip);
+        fromTheShelfToTown(trip, [&trip] {
+            trip.pass({116, 115, 300, 302, 304, 306, 303, 305, kCastawayCay});
+            // His tally on the palm is read from the sand, and there the hero sits a while.
+            trip.walker.use("sign0");
+            trip.pilot.game.step(kRestTicks);
+            trip.walker.takeToTheWater();
+            trip.pilot.await("the castaway's chest", [&trip] { return trip.walker.stands("chest0"); });
+            trip.walker.use("chest0");
+            trip.pass({300, 115, 116, 113});
+        });
+    }};
+
+}  // namespace
+}  // namespace vm::dev
