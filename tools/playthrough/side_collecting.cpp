@@ -1,6 +1,6 @@
 // The rounds of a player who counts his chests and cards, played by the thorough road once its other side legs are
-// done: the spear field's pockets, the caverns under the town's cliffs and the porch and nave of the temple in the
-// frost, and the castaway's cay out at sea.
+// done: the library's stacks, the spear field's pockets, the caverns under the town's cliffs and the porch and nave of
+// the temple in the frost, and the castaway's cay out at sea.
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -127,6 +127,34 @@ const SideLeg kTheChimingCaverns{
                 trip.pass({kBellGallery, kChimingMouth});
             });
             trip.pass({117, 116, 113});
+        });
+    }};
+
+constexpr int kInkStacks = 337, kQuillRoom = 338, kAtlasRoom = 339;
+
+// The library's two stacks off the quill room, which the road went by when it read the shelf books: the ink stacks
+// west of it and the atlas room east, with a card in each, and what is left in the quill room; their camps are met on
+// a save. Down by the Catwalk's cat for the village green, and back up by the river landing's.
+const SideLeg kTheLibrarysStacks{
+    289,
+    "the library's stacks",
+    {},
+    {},
+    {{"reward arrived: the chests of the ink stacks and the atlas room, a card in each",
+      [] {
+          return chestsTaken(kInkStacks, {0, 1, 2, 3}) && chestsTaken(kAtlasRoom, {0, 1, 2, 3});
+      }}},
+    [](Journey& trip) {
+        toTheShelf(trip);
+        trip.pass({141});
+        fromTheGullet(trip, "cat7", "cat8", [&trip] {
+            trip.pass({64, 170, kQuillRoom});
+            trip.meetCampsOnASave([&trip] {
+                trip.tour({kInkStacks});
+                trip.pass({kQuillRoom});
+                trip.tour({kAtlasRoom, kQuillRoom});
+            });
+            trip.pass({170, 64, 62, 60});
         });
     }};
 
