@@ -40,6 +40,28 @@ TEST(Tactics, WearsACrowdThatComesBackDownEvenly) {
     }
 }
 
+// A snake felled while the others outlast the round only comes back whole on the next snake's turn: the one nearly down
+// is left be while the rest stand healthy, and struck once the round can fell them all.
+TEST(Tactics, FellsNoSnakeUnlessTheRoundCanFellThemAll) {
+    dev::FoeBout bout;
+    bout.fight({"ArcadeSnek", "ArcadeSnek", "ArcadeSnek"});
+    // A shower of stars that reaches every snake.
+    Player& hero = *Battle::players.at(0);
+    Spells::starshower.level = 3;
+    hero.skillsMain.at(0) = &Spells::starshower;
+    woundTo(bout.foe(0), 0.001);
+    woundTo(bout.foe(1), 0.9);
+    woundTo(bout.foe(2), 0.9);
+    const dev::Order spared = dev::chooseOrder(hero, false);
+    EXPECT_TRUE(spared.target == &bout.foe(1) || spared.target == &bout.foe(2));
+
+    woundTo(bout.foe(1), 0.001);
+    woundTo(bout.foe(2), 0.001);
+    const dev::Order finishing = dev::chooseOrder(hero, false);
+    EXPECT_EQ(finishing.what.spell(), &Spells::starshower);
+    EXPECT_EQ(finishing.target, nullptr);
+}
+
 // Other foes are finished off: the one nearly down is struck.
 TEST(Tactics, FinishesTheWeakestOfOtherFoes) {
     dev::FoeBout bout;

@@ -17,10 +17,10 @@ std::vector<Proof> beaten(std::initializer_list<const Cabinet*> cabinets) {
     return proofs;
 }
 
-void playCabinet(Journey& trip, const Cabinet& cabinet) {
+void playCabinet(Journey& trip, const Cabinet& cabinet, int tries) {
     const int outside = MapData::mapNo;
     trip.pass({cabinet.room});
-    if (trip.riskyFight("foe0", kCampTries)) trip.expectOptionalBoss(cabinet.boss, cabinet.mildWhen);
+    if (trip.riskyFight("foe0", tries)) trip.expectOptionalBoss(cabinet.boss, cabinet.mildWhen);
     trip.walker.explore({"foe0"});
     trip.pass({outside});
 }

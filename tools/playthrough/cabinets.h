@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "playthrough/route.h"
+#include "playthrough/walker.h"
 
 namespace vm {
 struct Flag;
@@ -27,6 +28,6 @@ std::vector<Proof> beaten(std::initializer_list<const Cabinet*> cabinets);
 
 // Down into the room from the screen the party stands on, the cabinet played on a save, again if it wins, and the
 // room's chests taken, with those that fall in once its boss is beaten; then back out to that screen.
-void playCabinet(Journey& trip, const Cabinet& cabinet);
+void playCabinet(Journey& trip, const Cabinet& cabinet, int tries = kCampTries);
 
 }  // namespace vm::dev

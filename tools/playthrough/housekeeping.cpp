@@ -216,6 +216,14 @@ void saveAndReload(Pilot& pilot, int slot, const std::function<void()>& atTitle)
     pilot.note("reloads");
 }
 
+void loadAgain(Pilot& pilot, int slot) {
+    openMenu(pilot, "save");
+    pilot.press("saveMenu/quit");
+    pilot.press("dialog/yes");
+    loadGame(pilot, slot);
+    pilot.note("reloads");
+}
+
 void loadGame(Pilot& pilot, int slot) {
     const std::string card = fmt::format("loadMenu/slot{}", slot);
     awaitTitle(pilot);

@@ -33,6 +33,8 @@ void saveAndReload(Pilot& pilot, int slot, const std::function<void()>& atTitle 
 
 // From the title, once it comes: loads the game saved in a slot, and waits for its map.
 void loadGame(Pilot& pilot, int slot);
+// Quits from the map to the title, leaving what has happened since unsaved, and loads that slot.
+void loadAgain(Pilot& pilot, int slot);
 
 // On the options page, turns the difficulty to this one.
 void chooseDifficulty(Pilot& pilot, Options::Difficulty difficulty);

@@ -33,9 +33,10 @@ struct NamedLeg {
     std::function<void(Journey&)> play;
     bool side = false;
     std::vector<Proof> proves;
-    int againAt = 0;        // the number of its second go, if it has one
-    bool secondGo = false;  // played only once the first go has fallen short
-    bool due = false;       // of a second go: the first fell short
+    int againAt = 0;        // the number of its next go, if it has one
+    bool secondGo = false;  // played only once the go before has fallen short
+    bool due = false;       // of a later go: the one before fell short
+    std::string dueWhen;    // of a later go: which go before it had to fall short
 };
 
 // A leg by name in a sentence, where some names bring their own article.
@@ -113,7 +114,7 @@ void tellSideLegs(Run& run) {
         }
         std::string proves;
         for (const Proof& proof : leg.proves) proves += (proves.empty() ? "" : "; ") + proof.what;
-        if (leg.secondGo) proves = "if the first go fell short, " + proves;
+        if (leg.secondGo) proves = "if " + leg.dueWhen + " fell short, " + proves;
         run.say(fmt::format("  {} (after {}): {}", leg.name, theLeg(lastMain), proves.empty() ? "only tells" : proves));
     }
 }
@@ -200,13 +201,23 @@ SideLeg::SideLeg(int number, std::string name, std::vector<std::string> needs, M
 
 SideLeg::SideLeg(int number, std::string name, std::vector<std::string> needs, Milestone after,
                  std::vector<Proof> proves, std::function<void(Journey&)> play, SecondGo again)
+    : SideLeg(number, std::move(name), std::move(needs), std::move(after), std::move(proves), std::move(play),
+              std::vector<SecondGo>{std::move(again)}) {}
+
+SideLeg::SideLeg(int number, std::string name, std::vector<std::string> needs, Milestone after,
+                 std::vector<Proof> proves, std::function<void(Journey&)> play, std::vector<SecondGo> later)
     : SideLeg(number, name, needs, after, proves, std::move(play)) {
-    legs().at(number).againAt = again.number;
-    NamedLeg later{name + ", again", std::move(needs), std::move(after), std::move(again.play), true,
-                   std::move(proves)};
-    later.secondGo = true;
-    if (again.number <= number || !legs().emplace(again.number, std::move(later)).second)
-        throw Fault("a second go needs a number of its own after its first");
+    int before = number;
+    for (std::size_t go = 0; go < later.size(); ++go) {
+        legs().at(before).againAt = later[go].number;
+        NamedLeg next{
+            name + (go == 0 ? ", again" : ", once more"), needs, after, std::move(later[go].play), true, proves};
+        next.secondGo = true;
+        next.dueWhen = go == 0 ? "the first go" : "the goes before";
+        if (later[go].number <= before || !legs().emplace(later[go].number, std::move(next)).second)
+            throw Fault("a later go needs a number of its own after the go before");
+        before = later[go].number;
+    }
 }
 
 Journey::Journey(Run& run) : pilot(run), fondness(fondnessFor(run.args.seed)) {

@@ -125,8 +125,8 @@ struct Proof {
 };
 
 // A second go at a side leg whose proofs did not all hold, further down the road where it passes by again, as a player
-// comes back to what was too much for him, stronger. It is played only if the first go fell short, and must prove
-// what the first should have.
+// comes back to what was too much for him, stronger. It is played only if the go before fell short, and must prove
+// what the first should have; a leg may name several, each further on.
 struct SecondGo {
     int number;  // slots it in, as a side leg's number does
     std::function<void(Journey&)> play;
@@ -140,6 +140,8 @@ struct SideLeg {
             std::function<void(Journey&)> play);
     SideLeg(int number, std::string name, std::vector<std::string> needs, Milestone after, std::vector<Proof> proves,
             std::function<void(Journey&)> play, SecondGo again);
+    SideLeg(int number, std::string name, std::vector<std::string> needs, Milestone after, std::vector<Proof> proves,
+            std::function<void(Journey&)> play, std::vector<SecondGo> later);
 };
 
 }  // namespace vm::dev

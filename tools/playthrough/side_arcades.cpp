@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "items/items.h"
+#include "overworld/map_data.h"
 #include "overworld/world_state.h"
 #include "playthrough/cabinets.h"
+#include "playthrough/housekeeping.h"
 #include "playthrough/tactics.h"
 #include "shell/flags.h"
 #include "skills/spells.h"
@@ -104,10 +107,37 @@ const SideLeg kGuoyeCabinet{176,
                              }}};
 
 // The snake hollow under the town's cliffs, whose snakes each call a fresh one into any place left empty: they are
-// worn down together, so that they fall in one round. They fear earth and bio: Dravik's quakes and Tovrek's gas bring
-// them, and Lirien's storms and Tovrek's gas strike every snake at once. They fight as hard as a party back from the
-// Stonefall, and may outlast it; it comes back for them from the shelf, after the provisions.
-const std::vector<std::string> kSnekRow{"Lirien", "Dravik", "Tovrek"};
+// worn down together, and felled in one round. They fear earth and bio, which Mireth's leaves and oak, Dravik's quakes
+// and Tovrek's gas bring, the leaves, oak and gas at every snake at once, and Mireth mends. They fight as hard as a
+// party back from the Stonefall, and may outlast it; it comes back for them from the shelf, after the provisions, and
+// once more after the hall of mirrors.
+const std::vector<std::string> kSnekRow{"Mireth", "Dravik", "Tovrek"};
+
+// A lost go only sends the party back to the hollow, with its stores spent and whoever came off the bench in the row:
+// a player loads the save that he made before it and fields his row again for the next.
+void meetTheSnakes(Journey& trip) {
+    const int outside = MapData::mapNo;
+    for (int go = 0; go < kCampTries && kSnek.beaten.quantity == 0; ++go) {
+        trip.field(kSnekRow);
+        playCabinet(trip, kSnek, 1);
+        if (kSnek.beaten.quantity != 0) break;
+        loadAgain(trip.pilot, 3);
+        trip.pass({outside});
+    }
+}
+
+// Back for them from the shelf by the town's lanes, and by the pub on the way back for the coffee that they cost, which
+// the glitch and the cabinets after them want.
+void theSnakesFromTheShelf(Journey& trip) {
+    fromTheShelfToTown(trip, [&trip] {
+        trip.pass({116, 117});
+        meetTheSnakes(trip);
+        trip.pass({116, 113, 112, 109, 184});
+        trip.walker.use("shop0");
+        stockUp(trip.pilot, {{&Items::coffee, 99}});
+        trip.pass({109, 112, 113});
+    });
+}
 
 const SideLeg kSnekCabinet{191,
                            "snek's cabinet",
@@ -116,18 +146,10 @@ const SideLeg kSnekCabinet{191,
                            beaten({&kSnek}),
                            [](Journey& trip) {
                                trip.pass({124, 123, 114, 113, 116, 117});
-                               trip.field(kSnekRow);
-                               playCabinet(trip, kSnek);
+                               meetTheSnakes(trip);
                                trip.pass({116, 113, 114, 123, 124});
                            },
-                           {234, [](Journey& trip) {
-                                fromTheShelfToTown(trip, [&trip] {
-                                    trip.pass({116, 117});
-                                    trip.field(kSnekRow);
-                                    playCabinet(trip, kSnek);
-                                    trip.pass({116, 113});
-                                });
-                            }}};
+                           std::vector<SecondGo>{{234, theSnakesFromTheShelf}, {242, theSnakesFromTheShelf}}};
 
 // The chests of a cabinet's room that stand in the open, taken on the way to its boss, whether or not it falls.
 Proof openChestsTaken(const Cabinet& cabinet, std::initializer_list<int> chests, const std::string& room) {

@@ -536,6 +536,45 @@ bool leftCalm(const Player& hero, const Spell& skill, int level, const Foe& foe)
     return skill.target != ONE_ENEMY || !calmerToCome(hero, foe);
 }
 
+// ---- The snakes' crowd
+
+// The cabinet's snakes call a fresh one into the place of any that has fallen on each of their turns, which come after
+// the whole row has acted: one felled while another outlasts the round only comes back whole. So a snake is felled
+// only in a round where the row can fell every one of them.
+bool isSnake(const Foe& foe) {
+    return foe.is("ArcadeSnek");
+}
+
+// The most that the heroes still to act in this round, besides the striker, could take from this foe between them.
+double stillToCome(const Player& striker, const Foe& foe) {
+    double most = 0;
+    for (const Player* ally : Battle::players) {
+        if (ally == &striker || ally->dead || !ally->canTakeTurn()) continue;
+        double best = 0;
+        for (const auto& [command, skill] : blowsToHand(*ally))
+            best = std::max(best, force(*ally, *skill, skill->level, foe));
+        most += best;
+    }
+    return most;
+}
+
+// Whether a blow that would fell this snake leaves another standing that the rest of the row cannot fell this round.
+bool snakesOutlastTheRound(const Player& hero, const Spell& form, int level, const Foe& felled) {
+    const bool reachesAll = form.target == ALL_ENEMY;
+    return std::ranges::any_of(openFoes(), [&](const Foe* other) {
+        if (other == &felled || !isSnake(*other)) return false;
+        const double left = other->realHP - (reachesAll ? force(hero, form, level, *other) : 0);
+        return left > 0 && left > stillToCome(hero, *other);
+    });
+}
+
+// What felling a snake too soon costs: the health that the row had taken from it, which its successor comes back with.
+std::optional<double> snakeUndone(const Player& hero, const Spell& form, int level, const Foe& foe) {
+    if (!isSnake(foe) || force(hero, form, level, foe) < foe.realHP || !snakesOutlastTheRound(hero, form, level, foe))
+        return std::nullopt;
+    return -(foe.maxHP - foe.realHP);
+}
+
 // A hero's double holds its curse over the row while it stands and calls fresh foes into the places of those felled
 // about it; once it falls the curse lifts and the rest give up. It is struck first.
 bool isDouble(const Foe& foe) {
@@ -597,7 +636,8 @@ private:
                                    : refilled(*foe)                 ? 0.3
                                    : foe->realHP == weakest         ? 1
                                                                     : 0.6;
-            const double worth = force(hero_, form, listed.level, *foe) * urgency;
+            const auto undone = snakeUndone(hero_, form, listed.level, *foe);
+            const double worth = undone ? *undone : force(hero_, form, listed.level, *foe) * urgency;
             onAll += worth;
             if (form.target == ONE_ENEMY || form.target == CENTER_ENEMY) offer({command, listed, foe}, worth);
         }
