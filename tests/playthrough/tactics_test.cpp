@@ -383,6 +383,35 @@ TEST(Tactics, LeavesTheGigaTanksTurretsBeAndBreaksTheBombNearestToGoingOff) {
     }
 }
 
+// The stone double's meal raises its guard by half: one who strips the whole side's guard takes it below where it
+// stood, with a spell that reaches them all, and leaves be a guard already lowered.
+TEST(Tactics, StripsADoublesRaisedGuardWithASpellThatReachesTheWholeSide) {
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::sapTheBoss, [](bool* flag) {
+        *flag = false;
+        dev::stripTheWholeSide = false;
+    });
+    dev::BattleSession battle({.seed = 3});
+    battle.setParty({3, 1, 2}, 35);
+    dev::BattleSession::learnEverything();
+    ASSERT_TRUE(battle.begin({"EvilDravik"}));
+    Player& tovrek = **std::ranges::find(Battle::players, 3, &Player::playerNo);
+    // Nothing else of his would sap the double first.
+    std::ranges::fill(tovrek.skillsMain, &Spells::debilitate);
+    for (Player* ally : Battle::players) ally->realHP = ally->maxHP;
+    Foe& double_ = *Battle::foes.at(0);
+    const auto stripped = [&] {
+        const dev::Order order = dev::chooseOrder(tovrek, false);
+        return order.what.spell() == &Spells::debilitate && order.target == nullptr;
+    };
+    dev::sapTheBoss = true;
+    double_.buffs[Stats::DEFENCE] = 150;
+    EXPECT_FALSE(stripped());
+    dev::stripTheWholeSide = true;
+    EXPECT_TRUE(stripped());
+    double_.buffs[Stats::DEFENCE] = 50;
+    EXPECT_FALSE(stripped());
+}
+
 // One who saps a super boss weakens it with a blow that does so for certain while it is not weakened, and strikes as
 // usual once it is; a blow whose element the foe drinks in is never the one.
 TEST(Tactics, SapsASuperBossWithABlowThatLandsWhileItIsNotWeakened) {

@@ -20,6 +20,7 @@
 #include "overworld/map_data.h"
 #include "overworld/maps.h"
 #include "playthrough/housekeeping.h"
+#include "playthrough/readying.h"
 #include "playthrough/route.h"
 #include "playthrough/tactics.h"
 #include "progress/save_data.h"
@@ -106,57 +107,6 @@ constexpr std::array kDifficultiesDown{Options::NORMAL, Options::EASY, Options::
 
 // How often the thorough road goes in again on one difficulty before turning it down.
 constexpr int kTriesPerDifficulty = 3;
-
-bool aidsTheRow(const Spell& skill) {
-    return skill.target == TargetKind::ONE_ALLY || skill.target == TargetKind::ALL_ALLY ||
-           skill.target == TargetKind::ANY_ALLY;
-}
-
-bool carriesAnAid(const Player& hero) {
-    return std::ranges::any_of(hero.skillsMain, [](const Spell* skill) { return skill && aidsTheRow(*skill); });
-}
-
-// A bonus skill that the party has found and nobody carries is of no use to it: each is taken up, by the first of the
-// row, then of the bench, who can carry it and has room; a cure or a guard goes first to one who carries none.
-void takeUpTheBonusSkills(Journey& trip) {
-    for (Spell* skill : Spells::BASE_BONUS_SKILLS) {
-        if (!skill->owned || Spells::inUseBy(*skill) != Spells::NOT_IN_USE) continue;
-        std::vector<Player*> takers = Game::party;
-        std::erase_if(takers, [&](const Player* hero) { return !skill->suitsHero(hero->playerNo); });
-        if (aidsTheRow(*skill))
-            std::ranges::stable_partition(takers, [](const Player* hero) { return !carriesAnAid(*hero); });
-        for (Player* hero : takers) {
-            if (carry(trip.pilot, *hero, *skill)) break;
-        }
-    }
-}
-
-// Every level of a skill and of the skills that it grows into.
-int levelsOfChain(Spell* skill) {
-    int levels = 0;
-    for (const Spell* step = skill->getBase(); step; step = step->upgradesInto) levels += step->maxLevel();
-    return levels;
-}
-
-// The AP that the road has paid goes on the last battle: every skill that the party carries, to the top of its chain,
-// the cures, guards and second lives first.
-void spendTheAP(Journey& trip) {
-    std::vector<Spell*> round;
-    for (const Player* hero : Game::party) {
-        for (const auto& list : {hero->skillsMain, hero->skillsLimit}) {
-            for (Spell* skill : list) {
-                if (skill && skill->owned && std::ranges::count(round, skill) == 0) round.push_back(skill);
-            }
-        }
-    }
-    std::ranges::stable_partition(round, [](const Spell* skill) { return aidsTheRow(*skill); });
-    const int longest = std::ranges::max(round | std::views::transform(levelsOfChain));
-    for (int level = 0; level < longest; ++level) {
-        for (Spell* skill : round) {
-            if (levelsOfChain(skill) > level) trip.syllabus.push_back(skill);
-        }
-    }
-}
 
 // What the last battle's blows are made of, by how much of the row's health each takes: the Devourer's wind, bomb and
 // fire blasts and its tentacles' earth, its arms' ice and wind, its charge's thunder; the gigalith's spells share them.

@@ -96,8 +96,9 @@ const std::map<const Medal*, Want>& wants() {
         {&realDeal,
          {LegToBuild,
           "the fifth double, beyond the skull gate once the four of the hall of mirrors have fallen: met after the "
-          "provisions at the party's own level, about 36, the four felled the row at nearly every try, five tries "
-          "each, in twelve runs of seeds 1 to 3, the gunner's falling in two of them and the other three never"}},
+          "provisions at the party's own level, about 37, with its AP spent, five tries each: on seeds 1 to 3 the "
+          "demon's fell on seed 1, the gunner's was felled there only for its dying blast to fell the row, and the "
+          "stone double and the witch's stood at 37 % and more"}},
         {&dungeonCrawler,
          {LegToBuild,
           "the five super bosses in their rooms, of which the giga tank of the mineshaft, which heals every round "

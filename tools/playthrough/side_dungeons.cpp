@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "playthrough/housekeeping.h"
 #include "playthrough/route.h"
 #include "playthrough/super_boss.h"
 #include "playthrough/tactics.h"
@@ -24,9 +25,17 @@ constexpr int kSuperBossTries = 5;
 // A thorough player who has read how a super boss fights weakens and curses it, and strips its guard.
 bool meetSuperBoss(Journey& trip, const SuperBoss& boss) {
     trip.field(boss.row);
+    // Dressed against its harm, the row goes straight in: a change of clothes before the fight would undo the wards.
+    std::function<void()> ready;
+    if (!boss.harm.empty()) {
+        trip.walker.beforeBattle();
+        wardAgainst(trip.pilot, boss.harm);
+        ready = std::exchange(trip.walker.beforeBattle, [] {});
+    }
     sapTheBoss = true;
     const bool beaten = trip.riskyFight(boss.marker, kSuperBossTries);
     sapTheBoss = false;
+    if (ready) trip.walker.beforeBattle = ready;
     if (beaten) {
         trip.expectOptionalBoss(boss.formation);
         return true;

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "playthrough/readying.h"
 #include "playthrough/route.h"
 #include "playthrough/super_boss.h"
+#include "playthrough/tactics.h"
 #include "shell/flags.h"
 
 namespace vm::dev {
@@ -17,12 +19,14 @@ struct Double {
 };
 
 // The four mirrors of the hall, by marker. The stone double turns the row to stone after fifteen rounds and fears
-// water, bombs and ice; the witch fears wind, water and dark, and drinks fire and holy light; the gunner's armour is
-// thick, but fire, thunder, earth, holy light and bombs find it; the demon fears holy light, ice and wind.
+// water, bombs and ice; the witch fears wind, water and dark, and drinks fire and holy light, and her curse doubles
+// what her own fire and light do to the row, which dresses against them; the gunner's armour is thick, but fire,
+// thunder, earth, holy light and bombs find it; the demon fears holy light, ice and wind.
 const std::vector<Double>& theFourMirrors() {
     static const std::vector<Double> mirrors = {
         {{"foe0", {}, "evildravik", {"Dravik", "Tovrek", "Lirien"}}, Flags::EVIL_DRAVIK_DEFEATED},
-        {{"foe1", {}, "evillirz", {"Whiskett", "Mireth", "Dravik"}}, Flags::EVIL_LIRZ_DEFEATED},
+        {{"foe1", {}, "evillirz", {"Whiskett", "Mireth", "Dravik"}, {{Element::FIRE, 1}, {Element::HOLY, 1}}},
+         Flags::EVIL_LIRZ_DEFEATED},
         {{"foe2", {}, "eviltovrek", {"Lirien", "Tovrek", "Dravik"}}, Flags::EVIL_TOVREK_DEFEATED},
         {{"foe3", {}, "evilmireth", {"Tovrek", "Dravik", "Mireth"}}, Flags::EVIL_MIRETH_DEFEATED},
     };
@@ -39,9 +43,14 @@ bool allFourFallen() {
 // From the shelf down through the rift, by the last camp, the ash plain and the keepers' rise to the fire orb's isle,
 // and in by its cliff door. Each double in its mirror is met on a save; once the four have fallen the skull gate opens
 // on the fifth's floor among the stars, and coming back into the hall once it has fallen crumbles the north slab. The
-// doubles stand at the party's own level and may outlast the row, which is told, and the medal table says so.
+// doubles stand at the party's own level, so no level gained makes them easier: the party comes readied as for the
+// last battle, the bonus skills that it has found taken up and the AP that it has saved spent. They may still outlast
+// the row, which is told, and the medal table says so.
 void theTempleOfTrials(Journey& trip) {
     trip.pass({141, 140, 125, 120, 121, 122, 197});
+    takeUpTheBonusSkills(trip);
+    spendTheAP(trip);
+    stripTheWholeSide = true;
     for (const Double& each : theFourMirrors()) {
         if (each.beaten.quantity == 0) meetSuperBoss(trip, each.boss);
     }
@@ -53,6 +62,7 @@ void theTempleOfTrials(Journey& trip) {
         trip.pass({197});
         trip.walker.settle();
     }
+    stripTheWholeSide = false;
     trip.pass({122, 121, 120, 125});
     upThroughTheRift(trip);
 }

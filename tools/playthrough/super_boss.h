@@ -2,19 +2,22 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "battle/element.h"
 #include "playthrough/route.h"
 
 namespace vm::dev {
 
-// The marker that starts a super boss's battle, the others of its room that start the same one, and the row that
-// meets it.
+// The marker that starts a super boss's battle, the others of its room that start the same one, the row that meets
+// it, and the elements of its harm that the row dresses against, each by its share, if it is worth the flairs.
 struct SuperBoss {
     std::string marker;
     std::vector<std::string> sameBattle;
     std::string formation;
     std::vector<std::string> row;
+    std::vector<std::pair<Element, double>> harm = {};
 };
 
 // Met on a save by its row, who sap it as they strike, up to a few times: a player who has come this far goes in

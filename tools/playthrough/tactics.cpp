@@ -285,27 +285,50 @@ int atLevel(const std::vector<int>& list, const Spell& form) {
     return list.at(std::clamp<std::size_t>(level, 1, list.size()) - 1);
 }
 
-// Whether the blow would sap this boss further: weaken or curse it while it is neither, with a fair chance, or lower
-// a guard that it still holds higher than the blow would leave it, for certain, where its element lands at all.
-bool saps(const Spell& form, const Foe& foe) {
-    const bool lands =
-        form.element == Element::NONE || form.element == Element::WEAPON || foe.getResistance(form.element) > 0;
-    if (foe.boxSize != 3 || !lands) return false;
-    const Status status = form.statusEffect;
-    if ((status == Status::WEAKEN || status == Status::CURSE) && !foe.has(status) &&
-        atLevel(form.statusChance, form) * foe.getResistance(status) >= 50)
-        return true;
+bool landsOn(const Spell& form, const Foe& foe) {
+    return form.element == Element::NONE || form.element == Element::WEAPON || foe.getResistance(form.element) > 0;
+}
+
+// Whether the blow would lower a guard that this boss still holds higher than the blow would leave it, for certain.
+// A lowered guard does not stack, but it takes the place of any raised one.
+bool lowersTheGuard(const Spell& form, const Foe& foe) {
     const Stats guard = form.buffEffect;
-    return (guard == Stats::DEFENCE || guard == Stats::MAGIC_DEFENCE) &&
+    return foe.boxSize == 3 && landsOn(form, foe) && (guard == Stats::DEFENCE || guard == Stats::MAGIC_DEFENCE) &&
            atLevel(form.buffChance, form) * foe.getResistance(guard) >= 100 &&
            foe.buffs[guard] > 100 + atLevel(form.buffDegree, form) + 5;
 }
 
+// Whether the blow would sap this boss further: weaken or curse it while it is neither, with a fair chance, or lower
+// its guard, where its element lands at all.
+bool saps(const Spell& form, const Foe& foe) {
+    if (foe.boxSize != 3 || !landsOn(form, foe)) return false;
+    const Status status = form.statusEffect;
+    if ((status == Status::WEAKEN || status == Status::CURSE) && !foe.has(status) &&
+        atLevel(form.statusChance, form) * foe.getResistance(status) >= 50)
+        return true;
+    return lowersTheGuard(form, foe);
+}
+
+// A guard lowered by a spell that reaches the whole side: first while the boss holds one raised, as after a meal or
+// a shield, and otherwise once nothing else would sap it.
+std::optional<Order> strip(const Player& hero, bool raisedOnly) {
+    std::optional<Order> spread = aimAtFoe(
+        hero, [](const Spell& form) { return form.target == ALL_ENEMY; },
+        [&](const Spell&, const Spell& form, const Foe& foe) {
+            return lowersTheGuard(form, foe) && (!raisedOnly || foe.buffs[form.buffEffect] > 100);
+        });
+    if (spread) spread->target = nullptr;
+    return spread;
+}
+
 std::optional<Order> sap(const Player& hero) {
     if (!sapTheBoss || !facingBoss()) return std::nullopt;
-    return aimAtFoe(
+    if (const auto raised = stripTheWholeSide ? strip(hero, true) : std::nullopt) return raised;
+    const auto aimed = aimAtFoe(
         hero, [](const Spell& form) { return form.target == ONE_ENEMY || form.target == CENTER_ENEMY; },
         [](const Spell&, const Spell& form, const Foe& foe) { return saps(form, foe); });
+    if (aimed || !stripTheWholeSide) return aimed;
+    return strip(hero, false);
 }
 
 // ---- Fighting

@@ -51,6 +51,11 @@ inline bool asForABoss = false;
 // does so whenever it is neither, for a weakened boss hits a good deal less hard and a cursed one is guarded less.
 inline bool sapTheBoss = false;
 
+// Whether, sapping a boss, the party also lowers its guard with a spell that reaches its whole side, as the doubles
+// call for: the stone double's meal raises its guard by half, and every shield its side casts by some more, and a
+// lowered guard takes the place of any raised one.
+inline bool stripTheWholeSide = false;
+
 // Whether the party leaves be the stone idols that a bone golem sheds as it strikes back, and wears the golem down.
 inline bool spareTheShedIdols = false;
 
