@@ -100,6 +100,23 @@ Look lookOf(int style) {
     }
 }
 
+// The steps from where its fighter's words start that a word tries in turn for a free line, nearest first: a third of
+// a line at a time up or down and a little to either side. A step aside counts for more than one up or down: it soon
+// nears the next fighter.
+const std::vector<Point>& stepsFromHome() {
+    static const std::vector<Point> steps = [] {
+        std::vector<Point> all;
+        for (double rise = -kReachDown; rise <= kReachUp; rise += kLineHeight / 3) {
+            for (const double aside : {0.0, -kStepAside, kStepAside, -2 * kStepAside, 2 * kStepAside})
+                all.push_back({aside, -rise});
+        }
+        std::ranges::stable_sort(all, {},
+                                 [](const Point& step) { return std::abs(step.y) + kAsideCost * std::abs(step.x); });
+        return all;
+    }();
+    return steps;
+}
+
 std::vector<DamageNumber*>& everyNumber() {
     static std::vector<DamageNumber*> numbers;
     return numbers;
@@ -226,9 +243,9 @@ void DamageNumber::replay() {
     if (waiting_) return;
     moveToTop();
     gotoAndPlay(1);
-    if (crowds({x, line_})) {
-        std::optional<Point> free = freePlace(obstacles());
-        if (!free) free = freePlace(overhead());
+    if (const std::vector<Rect> others = othersInk(); crowds(inkBox({x, line_}), others)) {
+        std::optional<Point> free = freePlace(obstacles(), others);
+        if (!free) free = freePlace(overhead(), others);
         if (free) standAt(*free);
     }
     giveWay(obstacles());
@@ -261,9 +278,11 @@ void DamageNumber::runFrame(int) {
 // A status row or the turn arrow may come up where it floats, as a row shows again once its figure stands still, or
 // it may have grown. What stays has the place: this moves aside at once, as a slide would drag it across.
 void DamageNumber::giveWay(const std::vector<Rect>& inTheWay) {
-    if (isBlocked({x, line_}, inTheWay)) {
-        std::optional<Point> free = freePlace(inTheWay);
-        if (const std::vector<Rect> above = overhead(); !free && isBlocked({x, line_}, above)) free = freePlace(above);
+    if (isBlocked(restingBox({x, line_}), inTheWay)) {
+        const std::vector<Rect> others = othersInk();
+        std::optional<Point> free = freePlace(inTheWay, others);
+        if (const std::vector<Rect> above = overhead(); !free && isBlocked(restingBox({x, line_}), above))
+            free = freePlace(above, others);
         if (free) standAt(*free);
     }
     standAsideFromStandby();
@@ -312,11 +331,17 @@ void DamageNumber::makeRoom(const Target& target) {
 }
 
 // Status icons may take every place by a crowded foe: a word may then lie over them, but never under what the menu
-// draws over the stage.
+// draws over the stage. A word that waits asks on every tick, while what it avoids mostly stands still: it looks again
+// only once that has changed, since the same search would find no room again.
 bool DamageNumber::findRoom() {
-    std::optional<Point> free = freePlace(obstacles());
-    if (!free) free = freePlace(overhead());
-    if (!free) return false;
+    Surroundings now{obstacles(), othersInk(), home_, {leftmost(), BattleLayout::right() - 80}, {scaleX, scaleY}};
+    if (now == noRoomAmong_) return false;
+    std::optional<Point> free = freePlace(now.inTheWay, now.othersInk);
+    if (!free) free = freePlace(overhead(), now.othersInk);
+    if (!free) {
+        noRoomAmong_ = std::move(now);
+        return false;
+    }
     standAt(*free);
     standAsideFromStandby();
     return true;
@@ -326,39 +351,55 @@ double DamageNumber::leftmost() const {
     return BattleLayout::left() + 80 * scaleX;
 }
 
-// The nearest place to where its fighter's words start, a third of a line at a time up or down and a little to either
-// side, where it meets nothing. A step aside counts for more than one up or down: it soon nears the next fighter.
-std::optional<Point> DamageNumber::freePlace(const std::vector<Rect>& inTheWay) const {
-    static const std::vector<Point> kSteps = [] {
-        std::vector<Point> steps;
-        for (double rise = -kReachDown; rise <= kReachUp; rise += kLineHeight / 3) {
-            for (const double aside : {0.0, -kStepAside, kStepAside, -2 * kStepAside, 2 * kStepAside})
-                steps.push_back({aside, -rise});
-        }
-        std::ranges::stable_sort(steps, {},
-                                 [](const Point& step) { return std::abs(step.y) + kAsideCost * std::abs(step.x); });
-        return steps;
-    }();
-    for (const Point& step : kSteps) {
-        const Point place = home_ + step;
-        if (place.x < leftmost() || place.x > BattleLayout::right() - 80) continue;
-        if (place.y < kHighestLine || place.y > kLowestLine || crowds(place) || isBlocked(place, inTheWay)) continue;
-        return place;
+// The nearest place to where its fighter's words start where it meets nothing.
+std::optional<Point> DamageNumber::freePlace(const std::vector<Rect>& inTheWay,
+                                             const std::vector<Rect>& othersInk) const {
+    const double left = leftmost(), right = BattleLayout::right() - 80;
+    for (std::size_t tried = 0; tried < stepsFromHome().size(); ++tried) {
+        const Place& place = placeToTry(tried);
+        if (place.at.x < left || place.at.x > right) continue;
+        if (place.at.y < kHighestLine || place.at.y > kLowestLine || crowds(place.ink, othersInk) ||
+            isBlocked(place.resting, inTheWay))
+            continue;
+        return place.at;
     }
     return std::nullopt;
 }
 
+// The boxes of each place are the same on every search while it looks about the same spot at the same size.
+const DamageNumber::Place& DamageNumber::placeToTry(std::size_t index) const {
+    const std::pair<Point, Point> about{home_, {scaleX, scaleY}};
+    if (placesAbout_ != about) {
+        places_.clear();
+        places_.reserve(stepsFromHome().size());
+        placesAbout_ = about;
+    }
+    while (places_.size() <= index) {
+        const Point at = home_ + stepsFromHome().at(places_.size());
+        places_.push_back({at, inkBox(at), restingBox(at)});
+    }
+    return places_[index];
+}
+
 // Whether, hanging from this line, what it paints would meet what another number paints, until either has faded
 // away. An amount is reckoned at its full pop, since it pops again each time a blow adds to it.
-bool DamageNumber::crowds(Point at) const {
+bool DamageNumber::crowds(const Rect& mine, const std::vector<Rect>& othersInk) {
     constexpr double kGap = 3;
-    const Rect mine = inkBox(at);
-    return std::ranges::any_of(everyNumber(), [&](const DamageNumber* other) {
-        if (other == this || other->parent() != parent() || other->ticksLeft() == 0 || other->waiting_) return false;
-        const Rect theirs = other->standingInkBox();
+    return std::ranges::any_of(othersInk, [&](const Rect& theirs) {
         return mine.x < theirs.right() && theirs.x < mine.right() && mine.y < theirs.bottom() + kGap &&
                theirs.y < mine.bottom() + kGap;
     });
+}
+
+// What the other numbers by it paint where they stand: those that show, and have not yet faded. Nothing moves while a
+// word tries its places, so they are gathered once for all of them.
+std::vector<Rect> DamageNumber::othersInk() const {
+    std::vector<Rect> boxes;
+    for (const DamageNumber* other : everyNumber()) {
+        if (other == this || other->parent() != parent() || other->ticksLeft() == 0 || other->waiting_) continue;
+        boxes.push_back(other->standingInkBox());
+    }
+    return boxes;
 }
 
 // The box of what it paints while it hangs from a line and as it rises from it to fade: its letters and icon, or its
@@ -415,9 +456,8 @@ std::vector<Rect> DamageNumber::overhead() {
 
 // Whether, floating from this line, it would lie on one of them. Only what floats over the stage can: a standby hero's
 // numbers keep to his plate.
-bool DamageNumber::isBlocked(Point at, const std::vector<Rect>& obstacles) const {
+bool DamageNumber::isBlocked(const Rect& box, const std::vector<Rect>& obstacles) const {
     if (!Battle::stage || parent() != Battle::stage.get()) return false;
-    const Rect box = restingBox(at);
     return std::ranges::any_of(obstacles, [&](const Rect& obstacle) { return obstacle.overlaps(box); });
 }
 
@@ -446,6 +486,8 @@ Rect DamageNumber::extentOfLetters() const {
 }
 
 void DamageNumber::letterAnew() {
+    noRoomAmong_.reset();
+    places_.clear();
     lettering_ = nullptr;
     letteringBox_.reset();
     inkExtent_.reset();

@@ -61,21 +61,40 @@ private:
     void standAt(Point place);
     void standAsideFromStandby();
     double leftmost() const;
-    std::optional<Point> freePlace(const std::vector<Rect>& inTheWay) const;
-    bool crowds(Point at) const;
+    std::optional<Point> freePlace(const std::vector<Rect>& inTheWay, const std::vector<Rect>& othersInk) const;
+    static bool crowds(const Rect& ink, const std::vector<Rect>& othersInk);
+    std::vector<Rect> othersInk() const;
     Rect inkBox(Point at) const;
     Rect extentOfInk() const;
     Rect standingInkBox() const;
     static std::vector<Rect> obstacles();
     static std::vector<Rect> obstacles(std::vector<Rect> statusIcons);
     static std::vector<Rect> overhead();
-    bool isBlocked(Point at, const std::vector<Rect>& obstacles) const;
+    bool isBlocked(const Rect& resting, const std::vector<Rect>& obstacles) const;
     Rect restingBox(Point at) const;
     Rect extentOfLetters() const;
     void letterAnew();
     Ref<Clip> letter() const;
     const Clip& letters() const;
     void drawSparks(DrawList& list, const DrawState& state) const;
+
+    // A place it may try by its fighter, and what it would take there.
+    struct Place {
+        Point at;
+        Rect ink;      // see `inkBox`
+        Rect resting;  // see `restingBox`
+    };
+    const Place& placeToTry(std::size_t index) const;
+
+    // All that decides whether a word finds room by its fighter.
+    struct Surroundings {
+        std::vector<Rect> inTheWay;
+        std::vector<Rect> othersInk;
+        Point home;
+        Point reach;  // the leftmost and the rightmost it may stand at
+        Point scale;
+        bool operator==(const Surroundings&) const = default;
+    };
 
     const Target* target_ = nullptr;  // only compared
     int caughtWord_ = 1;
@@ -84,6 +103,9 @@ private:
     Point home_;                // where its fighter's words start, about which it looks for room
     bool waiting_ = false;      // for room, unseen
     int waited_ = 0;            // ticks
+    std::optional<Surroundings> noRoomAmong_;      // where it last looked in vain
+    mutable std::vector<Place> places_;            // as far as it has tried them
+    mutable std::pair<Point, Point> placesAbout_;  // the home and the scale that they are for
     mutable Ref<Clip> lettering_;
     mutable std::optional<Rect> letteringBox_;  // of `lettering_`
     mutable std::optional<Rect> inkExtent_;     // what `inkBox` places, before it is placed
