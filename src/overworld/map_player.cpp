@@ -170,7 +170,10 @@ void MapPlayer::seeThrough() {
     // that part of him is faded: thinned whole, he let whatever stood behind him peer through his face.
     // The fade takes all of his head across within the height of what he covers, so that no hat brim beside it stays
     // solid, and eases out at its edges, so that no straight line cuts across him.
-    constexpr double kSeeThrough = 0.3;
+    constexpr double kSeeThrough = 0.35;
+    // About as wide as the dark line round him, which stays strong: faded with the rest, his head's shape was lost
+    // against what showed through it, which then read as his head (a chest with his ears and ribbons beside it).
+    constexpr double kOutline = 2.5;
     const Rect hidden = maps_.hiddenBehind(cell);
     figure_->fadedBox.reset();
     if (!hidden.empty()) {
@@ -179,6 +182,7 @@ void MapPlayer::seeThrough() {
         figure_->fadedBox = figure_->stageMatrix().inverted().apply(faded);
     }
     figure_->fadedAlpha = kSeeThrough;
+    figure_->fadedRim = kOutline;
 }
 
 Rect MapPlayer::seenThrough() const {

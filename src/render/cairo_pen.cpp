@@ -177,6 +177,16 @@ Pen& CairoPen::draw(const DrawItem& item) {
     return restore();
 }
 
+Pen& CairoPen::drawRim(const Picture& picture, double width) {
+    const PixelBox box = pixelsUnder(picture.bounds());
+    if (box.empty()) return *this;
+    Bitmap layer = paintLayer(picture, {}, box);
+    const Point scale = scaleOf(toPixels());
+    pixels::keepRim(layer, width * (std::abs(scale.x) + std::abs(scale.y)) / 2);
+    paintAtPixel(layer, box, 1);
+    return *this;
+}
+
 Pen& CairoPen::stamp(const Picture& picture, const Matrix& matrix, double alpha) {
     if (const auto pixels = stampPixels(picture, matrix)) drawBitmap(pixels->raster->bitmap, pixels->placement, alpha);
     return *this;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "runtime/numbers.h"
 
@@ -118,6 +120,33 @@ void mask(Row row, const Pixel* stencil) {
     for (Pixel& pixel : row) {
         const unsigned alpha = *stencil++ >> 24;
         pixel = scaled(pixel, alpha + (alpha >> 7));
+    }
+}
+
+void keepRim(Bitmap& layer, double radius) {
+    // The least opacity within the radius is how far a pixel lies inside: all of it, for one deep in the middle.
+    std::vector<std::pair<int, int>> around;
+    const int reach = static_cast<int>(std::floor(radius));
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            if (dx * dx + dy * dy <= radius * radius) around.emplace_back(dx, dy);
+        }
+    }
+    const Bitmap shown = layer;
+    for (int y = 0; y < layer.height; ++y) {
+        Pixel* row = layer.row(y);
+        for (int x = 0; x < layer.width; ++x) {
+            if (row[x] == 0) continue;
+            unsigned inside = 255;
+            for (const auto& [dx, dy] : around) {
+                const int atX = x + dx, atY = y + dy;
+                const bool within = atX >= 0 && atX < layer.width && atY >= 0 && atY < layer.height;
+                inside = std::min(inside, within ? shown.row(atY)[atX] >> 24 : 0u);
+                if (inside == 0) break;
+            }
+            const unsigned kept = 255 - inside;
+            row[x] = scaled(row[x], kept + (kept >> 7));
+        }
     }
 }
 

@@ -37,6 +37,10 @@ void recolor(Row row, const Pixel* source, const ColorTransform& color);
 // Keeps of each pixel as much as the stencil's is opaque.
 void mask(Row row, const Pixel* stencil);
 
+// Keeps of each pixel only as much as lies within `radius` of the outside, taking anything beyond the bitmap as
+// outside: the outline of what it shows.
+void keepRim(Bitmap& layer, double radius);
+
 // Reads the row from a bitmap along a line, between its pixels. The line must stay half a pixel inside the bitmap.
 void sample(Row row, const Bitmap& source, Point start, Point step);
 

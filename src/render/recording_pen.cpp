@@ -90,6 +90,10 @@ Pen& RecordingPen::draw(const DrawItem& item) {
     return record([item](CairoPen& pen) { pen.draw(item); }, true);
 }
 
+Pen& RecordingPen::drawRim(const Picture&, double) {
+    throw Refused();
+}
+
 Pen& RecordingPen::stamp(const Picture& picture, const Matrix& matrix, double alpha) {
     if (const auto pixels = follower_.stampPixels(picture, matrix)) {
         record([pixels, alpha](CairoPen& pen) { pen.drawBitmap(pixels->raster->bitmap, pixels->placement, alpha); },

@@ -57,6 +57,7 @@ public:
     Pen& transform(const Matrix& matrix) override;
     Pen& draw(const Picture& picture, const Matrix& matrix, double alpha, const ColorTransform& color) override;
     Pen& draw(const DrawItem& item) override;
+    Pen& drawRim(const Picture& picture, double width) override;
     Pen& stamp(const Picture& picture, const Matrix& matrix, double alpha) override;
 
 private:

@@ -21,6 +21,8 @@ std::map<std::string, ClipFactory, std::less<>>& factories() {
 struct Clip::FadedLook {
     std::vector<DrawItem> items;
     PicturePtr picture;
+    PicturePtr rim;
+    double rimWidth = 0;
 };
 
 Clip::Clip() = default;
@@ -103,10 +105,25 @@ void Clip::renderFaded(DrawList& list, const DrawState& state) const {
         PicturePtr picture = flatten(own);
         fadedLook_ = std::make_unique<FadedLook>(std::move(own.items), std::move(picture));
     }
+    FadedLook& look = *fadedLook_;
+    if (fadedRim > 0 && (!look.rim || look.rimWidth != fadedRim)) {
+        look.rim = rimOf(look.picture, fadedRim);
+        look.rimWidth = fadedRim;
+    }
     // The fade eases out over a few of the clip's own units beyond the box, growing with the window as it does.
     constexpr double kFeather = 4;
     const double scale = std::sqrt(std::abs(state.matrix.a * state.matrix.d - state.matrix.b * state.matrix.c));
-    addFadedWithin(list, fadedLook_->picture, state, state.matrix.apply(*fadedBox), fadedAlpha, kFeather * scale);
+    const Rect box = state.matrix.apply(*fadedBox);
+    addFadedWithin(list, look.picture, state, box, fadedAlpha, kFeather * scale);
+    if (fadedRim <= 0) return;
+    // Strong enough that the shape is drawn over what shows through, yet not a hard line across a face behind it.
+    constexpr double kRimStrength = 0.8;
+    // Outside the faded part the rim lies on the very pixels it was taken from, and changes nothing.
+    DrawState rim = state;
+    const Rect reach = box.grown(kFeather * scale);
+    rim.clipBox = state.clipBox ? state.clipBox->intersected(reach) : reach;
+    rim.alpha *= kRimStrength;
+    list.add(look.rim, rim);
 }
 
 void Clip::draw(DrawList& list, const DrawState& state) const {

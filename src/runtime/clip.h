@@ -47,6 +47,9 @@ public:
     // that what stands behind that part of it shows through; outside it they are drawn as ever.
     std::optional<Rect> fadedBox;
     double fadedAlpha = 1;
+    // Within this many of its units from its outside the faded part stays strong, so that its outline is still drawn
+    // over what shows through it, and its shape reads as standing in front.
+    double fadedRim = 0;
 
     Clip& setPosition(double newX, double newY);
     Clip& setScale(double scale);

@@ -79,6 +79,10 @@ public:
                       const ColorTransform& color = {}) = 0;
     virtual Pen& draw(const DrawItem& item) = 0;
 
+    // Draws only the outer edge of a picture, as far as `width` in from its outside: the outline of its silhouette,
+    // whatever lies within it left out.
+    virtual Pen& drawRim(const Picture& picture, double width) = 0;
+
     // Like `draw`, but from pixels kept from earlier stamps: far faster for a picture used many times (trees, tufts).
     virtual Pen& stamp(const Picture& picture, const Matrix& matrix = {}, double alpha = 1) = 0;
 };

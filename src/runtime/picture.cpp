@@ -59,6 +59,11 @@ PicturePtr paintedPicture(const std::string& key, const Rect& bounds, std::funct
     return shared[key] = paintedPicture(bounds, std::move(paint));
 }
 
+PicturePtr rimOf(PicturePtr picture, double width) {
+    const Rect bounds = picture->bounds();
+    return paintedPicture(bounds, [picture = std::move(picture), width](Pen& pen) { pen.drawRim(*picture, width); });
+}
+
 PicturePtr solidPicture(const Rect& bounds, Color color) {
     return std::make_shared<SolidPicture>(bounds, color);
 }

@@ -48,6 +48,9 @@ PicturePtr paintedPicture(const Rect& bounds, std::function<void(Pen&)> paint);
 // `paint` depends on.
 PicturePtr paintedPicture(const std::string& key, const Rect& bounds, std::function<void(Pen&)> paint);
 
+// The outer edge of a picture, `width` of its own units in from its outside (see `Pen::drawRim`).
+PicturePtr rimOf(PicturePtr picture, double width);
+
 // A plain rectangle: cheap at any size, for covers, fades and flashes.
 PicturePtr solidPicture(const Rect& bounds, Color color);
 

@@ -28,6 +28,7 @@ public:
     Pen& transform(const Matrix&) override { return *this; }
     Pen& draw(const Picture&, const Matrix&, double, const ColorTransform&) override { return ++fills, *this; }
     Pen& draw(const DrawItem&) override { return ++fills, *this; }
+    Pen& drawRim(const Picture&, double) override { return ++fills, *this; }
     Pen& stamp(const Picture&, const Matrix&, double) override { return ++fills, *this; }
 };
 

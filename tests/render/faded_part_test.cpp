@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <string>
 
 #include "harness/headless.h"
 #include "render/compositor.h"
@@ -126,6 +128,54 @@ TEST(FadedPart, AFadedClipIsSeenThroughAsOneWholeNotPictureByPicture) {
     DrawList solid;
     holder->render(solid, {});
     expectPixel(drawOverBackdrop(solid), 80, 40, 0xff0000, "once the box is gone");
+}
+
+TEST(FadedPart, TheOutlineOfAFadedClipStaysStrongWhileWhatItHoldsIsSeenThrough) {
+    dev::Headless host;
+    constexpr std::uint32_t kInk = 0x101010;
+    // An orange square 40 across with a dark stroke down it, faded at half across its middle band, its outer edge
+    // kept 3 of its units wide. Probes are in the square's own units; the band runs from y 10 to 30.
+    const PicturePtr drawing = paintedPicture({0, 0, 40, 40}, [](Pen& pen) {
+        pen.rect({0, 0, 40, 40}).fill(Color(kOrange));
+        pen.rect({19, 0, 2, 40}).fill(Color(kInk));
+    });
+    const auto mixed = [](std::uint32_t a, std::uint32_t b, double share) {
+        std::uint32_t out = 0;
+        for (const int shift : {0, 8, 16}) {
+            out |=
+                static_cast<std::uint32_t>(std::lround((a >> shift & 255) * share + (b >> shift & 255) * (1 - share)))
+                << shift;
+        }
+        return out;
+    };
+    const std::uint32_t halfInk = mixed(kInk, kBackdrop, 0.5);
+    // Over the faded square the rim is laid at four fifths.
+    const std::uint32_t rimOrange = mixed(kOrange, kHalfOrange, 0.8);
+    const struct {
+        double x, y;
+        std::uint32_t expected;
+        const char* what;
+    } probes[] = {
+        {1, 20, rimOrange, "its left edge in the band"},    {38.5, 20, rimOrange, "its right edge in the band"},
+        {6, 20, kHalfOrange, "just inside its rim"},        {12, 20, kHalfOrange, "deep inside"},
+        {20, 20, halfInk, "a dark stroke that is no edge"}, {1, 2, kOrange, "its edge above the band"},
+    };
+    for (const double scale : {1.0, 2.0}) {
+        const Ref<Clip> holder = make<Clip>();
+        holder->addPicture(drawing);
+        holder->setPosition(40, 10).setScale(scale);
+        holder->fadedBox = Rect{-10, 10, 60, 20};
+        holder->fadedAlpha = 0.5;
+        holder->fadedRim = 3;
+        DrawList list;
+        holder->render(list, {});
+        const Bitmap frame = drawOverBackdrop(list);
+        for (const auto& probe : probes) {
+            const Point at = holder->localToGlobal({probe.x, probe.y});
+            expectPixel(frame, static_cast<int>(at.x), static_cast<int>(at.y), probe.expected,
+                        std::string(probe.what) + " at scale " + std::to_string(scale));
+        }
+    }
 }
 
 }  // namespace
