@@ -1,6 +1,6 @@
 // The rounds of a player who counts his chests and cards, played by the thorough road once its other side legs are
-// done: the library's stacks, the spear field's pockets, the caverns under the town's cliffs and the porch and nave of
-// the temple in the frost, and the castaway's cay out at sea.
+// done: the punishment block's cells, the library's stacks, the spear field's pockets, the caverns under the town's
+// cliffs and the porch and nave of the temple in the frost, and the castaway's cay out at sea.
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -129,6 +129,47 @@ const SideLeg kTheChimingCaverns{
             trip.pass({117, 116, 113});
         });
     }};
+
+constexpr int kPunishmentBlock = 323;
+constexpr int kBlockLever = 1303;
+
+bool blockLeverThrown() {
+    return WorldState::entry(WorldState::switchData, kBlockLever);
+}
+
+// Throws the block's lever to the side wanted: thrown, the east cells are open; back, the hall and the cell beyond it.
+void throwTheBlockLever(Journey& trip, bool thrown) {
+    if (blockLeverThrown() != thrown) trip.walker.use("switch0");
+    trip.expect(blockLeverThrown() == thrown, "the punishment block's lever thrown");
+}
+
+// The cells of the punishment block by the fortress gate, whose robot's cabinet a leg of its own meets: with the lever
+// thrown, the east cells' store, and its two stones set on their marks, which bring a chest down in the hall, with a
+// card in it; with the lever back, that chest and the cell beyond the hall. The robot is left be.
+const SideLeg kThePunishmentCells{288,
+                                  "the punishment cells",
+                                  {},
+                                  {},
+                                  {{"reward arrived: the chests of the punishment block's cells, the card among them",
+                                    [] {
+                                        return chestsTaken(kPunishmentBlock, {1, 2, 3});
+                                    }}},
+                                  [](Journey& trip) {
+                                      toTheShelf(trip);
+                                      trip.pass({141});
+                                      fromTheGullet(trip, "cat3", [&trip] {
+                                          trip.pass({48, 49, kPunishmentBlock});
+                                          trip.meetCampsOnASave([&trip] {
+                                              throwTheBlockLever(trip, true);
+                                              if (!Maps::blockData.contains(kPunishmentBlock))
+                                                  trip.walker.solvePuzzle();
+                                              trip.walker.explore({"foe0"});
+                                              throwTheBlockLever(trip, false);
+                                              trip.walker.explore({"foe0"});
+                                          });
+                                          trip.pass({49, 48, 47});
+                                      });
+                                  }};
 
 constexpr int kInkStacks = 337, kQuillRoom = 338, kAtlasRoom = 339;
 
