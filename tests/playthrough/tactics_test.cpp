@@ -412,6 +412,28 @@ TEST(Tactics, StripsADoublesRaisedGuardWithASpellThatReachesTheWholeSide) {
     EXPECT_FALSE(stripped());
 }
 
+// The gunner's double dies in a blast at the whole row: once it is nearly down, a hero hurt no worse than a boss's
+// blows leave one is mended first, and while it still stands strong he is not.
+TEST(Tactics, MendsTheRowBeforeTheGunnersDoubleFalls) {
+    dev::BattleSession battle({.seed = 3});
+    battle.setParty({2, 1, 3}, 35);
+    dev::BattleSession::learnEverything();
+    ASSERT_TRUE(battle.begin({"EvilTovrek"}));
+    Player& lirien = **std::ranges::find(Battle::players, 2, &Player::playerNo);
+    for (Player* ally : Battle::players) ally->realHP = ally->maxHP;
+    Player& hurt = **std::ranges::find(Battle::players, 1, &Player::playerNo);
+    hurt.realHP = hurt.maxHP * 7 / 10;
+    Foe& double_ = *Battle::foes.at(0);
+    const auto mends = [&] {
+        Spell* chosen = dev::chooseOrder(lirien, false).what.spell();
+        return chosen && chosen->getBase() == &Spells::heal;
+    };
+    woundTo(double_, 0.5);
+    EXPECT_FALSE(mends());
+    woundTo(double_, 0.1);
+    EXPECT_TRUE(mends());
+}
+
 // One who saps a super boss weakens it with a blow that does so for certain while it is not weakened, and strikes as
 // usual once it is; a blow whose element the foe drinks in is never the one.
 TEST(Tactics, SapsASuperBossWithABlowThatLandsWhileItIsNotWeakened) {

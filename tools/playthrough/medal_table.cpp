@@ -97,7 +97,7 @@ const std::map<const Medal*, Want>& wants() {
          {LegToBuild,
           "the fifth double, beyond the skull gate once the four of the hall of mirrors have fallen: met after the "
           "provisions at the party's own level, about 37, with its AP spent, five tries each: on seeds 1 to 3 the "
-          "demon's fell on seed 1, the gunner's was felled there only for its dying blast to fell the row, and the "
+          "gunner's fell on seed 1 and the demon's on none, though it has on other states of the road, and the "
           "stone double and the witch's stood at 37 % and more"}},
         {&dungeonCrawler,
          {LegToBuild,

@@ -213,9 +213,18 @@ bool everyBlowFells() {
     return std::ranges::any_of(openFoes(), [](const Foe* foe) { return foe->is("Glitch1"); });
 }
 
+// The gunner's double dies in a blast that strikes every hero six times after it has fallen, and a row that the blast
+// fells loses the fight that it had won: once the double is nearly down, the row is mended nearly whole, and given
+// second lives, before it is felled.
+bool dyingBlastToCome() {
+    constexpr double kNearlyDown = 20;
+    return std::ranges::any_of(
+        openFoes(), [](const Foe* foe) { return foe->is("EvilTovrek") && foe->getHpPercent() < kNearlyDown; });
+}
+
 std::optional<Order> heal(const Player& hero) {
     if (everyBlowFells()) return std::nullopt;
-    const double worrying = facingBoss() ? 55 : 38;
+    const double worrying = dyingBlastToCome() ? 90 : facingBoss() ? 55 : 38;
     std::vector<Player*> hurt = Battle::players;
     std::erase_if(hurt, [&](const Player* ally) { return ally->dead || ally->getHpPercent() >= worrying; });
     if (hurt.empty()) return std::nullopt;
@@ -349,12 +358,14 @@ std::optional<std::string_view> fallsTogether(const Foe& foe) {
 }
 
 // The zombie and ice hydras' tails kill outright, whatever a hero's health, as the zombie's spells and every blow of
-// the glitch and its clones do, and the gigalith answers every blow with a spell that fells whoever struck: against
-// them, whoever can give the whole row a second life gives it first, while most of the row has none.
+// the glitch and its clones do, the gigalith answers every blow with a spell that fells whoever struck, and the
+// gunner's double dies in a blast at the whole row: against them, whoever can give the whole row a second life gives
+// it first, while most of the row has none.
 std::optional<Order> lifeline(const Player& hero) {
-    const bool deadly = std::ranges::any_of(openFoes(), [](const Foe* foe) {
-        return foe->is("HydraZombie") || foe->is("HydraIce") || foe->is("BossGigalith") || foe->is("Glitch1");
-    });
+    const bool deadly =
+        dyingBlastToCome() || std::ranges::any_of(openFoes(), [](const Foe* foe) {
+            return foe->is("HydraZombie") || foe->is("HydraIce") || foe->is("BossGigalith") || foe->is("Glitch1");
+        });
     if (!deadly) return std::nullopt;
     const auto bare = std::ranges::count_if(
         Battle::players, [](const Player* ally) { return !ally->dead && !ally->has(Status::AUTOLIFE); });
