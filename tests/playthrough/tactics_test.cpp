@@ -14,6 +14,7 @@
 #include "harness/battle_session.h"
 #include "harness/foe_bout.h"
 #include "items/equip.h"
+#include "items/equips.h"
 #include "items/items.h"
 #include "playthrough/tactics.h"
 #include "shell/flags.h"
@@ -339,6 +340,63 @@ TEST(Tactics, SendsFirebirdsBerserkAndSyphonsRobots) {
     }
 }
 
+// Every blow of the robots and of the maw lands critical on a hero who is not brave: Dravik makes whoever is not brave
+// so, one at a time with his temper, and the whole row at once with his last stand once his limit is full.
+TEST(Tactics, MakesTheRowBraveAgainstBlowsThatAlwaysLandCritical) {
+    for (const std::string_view kind : {"ArcadeMaw", "ArcadeRobo"}) {
+        dev::BattleSession battle({.seed = 3});
+        battle.setParty({1, 2, 3}, 36);
+        dev::BattleSession::learnEverything();
+        ASSERT_TRUE(battle.begin({kind}));
+        Player& dravik = *Battle::players.at(0);
+        ASSERT_TRUE(battle.awaitTurnOf(dravik));
+        Player& timid = *Battle::players.at(1);
+        for (Player* hero : Battle::players) hero->status[Status::BRAVE] = hero == &timid ? 0 : 3;
+
+        const dev::Order tempered = dev::chooseOrder(dravik, false);
+        ASSERT_TRUE(tempered.what.spell()) << kind;
+        EXPECT_EQ(tempered.what.spell()->getBase(), &Spells::temper) << kind;
+        EXPECT_EQ(tempered.target, &timid) << kind;
+
+        for (Player* hero : Battle::players) hero->status[Status::BRAVE] = 0;
+        dravik.limit = 100;
+        const dev::Order lastStand = dev::chooseOrder(dravik, false);
+        EXPECT_EQ(lastStand.command, "attack") << kind;
+        EXPECT_EQ(lastStand.what.spell(), &Spells::ragnarok) << kind;
+
+        dravik.limit = 0;
+        for (Player* hero : Battle::players) hero->status[Status::BRAVE] = 3;
+        const Ptr<Spell> brave = dev::chooseOrder(dravik, false).what.spell();
+        EXPECT_FALSE(brave && brave->getBase() == &Spells::temper) << kind;
+    }
+}
+
+// A blow that may leave a foe chilled cools it out of its rage, landed or not, as ice and water do, and a berserk
+// firebird cooled takes its spare life back: none is struck at one, though the chill comes of the weapon alone.
+TEST(Tactics, StrikesNoBerserkFirebirdWithAWeaponThatChills) {
+    dev::BattleSession battle({.seed = 2});
+    battle.setParty({1, 2, 5}, 36);
+    dev::BattleSession::learnEverything();
+    ASSERT_TRUE(battle.begin({"ArcadePhoenix", "ArcadePhoenix", "ArcadePhoenix"}));
+    Flags::battleEvent = Flags::PHOENIX;
+    Player& dravik = *Battle::players.at(0);
+    ASSERT_TRUE(battle.awaitTurnOf(dravik));
+    dravik.weapon = &Equips::ultrapro9000;
+    dravik.flair1 = dravik.flair2 = dravik.flair3 = nullptr;
+    ASSERT_EQ(dravik.weapon->statusEffect, Status::CHILL);
+    ASSERT_NE(dravik.weapon->element, Element::ICE);
+    for (Player* hero : Battle::players) hero->buffs[Stats::DEFENCE] = hero->buffs[Stats::MAGIC_DEFENCE] = 150;
+    for (Foe* firebird : Battle::foes) firebird->status[Status::BERSERK] = 5;
+
+    const dev::Order order = dev::chooseOrder(dravik, false);
+    const Ptr<Spell> blow = order.what.spell();
+    ASSERT_TRUE(blow);
+    EXPECT_NE(blow->statusEffect, Status::WEAPON) << blow->key;
+    EXPECT_NE(blow->element, Element::ICE) << blow->key;
+    EXPECT_NE(blow->element, Element::WATER) << blow->key;
+    Flags::battleEvent = Flags::NONE;
+}
+
 // A pumpkin that a blow lands on turns angry, twenty times as strong, until it is mended, and water, which it drinks,
 // mends it: an angry one is calmed before anything else is done, and a calm one is struck, by a blow that reaches it
 // alone, only while someone still to act this round could calm it after.
@@ -444,8 +502,12 @@ TEST(Tactics, SapsASuperBossWithABlowThatLandsWhileItIsNotWeakened) {
         bool saps;
     };
     const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::sapTheBoss, [](bool* flag) { *flag = false; });
+    // The thing in the Misprint is met as a boss, though it stands no taller than a hero.
+    const std::unique_ptr<bool, void (*)(bool*)> asABoss(&dev::asForABoss, [](bool* flag) { *flag = false; });
+    dev::asForABoss = true;
     for (const Case& test :
-         {Case{4, &Spells::soularrow2, "BossTankGiga", true}, Case{5, &Spells::windslash2, "HydraIce", false}}) {
+         {Case{4, &Spells::soularrow2, "BossTankGiga", true}, Case{5, &Spells::windslash2, "HydraIce", false},
+          Case{4, &Spells::soularrow2, "Underlegs", true}}) {
         dev::BattleSession battle({.seed = 3});
         battle.setParty({test.hero, 1, 2}, 35);
         dev::BattleSession::learnEverything();

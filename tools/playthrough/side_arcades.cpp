@@ -11,6 +11,7 @@
 #include "overworld/world_state.h"
 #include "playthrough/cabinets.h"
 #include "playthrough/housekeeping.h"
+#include "playthrough/super_boss.h"
 #include "playthrough/tactics.h"
 #include "shell/flags.h"
 #include "skills/spells.h"
@@ -163,13 +164,13 @@ Proof openChestsTaken(const Cabinet& cabinet, std::initializer_list<int> chests,
 // The punishment block under the fortress wall, by the gate, whose three robots shrug off all but the hardest blows
 // and strike back twice as hard: Lirien syphons them, and they are met on a save, after the provisions, by the wall
 // walk's warp cat. They may yet outlast the row, and the medal table tells whether they did.
-const SideLeg kRoboCabinet{236, "robo's cabinet", {}, {}, {}, [](Journey& trip) {
+const SideLeg kRoboCabinet{245, "robo's cabinet", {}, {}, {}, [](Journey& trip) {
                                trip.syllabus.insert(trip.syllabus.begin(), 5, &Spells::syphon);
                                trip.pass({141});
                                fromTheGullet(trip, "cat3", [&trip] {
                                    trip.pass({48, 49});
                                    trip.field({"Lirien", "Whiskett", "Dravik"});
-                                   playCabinet(trip, kRobo);
+                                   playCabinet(trip, kRobo, kSuperBossTries);
                                    trip.pass({48, 47});
                                });
                                trip.pass({142});
@@ -186,7 +187,7 @@ const SideLeg kPhoenixCabinet{
         fromTheGullet(trip, "cat1", [&trip] {
             trip.pass({26, 30, 31, 166});
             trip.field({"Whiskett", "Lirien", "Dravik"});
-            playCabinet(trip, kPhoenix);
+            playCabinet(trip, kPhoenix, kSuperBossTries);
             trip.pass({31, 30, 26, 22});
         });
         trip.pass({142});

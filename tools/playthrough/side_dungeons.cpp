@@ -15,12 +15,6 @@
 #include "shell/flags.h"
 
 namespace vm::dev {
-namespace {
-
-// A super boss is worth more tries than a camp: a player who has come this far goes in again.
-constexpr int kSuperBossTries = 5;
-
-}  // namespace
 
 // A thorough player who has read how a super boss fights weakens and curses it, and strips its guard.
 bool meetSuperBoss(Journey& trip, const SuperBoss& boss) {

@@ -1,10 +1,14 @@
 // The Misprint, the page of the world that was printed wrong, behind the temple of the Forgotten Ruins, played by the
 // thorough road.
+#include <functional>
+
 #include "items/items.h"
 #include "overworld/npcs/npcs.h"
 #include "playthrough/housekeeping.h"
 #include "playthrough/quest_proofs.h"
 #include "playthrough/route.h"
+#include "playthrough/super_boss.h"
+#include "playthrough/tactics.h"
 #include "progress/medals.h"
 #include "shell/flags.h"
 
@@ -53,29 +57,51 @@ const SideLeg kMisprint{
     throughTheTemple};
 
 // Beyond the misprinted meadow, past the two gates of spikes that its levers lower, the thing that lives in the
-// Misprint waits between its pylons: it stands at the party's own level and acts twice a round, and is met on a save
-// by the strongest party the road has, once the hydra is beaten, back up the desert stair as before. It has felled
-// that party every time so far, so how each meeting went is only told.
-const SideLeg kUnderlegs{226, "underlegs", {}, {}, {}, [](Journey& trip) {
-                             trip.pass({141, 140, 125});
-                             trip.byCat("cat9", "cat2", [&trip] {
-                                 trip.pass({36, 86, 87, 88, 137});
-                                 // The temple's gate opens only to a change of its sockets: a jewel is taken out and
-                                 // set back.
-                                 for (int turn = 0; turn < 2; ++turn) trip.walker.use("ped0");
-                                 trip.pass({138, 139});
-                                 trip.walker.explore({"foe0"});
-                                 if (trip.riskyFight("foe0", kCampTries))
-                                     trip.expectOptionalBoss("snowflake");
-                                 else
-                                     trip.tellUnbeaten("snowflake");
-                                 trip.walker.explore();
-                                 trip.pass({138, 137, 88, 87, 86, 36, 32});
-                             });
-                             // The lift down to the Gullet's road is worked from its stand, as on the way in.
-                             for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
-                             trip.pass({140, 141, 142});
-                         }};
+// Misprint waits between its pylons: it stands at the party's own level and acts twice a round. Up the desert stair as
+// before, from the shelf before the mouth, to meet it on a save, and back.
+void toTheMisprintsThing(Journey& trip, const std::function<void()>& meetIt) {
+    trip.pass({141, 140, 125});
+    trip.byCat("cat9", "cat2", [&] {
+        trip.pass({36, 86, 87, 88, 137});
+        // The temple's gate opens only to a change of its sockets: a jewel is taken out and set back.
+        for (int turn = 0; turn < 2; ++turn) trip.walker.use("ped0");
+        trip.pass({138, 139});
+        trip.walker.explore({"foe0"});
+        meetIt();
+        trip.walker.explore();
+        trip.pass({138, 137, 88, 87, 86, 36, 32});
+    });
+    // The lift down to the Gullet's road is worked from its stand, as on the way in.
+    for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
+    trip.pass({140, 141, 142});
+}
+
+// It is met first once the hydra is beaten, by the strongest party the road has, as any foe is; it has felled that
+// party every time. Nothing wards it from a curse or weakness, which wear its blows and its guard down turn by turn, so
+// the party comes back for it as soon as the provisions are laid in and meets it as it met the super bosses: the hoard
+// spent on it and the row's guard raised, by Dravik and Tovrek, whose blades and shells curse and weaken it, with
+// Whiskett.
+const SideLeg kUnderlegs{
+    226,
+    "underlegs",
+    {},
+    {},
+    {{"boss beaten: the thing in the Misprint", [] { return Flags::UNDERLEGS_DEFEATED.quantity != 0; }}},
+    [](Journey& trip) {
+        toTheMisprintsThing(trip, [&trip] {
+            if (trip.riskyFight("foe0", kCampTries))
+                trip.expectOptionalBoss("snowflake");
+            else
+                trip.tellUnbeaten("snowflake");
+        });
+    },
+    {236, [](Journey& trip) {
+         toTheMisprintsThing(trip, [&trip] {
+             asForABoss = true;
+             meetSuperBoss(trip, {"foe0", {}, "snowflake", {"Dravik", "Tovrek", "Whiskett"}});
+             asForABoss = false;
+         });
+     }}};
 
 }  // namespace
 }  // namespace vm::dev

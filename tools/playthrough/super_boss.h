@@ -10,6 +10,9 @@
 
 namespace vm::dev {
 
+// A super boss is worth more tries than a camp: a player who has come this far goes in again.
+inline constexpr int kSuperBossTries = 5;
+
 // The marker that starts a super boss's battle, the others of its room that start the same one, the row that meets
 // it, and the elements of its harm that the row dresses against, each by its share, if it is worth the flairs.
 struct SuperBoss {

@@ -294,6 +294,11 @@ int atLevel(const std::vector<int>& list, const Spell& form) {
     return list.at(std::clamp<std::size_t>(level, 1, list.size()) - 1);
 }
 
+// The thing that lives in the Misprint is a super boss, though it stands no taller than a hero.
+bool greatForItsSize(const Foe& foe) {
+    return foe.is("Underlegs");
+}
+
 bool landsOn(const Spell& form, const Foe& foe) {
     return form.element == Element::NONE || form.element == Element::WEAPON || foe.getResistance(form.element) > 0;
 }
@@ -310,7 +315,7 @@ bool lowersTheGuard(const Spell& form, const Foe& foe) {
 // Whether the blow would sap this boss further: weaken or curse it while it is neither, with a fair chance, or lower
 // its guard, where its element lands at all.
 bool saps(const Spell& form, const Foe& foe) {
-    if (foe.boxSize != 3 || !landsOn(form, foe)) return false;
+    if ((foe.boxSize != 3 && !greatForItsSize(foe)) || !landsOn(form, foe)) return false;
     const Status status = form.statusEffect;
     if ((status == Status::WEAKEN || status == Status::CURSE) && !foe.has(status) &&
         atLevel(form.statusChance, form) * foe.getResistance(status) >= 50)
@@ -500,12 +505,50 @@ bool risesAgain(const Foe& foe) {
     return isFirebird(foe) && !foe.has(Status::BERSERK) && std::ranges::any_of(Battle::players, canRouse);
 }
 
-// Ice and water cool a berserk foe out of its rage, and with it a firebird's spare life would come back.
+// A blow that carries the weapon's status carries that of the first flair that has one, or else the weapon's.
+Status carried(const Player& hero, const Spell& skill) {
+    if (skill.statusEffect != Status::WEAPON) return skill.statusEffect;
+    for (const Equip* piece : {hero.flair1, hero.flair2, hero.flair3, hero.weapon}) {
+        if (piece && piece->statusEffect != Status::NONE) return piece->statusEffect;
+    }
+    return Status::NONE;
+}
+
+// Ice and water cool a berserk foe out of its rage, and so does a blow that may leave it wet or chilled, landed or
+// not; and with its rage a firebird's spare life would come back.
 bool cools(const Player& hero, const Spell& skill, const Foe& foe) {
     const Element element = skill.element == Element::WEAPON ? hero.weapon->element : skill.element;
-    const bool cold = element == Element::ICE || element == Element::WATER || skill.statusEffect == Status::WET ||
-                      skill.statusEffect == Status::CHILL;
+    const Status status = carried(hero, skill);
+    const bool cold =
+        element == Element::ICE || element == Element::WATER || status == Status::WET || status == Status::CHILL;
     return isFirebird(foe) && foe.has(Status::BERSERK) && cold;
+}
+
+// ---- Blows that always crack a hero open
+
+// Every blow of the robots' fists and of the maw's arms and teeth is struck to land critical, two or two and a half
+// times as hard, and a hero who is brave takes none of that. Whoever can make the row brave does so for whoever is not:
+// Dravik's last stand of a limit makes the whole row brave, his temper one of them.
+constexpr std::string_view kSureCrackers[] = {"ArcadeRobo", "ArcadeMaw"};
+
+bool blowsAlwaysCrack() {
+    return std::ranges::any_of(openFoes(), [](const Foe* foe) {
+        return std::ranges::any_of(kSureCrackers, [&](std::string_view kind) { return foe->is(kind); });
+    });
+}
+
+std::optional<Order> embolden(const Player& hero) {
+    if (!blowsAlwaysCrack()) return std::nullopt;
+    std::vector<Player*> timid = Battle::players;
+    std::erase_if(timid, [](const Player* ally) { return ally->dead || ally->has(Status::BRAVE); });
+    if (timid.empty()) return std::nullopt;
+    const bool carriesLastStand = Spells::ragnarok.level != 0 && Spells::ragnarok.owned &&
+                                  std::ranges::find(hero.skillsLimit, &Spells::ragnarok) != hero.skillsLimit.end();
+    if (timid.size() > 1 && carriesLastStand && isLimitReady(hero)) return Order{"attack", Spells::ragnarok};
+    for (Spell* skill : readySkills(hero)) {
+        if (skill->getBase() == &Spells::temper) return Order{"skill", skill, timid.front()};
+    }
+    return std::nullopt;
 }
 
 // ---- The pumpkin's temper
@@ -746,6 +789,7 @@ Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = brace()) return *order;
     if (const auto order = scan()) return *order;
     if (const auto order = capture(collecting)) return *order;
+    if (const auto order = embolden(hero)) return *order;
     if (const auto order = shield(hero)) return *order;
     if (const auto order = hex(hero)) return *order;
     if (const auto order = sap(hero)) return *order;
