@@ -115,10 +115,12 @@ const SideLeg kGuoyeCabinet{176,
 const std::vector<std::string> kSnekRow{"Mireth", "Dravik", "Tovrek"};
 
 // A lost go only sends the party back to the hollow, with its stores spent and whoever came off the bench in the row:
-// a player loads the save that he made before it and fields his row again for the next.
+// a player loads the save that he made before it and fields his row again for the next. The snakes are a near thing
+// for any row at any level that the road comes by them, so he goes in as often as for a super boss.
 void meetTheSnakes(Journey& trip) {
+    constexpr int kTries = 5;
     const int outside = MapData::mapNo;
-    for (int go = 0; go < kCampTries && kSnek.beaten.quantity == 0; ++go) {
+    for (int go = 0; go < kTries && kSnek.beaten.quantity == 0; ++go) {
         trip.field(kSnekRow);
         playCabinet(trip, kSnek, 1);
         if (kSnek.beaten.quantity != 0) break;

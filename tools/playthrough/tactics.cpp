@@ -435,6 +435,17 @@ bool rowStands() {
     return std::ranges::none_of(Battle::players, &Player::dead);
 }
 
+// A foe that a quest wants caught, which a box could not keep yet: it is worn down only by blows that cannot fell it,
+// while the row stands, until one could.
+bool toWearForAQuest(const Foe& foe) {
+    return wantedForAQuest(foe) && !catchable(foe);
+}
+
+// A foe that is worn down with care, to be kept by a box.
+bool heldBackFrom(const Foe& foe) {
+    return boxedBoss(foe) || toWearForAQuest(foe);
+}
+
 std::optional<Order> capture(bool collecting) {
     for (const Foe* foe : openFoes()) {
         const bool easy = foe->catchRate >= 20 && (foe->getHpPercent() < 45 || foe->has(Status::SURRENDER));
@@ -660,7 +671,7 @@ bool isDouble(const Foe& foe) {
 
 class BestBlow {
 public:
-    // Holding back, it strikes no blow that could fell a boss to be boxed.
+    // Holding back, it strikes no blow that could fell a foe to be boxed.
     BestBlow(const Player& hero, bool holdBack) : hero_(hero), holdBack_(holdBack) {}
 
     Order order{"tactics", Spells::defend};
@@ -689,11 +700,11 @@ private:
         if (form.target != ONE_ENEMY && std::ranges::any_of(foes, spoils)) return;
         double onAll = 0;
         bool sparesAll = true;      // whether the blow leaves be every foe that has given up
-        bool sparesTheBoss = true;  // whether it leaves be, standing, a boss to be boxed
+        bool sparesTheBoss = true;  // whether it leaves be, standing, a foe to be boxed
         for (const Foe* foe : foes) {
             // A critical blow lands half as hard again, and the dice may add a little.
             constexpr double kWorstCase = 2;
-            if (holdBack_ && boxedBoss(*foe) && force(hero_, form, listed.level, *foe) * kWorstCase >= foe->realHP) {
+            if (holdBack_ && heldBackFrom(*foe) && force(hero_, form, listed.level, *foe) * kWorstCase >= foe->realHP) {
                 sparesTheBoss = false;
                 continue;
             }
@@ -762,12 +773,12 @@ Order strike(const Player& hero, bool holdBack) {
     return gaugeFull && !facingBoss() && summoned.order.command == "summon" ? summoned.order : best.order;
 }
 
-// A boss to be boxed is worn down by the blows that cannot fell him, while the row stands; once none is left that
-// could not, or a hero has fallen, he is struck down like any boss.
+// A boss to be boxed, or a foe that a quest wants caught, is worn down by the blows that cannot fell it, while the row
+// stands; once none is left that could not, or a hero has fallen, it is struck down like any foe.
 Order attack(const Player& hero) {
     if (const auto order = plead(hero)) return *order;
     const std::vector<Foe*> foes = openFoes();
-    if (rowStands() && std::ranges::any_of(foes, [](const Foe* foe) { return boxedBoss(*foe); })) {
+    if (rowStands() && std::ranges::any_of(foes, [](const Foe* foe) { return heldBackFrom(*foe); })) {
         const Order held = strike(hero, true);
         if (held.what.spell() != &Spells::defend) return held;
     }
