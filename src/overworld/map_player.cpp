@@ -175,8 +175,10 @@ void MapPlayer::seeThrough() {
     // against what showed through it, which then read as his head (a chest with his ears and ribbons beside it).
     constexpr double kOutline = 2.5;
     const Rect hidden = maps_.hiddenBehind(cell);
-    figure_->fadedBox.reset();
-    if (!hidden.empty()) {
+    if (hidden.empty()) {
+        figure_->fadedBox.reset();
+    } else {
+        // Faded or not he covers the same ground; measured unfaded, he would let go of the pictures kept for his fade.
         const Rect across = figure_->stageBounds().united(hidden);
         const Rect faded{across.x, hidden.y, across.width, hidden.height};
         figure_->fadedBox = figure_->stageMatrix().inverted().apply(faded);

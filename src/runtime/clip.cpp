@@ -18,11 +18,30 @@ std::map<std::string, ClipFactory, std::less<>>& factories() {
 
 }  // namespace
 
-struct Clip::FadedLook {
-    std::vector<DrawItem> items;
-    PicturePtr picture;
-    PicturePtr rim;
-    double rimWidth = 0;
+// A figure that stands still breathes through the same frames over and over; each is flattened and painted once, and
+// then found again, most recently shown first.
+struct Clip::FadedLooks {
+    struct Look {
+        std::vector<DrawItem> items;
+        PicturePtr picture;
+        PicturePtr rim;
+        double rimWidth = 0;
+    };
+    // Enough for a breath of sixty frames.
+    static constexpr std::size_t kKept = 64;
+    std::vector<Look> recent;
+
+    Look& find(DrawList&& drawn) {
+        const auto found = std::ranges::find(recent, drawn.items, &Look::items);
+        if (found != recent.end()) {
+            std::rotate(recent.begin(), found, found + 1);
+        } else {
+            if (recent.size() >= kKept) recent.pop_back();
+            PicturePtr picture = flatten(drawn);
+            recent.insert(recent.begin(), {std::move(drawn.items), std::move(picture)});
+        }
+        return recent.front();
+    }
 };
 
 Clip::Clip() = default;
@@ -88,7 +107,7 @@ void Clip::renderContent(DrawList& list, const DrawState& inherited) const {
         state.maskMatrix = state.matrix;
     }
     if (fadedBox && fadedAlpha < 1) return renderFaded(list, state);
-    fadedLook_.reset();
+    fadedLooks_.reset();
     guarded([&] { draw(list, state); });
     for (const Ref<Clip>& each : children_) each->render(list, state);
 }
@@ -100,12 +119,8 @@ void Clip::renderFaded(DrawList& list, const DrawState& state) const {
     guarded([&] { draw(own, local); });
     for (const Ref<Clip>& each : children_) each->render(own, local);
     if (own.items.empty()) return;
-    // A figure that stands still draws the same list frame after frame, and keeps its picture.
-    if (!fadedLook_ || fadedLook_->items != own.items) {
-        PicturePtr picture = flatten(own);
-        fadedLook_ = std::make_unique<FadedLook>(std::move(own.items), std::move(picture));
-    }
-    FadedLook& look = *fadedLook_;
+    if (!fadedLooks_) fadedLooks_ = std::make_unique<FadedLooks>();
+    FadedLooks::Look& look = fadedLooks_->find(std::move(own));
     if (fadedRim > 0 && (!look.rim || look.rimWidth != fadedRim)) {
         look.rim = rimOf(look.picture, fadedRim);
         look.rimWidth = fadedRim;

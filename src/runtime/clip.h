@@ -240,8 +240,8 @@ private:
     Clip* parent_ = nullptr;
     std::vector<Ref<Clip>> children_;
     std::unique_ptr<Wiring> wiring_;
-    struct FadedLook;
-    mutable std::unique_ptr<FadedLook> fadedLook_;  // the last look flattened for `fadedBox`, while it stays the same
+    struct FadedLooks;
+    mutable std::unique_ptr<FadedLooks> fadedLooks_;  // the looks last flattened for `fadedBox`, while it is set
     int frame_ = 1;
     int length_ = 1;
     int ticking_ = 0;  // clips that tick in this one's tree, itself included: a tick passes over those with none

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "harness/headless.h"
 #include "render/compositor.h"
@@ -128,6 +129,38 @@ TEST(FadedPart, AFadedClipIsSeenThroughAsOneWholeNotPictureByPicture) {
     DrawList solid;
     holder->render(solid, {});
     expectPixel(drawOverBackdrop(solid), 80, 40, 0xff0000, "once the box is gone");
+}
+
+TEST(FadedPart, AFadedClipThatComesBackToAnEarlierLookDrawsThePictureItMadeForIt) {
+    // A figure standing faded breathes through the same frames again and again; flattening and painting each anew
+    // cost a good part of a core in the widest window.
+    dev::Headless host;
+    const Ref<Clip> holder = make<Clip>();
+    Clip& chest = holder->addPicture(square(kOrange, 20));
+    holder->fadedBox = Rect{0, 0, 10, 10};
+    holder->fadedAlpha = 0.5;
+    holder->fadedRim = 2;
+    const auto drawn = [&] {
+        DrawList list;
+        holder->render(list, {});
+        std::vector<PicturePtr> pictures;
+        for (const DrawItem& item : list.items) {
+            if (pictures.empty() || pictures.back() != item.picture) pictures.push_back(item.picture);
+        }
+        return pictures;
+    };
+    const auto first = drawn();
+    ASSERT_EQ(first.size(), 2u) << "the faded picture and its rim";
+    EXPECT_EQ(drawn(), first) << "drawn again with nothing changed";
+    chest.y = 3;
+    const auto moved = drawn();
+    EXPECT_NE(moved[0], first[0]);
+    chest.y = 0;
+    EXPECT_EQ(drawn(), first) << "back where it was";
+    holder->fadedBox.reset();
+    drawn();
+    holder->fadedBox = Rect{0, 0, 10, 10};
+    EXPECT_NE(drawn()[0], first[0]) << "once it has stood solid, what it kept is let go";
 }
 
 TEST(FadedPart, TheOutlineOfAFadedClipStaysStrongWhileWhatItHoldsIsSeenThrough) {
