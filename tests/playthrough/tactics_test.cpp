@@ -5,6 +5,8 @@
 #include <memory>
 #include <string_view>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "battle/battle.h"
 #include "battle/foe.h"
@@ -96,6 +98,19 @@ TEST(Tactics, LeavesTovreksFlybotsBeWhileHeSendsThem) {
 
     bout.strike(bout.foe(1), 2);
     EXPECT_EQ(dev::chooseOrder(*Battle::players.at(0), false).target, &bout.foe(0));
+}
+
+// The old games' protector calls the clay folk in whenever its side grows thin, and the praetorian its crystals: the
+// caller is worn down, not the one beside it nearly felled, who would only be called back.
+TEST(Tactics, StrikesTheOldGamesCallersRatherThanTheEscortsTheyCallBack) {
+    for (const auto& [escort, caller] :
+         {std::pair{"ClassicClayBlue", "ClassicProtector"}, std::pair{"ClassicCrystalRed", "ClassicPraetorian"}}) {
+        dev::FoeBout bout;
+        bout.fight({escort, caller, escort});
+        woundTo(bout.foe(0), 0.1);
+        woundTo(bout.foe(1), 0.9);
+        EXPECT_EQ(dev::chooseOrder(*Battle::players.at(0), false).target, &bout.foe(1)) << caller;
+    }
 }
 
 TEST(Tactics, BraceWhileAFoeHoldsACharge) {
@@ -524,6 +539,34 @@ TEST(Tactics, SapsASuperBossWithABlowThatLandsWhileItIsNotWeakened) {
         EXPECT_EQ(sapped(), test.saps) << test.foe;
         Battle::foes.at(0)->status[Status::WEAKEN] = 3;
         EXPECT_FALSE(sapped()) << test.foe;
+    }
+}
+
+// Whiskett gives the row second lives first against the foes whose blows may fell a hero outright, such as the
+// praetorian's sweeping blast, and, alone in the ring, where nobody can wake him, whenever he holds none; not against
+// any other foe.
+TEST(Tactics, GivesSecondLivesWhereAHeroMayFallOutrightOrAlone) {
+    struct Case {
+        std::vector<int> row;
+        std::string_view foe;
+        bool alone, gives;
+    };
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::fightingAlone, [](bool* flag) { *flag = false; });
+    for (const Case& test : {Case{{5, 1, 2}, "BitIce", false, false}, Case{{5, 1, 2}, "ClassicPraetorian", false, true},
+                             Case{{5}, "BitIce", false, false}, Case{{5}, "BitIce", true, true}}) {
+        dev::BattleSession battle({.seed = 3});
+        battle.setParty(test.row, 32);
+        dev::BattleSession::learnEverything();
+        ASSERT_TRUE(battle.begin({test.foe}));
+        Player& hero = *Battle::players.at(0);
+        if (std::ranges::count(hero.skillsMain, &Spells::ninelives) == 0) hero.skillsMain.at(0) = &Spells::ninelives;
+        for (Player* ally : Battle::players) ally->realHP = ally->maxHP;
+        dev::fightingAlone = test.alone;
+        const auto givesALife = [&] { return dev::chooseOrder(hero, false).what.spell() == &Spells::ninelives; };
+        EXPECT_EQ(givesALife(), test.gives) << test.foe << " alone " << test.alone;
+        // Once the row holds its second lives, the turn goes elsewhere.
+        for (Player* ally : Battle::players) ally->status[Status::AUTOLIFE] = 2;
+        EXPECT_FALSE(givesALife()) << test.foe;
     }
 }
 

@@ -297,6 +297,14 @@ bool carry(Pilot& pilot, Player& hero, Spell& skill) {
     return false;
 }
 
+void putAside(Pilot& pilot, Player& hero, Spell& skill) {
+    openMenu(pilot, "skills", "playerSelect/" + buttonOf(hero));
+    pilot.press("skillsMenu/" + Spell::getUpgrades(&skill)->key);
+    pilot.press("skillsMenu/forget");
+    closeMenu(pilot);
+    if (std::ranges::count(hero.skillsMain, &skill) != 0) throw Fault(skill.key + " was not put aside");
+}
+
 void improveParty(Pilot& pilot) {
     feedStatFoods(pilot);
     for (int slot = 0; slot < kSlotCount; ++slot) {

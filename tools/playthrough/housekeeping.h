@@ -49,6 +49,9 @@ void study(Pilot& pilot, const std::vector<Spell*>& syllabus);
 // Puts a bonus skill that nobody carries into the hero's first free place for one. False if the hero has none free.
 bool carry(Pilot& pilot, Player& hero, Spell& skill);
 
+// Takes a bonus skill that the hero carries out of its place, so that another may carry it.
+void putAside(Pilot& pilot, Player& hero, Spell& skill);
+
 // Hands out the stat foods, puts on any piece that is better than the one worn, and forges what is worn.
 void improveParty(Pilot& pilot);
 

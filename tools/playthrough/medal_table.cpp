@@ -111,11 +111,14 @@ const std::map<const Medal*, Want>& wants() {
         {&gladiators,
          {LegToBuild,
           "the arena's five gauntlets, played once the party comes to the islands, where a lone hero at his own "
-          "level is felled in one to three turns in many bouts: Lirien's is won, the others seldom or never"}},
+          "level is felled in one to three turns in many bouts: Dravik's and mostly Lirien's are won; Whiskett's five "
+          "skeleton cats take most of his health in a round, Tovrek's four bombs go off together before he can break "
+          "one, and Mireth's five fallen mostly outlast her mending"}},
         {&historyLessons,
          {LegToBuild,
-          "the archive's eight old games, played once the party comes to the islands: the later games of each "
-          "chain, at the party's own level, fell the row five times of five on some seeds"}},
+          "the archive's eight old games, played once the party comes to the islands: the protector that ends the "
+          "third and the praetorian that ends the fourth, at the party's own level, may fell the row at every try "
+          "on some seeds"}},
     };
     return table;
 }

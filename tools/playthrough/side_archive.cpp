@@ -15,8 +15,11 @@ namespace vm::dev {
 namespace {
 
 constexpr int kPoint = 312, kDoorRoom = 315, kGamesHall = 316, kRushRoom = 317;
-// A game lost only sends the party back to the hall, and is tried again a few more times than a camp.
-constexpr int kGameTries = 5;
+// A game lost only sends the party back to the hall, and is tried again as often as a bout in the arena; a machine,
+// which runs a whole chain of games at once, a few times fewer.
+constexpr int kGameTries = 8, kMachineTries = 5;
+// The marker of the last game of the second chain.
+constexpr int kPraetorian = 8;
 
 // The hall's games in the order that their chains open, each with its flag once won.
 const std::array<const Flag*, 8> kGamesWon{&Flags::QTX1A_DONE, &Flags::QTX1B_DONE, &Flags::QTX2A_DONE,
@@ -52,11 +55,15 @@ std::string tally() {
 // Each game on a save, again if it is lost, as a player would: a game lost only sends the party back to the hall. Each
 // ends in a boss of its own, and the whole game is fought as a boss is, with the hoard and the row's guards. A game
 // left unbeaten keeps the rest of its chain dark. Says whether the chain was won to its end.
-bool playChain(Journey& trip, int first, int count) {
+bool playChain(Journey& trip, int first, int count, int tries = kGameTries) {
     asForABoss = true;
     bool won = true;
     for (int marker = first; won && marker < first + count; ++marker) {
-        won = trip.riskyFight(fmt::format("foe{}", marker), kGameTries);
+        // The praetorian fears wind, bombs, thunder and water, and its sweeping blast fells outright as often as not:
+        // Whiskett, whose slashes bring three of them and whose nine lives see the row through it, takes Dravik's
+        // place.
+        if (marker == kPraetorian) trip.field({"Whiskett", "Mireth", "Tovrek"});
+        won = trip.riskyFight(fmt::format("foe{}", marker), tries);
         if (won) trip.expectOptionalBoss(trip.walker.fights.back().formation);
     }
     asForABoss = false;
@@ -75,11 +82,12 @@ const SideLeg kArchive{189, "the archive", {}, {}, archiveProofs(), [](Journey& 
                            // The first game of each chain is open from the start; each win switches on the next.
                            const bool pairsWon = playChain(trip, 1, 4);
                            const bool threesWon = playChain(trip, 5, 4);
+                           trip.field({"Dravik", "Mireth", "Tovrek"});
                            trip.walker.explore();
                            // The end of each chain switches on its machine below.
                            trip.pass({kRushRoom});
-                           if (pairsWon) playChain(trip, 1, 1);
-                           if (threesWon) playChain(trip, 2, 1);
+                           if (pairsWon) playChain(trip, 1, 1, kMachineTries);
+                           if (threesWon) playChain(trip, 2, 1, kMachineTries);
                            trip.walker.explore();
                            trip.pilot.run.say(tally());
                            trip.pass({kGamesHall, kDoorRoom, kPoint, 310});

@@ -1,11 +1,16 @@
 // The Proving Ring east of the last islands, where each hero goes down alone through his own gate and fights ten
 // bouts on the sand, played by the thorough road.
+#include <algorithm>
 #include <array>
 
 #include <fmt/format.h>
 
+#include "battle/player.h"
+#include "playthrough/housekeeping.h"
 #include "playthrough/sea.h"
 #include "playthrough/tactics.h"
+#include "shell/game.h"
+#include "skills/spells.h"
 
 namespace vm::dev {
 namespace {
@@ -28,19 +33,27 @@ std::string tally(const std::array<int, 5>& won) {
 // Down through the hero's gate, the ten bouts in their order, each on a save, again if it is lost, as a player would:
 // a bout lost only sends him back to the sand, but the gauntlet's count starts over once he goes back up. Then the
 // prize that falls once all ten are won, and back up by his gate. Says how many bouts he won.
-int runTheGauntlet(Journey& trip, int hero) {
-    const std::string gate = fmt::format("door{}", hero);
+int runTheGauntlet(Journey& trip, int number) {
+    Player& hero = **std::ranges::find(Game::party, number, &Player::playerNo);
+    // Nobody stands beside him to mend him: one who has no cure of his own takes up the party's, if nobody carries it;
+    // not Lirien, whose Lodestar mends her and whose storms end her bouts in a few turns, which mending only draws out.
+    const bool mendsHimself =
+        canCure(hero) || (Spells::kyun.level != 0 && std::ranges::count(hero.skillsLimit, &Spells::kyun) != 0);
+    const bool lent = !mendsHimself && Spells::heal.owned && Spells::heal.suitsHero(number) &&
+                      Spells::inUseBy(Spells::heal) == Spells::NOT_IN_USE && carry(trip.pilot, hero, Spells::heal);
+    const std::string gate = fmt::format("door{}", number);
     trip.walker.goThrough(gate);
     // A lone hero's bout is a challenge played to be won, as a boss is, with the hoard.
-    asForABoss = true;
+    asForABoss = fightingAlone = true;
     int won = 0;
     for (; won < kBouts; ++won) {
         if (!trip.riskyFight(fmt::format("foe{}", won), kBoutTries)) break;
         if (won == kBouts - 1) trip.expectOptionalBoss(trip.walker.fights.back().formation);
     }
-    asForABoss = false;
+    asForABoss = fightingAlone = false;
     trip.walker.explore();
     trip.walker.goThrough(gate);
+    if (lent) putAside(trip.pilot, hero, Spells::heal);
     return won;
 }
 
@@ -52,7 +65,9 @@ const SideLeg kArena{188, "the arena", {}, {}, {}, [](Journey& trip) {
                          sailToTheLastIslands(trip);
                          trip.pass({311, kLobby});
                          std::array<int, 5> won{};
+                         spareTheShedIdols = true;
                          for (int hero = 1; hero <= 5; ++hero) won[hero - 1] = runTheGauntlet(trip, hero);
+                         spareTheShedIdols = false;
                          trip.pilot.run.say("  the arena's bouts won: " + tally(won));
                          // Coming back up from the last gauntlet, the champion's chests fall in the lobby.
                          trip.walker.explore();

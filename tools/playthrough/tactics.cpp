@@ -50,8 +50,9 @@ bool spared(const Foe& foe) {
 
 // The hover tank sends a fresh escort three turns after one falls, as Tovrek at his war table calls a flybot on every
 // third turn, and a nest calls its brood into every empty slot each round, as a golem calls rock bits, the bone golem
-// sheds stone idols, the Devourer grows back its arms and eyes and the glitch fills every empty place with its clones,
-// the sooner the fewer stand: felling them only buys a short respite.
+// sheds stone idols, the Devourer grows back its arms and eyes, the glitch fills every empty place with its clones and
+// the old games' protector and praetorian call clay folk and crystals while their sides are thin, the sooner the fewer
+// stand: felling them only buys a short respite.
 bool refilled(const Foe& foe) {
     const Ptr<Foe> tank = Battle::foe(0);
     if (tank && !tank->dead && tank->is("BossTankHover") && Battle::foe(1).get() == &foe) return true;
@@ -63,7 +64,8 @@ bool refilled(const Foe& foe) {
         return caller != &foe && !caller->dead &&
                (caller->is("BossNestCat") || caller->is("BossNestNinja") || caller->is("BossGolemWater") ||
                 caller->is("BossGolemFire") || (spareTheShedIdols && caller->is("GolemBone")) ||
-                caller->is("BossDevourer") || caller->is("Glitch1"));
+                caller->is("BossDevourer") || caller->is("Glitch1") || caller->is("ClassicProtector") ||
+                caller->is("ClassicPraetorian"));
     });
 }
 
@@ -164,11 +166,6 @@ bool isCure(Spell* skill) {
 // The witch's double turns every healing skill of the row to nothing while she stands: then only food mends.
 bool skillsMend() {
     return Flags::battleEvent != Flags::EVIL_LIRIEN;
-}
-
-bool canCure(const Player& hero) {
-    return std::ranges::any_of(hero.skillsMain,
-                               [](Spell* skill) { return skill && skill->level != 0 && isCure(skill); });
 }
 
 // With nothing left to wake them, one who is well is called in from the bench, which costs no turn, in the place of one
@@ -363,18 +360,19 @@ std::optional<std::string_view> fallsTogether(const Foe& foe) {
 }
 
 // The zombie and ice hydras' tails kill outright, whatever a hero's health, as the zombie's spells and every blow of
-// the glitch and its clones do, the gigalith answers every blow with a spell that fells whoever struck, and the
-// gunner's double dies in a blast at the whole row: against them, whoever can give the whole row a second life gives
-// it first, while most of the row has none.
+// the glitch and its clones do, the gigalith answers every blow with a spell that fells whoever struck, the gunner's
+// double dies in a blast at the whole row, and the old game's praetorian sweeps the row with a blast that fells
+// outright as often as not: against them, whoever can give the whole row a second life gives it first, while most of
+// the row has none. A hero who fights alone has nobody to wake him, and gives himself one whenever he has none.
 std::optional<Order> lifeline(const Player& hero) {
-    const bool deadly =
-        dyingBlastToCome() || std::ranges::any_of(openFoes(), [](const Foe* foe) {
-            return foe->is("HydraZombie") || foe->is("HydraIce") || foe->is("BossGigalith") || foe->is("Glitch1");
-        });
-    if (!deadly) return std::nullopt;
+    const bool deadly = dyingBlastToCome() || std::ranges::any_of(openFoes(), [](const Foe* foe) {
+                            return foe->is("HydraZombie") || foe->is("HydraIce") || foe->is("BossGigalith") ||
+                                   foe->is("Glitch1") || foe->is("ClassicPraetorian");
+                        });
+    if (!deadly && !fightingAlone) return std::nullopt;
     const auto bare = std::ranges::count_if(
         Battle::players, [](const Player* ally) { return !ally->dead && !ally->has(Status::AUTOLIFE); });
-    if (bare < 2) return std::nullopt;
+    if (bare < (fightingAlone ? 1 : 2)) return std::nullopt;
     for (Spell* skill : readySkills(hero)) {
         if (skill->getBase() == &Spells::ninelives) return Order{"skill", skill};
     }
@@ -786,6 +784,11 @@ Order attack(const Player& hero) {
 }
 
 }  // namespace
+
+bool canCure(const Player& hero) {
+    return std::ranges::any_of(hero.skillsMain,
+                               [](Spell* skill) { return skill && skill->level != 0 && isCure(skill); });
+}
 
 Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = calm(hero)) return *order;

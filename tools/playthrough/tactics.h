@@ -59,6 +59,13 @@ inline bool stripTheWholeSide = false;
 // Whether the party leaves be the stone idols that a bone golem sheds as it strikes back, and wears the golem down.
 inline bool spareTheShedIdols = false;
 
+// Whether a hero fights alone, as in the arena, with nobody to wake him: whenever he holds no second life and can give
+// himself one, he does.
+inline bool fightingAlone = false;
+
+// Whether the hero carries a skill that mends health.
+bool canCure(const Player& hero);
+
 // The choice of a sensible player who knows the foes' weaknesses, and nothing of what the dice will do. Whoever is
 // still `collecting` throws a box at a weakened foe of a kind that is not caught yet; one who keeps what the quests
 // want, at one that a quest asked for wants.
