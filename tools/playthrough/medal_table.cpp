@@ -111,7 +111,7 @@ const std::map<const Medal*, Want>& wants() {
         {&gladiators,
          {LegToBuild,
           "the arena's five gauntlets, played once the party comes to the islands, where a lone hero at his own "
-          "level is felled in one to three turns in many bouts: Dravik's and mostly Lirien's are won; Whiskett's five "
+          "level is felled in one to three turns in many bouts: Lirien's and Dravik's are won; Whiskett's five "
           "skeleton cats take most of his health in a round, Tovrek's four bombs go off together before he can break "
           "one, and Mireth's five fallen mostly outlast her mending"}},
         {&historyLessons,

@@ -35,11 +35,8 @@ std::string tally(const std::array<int, 5>& won) {
 // prize that falls once all ten are won, and back up by his gate. Says how many bouts he won.
 int runTheGauntlet(Journey& trip, int number) {
     Player& hero = **std::ranges::find(Game::party, number, &Player::playerNo);
-    // Nobody stands beside him to mend him: one who has no cure of his own takes up the party's, if nobody carries it;
-    // not Lirien, whose Lodestar mends her and whose storms end her bouts in a few turns, which mending only draws out.
-    const bool mendsHimself =
-        canCure(hero) || (Spells::kyun.level != 0 && std::ranges::count(hero.skillsLimit, &Spells::kyun) != 0);
-    const bool lent = !mendsHimself && Spells::heal.owned && Spells::heal.suitsHero(number) &&
+    // Nobody stands beside him to mend him: one who has no cure of his own takes up the party's, if nobody carries it.
+    const bool lent = !canCure(hero) && Spells::heal.owned && Spells::heal.suitsHero(number) &&
                       Spells::inUseBy(Spells::heal) == Spells::NOT_IN_USE && carry(trip.pilot, hero, Spells::heal);
     const std::string gate = fmt::format("door{}", number);
     trip.walker.goThrough(gate);
