@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "harness/game_session.h"
 #include "harness/maps/story.h"
@@ -11,7 +13,10 @@
 #include "overworld/map_player.h"
 #include "overworld/maps.h"
 #include "overworld/objects/map_object.h"
+#include "runtime/stage.h"
+#include "shell/debug.h"
 #include "shell/flags.h"
+#include "shell/game.h"
 
 namespace vm {
 namespace {
@@ -67,6 +72,40 @@ TEST(GreenwoodVillage, EachStripedStallServesFromInFront) {
             EXPECT_EQ(screen.heroCell(), each.table + Dir::DOWN);
         }
     }
+}
+
+// Cellar Lane's pie on the sill is seen as the hero passes Mrs Oake's house on the lane north, not on his way to the
+// stall from wherever he comes in: a scene ends the walk it falls on, and a new player's first click on the stall used
+// to give the banter and no shop.
+TEST(GreenwoodVillage, CellarLanesPieIsMetOnTheLaneNotOnTheWayToTheStall) {
+    constexpr int kCellarLane = 67, kPieOnTheSill = 1;
+    dev::GameSession session;
+    // Lirien, Whiskett and Mireth speak in it.
+    session.setParty({1, 4, 5}, 5);
+    const auto walkTo = [&](Cell from, Cell clicked) {
+        Maps::sceneData.erase(kCellarLane);
+        Debug::showCutscenes = Debug::showMinorCutscenes = true;
+        session.enterMap(kCellarLane, from.x, from.y);
+        dev::settleScreen(session);
+        Maps& screen = *Game::maps;
+        session.click(screen.localToGlobal({clicked.footX(), clicked.footY() - 12}));
+        session.stepUntil([&] { return screen.hub.textbox || (!screen.player->busy && screen.path.empty()); }, 400);
+        session.step(30);
+        return &screen;
+    };
+    // From the green, the north road, the cellar steps and Mrs Oake's door.
+    for (const Cell from : {Cell{0, 6}, Cell{14, 0}, Cell{10, 4}, Cell{5, 9}}) {
+        SCOPED_TRACE("from " + std::to_string(from.x) + "," + std::to_string(from.y));
+        const Maps* screen = walkTo(from, {8, 8});
+        EXPECT_TRUE(screen->hub.page("shopMenu"));
+        EXPECT_EQ(screen->heroCell(), Cell(8, 9));
+        EXPECT_FALSE(Maps::sceneData[kCellarLane][kPieOnTheSill]);
+    }
+    // Along the lane from the green to the north road he still meets it.
+    const Maps* screen = walkTo({0, 6}, {14, 0});
+    EXPECT_TRUE(Maps::sceneData[kCellarLane][kPieOnTheSill]);
+    if (screen->hub.textbox) stage().run([] { Game::mapMenu->closeDialogue(); });
+    Maps::sceneData.erase(kCellarLane);
 }
 
 TEST(GreenwoodVillage, TheSmithRemembersHerSteel) {
