@@ -2,6 +2,7 @@
 
 #include "overworld/map_data.h"
 #include "overworld/world_state.h"
+#include "playthrough/housekeeping.h"
 #include "shell/flags.h"
 
 namespace vm::dev {
@@ -20,7 +21,14 @@ std::vector<Proof> beaten(std::initializer_list<const Cabinet*> cabinets) {
 void playCabinet(Journey& trip, const Cabinet& cabinet, int tries) {
     const int outside = MapData::mapNo;
     trip.pass({cabinet.room});
-    if (trip.riskyFight("foe0", tries)) trip.expectOptionalBoss(cabinet.boss, cabinet.mildWhen);
+    bool won = false;
+    for (int tried = 0; tried < tries && !won; ++tried) {
+        won = trip.riskyFight("foe0", 1);
+        // A lost go only sends the party back into the room, fallen, with its stores spent and whoever came off the
+        // bench in the row: a player loads the save that he made before it, in the row that he chose.
+        if (!won) loadAgain(trip.pilot, 3);
+    }
+    if (won) trip.expectOptionalBoss(cabinet.boss, cabinet.mildWhen);
     trip.walker.explore({"foe0"});
     trip.pass({outside});
 }

@@ -26,8 +26,9 @@ struct Cabinet {
 // A cabinet's boss beaten, and the prize that falls into its room once it is: the room's first chest, taken.
 std::vector<Proof> beaten(std::initializer_list<const Cabinet*> cabinets);
 
-// Down into the room from the screen the party stands on, the cabinet played on a save, again if it wins, and the
-// room's chests taken, with those that fall in once its boss is beaten; then back out to that screen.
+// Down into the room from the screen the party stands on, the cabinet played on a save, again if it wins, and after a
+// lost go from that save again, up to so many goes; the room's chests taken, with those that fall in once its boss is
+// beaten; then back out to that screen.
 void playCabinet(Journey& trip, const Cabinet& cabinet, int tries = kCampTries);
 
 }  // namespace vm::dev

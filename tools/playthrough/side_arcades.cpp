@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "items/items.h"
-#include "overworld/map_data.h"
 #include "overworld/world_state.h"
 #include "playthrough/cabinets.h"
 #include "playthrough/housekeeping.h"
@@ -114,19 +113,12 @@ const SideLeg kGuoyeCabinet{176,
 // once more after the hall of mirrors.
 const std::vector<std::string> kSnekRow{"Mireth", "Dravik", "Tovrek"};
 
-// A lost go only sends the party back to the hollow, with its stores spent and whoever came off the bench in the row:
-// a player loads the save that he made before it and fields his row again for the next. The snakes are a near thing
-// for any row at any level that the road comes by them, so he goes in as often as for a super boss.
+// The snakes are a near thing for any row at any level that the road comes by them, so the party goes in as often as
+// for a super boss.
 void meetTheSnakes(Journey& trip) {
     constexpr int kTries = 5;
-    const int outside = MapData::mapNo;
-    for (int go = 0; go < kTries && kSnek.beaten.quantity == 0; ++go) {
-        trip.field(kSnekRow);
-        playCabinet(trip, kSnek, 1);
-        if (kSnek.beaten.quantity != 0) break;
-        loadAgain(trip.pilot, 3);
-        trip.pass({outside});
-    }
+    trip.field(kSnekRow);
+    playCabinet(trip, kSnek, kTries);
 }
 
 // Back for them from the shelf by the town's lanes, and by the pub on the way back for the coffee that they cost, which
