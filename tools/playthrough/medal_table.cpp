@@ -97,8 +97,8 @@ const std::map<const Medal*, Want>& wants() {
          {LegToBuild,
           "the fifth double, beyond the skull gate once the four of the hall of mirrors have fallen: met after the "
           "provisions at the party's own level, about 37, with its AP spent, five tries each: on seeds 1 to 3 the "
-          "gunner's fell on seed 1 and the demon's on none, though it has on other states of the road, and the "
-          "stone double and the witch's stood at 37 % and more"}},
+          "gunner's and the demon's each fell on one to three seeds, which moves with every change to the road "
+          "before, and the stone double and the witch's stood at 35 % and more"}},
         {&dungeonCrawler,
          {LegToBuild,
           "the five super bosses in their rooms, of which the giga tank of the mineshaft, which heals every round "
