@@ -76,21 +76,26 @@ const SideLeg kEmberForge{
 // into the temple in the frost: through its porch and frozen nave to the far hall, where the ice hydra lies with a head
 // in each gap of the screen across it. Its heads fear fire, earth and thunder and grow back unless they fall together,
 // and a lash of its tail kills outright: Whiskett's nine lives see the row through it, while Lirien's fire and thunder
-// wear the three heads down together and Dravik's earth cuts into them.
+// wear the three heads down together and Dravik's earth cuts into them. If it outlasts five goes, the party comes
+// back for it once more at the end of the side roads, though the hall of mirrors, which waits on all five super
+// bosses, is passed by then.
+void theFrostTemple(Journey& trip) {
+    fromTheShelfToTown(trip, [&trip] {
+        trip.pass({116, 117, 216, 217, 218, 219});
+        if (meetSuperBoss(trip, {"foe0", {"foe1", "foe2"}, "superboss5", {"Whiskett", "Lirien", "Dravik"}}))
+            trip.walker.explore();
+        trip.pass({218, 217, 216, 117, 116, 113});
+    });
+}
+
 const SideLeg kFrostTemple{
     229,
     "frost temple",
     {},
     {},
     {{"boss beaten: the ice hydra of the temple in the frost", [] { return Flags::ICE_HYDRA_DEFEATED.quantity != 0; }}},
-    [](Journey& trip) {
-        fromTheShelfToTown(trip, [&trip] {
-            trip.pass({116, 117, 216, 217, 218, 219});
-            if (meetSuperBoss(trip, {"foe0", {"foe1", "foe2"}, "superboss5", {"Whiskett", "Lirien", "Dravik"}}))
-                trip.walker.explore();
-            trip.pass({218, 217, 216, 117, 116, 113});
-        });
-    }};
+    theFrostTemple,
+    {244, theFrostTemple}};
 
 // With the Gullet's gear, back up its lift and down the hole in the whalebones, by the last camp's warp cat and the
 // salt camp's, into the Deathly Hollows: round the halls about the four stands, whose gate into the ninja nest opens
