@@ -107,11 +107,12 @@ const SideLeg kGuoyeCabinet{176,
                              }}};
 
 // The snake hollow under the town's cliffs, whose snakes each call a fresh one into any place left empty: they are
-// worn down together, and felled in one round. They fear earth and bio, which Mireth's leaves and oak, Dravik's quakes
-// and Tovrek's gas bring, the leaves, oak and gas at every snake at once, and Mireth mends. They fight as hard as a
-// party back from the Stonefall, and may outlast it; it comes back for them from the shelf, after the provisions, and
-// once more after the hall of mirrors.
-const std::vector<std::string> kSnekRow{"Mireth", "Dravik", "Tovrek"};
+// worn down together, and felled in one round. Their bites and lashes, which scorch and land hard, are what fell a row:
+// they are met by the three who stand them best, Whiskett with the stoutest guard and his barrier for the row, Dravik
+// with the most health and his guard for the row, and Tovrek, whose beam and gas strike every snake at once and whose
+// medipack mends the row. They fight as hard as a party back from the Stonefall, and may outlast it; it comes back for
+// them from the shelf, after the provisions, and once more after the hall of mirrors.
+const std::vector<std::string> kSnekRow{"Dravik", "Tovrek", "Whiskett"};
 
 // The snakes are a near thing for any row at any level that the road comes by them, so the party goes in as often as
 // for a super boss.
