@@ -10,6 +10,7 @@
 #include "overworld/world_state.h"
 #include "playthrough/cabinets.h"
 #include "playthrough/housekeeping.h"
+#include "playthrough/readying.h"
 #include "playthrough/super_boss.h"
 #include "playthrough/tactics.h"
 #include "shell/flags.h"
@@ -188,12 +189,17 @@ const SideLeg kPhoenixCabinet{
         trip.pass({142});
     }};
 
-// The dark hollow off the Stonefall's ledge, where the maw strikes twice in every round: it fears light and bombs,
-// which Lirien, Dravik and Tovrek bring, and is met on a save, back down from the shelf. It may yet outlast the row,
-// and the medal table tells whether it did.
+// The dark hollow off the Stonefall's ledge, where the maw strikes twice in every round, every blow of its arms and
+// teeth landing critical on a hero who is not brave. It fears light and bombs, but shrugs off any lowering of its
+// guard or strength, and any weakness or curse, so the row must outlast it. It is met on a save, back down from the
+// shelf, by Whiskett, who gives the row second lives and slashes with light, Dravik and Tovrek, readied as for the
+// hall of mirrors that comes next: the bonus skills found taken up and the AP saved spent, which brings Dravik the
+// last stand that makes the whole row brave. It may yet outlast the row, and the medal table tells whether it did.
 const SideLeg kMawCabinet{240, "maw's cabinet", {}, {}, {}, [](Journey& trip) {
                               trip.pass({141, 140, 125, 120, 189});
-                              trip.field({"Lirien", "Dravik", "Tovrek"});
+                              trip.field({"Whiskett", "Dravik", "Tovrek"});
+                              takeUpTheBonusSkills(trip);
+                              spendTheAP(trip);
                               playCabinet(trip, kMaw);
                               trip.pass({120, 125});
                               upThroughTheRift(trip);
