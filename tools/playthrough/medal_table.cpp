@@ -116,9 +116,8 @@ const std::map<const Medal*, Want>& wants() {
           "one, and Mireth's five fallen mostly outlast her mending"}},
         {&historyLessons,
          {LegToBuild,
-          "the archive's eight old games, played once the party comes to the islands: the protector that ends the "
-          "third and the praetorian that ends the fourth, at the party's own level, may fell the row at every try "
-          "on some seeds"}},
+          "the archive's eight old games, played once the party comes to the islands: the praetorian that ends the "
+          "fourth, at the party's own level, may fell the row at every try on some seeds"}},
     };
     return table;
 }

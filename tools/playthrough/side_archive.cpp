@@ -18,8 +18,8 @@ constexpr int kPoint = 312, kDoorRoom = 315, kGamesHall = 316, kRushRoom = 317;
 // A game lost only sends the party back to the hall, and is tried again as often as a bout in the arena; a machine,
 // which runs a whole chain of games at once, a few times fewer.
 constexpr int kGameTries = 8, kMachineTries = 5;
-// The marker of the last game of the second chain.
-constexpr int kPraetorian = 8;
+// The markers of the protector's game, the rafflesia's and the last game of the second chain.
+constexpr int kProtector = 6, kRafflesia = 7;
 
 // The hall's games in the order that their chains open, each with its flag once won.
 const std::array<const Flag*, 8> kGamesWon{&Flags::QTX1A_DONE, &Flags::QTX1B_DONE, &Flags::QTX2A_DONE,
@@ -59,10 +59,11 @@ bool playChain(Journey& trip, int first, int count, int tries = kGameTries) {
     asForABoss = true;
     bool won = true;
     for (int marker = first; won && marker < first + count; ++marker) {
-        // The praetorian fears wind, bombs, thunder and water, and its sweeping blast fells outright as often as not:
-        // Whiskett, whose slashes bring three of them and whose nine lives see the row through it, takes Dravik's
-        // place.
-        if (marker == kPraetorian) trip.field({"Whiskett", "Mireth", "Tovrek"});
+        // The praetorian fears wind, bombs, thunder and water, and its sweeping blast fells outright as often as not;
+        // the protector, half a million strong behind the clay folk that it calls back, fears water and darkness
+        // and drinks thunder. Against both, Whiskett, whose slashes bring those elements and whose nine lives see
+        // the row through the blasts, takes Dravik's place; between them, the rafflesia meets Dravik again.
+        if (marker >= kProtector) trip.field({marker == kRafflesia ? "Dravik" : "Whiskett", "Mireth", "Tovrek"});
         won = trip.riskyFight(fmt::format("foe{}", marker), tries);
         if (won) trip.expectOptionalBoss(trip.walker.fights.back().formation);
     }
