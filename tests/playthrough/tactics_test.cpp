@@ -12,6 +12,7 @@
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
 #include "battle/player.h"
+#include "battle/players.h"
 #include "capture/summons.h"
 #include "harness/battle_session.h"
 #include "harness/foe_bout.h"
@@ -292,6 +293,91 @@ TEST(Tactics, MendsAHurtRowWithTheLodestarWhenPlayingForTheGoodEnding) {
     Flags::battleEvent = Flags::NONE;
     dev::forTheGoodEnding = false;
     EXPECT_FALSE(lodestar());
+}
+
+// In his last stand Tovrek is talked round by Lirien's plea once he and his tank are battered; only a hero in the row
+// can plead, so Lirien is called in from the bench for it, and the one who carries the Lodestar in the row pleads.
+TEST(Tactics, CallsLirienFromTheBenchToPleadWithTovrek) {
+    dev::BattleSession battle({.seed = 3});
+    battle.setParty({1, 5, 4, 2}, 21);
+    dev::BattleSession::learnEverything();
+    Spells::kyun.level = std::max(Spells::kyun.level, 1);
+    Flags::battleEvent = Flags::TOVREK_BATTLE_3;
+    ASSERT_TRUE(battle.begin({"BossTankHover", "TurretCannon", "NormalTovrek"}));
+    Player& lirien = *Players::byNumber(2);
+    ASSERT_EQ(Battle::standbyPlayers.at(0).get(), &lirien);
+    if (std::ranges::count(lirien.skillsLimit, &Spells::kyun) == 0) lirien.skillsLimit.at(1) = &Spells::kyun;
+    const Player& hero = *Battle::currentPlayer;
+    const auto callsHer = [&] {
+        const dev::Order order = dev::chooseOrder(hero, false);
+        return order.command == "tactics" && order.what.spell() == &Spells::standby1 && order.target == &hero;
+    };
+
+    woundTo(*Battle::foe(2), 0.2);
+    EXPECT_FALSE(callsHer()) << "the tank still stands strong";
+    // Meanwhile he is spared: no blow is aimed at him, nor one that would reach him.
+    for (Player* striker : Battle::players) {
+        const dev::Order order = dev::chooseOrder(*striker, false);
+        const TargetKind kind = order.what.target();
+        const bool blow = kind == TargetKind::ONE_ENEMY || kind == TargetKind::CENTER_ENEMY ||
+                          kind == TargetKind::ALL_ENEMY || kind == TargetKind::RANDOM_ENEMY;
+        if (!blow || order.command == "tactics" || order.command == "item") continue;
+        EXPECT_TRUE(order.target && order.target != Battle::foe(2).get()) << order.what.spell()->key;
+    }
+    woundTo(*Battle::foe(0), 0.2);
+    EXPECT_TRUE(callsHer());
+
+    battle.command(Spells::standby1, &hero);
+    ASSERT_TRUE(battle.awaitTurn());
+    ASSERT_TRUE(std::ranges::count(Battle::players, &lirien));
+    lirien.limit = 100;
+    EXPECT_EQ(dev::chooseOrder(lirien, false).what.spell(), &Spells::kyun);
+    Flags::battleEvent = Flags::NONE;
+}
+
+// Lirien gives up before a row that is all charmed: Whiskett charms the rest of the row first and herself last, and no
+// blow is struck at Lirien meanwhile.
+TEST(Tactics, CharmsTheRowBeforeLirien) {
+    dev::BattleSession battle({.seed = 3});
+    battle.setParty({1, 5}, 8);
+    Spells::charm.level = std::max(Spells::charm.level, 1);
+    ASSERT_TRUE(battle.begin({"NormalLirien"}));
+    Player& dravik = *Players::byNumber(1);
+    Player& whiskett = *Players::byNumber(5);
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::charmTheRowForLirien, [](bool* flag) { *flag = false; });
+    const auto charms = [](const Player& hero, const Player& whom) {
+        const dev::Order order = dev::chooseOrder(hero, false);
+        return order.what.spell() && order.what.spell()->getBase() == &Spells::charm && order.target == &whom;
+    };
+
+    EXPECT_FALSE(charms(whiskett, dravik));
+    dev::charmTheRowForLirien = true;
+    EXPECT_TRUE(charms(whiskett, dravik));
+    EXPECT_EQ(dev::chooseOrder(dravik, false).what.spell(), &Spells::defend);
+    dravik.status[Status::LOVED] = 3;
+    EXPECT_TRUE(charms(whiskett, whiskett));
+}
+
+// Mireth gives up at the start of her turn once she counts four sorenesses, each ailment and each of 30, 20, 10 and 5 %
+// of her health that she is under: once she does, no blow is struck at her, and she is let give up.
+TEST(Tactics, LetsMirethGiveUpOnceSheIsSoreEnough) {
+    for (const auto& [health, ailment] : {std::pair{0.04, Status::NONE}, std::pair{0.08, Status::POISON}}) {
+        dev::BattleSession battle({.seed = 3});
+        battle.setParty({1, 5}, 14);
+        ASSERT_TRUE(battle.begin({"NormalMireth"}));
+        Foe& mireth = *Battle::foe(0);
+        woundTo(mireth, health);
+        if (ailment != Status::NONE) mireth.status[ailment] = 3;
+        const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::wearMirethDown, [](bool* flag) { *flag = false; });
+        const auto struck = [&] {
+            const dev::Order order = dev::chooseOrder(*Battle::currentPlayer, false);
+            return order.command != "tactics" && order.command != "item" && order.target == &mireth;
+        };
+
+        EXPECT_TRUE(struck()) << health;
+        dev::wearMirethDown = true;
+        EXPECT_FALSE(struck()) << health;
+    }
 }
 
 // A cabinet's battle only sends a row that falls back to the map, but it is taken on to be won: the fallen are woken

@@ -178,7 +178,7 @@ void playStory(Run& run) {
                               return leg.second.side && leg.second.name == run.args.only;
                           });
     journey.thorough = thorough;
-    keepWhatQuestsWant = scanEveryKind = catchEveryKind = thorough;
+    keepWhatQuestsWant = scanEveryKind = catchEveryKind = charmTheRowForLirien = wearMirethDown = thorough;
     if (thorough) tellSideLegs(run);
     if (playLegs(run, journey, thorough) && thorough) tellMedals(run, journey.walker.fights);
 }

@@ -36,16 +36,43 @@ bool battered(int slot) {
     return Battle::foe(slot) && Battle::foe(slot)->getHpPercent() < 30;
 }
 
-bool canPlead() {
-    return Flags::battleEvent == Flags::TOVREK_BATTLE_3 && Spells::kyun.level != 0 &&
-           std::ranges::any_of(Battle::allPlayers(), [](const Player* hero) {
-               return !hero->dead && std::ranges::find(hero->skillsLimit, &Spells::kyun) != hero->skillsLimit.end();
-           });
+bool carriesLodestar(const Player& hero) {
+    return std::ranges::find(hero.skillsLimit, &Spells::kyun) != hero.skillsLimit.end();
 }
 
-// Once he is battered he is spared, for the plea, while his tank is worn down.
+bool canPlead() {
+    return Flags::battleEvent == Flags::TOVREK_BATTLE_3 && Spells::kyun.level != 0 &&
+           std::ranges::any_of(Battle::allPlayers(),
+                               [](const Player* hero) { return !hero->dead && carriesLodestar(*hero); });
+}
+
+// Whether the plea would work now: Tovrek still stands, has not given up, and he and his tank are both battered.
+bool pleaWorks() {
+    const Ptr<Foe> tovrek = Battle::foe(2);
+    return canPlead() && battered(2) && !tovrek->dead && !tovrek->has(Status::SURRENDER) && battered(0);
+}
+
+// What Mireth counts as ailing her, and how sore she is, as she counts it herself at the start of her turn.
+constexpr Status kAilments[] = {Status::BURN,  Status::POISON, Status::WET,     Status::WEAKEN,
+                                Status::CURSE, Status::TIRED,  Status::STAGGER, Status::BAD_LUCK};
+
+int soreness(const Foe& foe) {
+    int count = static_cast<int>(std::ranges::count_if(kAilments, [&](Status key) { return foe.has(key); }));
+    for (const double mark : {30, 20, 10, 5}) count += foe.getHpPercent() < mark;
+    return count;
+}
+
+constexpr int kSoreEnough = 4;
+
+bool toWearDown(const Foe& foe) {
+    return wearMirethDown && foe.is("NormalMireth") && !foe.has(Status::SURRENDER);
+}
+
+// Once he is battered Tovrek is spared, for the plea, while his tank is worn down; and Mireth once she is sore enough
+// to give up at her next turn.
 bool spared(const Foe& foe) {
-    return canPlead() && Battle::foe(2).get() == &foe && battered(2);
+    return (canPlead() && Battle::foe(2).get() == &foe && battered(2)) ||
+           (toWearDown(foe) && soreness(foe) >= kSoreEnough);
 }
 
 // The hover tank sends a fresh escort three turns after one falls, as Tovrek at his war table calls a flybot on every
@@ -200,8 +227,7 @@ std::optional<Order> recall(const Player& hero) {
 }
 
 bool carriesReadyLodestar(const Player& hero) {
-    return Spells::kyun.level != 0 && isLimitReady(hero) &&
-           std::ranges::find(hero.skillsLimit, &Spells::kyun) != hero.skillsLimit.end();
+    return Spells::kyun.level != 0 && isLimitReady(hero) && carriesLodestar(hero);
 }
 
 // The glitch and its clones fell whoever a blow of theirs lands on, whatever his health: against them health is not
@@ -439,9 +465,9 @@ bool toWearForAQuest(const Foe& foe) {
     return wantedForAQuest(foe) && !catchable(foe);
 }
 
-// A foe that is worn down with care, to be kept by a box.
+// A foe that is worn down with care, to be kept by a box, or Mireth, to be worn down until she gives up.
 bool heldBackFrom(const Foe& foe) {
-    return boxedBoss(foe) || toWearForAQuest(foe);
+    return boxedBoss(foe) || toWearForAQuest(foe) || toWearDown(foe);
 }
 
 std::optional<Order> capture(bool collecting) {
@@ -696,6 +722,8 @@ private:
             return angers(foe) || mendsTheGlitch(foe) || cools(hero_, form, *foe);
         };
         if (form.target != ONE_ENEMY && std::ranges::any_of(foes, spoils)) return;
+        // Tovrek, battered and spared for the plea, is kept out of the way of every blow that would reach him.
+        if (form.target != ONE_ENEMY && std::ranges::any_of(foes, [](const Foe* foe) { return spared(*foe); })) return;
         double onAll = 0;
         bool sparesAll = true;      // whether the blow leaves be every foe that has given up
         bool sparesTheBoss = true;  // whether it leaves be, standing, a foe to be boxed
@@ -743,13 +771,48 @@ private:
     double worth_ = 0;
 };
 
+// Lirien lays down her staff at the start of a turn that finds every hero of the row charmed or fallen. A charm lasts
+// a round longer than it takes to come round again, so whoever charms does the rest of the row first and herself last,
+// and the row holds its blows and braces meanwhile.
+bool lirienStands() {
+    return std::ranges::any_of(openFoes(),
+                               [](const Foe* foe) { return foe->is("NormalLirien") && !foe->has(Status::SURRENDER); });
+}
+
+bool waitingOnTheCharm() {
+    return charmTheRowForLirien && lirienStands();
+}
+
+std::optional<Order> charmTheRow(const Player& hero) {
+    if (!waitingOnTheCharm()) return std::nullopt;
+    std::vector<Player*> bare = Battle::players;
+    std::erase_if(bare, [](const Player* ally) { return ally->dead || ally->has(Status::LOVED); });
+    if (bare.empty()) return std::nullopt;
+    std::ranges::stable_partition(bare, [&](const Player* ally) { return ally != &hero; });
+    for (Spell* skill : readySkills(hero)) {
+        if (skill->getBase() == &Spells::charm) return Order{"skill", skill, bare.front()};
+    }
+    return std::nullopt;
+}
+
 // A player who knows of the plea makes it as soon as it can work, rather than grind through the rest of the plating.
 std::optional<Order> plead(const Player& hero) {
-    if (!canPlead() || !isLimitReady(hero)) return std::nullopt;
-    if (std::ranges::find(hero.skillsLimit, &Spells::kyun) == hero.skillsLimit.end()) return std::nullopt;
-    const Ptr<Foe> tovrek = Battle::foe(2);
-    if (!battered(2) || tovrek->dead || tovrek->has(Status::SURRENDER) || !battered(0)) return std::nullopt;
+    if (!pleaWorks() || !isLimitReady(hero) || !carriesLodestar(hero)) return std::nullopt;
     return Order{"attack", Spells::kyun};
+}
+
+// Only Lirien in the row can plead: once the plea would work, she is called in from the bench, which costs no turn,
+// in the place of the hero whose turn it is, unless someone in the row carries the Lodestar already.
+std::optional<Order> callThePleader(const Player& hero) {
+    if (!pleaWorks() ||
+        std::ranges::any_of(Battle::players, [](const Player* ally) { return !ally->dead && carriesLodestar(*ally); }))
+        return std::nullopt;
+    for (const int place : {0, 1}) {
+        const Ptr<Player> benched = Battle::standbyPlayers.at(place);
+        if (benched && !benched->dead && carriesLodestar(*benched))
+            return Order{"tactics", place == 0 ? Spells::standby1 : Spells::standby2, &hero};
+    }
+    return std::nullopt;
 }
 
 Order strike(const Player& hero, bool holdBack) {
@@ -771,14 +834,30 @@ Order strike(const Player& hero, bool holdBack) {
     return gaugeFull && !facingBoss() && summoned.order.command == "summon" ? summoned.order : best.order;
 }
 
+// Mireth is stung with an ailment that she lacks by a blow that cannot fell her, where one would give it fairly
+// surely, for each counts towards her giving up.
+std::optional<Order> sting(const Player& hero) {
+    constexpr double kWorstCase = 2, kFairChance = 50;
+    return aimAtFoe(
+        hero, [](const Spell& form) { return form.target == ONE_ENEMY && !form.statusChance.empty(); },
+        [&hero](const Spell& skill, const Spell& form, const Foe& foe) {
+            const Status status = form.statusEffect;
+            return toWearDown(foe) && !spared(foe) && std::ranges::count(kAilments, status) != 0 && !foe.has(status) &&
+                   atLevel(form.statusChance, form) * foe.getResistance(status) >= kFairChance &&
+                   force(hero, form, skill.level, foe) * kWorstCase < foe.realHP;
+        });
+}
+
 // A boss to be boxed, or a foe that a quest wants caught, is worn down by the blows that cannot fell it, while the row
-// stands; once none is left that could not, or a hero has fallen, it is struck down like any foe.
+// stands; once none is left that could not, or a hero has fallen, it is struck down like any foe. Mireth is worn down
+// so too, and once no such blow is left the row braces and waits for her to give up, while it stands.
 Order attack(const Player& hero) {
     if (const auto order = plead(hero)) return *order;
     const std::vector<Foe*> foes = openFoes();
     if (rowStands() && std::ranges::any_of(foes, [](const Foe* foe) { return heldBackFrom(*foe); })) {
         const Order held = strike(hero, true);
         if (held.what.spell() != &Spells::defend) return held;
+        if (std::ranges::any_of(foes, [](const Foe* foe) { return toWearDown(*foe); })) return held;
     }
     return strike(hero, false);
 }
@@ -792,7 +871,9 @@ bool canCure(const Player& hero) {
 
 Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = calm(hero)) return *order;
+    if (const auto order = callThePleader(hero)) return *order;
     if (const auto order = lifeline(hero)) return *order;
+    if (const auto order = charmTheRow(hero)) return *order;
     if (const auto order = heal(hero)) return *order;
     if (benchTheFallenOnce && !Medals::ripInPeace.unlocked) {
         if (const auto order = relieve()) return *order;
@@ -807,6 +888,8 @@ Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = shield(hero)) return *order;
     if (const auto order = hex(hero)) return *order;
     if (const auto order = sap(hero)) return *order;
+    if (waitingOnTheCharm()) return {"tactics", Spells::defend};
+    if (const auto order = sting(hero)) return *order;
     return attack(hero);
 }
 

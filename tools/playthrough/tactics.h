@@ -66,6 +66,14 @@ inline bool fightingAlone = false;
 // Whether the hero carries a skill that mends health.
 bool canCure(const Player& hero);
 
+// Whether Lirien, met as a foe, is let give up, as she does before a row that is all charmed: Whiskett charms each of
+// the row in turn, herself last, as her charm comes round again, and no blow is struck at Lirien meanwhile.
+inline bool charmTheRowForLirien = false;
+
+// Whether Mireth, met as a foe, is worn down to give up rather than felled: she counts each ailment that she has and
+// each of 30, 20, 10 and 5 % of her health that she is under, and at four lays down her bow at the start of her turn.
+inline bool wearMirethDown = false;
+
 // The choice of a sensible player who knows the foes' weaknesses, and nothing of what the dice will do. Whoever is
 // still `collecting` throws a box at a weakened foe of a kind that is not caught yet; one who keeps what the quests
 // want, at one that a quest asked for wants.
