@@ -24,16 +24,6 @@ namespace {
 
 constexpr double kFullLimit = 100;
 
-// In the order of SaveData::limitsList.
-const std::array<const Spell*, 20>& limitBreaks() {
-    using namespace Spells;
-    static const std::array<const Spell*, 20> kList{&cleaver,    &ragnarok,  &kyun,        &genesis,      &oblivion,
-                                                    &nuke,       &mightyoak, &motherearth, &thedestroyer, &thecreator,
-                                                    &ion,        &supernova, &blackhole,   &tsunami,      &deathmetal,
-                                                    &annihilate, &abzero,    &rapture,     &sevenswords,  &artattack};
-    return kList;
-}
-
 double limitRate() {
     constexpr double kByDifficulty[] = {4, 2, 1, 0.85, 0.7};
     return (Battle::endlessBattle ? 0.85 : kByDifficulty[Options::difficulty]) * (Options::unlimited ? 1.5 : 1);
@@ -74,8 +64,8 @@ void Player::resetLimit() {
     limit = 0;
     Medals::unlock(Medals::limitsBroken);
     Battle::updatePlayerBars();
-    for (std::size_t index = 0; index < limitBreaks().size(); ++index) {
-        if (limitBreaks()[index] == Battle::action.skill.spell()) SaveData::limitsList[index] = true;
+    for (std::size_t index = 0; index < Spells::LIMIT_BREAKS.size(); ++index) {
+        if (Spells::LIMIT_BREAKS[index] == Battle::action.skill.spell()) SaveData::limitsList[index] = true;
     }
     if (std::ranges::count(SaveData::limitsList, false) == 0) Medals::unlock(Medals::nuclearHolocaust);
 }

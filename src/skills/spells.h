@@ -95,6 +95,9 @@ extern const std::span<Spell* const> ALL_TOVREK_SPELLS;
 extern const std::span<Spell* const> ALL_MIRETH_SPELLS;
 extern const std::span<Spell* const> ALL_WHISKETT_SPELLS;
 
+// Every limit break, the heroes' own and then the bonus ones, in the order of the saved list of those used.
+extern const std::span<Spell* const> LIMIT_BREAKS;
+
 // The first form of every bonus skill, and the bonus limit breaks, in the order of their pickers.
 extern const Catalogue<Spell> BASE_BONUS_SKILLS;
 extern const Catalogue<Spell> BONUS_LIMITS;

@@ -272,6 +272,30 @@ TEST_F(Levels, NewcomersArriveAtTheLevelOfTheirModeAndOnlyOnce) {
     EXPECT_EQ(Game::party, (std::vector{&hero(1), &hero(2), &hero(4), &hero(3)}));
 }
 
+// Each limit break is marked used in its own place of the saved list, which the save format fixes, and the last of the
+// twenty to be used wins the medal for all of them.
+TEST_F(Levels, EveryLimitBreakUsedIsMarkedInTheSavedOrderAndTheLastWinsItsMedal) {
+    using namespace Spells;
+    Spell* const inSavedOrder[] = {&cleaver,    &ragnarok,  &kyun,        &genesis,      &oblivion,
+                                   &nuke,       &mightyoak, &motherearth, &thedestroyer, &thecreator,
+                                   &ion,        &supernova, &blackhole,   &tsunami,      &deathmetal,
+                                   &annihilate, &abzero,    &rapture,     &sevenswords,  &artattack};
+    Debug::dialogueEnabled = true;  // medals are awarded only with it
+    SaveData::limitsList = {};
+    Medals::nuclearHolocaust.unlocked = false;
+    for (std::size_t place = 0; place < std::size(inSavedOrder); ++place) {
+        EXPECT_FALSE(Medals::nuclearHolocaust.unlocked) << place;
+        Battle::action.skill = *inSavedOrder[place];
+        hero().resetLimit();
+        EXPECT_EQ(std::ranges::count(SaveData::limitsList, true), toInt(place) + 1) << inSavedOrder[place]->key;
+        EXPECT_TRUE(SaveData::limitsList.at(place)) << inSavedOrder[place]->key;
+    }
+    EXPECT_TRUE(Medals::nuclearHolocaust.unlocked);
+    SaveData::limitsList = {};
+    Medals::nuclearHolocaust.unlocked = false;
+    Debug::dialogueEnabled = false;
+}
+
 TEST_F(Levels, FoodIsKeptOnTheMapIfItIsOfNoUse) {
     EXPECT_FALSE(hero().eatItem(&Items::burger));
     EXPECT_FALSE(hero().eatItem(&Items::coffee));

@@ -20,6 +20,7 @@
 #include "items/equips.h"
 #include "items/items.h"
 #include "playthrough/tactics.h"
+#include "progress/save_data.h"
 #include "shell/flags.h"
 #include "skills/spells.h"
 
@@ -308,6 +309,8 @@ TEST(Tactics, CallsLirienFromTheBenchToPleadWithTovrek) {
     ASSERT_EQ(Battle::standbyPlayers.at(0).get(), &lirien);
     if (std::ranges::count(lirien.skillsLimit, &Spells::kyun) == 0) lirien.skillsLimit.at(1) = &Spells::kyun;
     const Player& hero = *Battle::currentPlayer;
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::makeSureOfThePlea, [](bool* flag) { *flag = false; });
+    dev::makeSureOfThePlea = true;
     const auto callsHer = [&] {
         const dev::Order order = dev::chooseOrder(hero, false);
         return order.command == "tactics" && order.what.spell() == &Spells::standby1 && order.target == &hero;
@@ -378,6 +381,30 @@ TEST(Tactics, LetsMirethGiveUpOnceSheIsSoreEnough) {
         dev::wearMirethDown = true;
         EXPECT_FALSE(struck()) << health;
     }
+}
+
+// One who means to see every limit break spends a full limit on one not used yet where no boss stands, and as he
+// would have where one does.
+TEST(Tactics, SpendsAFullLimitOnALimitBreakNotUsedYetWhereNoBossStands) {
+    dev::BattleSession battle({.seed = 3});
+    battle.setParty({5, 1, 2}, 30);
+    dev::BattleSession::learnEverything();
+    ASSERT_TRUE(battle.begin({"SlimeWater", "SlimeWater"}));
+    Player& whiskett = *Players::byNumber(5);
+    whiskett.limit = 100;
+    SaveData::limitsList.fill(true);
+    SaveData::limitsList.at(std::ranges::find(Spells::LIMIT_BREAKS, &Spells::thecreator) -
+                            Spells::LIMIT_BREAKS.begin()) = false;
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::tryEveryLimitBreak, [](bool* flag) { *flag = false; });
+    const auto choice = [&] { return dev::chooseOrder(whiskett, false).what.spell(); };
+
+    EXPECT_NE(choice(), &Spells::thecreator);
+    dev::tryEveryLimitBreak = true;
+    EXPECT_EQ(choice(), &Spells::thecreator);
+    dev::asForABoss = true;
+    EXPECT_NE(choice(), &Spells::thecreator);
+    dev::asForABoss = false;
+    SaveData::limitsList = {};
 }
 
 // A cabinet's battle only sends a row that falls back to the map, but it is taken on to be won: the fallen are woken

@@ -9,33 +9,37 @@
 namespace vm::dev {
 namespace {
 
-const Leg kHarbour{10, "harbour", [](Journey& trip) {
-                       using namespace Spells;
-                       // What a newcomer learns: a little of every element, not what the cyclops happens to fear.
-                       trip.syllabus = {
-                           &slash,   &geysergush, &geysergush, &slash,      &firespire,  &frostfragment,  &cleaver,
-                           &cleaver, &backstab,   &backstab,   &waterslash, &swiftslash, &lightningslash, &windslash,
-                           &heal,    &heal,       &ice,        &ice,        &heal,       &fire,           &thunder};
-                       startNewGame(trip.pilot);
-                       trip.walker.settle();
-                       trip.walker.explore();
-                       trip.tour({22, 21});
-                       trip.pass({22});
-                       trip.tour({23});
-                       trip.pass({27});
-                       trip.expect(Players::player5->inParty(), "Whiskett to have joined");
+const Leg kHarbour{
+    10, "harbour", [](Journey& trip) {
+        using namespace Spells;
+        // What a newcomer learns: a little of every element, not what the cyclops happens to fear.
+        trip.syllabus = {&slash,   &geysergush, &geysergush, &slash,      &firespire,  &frostfragment,  &cleaver,
+                         &cleaver, &backstab,   &backstab,   &waterslash, &swiftslash, &lightningslash, &windslash,
+                         &heal,    &heal,       &ice,        &ice,        &heal,       &fire,           &thunder};
+        // One who means to see every limit break learns each hero's own soon after.
+        if (trip.thorough)
+            trip.syllabus.insert(trip.syllabus.end(),
+                                 {&ragnarok, &genesis, &oblivion, &nuke, &mightyoak, &motherearth, &thecreator});
+        startNewGame(trip.pilot);
+        trip.walker.settle();
+        trip.walker.explore();
+        trip.tour({22, 21});
+        trip.pass({22});
+        trip.tour({23});
+        trip.pass({27});
+        trip.expect(Players::player5->inParty(), "Whiskett to have joined");
 
-                       trip.walker.solvePuzzle();
-                       trip.walker.explore();
-                       trip.tour({153});
-                       trip.walker.use("shop0");
-                       buyMaterials(trip.pilot, 500);
-                       trip.pass({27});
-                       trip.tour({154});
-                       trip.walker.use("shop0");
-                       stockUp(trip.pilot, {{&Items::pumpkin, 10}});
-                       trip.pass({27});
-                   }};
+        trip.walker.solvePuzzle();
+        trip.walker.explore();
+        trip.tour({153});
+        trip.walker.use("shop0");
+        buyMaterials(trip.pilot, 500);
+        trip.pass({27});
+        trip.tour({154});
+        trip.walker.use("shop0");
+        stockUp(trip.pilot, {{&Items::pumpkin, 10}});
+        trip.pass({27});
+    }};
 
 const Leg kJungle{20, "jungle", [](Journey& trip) {
                       trip.tour({26, 25, 29, 30, 31});

@@ -281,16 +281,26 @@ void study(Pilot& pilot, const std::vector<Spell*>& syllabus) {
     }
 }
 
+// A bonus skill goes in one of the eight places after a hero's own skills, a bonus limit break in one of the four
+// after his own limit breaks.
 bool carry(Pilot& pilot, Player& hero, Spell& skill) {
-    constexpr int kFirstBonusSlot = 13, kBonusSlots = 8;
-    for (int place = 0; place < kBonusSlots; ++place) {
-        if (hero.skillsMain.at(kFirstBonusSlot + place)) continue;
+    struct Places {
+        std::vector<Spell*> Player::*list;
+        int first, count;
+        const char* button;
+        const char* picker;
+    };
+    const Places places = skill.limit ? Places{&Player::skillsLimit, 3, 4, "limitSlot", "bonus-limits"}
+                                      : Places{&Player::skillsMain, 13, 8, "bonusSlot", "bonus-skills"};
+    const std::vector<Spell*>& list = hero.*places.list;
+    for (int place = 0; place < places.count; ++place) {
+        if (list.at(places.first + place)) continue;
         openMenu(pilot, "skills", "playerSelect/" + buttonOf(hero));
-        pilot.press(fmt::format("skillsMenu/bonusSlot{}", place + 1));
-        pilot.glance("bonus-skills");
+        pilot.press(fmt::format("skillsMenu/{}{}", places.button, place + 1));
+        pilot.glance(places.picker);
         pilot.press("skillsMenu/skillEquip/" + Spell::getUpgrades(&skill)->key);
         closeMenu(pilot);
-        if (hero.skillsMain.at(kFirstBonusSlot + place) != &skill) throw Fault(skill.key + " was not taken up");
+        if (list.at(places.first + place) != &skill) throw Fault(skill.key + " was not taken up");
         pilot.note("skills taken up");
         return true;
     }
@@ -303,6 +313,15 @@ void putAside(Pilot& pilot, Player& hero, Spell& skill) {
     pilot.press("skillsMenu/forget");
     closeMenu(pilot);
     if (std::ranges::count(hero.skillsMain, &skill) != 0) throw Fault(skill.key + " was not put aside");
+}
+
+void takeUpTheBonusLimits(Pilot& pilot) {
+    for (Spell* skill : Spells::BONUS_LIMITS) {
+        if (!skill->owned || Spells::inUseBy(*skill) != Spells::NOT_IN_USE) continue;
+        for (Player* hero : Game::party) {
+            if (skill->suitsHero(hero->playerNo) && carry(pilot, *hero, *skill)) break;
+        }
+    }
 }
 
 void improveParty(Pilot& pilot) {

@@ -52,6 +52,9 @@ bool carry(Pilot& pilot, Player& hero, Spell& skill);
 // Takes a bonus skill that the hero carries out of its place, so that another may carry it.
 void putAside(Pilot& pilot, Player& hero, Spell& skill);
 
+// Every bonus limit break that the party has found and nobody carries, taken up by the first who can carry it.
+void takeUpTheBonusLimits(Pilot& pilot);
+
 // Hands out the stat foods, puts on any piece that is better than the one worn, and forges what is worn.
 void improveParty(Pilot& pilot);
 

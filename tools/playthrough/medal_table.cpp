@@ -11,12 +11,17 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include "battle/player.h"
+#include "battle/players.h"
 #include "capture/summons.h"
 #include "items/cards.h"
 #include "playthrough/fight.h"
 #include "progress/medals.h"
+#include "progress/save_data.h"
 #include "registry.h"
+#include "skills/spells.h"
 
 namespace vm::dev {
 namespace {
@@ -55,8 +60,6 @@ const std::map<const Medal*, Want>& wants() {
         {&criticalCondition, {LegToBuild, "a hero's top critical, which comes by chance"}},
         {&favourableWeather, {LegToBuild, "a foe felled by the weather that a hero called, which strikes by chance"}},
         {&unfavourableWeather, {LegToBuild, "a hero felled by the weather itself, which strikes by chance"}},
-        {&childMinder, {LegToBuild, "Mireth, met as a foe, worn to her fourth soreness"}},
-        {&baitAndSwitch, {LegToBuild, "Lirien's plea, which talks Tovrek round at his last stand"}},
         {&berzerkersRage, {LegToBuild, "a hero sent berserk"}},
         {&epidemic, {LegToBuild, "a virus over both sides at once"}},
         {&showCruelty,
@@ -64,9 +67,7 @@ const std::map<const Medal*, Want>& wants() {
         {&familyRoots, {LegToBuild, "Mireth's loft, looked in on once Russet Pines is reached"}},
         {&unlimitedBladeWorks, {LegToBuild, "151 pieces of gear owned"}},
         {&unusualTorture, {LegToBuild, "a summon forged into gear"}},
-        {&nuclearHolocaust, {LegToBuild, "every limit break used"}},
         {&over100Percent, {LegToBuild, "a strength raised to its cap in battle"}},
-        {&niceGuy, {LegToBuild, "Lirien met as a foe with the row charmed or fallen"}},
         {&beastTamer, {LegToBuild, "a foe caught whose catch rate is at most 10"}},
         {&bosssBoss,
          {LegToBuild,
@@ -189,11 +190,36 @@ Want summonsWant() {
                         Summons::OWNED_SUMMONS.size())};
 }
 
+// Every limit break, each hero's own and the bonus ones found in the world, used once: which are still to use, and
+// of those which the party has not found, or found and nobody carries.
+Want limitBreaksWant() {
+    std::vector<std::string> unused, notFound, notCarried;
+    for (std::size_t index = 0; index < Spells::LIMIT_BREAKS.size(); ++index) {
+        if (SaveData::limitsList.at(index)) continue;
+        const Spell* skill = Spells::LIMIT_BREAKS[index];
+        unused.push_back(skill->key);
+        const bool carried = std::ranges::any_of(
+            Players::PLAYERS, [&](const Player* hero) { return std::ranges::count(hero->skillsLimit, skill) != 0; });
+        if (!skill->owned)
+            notFound.push_back(skill->key);
+        else if (!carried)
+            notCarried.push_back(skill->key);
+    }
+    std::string which =
+        fmt::format("every limit break used, {} of {} so far; not yet {}", Spells::LIMIT_BREAKS.size() - unused.size(),
+                    Spells::LIMIT_BREAKS.size(), fmt::join(unused, ", "));
+    if (!notCarried.empty())
+        which += fmt::format(", of which found and carried by nobody {}", fmt::join(notCarried, ", "));
+    if (!notFound.empty()) which += fmt::format(", and not found {}", fmt::join(notFound, ", "));
+    return {Needs::LegToBuild, which};
+}
+
 // What a medal not won still needs, if the table knows.
 std::optional<Want> wantOf(const Medal* medal, const std::vector<FightReport>& fights) {
     if (medal == &Medals::gameCollector) return arcadeWant(fights);
     if (medal == &Medals::cardShark) return cardsWant();
     if (medal == &Medals::gottaCatchEmAll) return summonsWant();
+    if (medal == &Medals::nuclearHolocaust) return limitBreaksWant();
     if (medal->epic) return Want{Needs::Mode, "the epic difficulty"};
     const auto want = wants().find(medal);
     if (want == wants().end()) return std::nullopt;

@@ -178,7 +178,8 @@ void playStory(Run& run) {
                               return leg.second.side && leg.second.name == run.args.only;
                           });
     journey.thorough = thorough;
-    keepWhatQuestsWant = scanEveryKind = catchEveryKind = charmTheRowForLirien = wearMirethDown = thorough;
+    keepWhatQuestsWant = scanEveryKind = catchEveryKind = thorough;
+    makeSureOfThePlea = charmTheRowForLirien = wearMirethDown = tryEveryLimitBreak = thorough;
     if (thorough) tellSideLegs(run);
     if (playLegs(run, journey, thorough) && thorough) tellMedals(run, journey.walker.fights);
 }
@@ -224,6 +225,7 @@ Journey::Journey(Run& run) : pilot(run), fondness(fondnessFor(run.args.seed)) {
     forTheGoodEnding = fondness.forTheGoodEnding;
     walker.beforeBattle = [this] {
         if (!rowChosen_) keepCompany(pilot, fondness);
+        if (thorough) takeUpTheBonusLimits(pilot);
         study(pilot, syllabus);
         improveParty(pilot);
         recover(pilot);

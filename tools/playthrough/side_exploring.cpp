@@ -15,6 +15,8 @@
 #include "progress/medals.h"
 #include "progress/save_data.h"
 #include "registry.h"
+#include "shell/flags.h"
+#include "skills/spells.h"
 
 namespace vm::dev {
 namespace {
@@ -29,7 +31,9 @@ const SideLeg kTheLibrarysBooks{132,
                                 "the library's books",
                                 {},
                                 {},
-                                {{"medal won: every book read", [] { return Medals::bookWorm.unlocked; }}},
+                                {{"medal won: every book read", [] { return Medals::bookWorm.unlocked; }},
+                                 {"reward arrived: the sage's art attack, once the drawing is back in its book",
+                                  [] { return Flags::PAPER_DEFEATED.quantity == 0 || Spells::artattack.owned; }}},
                                 [](Journey& trip) {
                                     constexpr int kHallBooks = 23, kFirstShelf = 13, kShelves = 8;
                                     trip.pass({64, 170});
@@ -38,6 +42,8 @@ const SideLeg kTheLibrarysBooks{132,
                                     trip.pass({338});
                                     for (int shelf = kFirstShelf; shelf < kFirstShelf + kShelves; ++shelf)
                                         trip.walker.use(fmt::format("sign{}", shelf));
+                                    // Once the drawing is beaten, the sage beside the first hands over a limit break.
+                                    if (Flags::PAPER_DEFEATED.quantity != 0) trip.walker.use("npc2");
                                     trip.pass({170, 64, 66});
                                 }};
 

@@ -16,6 +16,7 @@
 #include "items/items.h"
 #include "playthrough/quest_proofs.h"
 #include "progress/medals.h"
+#include "progress/save_data.h"
 #include "shell/flags.h"
 #include "shell/global.h"
 #include "skills/spells.h"
@@ -723,7 +724,8 @@ private:
         };
         if (form.target != ONE_ENEMY && std::ranges::any_of(foes, spoils)) return;
         // Tovrek, battered and spared for the plea, is kept out of the way of every blow that would reach him.
-        if (form.target != ONE_ENEMY && std::ranges::any_of(foes, [](const Foe* foe) { return spared(*foe); })) return;
+        const auto keptClear = [](const Foe* foe) { return (makeSureOfThePlea || toWearDown(*foe)) && spared(*foe); };
+        if (form.target != ONE_ENEMY && std::ranges::any_of(foes, keptClear)) return;
         double onAll = 0;
         bool sparesAll = true;      // whether the blow leaves be every foe that has given up
         bool sparesTheBoss = true;  // whether it leaves be, standing, a foe to be boxed
@@ -804,7 +806,7 @@ std::optional<Order> plead(const Player& hero) {
 // Only Lirien in the row can plead: once the plea would work, she is called in from the bench, which costs no turn,
 // in the place of the hero whose turn it is, unless someone in the row carries the Lodestar already.
 std::optional<Order> callThePleader(const Player& hero) {
-    if (!pleaWorks() ||
+    if (!makeSureOfThePlea || !pleaWorks() ||
         std::ranges::any_of(Battle::players, [](const Player* ally) { return !ally->dead && carriesLodestar(*ally); }))
         return std::nullopt;
     for (const int place : {0, 1}) {
@@ -815,7 +817,29 @@ std::optional<Order> callThePleader(const Player& hero) {
     return std::nullopt;
 }
 
+bool usedYet(const Spell& skill) {
+    const auto place = std::ranges::find(Spells::LIMIT_BREAKS, &skill);
+    return place == Spells::LIMIT_BREAKS.end() ||
+           SaveData::limitsList.at(static_cast<std::size_t>(place - Spells::LIMIT_BREAKS.begin()));
+}
+
+// Each limit break, the heroes' own and the bonus ones, is spent once where no boss stands, on the whole side it
+// reaches: none of them is aimed at one fighter. It is kept while a doll stands, or a foe that has given up and is to
+// be let go.
+std::optional<Order> freshLimitBreak(const Player& hero) {
+    if (!tryEveryLimitBreak || !isLimitReady(hero) || facingBoss() || dollsStand()) return std::nullopt;
+    if (forTheGoodEnding && std::ranges::any_of(openFoes(), [](const Foe* foe) { return foe->has(Status::SURRENDER); }))
+        return std::nullopt;
+    for (Spell* skill : std::span(hero.skillsLimit).subspan(1)) {
+        const bool wholeSide =
+            skill && (skill->target == ALL_ENEMY || skill->target == ALL_ALLY || skill->target == ALL);
+        if (wholeSide && skill->level != 0 && skill->owned && !usedYet(*skill)) return Order{"attack", *skill};
+    }
+    return std::nullopt;
+}
+
 Order strike(const Player& hero, bool holdBack) {
+    if (const auto order = freshLimitBreak(hero)) return *order;
     BestBlow best(hero, holdBack);
     for (Spell* skill : std::span(hero.skillsLimit).first(isLimitReady(hero) ? hero.skillsLimit.size() : 1)) {
         if (skill && skill->level != 0 && skill->owned) best.consider("attack", *skill);

@@ -66,6 +66,10 @@ inline bool fightingAlone = false;
 // Whether the hero carries a skill that mends health.
 bool canCure(const Player& hero);
 
+// Whether Tovrek's last stand is played for the plea as one plays it who means to hear it: once he is battered no blow
+// that would reach him is struck, and Lirien is called in from the bench to plead once he and his tank both are.
+inline bool makeSureOfThePlea = false;
+
 // Whether Lirien, met as a foe, is let give up, as she does before a row that is all charmed: Whiskett charms each of
 // the row in turn, herself last, as her charm comes round again, and no blow is struck at Lirien meanwhile.
 inline bool charmTheRowForLirien = false;
@@ -73,6 +77,10 @@ inline bool charmTheRowForLirien = false;
 // Whether Mireth, met as a foe, is worn down to give up rather than felled: she counts each ailment that she has and
 // each of 30, 20, 10 and 5 % of her health that she is under, and at four lays down her bow at the start of her turn.
 inline bool wearMirethDown = false;
+
+// Whether a hero whose limit is full in a fight that is no boss's spends it on a limit break that nobody has used yet,
+// as one does who means to see them all.
+inline bool tryEveryLimitBreak = false;
 
 // The choice of a sensible player who knows the foes' weaknesses, and nothing of what the dice will do. Whoever is
 // still `collecting` throws a box at a weakened foe of a kind that is not caught yet; one who keeps what the quests

@@ -1,5 +1,7 @@
 #include "skills/spells.h"
 
+#include "progress/save_data.h"
+
 namespace vm::Spells {
 
 namespace {
@@ -14,6 +16,13 @@ bool bonusSkill(const Spell& skill) {
 }
 
 }  // namespace
+
+constexpr Spell* const kLimitBreaks[] = {
+    &cleaver, &ragnarok, &kyun,      &genesis, &oblivion,   &nuke,     &mightyoak, &motherearth, &thedestroyer, &thecreator,
+    &ion,     &supernova, &blackhole, &tsunami, &deathmetal, &annihilate, &abzero, &rapture,     &sevenswords,  &artattack,
+};
+static_assert(std::size(kLimitBreaks) == std::tuple_size_v<decltype(SaveData::limitsList)>);
+const std::span<Spell* const> LIMIT_BREAKS = kLimitBreaks;
 
 constexpr Spell* const kAllTactics[] = {
     &defend, &swap, &standby1, &standby2, &scan, &flee, &skip, &capture,
