@@ -57,7 +57,11 @@ const std::map<const Medal*, Want>& wants() {
         {&genericHoliday, {Mode, "a holiday, when its quest giver stands in the warp zone"}},
         {&questCompletionist, {Mode, "40 quests, three of them a holiday's"}},
         // The main road wins these on some seeds only, as the battles go.
-        {&criticalCondition, {LegToBuild, "a hero's top critical, which comes by chance"}},
+        {&criticalCondition,
+         {LegToBuild,
+          "a hero's top critical, which comes only by chance and only to a blow whose critical odds pass 200: a "
+          "staggered foe with bad luck, struck by a brave hero with a skill of 30 critical odds, the most that any "
+          "has (4 in 100, and 30 in 100 with good luck on the hero too)"}},
         {&favourableWeather, {LegToBuild, "a foe felled by the weather that a hero called, which strikes by chance"}},
         {&unfavourableWeather, {LegToBuild, "a hero felled by the weather itself, which strikes by chance"}},
         {&berzerkersRage, {LegToBuild, "a hero sent berserk"}},
@@ -87,6 +91,20 @@ const std::map<const Medal*, Want>& wants() {
          {LegToBuild,
           "600 chests in one quest: the road opens 590 to 600 of the 799 that the world's screens hold, on seeds 1 to "
           "3"}},
+        // The road plays the heroes met as foes for these three, and wins them on most seeds; these say what falls
+        // short where it does not.
+        {&niceGuy,
+         {LegToBuild,
+          "Lirien in the market, before a row that Whiskett charms one by one: at none of Lirien's turns was all "
+          "the row charmed or fallen"}},
+        {&childMinder,
+         {LegToBuild,
+          "Mireth at the walls, worn to her fourth soreness: a blow meant to leave her standing felled "
+          "her"}},
+        {&baitAndSwitch,
+         {LegToBuild,
+          "Lirien's plea in Tovrek's last stand: he fell to a blow that reached him, or his tank fell, "
+          "before she could plead with both battered"}},
         {&damage4, {LegToBuild, "a blow of more than a million"}},
         {&damage5, {LegToBuild, "a blow of more than ten million"}},
         {&reformat,
@@ -211,6 +229,8 @@ Want limitBreaksWant() {
     if (!notCarried.empty())
         which += fmt::format(", of which found and carried by nobody {}", fmt::join(notCarried, ", "));
     if (!notFound.empty()) which += fmt::format(", and not found {}", fmt::join(notFound, ", "));
+    if (!Spells::artattack.owned)
+        which += " (the sage in the library's quill room gives artattack once the drawing there is beaten)";
     return {Needs::LegToBuild, which};
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "battle/battle.h"
@@ -456,6 +458,27 @@ bool boxedBoss(const Foe& foe) {
     return catchEveryKind && foe.is("BossCyclopsDesert") && uncaught(foe);
 }
 
+// What burn and poison take from a foe at the end of the round, a little more than the most: a foe that is not to be
+// felled is left above it.
+double drainedThisRound(const Foe& foe) {
+    constexpr double kBurn = 0.035, kPoison = 0.03, kDice = 1.15;
+    const double share = kBurn * foe.status[Status::BURN] + kPoison * foe.status[Status::POISON];
+    return foe.has(Status::FREEZE) ? 0 : foe.maxHP * share * foe.hit2HP / 50 * kDice;
+}
+
+// A hero met as a foe whom no blow is to fell while the row stands: Mireth, to be worn down until she gives up, or
+// Tovrek in his last stand, to be battered for the plea.
+bool rivalToSpare(const Foe& foe) {
+    return toWearDown(foe) || (makeSureOfThePlea && canPlead() && Battle::foe(2).get() == &foe);
+}
+
+// How much harder than its force a blow may land: half as hard again as a critical, and the dice may add a little.
+// The heroes met as foes are given more room, for a blow of several cuts or a spell that a weapon casts of its own
+// after it may land far harder than its force.
+double worstCase(const Foe& foe) {
+    return rivalToSpare(foe) ? 4 : 2;
+}
+
 bool rowStands() {
     return std::ranges::none_of(Battle::players, &Player::dead);
 }
@@ -466,9 +489,9 @@ bool toWearForAQuest(const Foe& foe) {
     return wantedForAQuest(foe) && !catchable(foe);
 }
 
-// A foe that is worn down with care, to be kept by a box, or Mireth, to be worn down until she gives up.
+// A foe that is worn down with care: to be kept by a box, or a hero met as a foe to be spared.
 bool heldBackFrom(const Foe& foe) {
-    return boxedBoss(foe) || toWearForAQuest(foe) || toWearDown(foe);
+    return boxedBoss(foe) || toWearForAQuest(foe) || rivalToSpare(foe);
 }
 
 std::optional<Order> capture(bool collecting) {
@@ -730,9 +753,8 @@ private:
         bool sparesAll = true;      // whether the blow leaves be every foe that has given up
         bool sparesTheBoss = true;  // whether it leaves be, standing, a foe to be boxed
         for (const Foe* foe : foes) {
-            // A critical blow lands half as hard again, and the dice may add a little.
-            constexpr double kWorstCase = 2;
-            if (holdBack_ && heldBackFrom(*foe) && force(hero_, form, listed.level, *foe) * kWorstCase >= foe->realHP) {
+            if (holdBack_ && heldBackFrom(*foe) &&
+                force(hero_, form, listed.level, *foe) * worstCase(*foe) >= foe->realHP - drainedThisRound(*foe)) {
                 sparesTheBoss = false;
                 continue;
             }
@@ -858,17 +880,22 @@ Order strike(const Player& hero, bool holdBack) {
     return gaugeFull && !facingBoss() && summoned.order.command == "summon" ? summoned.order : best.order;
 }
 
+bool drains(Status status) {
+    return status == Status::BURN || status == Status::POISON;
+}
+
 // Mireth is stung with an ailment that she lacks by a blow that cannot fell her, where one would give it fairly
-// surely, for each counts towards her giving up.
+// surely, for each counts towards her giving up; but not with burn or poison, which would wear her down at the end of
+// the round faster than she gives up.
 std::optional<Order> sting(const Player& hero) {
-    constexpr double kWorstCase = 2, kFairChance = 50;
+    constexpr double kFairChance = 50;
     return aimAtFoe(
         hero, [](const Spell& form) { return form.target == ONE_ENEMY && !form.statusChance.empty(); },
         [&hero](const Spell& skill, const Spell& form, const Foe& foe) {
             const Status status = form.statusEffect;
-            return toWearDown(foe) && !spared(foe) && std::ranges::count(kAilments, status) != 0 && !foe.has(status) &&
-                   atLevel(form.statusChance, form) * foe.getResistance(status) >= kFairChance &&
-                   force(hero, form, skill.level, foe) * kWorstCase < foe.realHP;
+            return toWearDown(foe) && !spared(foe) && std::ranges::count(kAilments, status) != 0 && !drains(status) &&
+                   !foe.has(status) && atLevel(form.statusChance, form) * foe.getResistance(status) >= kFairChance &&
+                   force(hero, form, skill.level, foe) * worstCase(foe) < foe.realHP - drainedThisRound(foe);
         });
 }
 
@@ -896,6 +923,10 @@ bool canCure(const Player& hero) {
 Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = calm(hero)) return *order;
     if (const auto order = callThePleader(hero)) return *order;
+    // The plea ends the fight at once: it goes before mending.
+    if (makeSureOfThePlea) {
+        if (const auto order = plead(hero)) return *order;
+    }
     if (const auto order = lifeline(hero)) return *order;
     if (const auto order = charmTheRow(hero)) return *order;
     if (const auto order = heal(hero)) return *order;
