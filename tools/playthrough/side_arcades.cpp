@@ -66,12 +66,28 @@ const SideLeg kChairCabinet{126, "chair's cabinet", {}, {}, beaten({&kChair}), [
                             }};
 
 // The hollow under the bank by the orb shrine, above the lane of shops: its two totem poles heal each other and
-// shed their segments only to big blows, and are a match for a party that has been to the library, not before.
-const SideLeg kTotomCabinet{131, "totom's cabinet", {}, {}, beaten({&kTotom}), [](Journey& trip) {
+// shed their segments only to big blows, and are a match for a party that has been to the library, not before. If
+// they hold out, the party comes back for them from the shelf after the zombie hydra, set down on the village green by
+// the Catwalk's cat and taken back up by the river landing's.
+const SideLeg kTotomCabinet{131,
+                            "totom's cabinet",
+                            {},
+                            {},
+                            beaten({&kTotom}),
+                            [](Journey& trip) {
                                 trip.pass({67, 69, 71});
                                 playCabinet(trip, kTotom);
                                 trip.pass({69, 67, 66});
-                            }};
+                            },
+                            {221, [](Journey& trip) {
+                                 trip.pass({141, 140, 125});
+                                 trip.byCats("cat9", "cat7", "cat8", [&trip] {
+                                     trip.pass({68, 66, 67, 69, 71});
+                                     playCabinet(trip, kTotom);
+                                     trip.pass({69, 67, 66, 64, 62, 60});
+                                 });
+                                 upThroughTheRift(trip);
+                             }}};
 
 // Below the runestones, the ice hall and the room off the chart beyond it, where the guoye's cabinet stands behind
 // the hall's monoliths, which stand at the valley's own level and may well fell a party fresh from it. It is met on
