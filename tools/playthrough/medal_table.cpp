@@ -18,6 +18,7 @@
 #include "capture/summons.h"
 #include "items/cards.h"
 #include "playthrough/fight.h"
+#include "playthrough/tactics.h"
 #include "progress/medals.h"
 #include "progress/save_data.h"
 #include "registry.h"
@@ -234,12 +235,27 @@ Want limitBreaksWant() {
     return {Needs::LegToBuild, which};
 }
 
+// The medals that the rules behind `kPlayForTheFeats` play for, while they are switched off.
+Want unplayedFeat(Want want) {
+    want.which += "; the rules that play for it are built and switched off, as they change every fight after them";
+    return want;
+}
+
+std::optional<Want> featWant(const Medal* medal) {
+    if (medal == &Medals::nuclearHolocaust)
+        return kPlayForTheFeats ? limitBreaksWant() : unplayedFeat(limitBreaksWant());
+    if (medal != &Medals::niceGuy && medal != &Medals::childMinder && medal != &Medals::baitAndSwitch)
+        return std::nullopt;
+    const Want& want = wants().at(medal);
+    return kPlayForTheFeats ? want : unplayedFeat(want);
+}
+
 // What a medal not won still needs, if the table knows.
 std::optional<Want> wantOf(const Medal* medal, const std::vector<FightReport>& fights) {
+    if (const auto want = featWant(medal)) return want;
     if (medal == &Medals::gameCollector) return arcadeWant(fights);
     if (medal == &Medals::cardShark) return cardsWant();
     if (medal == &Medals::gottaCatchEmAll) return summonsWant();
-    if (medal == &Medals::nuclearHolocaust) return limitBreaksWant();
     if (medal->epic) return Want{Needs::Mode, "the epic difficulty"};
     const auto want = wants().find(medal);
     if (want == wants().end()) return std::nullopt;

@@ -179,7 +179,7 @@ void playStory(Run& run) {
                           });
     journey.thorough = thorough;
     keepWhatQuestsWant = scanEveryKind = catchEveryKind = thorough;
-    makeSureOfThePlea = charmTheRowForLirien = wearMirethDown = tryEveryLimitBreak = thorough;
+    makeSureOfThePlea = charmTheRowForLirien = wearMirethDown = tryEveryLimitBreak = thorough && kPlayForTheFeats;
     if (thorough) tellSideLegs(run);
     if (playLegs(run, journey, thorough) && thorough) tellMedals(run, journey.walker.fights);
 }
@@ -225,7 +225,7 @@ Journey::Journey(Run& run) : pilot(run), fondness(fondnessFor(run.args.seed)) {
     forTheGoodEnding = fondness.forTheGoodEnding;
     walker.beforeBattle = [this] {
         if (!rowChosen_) keepCompany(pilot, fondness);
-        if (thorough) takeUpTheBonusLimits(pilot);
+        if (tryEveryLimitBreak) takeUpTheBonusLimits(pilot);
         study(pilot, syllabus);
         improveParty(pilot);
         recover(pilot);

@@ -12,6 +12,7 @@
 #include "overworld/world_state.h"
 #include "playthrough/housekeeping.h"
 #include "playthrough/route.h"
+#include "playthrough/tactics.h"
 #include "progress/medals.h"
 #include "progress/save_data.h"
 #include "registry.h"
@@ -27,25 +28,25 @@ using MapData::kFlowerCodes;
 
 // The reading hall's twenty-three cases and lectern, and the eight shelf books of the quill room below: a player who
 // has been through the library comes back from the orb shrine's hollow to read them all.
-const SideLeg kTheLibrarysBooks{132,
-                                "the library's books",
-                                {},
-                                {},
-                                {{"medal won: every book read", [] { return Medals::bookWorm.unlocked; }},
-                                 {"reward arrived: the sage's art attack, once the drawing is back in its book",
-                                  [] { return Flags::PAPER_DEFEATED.quantity == 0 || Spells::artattack.owned; }}},
-                                [](Journey& trip) {
-                                    constexpr int kHallBooks = 23, kFirstShelf = 13, kShelves = 8;
-                                    trip.pass({64, 170});
-                                    for (int book = 0; book < kHallBooks; ++book)
-                                        trip.walker.use(fmt::format("sign{}", book));
-                                    trip.pass({338});
-                                    for (int shelf = kFirstShelf; shelf < kFirstShelf + kShelves; ++shelf)
-                                        trip.walker.use(fmt::format("sign{}", shelf));
-                                    // Once the drawing is beaten, the sage beside the first hands over a limit break.
-                                    if (Flags::PAPER_DEFEATED.quantity != 0) trip.walker.use("npc2");
-                                    trip.pass({170, 64, 66});
-                                }};
+const SideLeg kTheLibrarysBooks{
+    132,
+    "the library's books",
+    {},
+    {},
+    {{"medal won: every book read", [] { return Medals::bookWorm.unlocked; }},
+     {"reward arrived: the sage's art attack, once the drawing is back in its book",
+      [] { return !tryEveryLimitBreak || Flags::PAPER_DEFEATED.quantity == 0 || Spells::artattack.owned; }}},
+    [](Journey& trip) {
+        constexpr int kHallBooks = 23, kFirstShelf = 13, kShelves = 8;
+        trip.pass({64, 170});
+        for (int book = 0; book < kHallBooks; ++book) trip.walker.use(fmt::format("sign{}", book));
+        trip.pass({338});
+        for (int shelf = kFirstShelf; shelf < kFirstShelf + kShelves; ++shelf)
+            trip.walker.use(fmt::format("sign{}", shelf));
+        // Once the drawing is beaten, the sage beside the first hands over a limit break.
+        if (tryEveryLimitBreak && Flags::PAPER_DEFEATED.quantity != 0) trip.walker.use("npc2");
+        trip.pass({170, 64, 66});
+    }};
 
 bool holdsAFlower(int stand) {
     return WorldState::entry(WorldState::switchData, kFirstFlowerStand + stand);
