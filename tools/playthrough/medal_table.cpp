@@ -237,7 +237,9 @@ Want limitBreaksWant() {
 
 // The medals that the rules behind `kPlayForTheFeats` play for, while they are switched off.
 Want unplayedFeat(Want want) {
-    want.which += "; the rules that play for it are built and switched off, as they change every fight after them";
+    // What the rules do, without what falls short when they play.
+    want.which = want.which.substr(0, want.which.find(':'));
+    want.which += ": the rules that play for it are built and switched off, as they change every fight after them";
     return want;
 }
 
