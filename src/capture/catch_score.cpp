@@ -71,12 +71,15 @@ double intimidation() {
 
 }  // namespace
 
+double scoreBeforeRoll(const Foe& foe, const Player* thrower) {
+    const double wounds = 0.98 + std::pow(101 - foe.getHpPercent(), 2) / 1000;
+    const double luck = thrower ? luckFactor(*thrower) : 1;
+    return baseRate(foe) * statusFactor(foe) * buffFactor(foe) * wounds * luck * (1 + Cards::catchingBoost / 100.0);
+}
+
 int getCatchScore(const Foe* given) {
     const Foe& foe = given ? *given : *Battle::action.target->asFoe();
-    const double wounds = 0.98 + std::pow(101 - foe.getHpPercent(), 2) / 1000;
-    const double luck = given ? 1 : luckFactor(*Battle::currentPlayer);
-    catchScore = baseRate(foe) * statusFactor(foe) * buffFactor(foe) * wounds * luck *
-                 (1 + Cards::catchingBoost / 100.0) * (0.9 + random01() * 0.2);
+    catchScore = scoreBeforeRoll(foe, given ? nullptr : Battle::currentPlayer.get()) * (0.9 + random01() * 0.2);
     if (foe.has(Status::SURRENDER)) catchScore += kSurrenderBonus;
     if (Debug::instantCapture) catchScore = 500;
     if (!given) {

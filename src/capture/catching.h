@@ -9,6 +9,7 @@ namespace vm {
 
 class Clip;
 class Foe;
+class Player;
 
 // Surrender and capture.
 namespace Catching {
@@ -24,6 +25,8 @@ inline bool bossDefeated = false;  // the boss of this wave is down, so the rest
 
 // How easily a foe is caught; 100 catches. Without a foe it scores the capture under way and sets the wiggles.
 int getCatchScore(const Foe* foe = nullptr);
+// The score before the box's roll of 0.9 to 1.1 and a surrender's bonus; the thrower's luck counts if one is given.
+double scoreBeforeRoll(const Foe& foe, const Player* thrower);
 // The steps of a capture, called by the box's frames.
 void earlyCatch(Clip& box);
 void wiggle(Clip& box);

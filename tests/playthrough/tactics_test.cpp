@@ -248,6 +248,62 @@ TEST(Tactics, CatchesEveryKindNotCaughtYetOnceABoxCouldKeepIt) {
     EXPECT_NE(struck.what.spell(), &Spells::capture);
 }
 
+// A proud kind is kept by a box only nearly felled and frozen, stunned or with its guards lowered as well: what the box
+// itself counts of the foe, not its wounds alone, says when it is thrown.
+TEST(Tactics, BoxesAProudKindOnceItsAilmentsAndLoweredGuardsLetABoxKeepIt) {
+    dev::FoeBout bout;
+    bout.fight({"BitIce", "DragonEarth", "BitIce"});
+    Foe& dragon = bout.foe(1);
+    const Player& hero = *Battle::players.at(0);
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::catchEveryKind, [](bool* flag) { *flag = false; });
+    dev::catchEveryKind = true;
+    struct Case {
+        std::string_view what;
+        Status status;
+        Stats lowered;
+        bool boxed;
+    };
+    for (const Case& each :
+         {Case{"tired", Status::TIRED, Stats::NONE, false}, Case{"frozen", Status::FREEZE, Stats::NONE, true},
+          Case{"tired, its evasion lowered", Status::TIRED, Stats::EVADE, true}}) {
+        woundTo(dragon, 0.02);
+        dragon.status = {};
+        dragon.status[each.status] = 2;
+        dragon.buffs[Stats::EVADE] = each.lowered == Stats::EVADE ? 40 : 100;
+        const dev::Order order = dev::chooseOrder(hero, false);
+        EXPECT_EQ(order.what.spell() == &Spells::capture && order.target == &dragon, each.boxed) << each.what;
+    }
+}
+
+// Where a boss stands, a kind not caught yet is boxed only once even the worst roll keeps it, and not if it would only
+// be called back, nor in the last battle or a cabinet.
+TEST(Tactics, BoxesAKindNotCaughtYetBesideABossOnlyWhenSureOfIt) {
+    dev::FoeBout bout;
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::catchEveryKind, [](bool* flag) { *flag = false; });
+    dev::catchEveryKind = true;
+    const auto boxes = [&](Foe& foe) {
+        const dev::Order order = dev::chooseOrder(*Battle::players.at(0), false);
+        return order.what.spell() == &Spells::capture && order.target == &foe;
+    };
+    bout.fight({"BearBrown", "BossCyclopsGlacial"});
+    Foe& bear = bout.foe(0);
+    woundTo(bear, 0.005);
+    EXPECT_FALSE(boxes(bear)) << "a box could keep him, but might not";
+    bear.status[Status::TIRED] = 2;
+    EXPECT_TRUE(boxes(bear)) << "sure of him";
+    for (const int event : {Flags::FINAL_BOSS, Flags::BOSH}) {
+        Flags::battleEvent = event;
+        EXPECT_FALSE(boxes(bear)) << "in the last battle or a cabinet";
+    }
+    Flags::battleEvent = Flags::NONE;
+
+    bout.fight({"BitIce", "BossGolemWater"});
+    Foe& bit = bout.foe(0);
+    woundTo(bit, 0.005);
+    bit.status[Status::TIRED] = 2;
+    EXPECT_FALSE(boxes(bit)) << "the golem calls his bits back";
+}
+
 // The desert's cyclops is boxed once a box could keep him, and a box is thrown at him untired once he is well down,
 // for the box that misses tires him; one who does not fill the summons book only strikes him.
 TEST(Tactics, BoxesTheDesertsCyclopsOnceHeIsDownAndTired) {

@@ -15,6 +15,7 @@
 
 #include "battle/player.h"
 #include "battle/players.h"
+#include "capture/summon.h"
 #include "capture/summons.h"
 #include "items/cards.h"
 #include "playthrough/fight.h"
@@ -200,13 +201,19 @@ Want cardsWant() {
 // in the last one, and the treasure chest behind the lumber room's door: one game without a mode meets at most the
 // other 189, and a box keeps any of them worn down far enough, by the rules of a catch.
 Want summonsWant() {
+    constexpr std::string_view kOutOfReach[] = {"DogMaxi", "BossGigalith", "BossDevourer", "ArcadeTreagure"};
+    std::vector<std::string_view> notOwned;
+    for (const Summon* summon : Summons::ALL_SUMMONS) {
+        if (std::ranges::count(Summons::OWNED_SUMMONS, summon) == 0 &&
+            std::ranges::count(kOutOfReach, summon->fname) == 0)
+            notOwned.push_back(summon->fname);
+    }
     return {Needs::LegToBuild,
             fmt::format("151 summons owned, where the road keeps {} of the 189 kinds at most that one game meets: "
-                        "not yet the bosses, the doubles, the old games' and the paper foes that it fights to win, nor "
-                        "the proud kinds (dragons, mammoths, squids, monoliths, catch rates 2 to 8), which a box keeps "
-                        "only nearly felled and tired, and below a rate of 7 ailing or with their guards lowered as "
-                        "well, or once they have given up",
-                        Summons::OWNED_SUMMONS.size())};
+                        "not yet the bosses that the row fights to win, the cabinets' bosses, the hydras, nor the "
+                        "proud kinds (catch rates 2 to 8) that no blow left frozen, stunned or with their guards "
+                        "lowered when nearly felled, for no leg numbs them before the box; not owned: {}",
+                        Summons::OWNED_SUMMONS.size(), fmt::join(notOwned, ", "))};
 }
 
 // Every limit break, each hero's own and the bonus ones found in the world, used once: which are still to use, and

@@ -11,6 +11,7 @@
 #include "battle/graphic_controller.h"
 #include "battle/player.h"
 #include "battle_screen/command_menu.h"
+#include "capture/catching.h"
 #include "capture/foes.h"
 #include "capture/summon.h"
 #include "capture/summons.h"
@@ -425,12 +426,20 @@ bool wantedForAQuest(const Foe& foe) {
     return keepWhatQuestsWant && wantedByQuests(foe.className());
 }
 
-// Whether the best roll of a box would keep this foe: its catch rate, as far as being worn down and tired raise it.
+// Whether a box thrown now keeps this foe at the roll given, which runs from 0.9 to 1.1 of what its wounds, ailments
+// and lowered guards and the thrower's luck come to.
+bool keptAtRoll(const Foe& foe, double roll) {
+    return foe.has(Status::SURRENDER) || Catching::scoreBeforeRoll(foe, Battle::currentPlayer.get()) * roll >= 100;
+}
+
+// Whether the best roll of a box would keep this foe.
 bool catchable(const Foe& foe) {
-    constexpr double kBestRoll = 1.1, kTired = 0.2;
-    if (foe.has(Status::SURRENDER)) return true;
-    const double worn = 0.98 + std::pow(101 - foe.getHpPercent(), 2) / 1000;
-    return foe.catchRate * (1 + (foe.has(Status::TIRED) ? kTired : 0)) * worn * kBestRoll >= 100;
+    return keptAtRoll(foe, 1.1);
+}
+
+// Whether even the worst roll would keep it: then the box costs no more than the blow that fells it.
+bool surelyCaught(const Foe& foe) {
+    return keptAtRoll(foe, 0.9);
 }
 
 // Whoever is still collecting throws a box at a weakened foe of a kind not caught yet. One that a quest wants is
@@ -450,6 +459,17 @@ bool uncaught(const Foe& foe) {
 // fight or an old game, which are played to be won.
 bool wantedForTheBook(const Foe& foe) {
     return catchEveryKind && uncaught(foe) && !facingBoss() && !Flags::isVideoGameBattle();
+}
+
+// A kind not caught yet that a box is sure to keep, which one who fills the summons book boxes even in a boss's fight
+// or an old game, for it costs a turn no more than the blow that would fell it. One of a crowd that comes back unless
+// it falls together, or one that a caller calls back, is not boxed before the rest: it would come back as surely as if
+// it were felled. Nor are the cabinets' bosses, or the last battle's foes: each cabinet's boss joins the party as a
+// summon, which changes every cabinet after it, and the snakes' then outlasted the row at every go.
+bool sureForTheBook(const Foe& foe) {
+    const bool comesBack = fallsTogether(foe) || refilled(foe);
+    return catchEveryKind && uncaught(foe) && Flags::battleEvent != Flags::FINAL_BOSS && !Flags::isArcadeBattle() &&
+           !comesBack && surelyCaught(foe);
 }
 
 // The desert's cyclops can be kept by a box once he is nearly down and tired, and a boss kept wins a medal of its own:
@@ -498,7 +518,8 @@ std::optional<Order> capture(bool collecting) {
     for (const Foe* foe : openFoes()) {
         const bool easy = foe->catchRate >= 20 && (foe->getHpPercent() < 45 || foe->has(Status::SURRENDER));
         const bool worthABox = wantedForAQuest(*foe) && (catchable(*foe) || !foe->has(Status::TIRED));
-        const bool forTheBook = (wantedForTheBook(*foe) || boxedBoss(*foe)) && catchable(*foe);
+        const bool forTheBook =
+            ((wantedForTheBook(*foe) || boxedBoss(*foe)) && catchable(*foe)) || sureForTheBook(*foe);
         // The box that misses tires him, and a tired foe is the easier kept.
         const bool toTire = boxedBoss(*foe) && foe->getHpPercent() < 30 && !foe->has(Status::TIRED);
         if ((uncaught(*foe) && collecting && easy) || worthABox || forTheBook || toTire)
