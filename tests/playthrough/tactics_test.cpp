@@ -739,5 +739,37 @@ TEST(Tactics, GivesSecondLivesWhereAHeroMayFallOutrightOrAlone) {
     }
 }
 
+// The praetorian's war cry raises its strength by half at a time: once it is raised, whoever carries a dispel that
+// lands takes it all back, with a spell that reaches the whole side; not while it stands at its own strength, nor where
+// the dispel is not called for.
+TEST(Tactics, DispelsWhatTheOldGamesPraetorianHasRaised) {
+    struct Case {
+        bool dispelling;
+        double strength;
+        bool dispels;
+    };
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::dispelTheRaised, [](bool* flag) { *flag = false; });
+    for (const Case& test : {Case{false, 150, false}, Case{true, 150, true}, Case{true, 100, false}}) {
+        dev::BattleSession battle({.seed = 3});
+        battle.setParty({5, 1, 2}, 32);
+        dev::BattleSession::learnEverything();
+        ASSERT_TRUE(battle.begin({"ClassicPraetorian"}));
+        Player& whiskett = *Battle::players.at(0);
+        // His wind slash strikes harder where the praetorian is weakest; his stars dispel.
+        std::ranges::fill(whiskett.skillsMain, nullptr);
+        whiskett.skillsMain.at(0) = &Spells::windslash2;
+        whiskett.skillsMain.at(1) = &Spells::starblast;
+        for (Player* ally : Battle::players) ally->realHP = ally->maxHP;
+        Battle::foes.at(0)->buffs[Stats::ATTACK] = test.strength;
+        dev::dispelTheRaised = test.dispelling;
+        const dev::Order order = dev::chooseOrder(whiskett, false);
+        EXPECT_EQ(order.what.spell(), test.dispels ? &Spells::starblast : &Spells::windslash2)
+            << test.dispelling << " " << test.strength;
+        if (test.dispels) {
+            EXPECT_EQ(order.target, nullptr);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vm

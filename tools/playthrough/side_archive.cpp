@@ -56,7 +56,7 @@ std::string tally() {
 // ends in a boss of its own, and the whole game is fought as a boss is, with the hoard and the row's guards. A game
 // left unbeaten keeps the rest of its chain dark. Says whether the chain was won to its end.
 bool playChain(Journey& trip, int first, int count, int tries = kGameTries) {
-    asForABoss = true;
+    asForABoss = dispelTheRaised = true;
     bool won = true;
     for (int marker = first; won && marker < first + count; ++marker) {
         // The praetorian fears wind, bombs, thunder and water, and its sweeping blast fells outright as often as not;
@@ -67,7 +67,7 @@ bool playChain(Journey& trip, int first, int count, int tries = kGameTries) {
         won = trip.riskyFight(fmt::format("foe{}", marker), tries);
         if (won) trip.expectOptionalBoss(trip.walker.fights.back().formation);
     }
-    asForABoss = false;
+    asForABoss = dispelTheRaised = false;
     return won;
 }
 

@@ -1,6 +1,7 @@
 #include "playthrough/tactics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -370,6 +371,31 @@ std::optional<Order> sap(const Player& hero) {
         [](const Spell&, const Spell& form, const Foe& foe) { return saps(form, foe); });
     if (aimed || !stripTheWholeSide) return aimed;
     return strip(hero, false);
+}
+
+// A boss that has raised its strength or its guard by two fifths or more, as the praetorian does with a war cry, has
+// all of it taken back by a dispel, from a blow that lands and dispels it at least as often as not.
+bool raisedHigh(const Foe& foe) {
+    constexpr double kRaised = 140;
+    return std::ranges::any_of(std::array{Stats::ATTACK, Stats::MAGIC_ATTACK, Stats::DEFENCE, Stats::MAGIC_DEFENCE},
+                               [&](Stats stat) { return foe.buffs[stat] >= kRaised; });
+}
+
+std::optional<Order> dispel(const Player& hero) {
+    constexpr double kFairChance = 50;
+    if (!dispelTheRaised || !facingBoss()) return std::nullopt;
+    const auto reaches = [](const Spell& form) {
+        return form.target == ONE_ENEMY || form.target == CENTER_ENEMY || form.target == ALL_ENEMY;
+    };
+    const Spell* chosen = nullptr;
+    std::optional<Order> order = aimAtFoe(hero, reaches, [&](const Spell&, const Spell& form, const Foe& foe) {
+        chosen = &form;
+        return (foe.boxSize == 3 || greatForItsSize(foe)) && raisedHigh(foe) && landsOn(form, foe) &&
+               form.statusEffect == Status::DISPEL &&
+               atLevel(form.statusChance, form) * foe.getResistance(Status::DISPEL) >= kFairChance;
+    });
+    if (order && chosen->target == ALL_ENEMY) order->target = nullptr;
+    return order;
 }
 
 // ---- Fighting
@@ -963,6 +989,7 @@ Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = embolden(hero)) return *order;
     if (const auto order = shield(hero)) return *order;
     if (const auto order = hex(hero)) return *order;
+    if (const auto order = dispel(hero)) return *order;
     if (const auto order = sap(hero)) return *order;
     if (waitingOnTheCharm()) return {"tactics", Spells::defend};
     if (const auto order = sting(hero)) return *order;

@@ -56,6 +56,10 @@ inline bool sapTheBoss = false;
 // lowered guard takes the place of any raised one.
 inline bool stripTheWholeSide = false;
 
+// Whether the party takes back with a dispel what a boss has raised of its strength or its guard: the old games'
+// praetorian cries war for its whole side, half as strong again at each cry, and its crystals add their own.
+inline bool dispelTheRaised = false;
+
 // Whether the party leaves be the stone idols that a bone golem sheds as it strikes back, and wears the golem down.
 inline bool spareTheShedIdols = false;
 
