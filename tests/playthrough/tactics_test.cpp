@@ -525,7 +525,9 @@ TEST(Tactics, SendsFirebirdsBerserkAndSyphonsRobots) {
 }
 
 // Every blow of the robots and of the maw lands critical on a hero who is not brave: Dravik makes whoever is not brave
-// so, one at a time with his temper, and the whole row at once with his last stand once his limit is full.
+// so, one at a time with his temper, and the whole row at once with his last stand once his limit is full. The temper
+// cools between two goes, so it tops up whoever's bravery lapses first before it lapses, and the last stand goes as
+// soon as two would be left open after this round.
 TEST(Tactics, MakesTheRowBraveAgainstBlowsThatAlwaysLandCritical) {
     for (const std::string_view kind : {"ArcadeMaw", "ArcadeRobo"}) {
         dev::BattleSession battle({.seed = 3});
@@ -548,7 +550,18 @@ TEST(Tactics, MakesTheRowBraveAgainstBlowsThatAlwaysLandCritical) {
         EXPECT_EQ(lastStand.command, "attack") << kind;
         EXPECT_EQ(lastStand.what.spell(), &Spells::ragnarok) << kind;
 
+        for (Player* hero : Battle::players) hero->status[Status::BRAVE] = hero == &dravik ? 4 : 1;
+        const dev::Order lapsing = dev::chooseOrder(dravik, false);
+        EXPECT_EQ(lapsing.what.spell(), &Spells::ragnarok) << kind;
+
         dravik.limit = 0;
+        Player& lapsingFirst = *Battle::players.at(2);
+        for (Player* hero : Battle::players) hero->status[Status::BRAVE] = hero == &lapsingFirst ? 1 : 2;
+        const dev::Order toppedUp = dev::chooseOrder(dravik, false);
+        ASSERT_TRUE(toppedUp.what.spell()) << kind;
+        EXPECT_EQ(toppedUp.what.spell()->getBase(), &Spells::temper) << kind;
+        EXPECT_EQ(toppedUp.target, &lapsingFirst) << kind;
+
         for (Player* hero : Battle::players) hero->status[Status::BRAVE] = 3;
         const Ptr<Spell> brave = dev::chooseOrder(dravik, false).what.spell();
         EXPECT_FALSE(brave && brave->getBase() == &Spells::temper) << kind;
@@ -712,8 +725,8 @@ TEST(Tactics, SapsASuperBossWithABlowThatLandsWhileItIsNotWeakened) {
 }
 
 // Whiskett gives the row second lives first against the foes whose blows may fell a hero outright, such as the
-// praetorian's sweeping blast, and, alone in the ring, where nobody can wake him, whenever he holds none; not against
-// any other foe.
+// praetorian's sweeping blast and the critical blows of the robots and the maw, and, alone in the ring, where nobody
+// can wake him, whenever he holds none; not against any other foe.
 TEST(Tactics, GivesSecondLivesWhereAHeroMayFallOutrightOrAlone) {
     struct Case {
         std::vector<int> row;
@@ -722,6 +735,7 @@ TEST(Tactics, GivesSecondLivesWhereAHeroMayFallOutrightOrAlone) {
     };
     const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::fightingAlone, [](bool* flag) { *flag = false; });
     for (const Case& test : {Case{{5, 1, 2}, "BitIce", false, false}, Case{{5, 1, 2}, "ClassicPraetorian", false, true},
+                             Case{{5, 1, 3}, "ArcadeRobo", false, true}, Case{{5, 1, 3}, "ArcadeMaw", false, true},
                              Case{{5}, "BitIce", false, false}, Case{{5}, "BitIce", true, true}}) {
         dev::BattleSession battle({.seed = 3});
         battle.setParty(test.row, 32);

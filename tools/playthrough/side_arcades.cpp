@@ -206,17 +206,18 @@ const SideLeg kPhoenixCabinet{
     }};
 
 // The dark hollow off the Stonefall's ledge, where the maw strikes twice in every round, every blow of its arms and
-// teeth landing critical on a hero who is not brave. It fears light and bombs, but shrugs off any lowering of its
-// guard or strength, and any weakness or curse, so the row must outlast it. It is met on a save, back down from the
-// shelf, by Whiskett, who gives the row second lives and slashes with light, Dravik and Tovrek, readied as for the
-// hall of mirrors that comes next: the bonus skills found taken up and the AP saved spent, which brings Dravik the
-// last stand that makes the whole row brave. It may yet outlast the row, and the medal table tells whether it did.
+// teeth landing critical on a hero who is not brave, two and a half times as hard. It fears light and bombs, but shrugs
+// off any lowering of its guard or strength, and any weakness or curse, so the row must outlast it. It is met on a
+// save, back down from the shelf, by Whiskett, who gives the row second lives first and slashes with light, Dravik, who
+// keeps the row brave, and Tovrek, readied as for the hall of mirrors that comes next: the bonus skills found taken up
+// and the AP saved spent, which brings Dravik the last stand that makes the whole row brave. A near thing for the row,
+// it is gone in to as often as a super boss; it may yet outlast the row, and the medal table tells whether it did.
 const SideLeg kMawCabinet{240, "maw's cabinet", {}, {}, {}, [](Journey& trip) {
                               trip.pass({141, 140, 125, 120, 189});
                               trip.field({"Whiskett", "Dravik", "Tovrek"});
                               takeUpTheBonusSkills(trip);
                               spendTheAP(trip);
-                              playCabinet(trip, kMaw);
+                              playCabinet(trip, kMaw, kSuperBossTries);
                               trip.pass({120, 125});
                               upThroughTheRift(trip);
                           }};

@@ -417,13 +417,15 @@ std::optional<std::string_view> fallsTogether(const Foe& foe) {
 
 // The zombie and ice hydras' tails kill outright, whatever a hero's health, as the zombie's spells and every blow of
 // the glitch and its clones do, the gigalith answers every blow with a spell that fells whoever struck, the gunner's
-// double dies in a blast at the whole row, and the old game's praetorian sweeps the row with a blast that fells
-// outright as often as not: against them, whoever can give the whole row a second life gives it first, while most of
-// the row has none. A hero who fights alone has nobody to wake him, and gives himself one whenever he has none.
+// double dies in a blast at the whole row, the old game's praetorian sweeps the row with a blast that fells outright
+// as often as not, and a critical blow of the robots or the maw fells a hero who is not brave from more than half his
+// health: against them, whoever can give the whole row a second life gives it first, while most of the row has none. A
+// hero who fights alone has nobody to wake him, and gives himself one whenever he has none.
 std::optional<Order> lifeline(const Player& hero) {
     const bool deadly = dyingBlastToCome() || std::ranges::any_of(openFoes(), [](const Foe* foe) {
                             return foe->is("HydraZombie") || foe->is("HydraIce") || foe->is("BossGigalith") ||
-                                   foe->is("Glitch1") || foe->is("ClassicPraetorian");
+                                   foe->is("Glitch1") || foe->is("ClassicPraetorian") || foe->is("ArcadeRobo") ||
+                                   foe->is("ArcadeMaw");
                         });
     if (!deadly && !fightingAlone) return std::nullopt;
     const auto bare = std::ranges::count_if(
@@ -633,8 +635,11 @@ bool cools(const Player& hero, const Spell& skill, const Foe& foe) {
 // ---- Blows that always crack a hero open
 
 // Every blow of the robots' fists and of the maw's arms and teeth is struck to land critical, two or two and a half
-// times as hard, and a hero who is brave takes none of that. Whoever can make the row brave does so for whoever is not:
-// Dravik's last stand of a limit makes the whole row brave, his temper one of them.
+// times as hard, and a hero who is brave takes none of that. Whoever can make the row brave does so: Dravik's last
+// stand of a limit adds five rounds of it to the whole party, whenever two of the row would be left open after this
+// round, and his temper three rounds to one hero. The temper cools for a round after it is given, so it goes, whenever
+// it is ready, to whoever's bravery runs out soonest, before it has run out: a hero whose bravery lapses while the
+// temper cools takes the foes' next round open.
 constexpr std::string_view kSureCrackers[] = {"ArcadeRobo", "ArcadeMaw"};
 
 bool blowsAlwaysCrack() {
@@ -644,15 +649,20 @@ bool blowsAlwaysCrack() {
 }
 
 std::optional<Order> embolden(const Player& hero) {
+    constexpr int kBraveLongEnough = 3, kLapsing = 1;
     if (!blowsAlwaysCrack()) return std::nullopt;
-    std::vector<Player*> timid = Battle::players;
-    std::erase_if(timid, [](const Player* ally) { return ally->dead || ally->has(Status::BRAVE); });
-    if (timid.empty()) return std::nullopt;
+    std::vector<Player*> row = Battle::players;
+    std::erase_if(row, &Player::dead);
+    if (row.empty()) return std::nullopt;
+    const auto bravery = [](const Player* ally) { return ally->status[Status::BRAVE]; };
+    const auto lapsing = std::ranges::count_if(row, [&](const Player* ally) { return bravery(ally) <= kLapsing; });
     const bool carriesLastStand = Spells::ragnarok.level != 0 && Spells::ragnarok.owned &&
                                   std::ranges::find(hero.skillsLimit, &Spells::ragnarok) != hero.skillsLimit.end();
-    if (timid.size() > 1 && carriesLastStand && isLimitReady(hero)) return Order{"attack", Spells::ragnarok};
+    if (lapsing > 1 && carriesLastStand && isLimitReady(hero)) return Order{"attack", Spells::ragnarok};
+    Player* soonest = *std::ranges::min_element(row, {}, bravery);
+    if (bravery(soonest) >= kBraveLongEnough) return std::nullopt;
     for (Spell* skill : readySkills(hero)) {
-        if (skill->getBase() == &Spells::temper) return Order{"skill", skill, timid.front()};
+        if (skill->getBase() == &Spells::temper) return Order{"skill", skill, soonest};
     }
     return std::nullopt;
 }
