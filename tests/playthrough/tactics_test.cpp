@@ -638,6 +638,43 @@ TEST(Tactics, LeavesTheGigaTanksTurretsBeAndBreaksTheBombNearestToGoingOff) {
     }
 }
 
+// Two of the giga tank's bombs going off together fell most of the row: while one will go off at its next turn, the
+// hero who would raise the row's guard or sap the tank breaks it instead, and once none is that near he sees to them.
+TEST(Tactics, BreaksTheGigaTanksBombAboutToGoOffBeforeGuardingOrSapping) {
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::sapTheBoss, [](bool* flag) { *flag = false; });
+    struct Case {
+        int hero;
+        Spell* aid;
+        bool guardsRaised;
+    };
+    for (const Case& test : {Case{1, &Spells::protect, false}, Case{5, &Spells::darkslash2, true}}) {
+        dev::BattleSession battle({.seed = 3});
+        battle.setParty({test.hero, 2, 4}, 35);
+        dev::BattleSession::learnEverything();
+        ASSERT_TRUE(battle.begin({"BossTankGiga", "BombShockwave", "TurretHarpoon2", "BombShockwave"}));
+        Player& hero = **std::ranges::find(Battle::players, test.hero, &Player::playerNo);
+        if (std::ranges::count(hero.skillsMain, test.aid) == 0) hero.skillsMain.at(0) = test.aid;
+        for (Player* ally : Battle::players) {
+            ally->realHP = ally->maxHP;
+            for (const Stats guard : {Stats::DEFENCE, Stats::MAGIC_DEFENCE})
+                ally->buffs[guard] = test.guardsRaised ? 150 : 100;
+        }
+        dev::sapTheBoss = true;
+        const auto order = [&](int countdown) {
+            for (const int slot : {1, 3}) Battle::foes.at(slot)->graphic->countdown = countdown;
+            return dev::chooseOrder(hero, false);
+        };
+        const dev::Order early = order(3);
+        EXPECT_EQ(early.what.spell(), Spell::getUpgrades(test.aid)) << hero.name;
+        // A blow at a bomb, or at the whole side.
+        const dev::Order late = order(1);
+        EXPECT_NE(late.what.spell(), Spell::getUpgrades(test.aid)) << hero.name;
+        EXPECT_TRUE(late.target ? late.target == Battle::foes.at(1) || late.target == Battle::foes.at(3)
+                                : late.what.target() == TargetKind::ALL_ENEMY)
+            << hero.name;
+    }
+}
+
 // The stone double's meal raises its guard by half: one who strips the whole side's guard takes it below where it
 // stood, with a spell that reaches them all, and leaves be a guard already lowered.
 TEST(Tactics, StripsADoublesRaisedGuardWithASpellThatReachesTheWholeSide) {

@@ -127,7 +127,11 @@ bool playLegs(Run& run, Journey& journey, bool thorough) {
         if ((leg.side && !thorough) || (leg.secondGo && !leg.due)) continue;
         if (const std::optional<std::string> why = holdUp(leg)) {
             if (leg.side) {
-                run.say(fmt::format("the road passes by {}: {}", theLeg(leg.name), *why));
+                const std::string passed = fmt::format("the road passes by {}: {}", theLeg(leg.name), *why);
+                if (leg.after.owed && !missingFor(leg))
+                    run.problem(passed);
+                else
+                    run.say(passed);
                 continue;
             }
             run.say(fmt::format("the road stops before {}: {}", theLeg(leg.name), *why));

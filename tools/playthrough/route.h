@@ -104,6 +104,9 @@ void fromTheShelfToTown(Journey& trip, const std::function<void()>& errand);
 struct Milestone {
     std::string what;  // such as "the zombie hydra beaten"
     std::function<bool()> reached;
+    // Whether one thorough game must have come to it by the leg's turn: a side leg passed by for want of it is then a
+    // problem, not only told.
+    bool owed = false;
 };
 
 // A stretch of the story. Defining one adds it to the playthrough, which plays them in the order of their numbers.

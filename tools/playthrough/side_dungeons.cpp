@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "playthrough/housekeeping.h"
+#include "playthrough/readying.h"
 #include "playthrough/route.h"
 #include "playthrough/super_boss.h"
 #include "playthrough/tactics.h"
@@ -37,6 +38,13 @@ bool meetSuperBoss(Journey& trip, const SuperBoss& boss) {
     trip.tellUnbeaten(boss.formation);
     for (const std::string& other : boss.sameBattle) trip.walker.leaveBe(other);
     return false;
+}
+
+bool meetSuperBossReadiedIfNeeded(Journey& trip, const SuperBoss& boss) {
+    if (meetSuperBoss(trip, boss)) return true;
+    takeUpTheBonusSkills(trip);
+    spendTheAP(trip);
+    return meetSuperBoss(trip, boss);
 }
 
 namespace {
@@ -76,13 +84,14 @@ const SideLeg kEmberForge{
 // into the temple in the frost: through its porch and frozen nave to the far hall, where the ice hydra lies with a head
 // in each gap of the screen across it. Its heads fear fire, earth and thunder and grow back unless they fall together,
 // and a lash of its tail kills outright: Whiskett's nine lives see the row through it, while Lirien's fire and thunder
-// wear the three heads down together and Dravik's earth cuts into them. If it outlasts five goes, the party comes
-// back for it once more at the end of the side roads, though the hall of mirrors, which waits on all five super
-// bosses, is passed by then.
+// wear the three heads down together and Dravik's earth cuts into them. If it outlasts five goes, the party readies
+// itself and goes in five times more; if it still holds out, it comes back once more at the end of the side roads,
+// though the hall of mirrors, which waits on all five super bosses, is passed by then.
 void theFrostTemple(Journey& trip) {
     fromTheShelfToTown(trip, [&trip] {
         trip.pass({116, 117, 216, 217, 218, 219});
-        if (meetSuperBoss(trip, {"foe0", {"foe1", "foe2"}, "superboss5", {"Whiskett", "Lirien", "Dravik"}}))
+        if (meetSuperBossReadiedIfNeeded(trip,
+                                         {"foe0", {"foe1", "foe2"}, "superboss5", {"Whiskett", "Lirien", "Dravik"}}))
             trip.walker.explore();
         trip.pass({218, 217, 216, 117, 116, 113});
     });
@@ -133,6 +142,10 @@ constexpr std::pair<Cell, std::string_view> kMazeChests[] = {
     {{4, 7}, "chest6"}, {{8, 3}, "chest0"}, {{7, 1}, "chest1"},
 };
 
+// The giga tank in its hall, the escorts that stand beside it, and the three whose ice, water, thunder and earth it
+// fears.
+const SuperBoss kGigaTank{"foe1", {"foe2", "foe3", "foe4"}, "superboss2", {"Dravik", "Whiskett", "Lirien"}};
+
 // With the Gullet's provisions, back from the shelf to the Roundabout Mine: from the wall walk's warp cat past the
 // fortress gate to the camp at the waste's far end, and down its ladder. The maze is walked room by room, to each of
 // its chests, and down the ladder of its bottom row to the giga tank's hall. The tank fears earth, water, ice and
@@ -155,7 +168,7 @@ const SideLeg kRoundaboutMine{
             }
             trip.walker.crossMaze(kTankLadderRoom);
             trip.walker.goThrough("door3");
-            meetSuperBoss(trip, {"foe1", {"foe2", "foe3", "foe4"}, "superboss2", {"Dravik", "Whiskett", "Lirien"}});
+            meetSuperBossReadiedIfNeeded(trip, kGigaTank);
             trip.walker.explore({"foe2", "foe3", "foe4"});
             trip.walker.goThrough("door0");
             trip.walker.crossMaze(kLadderRoom);
@@ -196,6 +209,16 @@ const SideLeg kCyclopsSisters{
             trip.pass({204, 201, 20, 44, 45, 46, 47});
         });
     }};
+
+// A thorough game beats all five super bosses before the last battle starts the next quest over: one that held out at
+// every go the road gave it is a problem, though the road goes on.
+const SideLeg kTheFiveSuperBosses{
+    298,
+    "the five super bosses",
+    {},
+    {},
+    {{"boss beaten: all five super bosses in their rooms", [] { return Flags::SUPER_BOSSES_DEFEATED.quantity != 0; }}},
+    [](Journey&) {}};
 
 }  // namespace
 }  // namespace vm::dev

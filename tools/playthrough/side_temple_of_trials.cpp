@@ -69,7 +69,7 @@ void theTempleOfTrials(Journey& trip) {
 
 const SideLeg kTempleOfTrials{
     241, "temple of trials",
-    {},  {"the five super bosses beaten", [] { return Flags::SUPER_BOSSES_DEFEATED.quantity != 0; }},
+    {},  {"the five super bosses beaten", [] { return Flags::SUPER_BOSSES_DEFEATED.quantity != 0; }, true},
     {},  theTempleOfTrials};
 
 }  // namespace

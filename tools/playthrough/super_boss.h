@@ -28,4 +28,8 @@ struct SuperBoss {
 // left be.
 bool meetSuperBoss(Journey& trip, const SuperBoss& boss);
 
+// The same; and if it outlasts every try, the party readies itself as for the hall of mirrors, which waits on the five:
+// it takes up the bonus skills that it has found, spends the AP that it has saved, and meets it so again.
+bool meetSuperBossReadiedIfNeeded(Journey& trip, const SuperBoss& boss);
+
 }  // namespace vm::dev

@@ -101,16 +101,32 @@ bool refilled(const Foe& foe) {
     });
 }
 
+bool gigaTankStands() {
+    return std::ranges::any_of(openFoes(), [](const Foe* foe) { return foe->is("BossTankGiga"); });
+}
+
+// How many of its own turns a bomb has left before it goes off, if it is one.
+std::optional<int> fuse(const Foe& foe) {
+    const int countdown = foe.graphic ? foe.graphic->countdown : 0;
+    if (!foe.className().starts_with("Bomb") || countdown < 1) return std::nullopt;
+    return countdown;
+}
+
 // The giga tank fills only the escort slots that stand empty, so a harpoon turret left standing keeps a bomb out of
 // its slot: the turrets are left be, and a blow that would reach them counts against itself. Each bomb is broken
 // before its count runs out, the nearest to going off first.
 std::optional<double> onTheGigaTank(const Foe& foe) {
-    const bool gigaTank = std::ranges::any_of(openFoes(), [](const Foe* other) { return other->is("BossTankGiga"); });
-    if (!gigaTank || foe.boxSize == 3) return std::nullopt;
+    if (!gigaTankStands() || foe.boxSize == 3) return std::nullopt;
     if (foe.is("TurretHarpoon2")) return -1;
-    const int countdown = foe.graphic ? foe.graphic->countdown : 0;
-    if (!foe.className().starts_with("Bomb") || countdown < 1) return std::nullopt;
-    return 1 + 2.0 / countdown;
+    if (const auto turns = fuse(foe)) return 1 + 2.0 / *turns;
+    return std::nullopt;
+}
+
+// A bomb of the giga tank's that goes off at its next turn: two blasts together fell most of the row, so until it is
+// broken no turn goes on raising a guard or sapping the tank. Held back for as long as any bomb stands, the guards and
+// the saps would cost more than the blasts.
+bool bombAboutToBlow() {
+    return gigaTankStands() && std::ranges::any_of(openFoes(), [](const Foe* foe) { return fuse(*foe) == 1; });
 }
 
 // A bit of holy ore spends itself on mending the worst hurt of its side, and a golem that it mends undoes several
@@ -997,10 +1013,10 @@ Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = scan()) return *order;
     if (const auto order = capture(collecting)) return *order;
     if (const auto order = embolden(hero)) return *order;
-    if (const auto order = shield(hero)) return *order;
+    if (const auto order = bombAboutToBlow() ? std::nullopt : shield(hero)) return *order;
     if (const auto order = hex(hero)) return *order;
-    if (const auto order = dispel(hero)) return *order;
-    if (const auto order = sap(hero)) return *order;
+    if (const auto order = bombAboutToBlow() ? std::nullopt : dispel(hero)) return *order;
+    if (const auto order = bombAboutToBlow() ? std::nullopt : sap(hero)) return *order;
     if (waitingOnTheCharm()) return {"tactics", Spells::defend};
     if (const auto order = sting(hero)) return *order;
     return attack(hero);
