@@ -275,6 +275,27 @@ TEST(Tactics, BoxesAProudKindOnceItsAilmentsAndLoweredGuardsLetABoxKeepIt) {
     }
 }
 
+// A kind that a box keeps only once tired, and that one blow fells whole, is boxed fresh, for the box that misses tires
+// it; one that a box keeps however it is thrown, or that is caught already, is not.
+TEST(Tactics, BoxesAFreshKindThatOnlyATiredBoxWouldKeep) {
+    dev::FoeBout bout;
+    bout.fight({"BitIce", "SlimeMouse", "BitIce"});
+    Foe& slime = bout.foe(1);
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::catchEveryKind, [](bool* flag) { *flag = false; });
+    const auto boxed = [&] {
+        const dev::Order order = dev::chooseOrder(*Battle::players.at(0), false);
+        return order.what.spell() == &Spells::capture && order.target == &slime;
+    };
+    EXPECT_FALSE(boxed()) << "only one who fills the book";
+    dev::catchEveryKind = true;
+    EXPECT_TRUE(boxed()) << "fresh";
+    slime.status[Status::TIRED] = 2;
+    EXPECT_TRUE(boxed()) << "tired";
+    Summons::info["SlimeMouse"] = {};
+    EXPECT_FALSE(boxed()) << "caught already";
+    Summons::info.erase("SlimeMouse");
+}
+
 // Where a boss stands, a kind not caught yet is boxed only once even the worst roll keeps it, and not if it would only
 // be called back, nor in the last battle or a cabinet.
 TEST(Tactics, BoxesAKindNotCaughtYetBesideABossOnlyWhenSureOfIt) {

@@ -62,8 +62,11 @@ const std::map<const Medal*, Want>& wants() {
         {&criticalCondition,
          {LegToBuild,
           "a hero's top critical, which comes only by chance and only to a blow whose critical odds pass 200: a "
-          "staggered foe with bad luck, struck by a brave hero with a skill of 30 critical odds, the most that any "
-          "has (4 in 100, and 30 in 100 with good luck on the hero too)"}},
+          "staggered foe with bad luck, struck by a brave hero with good luck and a skill of 30 critical odds, the "
+          "most that any has (Mireth's leaf blade and piercing shot, Tovrek's snipe and unload), comes to 230, and a "
+          "top critical 30 times in 100 (4 in 100 without the good luck); the heroes' own skills give each part, "
+          "Dravik's temper the brave, Lirien's starpower the good luck, Whiskett's water slashes the bad luck and "
+          "Mireth's log and lumber trap the stagger, but no rule sets them up together yet"}},
         {&favourableWeather, {LegToBuild, "a foe felled by the weather that a hero called, which strikes by chance"}},
         {&unfavourableWeather, {LegToBuild, "a hero felled by the weather itself, which strikes by chance"}},
         {&berzerkersRage, {LegToBuild, "a hero sent berserk"}},
@@ -107,8 +110,6 @@ const std::map<const Medal*, Want>& wants() {
          {LegToBuild,
           "Lirien's plea in Tovrek's last stand: he fell to a blow that reached him, or his tank fell, "
           "before she could plead with both battered"}},
-        {&damage4, {LegToBuild, "a blow of more than a million"}},
-        {&damage5, {LegToBuild, "a blow of more than ten million"}},
         {&reformat,
          {LegToBuild,
           "the glitch behind the market street's door, which every element mends and whose every blow fells "
@@ -216,6 +217,17 @@ Want summonsWant() {
                         Summons::OWNED_SUMMONS.size(), fmt::join(notOwned, ", "))};
 }
 
+// The two hardest blows: what the road's hardest came to, and what a blow stacks to pass them. The floating number adds
+// up the hits that land on a standing foe while it shows, and no foe's health caps the blow that fells it.
+Want hardestBlowWant(const Medal& medal) {
+    return {Needs::LegToBuild,
+            fmt::format("a blow of more than {}, where the road's hardest came to {}: a hero sent berserk strikes "
+                        "two and a half times as hard with the skills that berserk strengthens, a frozen foe takes "
+                        "twice what any but fire deals, one enchanted twice a blow's and one unseen twice a spell's, "
+                        "and a top critical two and a half times; no rule stacks them yet",
+                        medal.value, SaveData::maxDamage)};
+}
+
 // Every limit break, each hero's own and the bonus ones found in the world, used once: which are still to use, and
 // of those which the party has not found, or found and nobody carries.
 Want limitBreaksWant() {
@@ -264,6 +276,7 @@ std::optional<Want> wantOf(const Medal* medal, const std::vector<FightReport>& f
     if (const auto want = featWant(medal)) return want;
     if (medal == &Medals::gameCollector) return arcadeWant(fights);
     if (medal == &Medals::cardShark) return cardsWant();
+    if (medal == &Medals::damage4 || medal == &Medals::damage5) return hardestBlowWant(*medal);
     if (medal == &Medals::gottaCatchEmAll) return summonsWant();
     if (medal->epic) return Want{Needs::Mode, "the epic difficulty"};
     const auto want = wants().find(medal);

@@ -505,6 +505,14 @@ bool wantedForTheBook(const Foe& foe) {
     return catchEveryKind && uncaught(foe) && !facingBoss() && !Flags::isVideoGameBattle();
 }
 
+// A kind not caught yet that a box could keep only once tired, such as the gallery's slimes, which one blow fells
+// whole: the box that misses tires it, and then the blows spare it and the next box keeps it.
+bool toTireForTheBook(const Foe& foe) {
+    constexpr double kTired = 1.2, kBestRoll = 1.1;
+    return wantedForTheBook(foe) && !foe.has(Status::TIRED) && !catchable(foe) &&
+           Catching::scoreBeforeRoll(foe, Battle::currentPlayer.get()) * kTired * kBestRoll >= 100;
+}
+
 // A kind not caught yet that a box is sure to keep, which one who fills the summons book boxes even in a boss's fight
 // or an old game, for it costs a turn no more than the blow that would fell it. One of a crowd that comes back unless
 // it falls together, or one that a caller calls back, is not boxed before the rest: it would come back as surely as if
@@ -566,7 +574,7 @@ std::optional<Order> capture(bool collecting) {
             ((wantedForTheBook(*foe) || boxedBoss(*foe)) && catchable(*foe)) || sureForTheBook(*foe);
         // The box that misses tires him, and a tired foe is the easier kept.
         const bool toTire = boxedBoss(*foe) && foe->getHpPercent() < 30 && !foe->has(Status::TIRED);
-        if ((uncaught(*foe) && collecting && easy) || worthABox || forTheBook || toTire)
+        if ((uncaught(*foe) && collecting && easy) || worthABox || forTheBook || toTire || toTireForTheBook(*foe))
             return Order{"tactics", Spells::capture, foe};
     }
     return std::nullopt;
