@@ -102,11 +102,13 @@ TEST(Tactics, LeavesTovreksFlybotsBeWhileHeSendsThem) {
     EXPECT_EQ(dev::chooseOrder(*Battle::players.at(0), false).target, &bout.foe(0));
 }
 
-// The old games' protector calls the clay folk in whenever its side grows thin, and the praetorian its crystals: the
-// caller is worn down, not the one beside it nearly felled, who would only be called back.
+// The old games' jack calls slingers to his front with his blows and his answer to a wound, the protector calls the
+// clay folk in whenever its side grows thin, and the praetorian its crystals: the caller is worn down, not the one
+// beside it nearly felled, who would only be called back.
 TEST(Tactics, StrikesTheOldGamesCallersRatherThanTheEscortsTheyCallBack) {
     for (const auto& [escort, caller] :
-         {std::pair{"ClassicClayBlue", "ClassicProtector"}, std::pair{"ClassicCrystalRed", "ClassicPraetorian"}}) {
+         {std::pair{"ClassicSlingerSword", "ClassicJack"}, std::pair{"ClassicClayBlue", "ClassicProtector"},
+          std::pair{"ClassicCrystalRed", "ClassicPraetorian"}}) {
         dev::FoeBout bout;
         bout.fight({escort, caller, escort});
         woundTo(bout.foe(0), 0.1);

@@ -85,10 +85,16 @@ const SideLeg kArchive{189, "the archive", {}, {}, archiveProofs(), [](Journey& 
                            const bool threesWon = playChain(trip, 5, 4);
                            trip.field({"Dravik", "Mireth", "Tovrek"});
                            trip.walker.explore();
-                           // The end of each chain switches on its machine below.
+                           // The end of each chain switches on its machine below. The three's runs the second
+                           // chain's games one after another, whose protector and praetorian fell Dravik's row, and
+                           // Whiskett takes his place there as in their games.
                            trip.pass({kRushRoom});
                            if (pairsWon) playChain(trip, 1, 1, kMachineTries);
-                           if (threesWon) playChain(trip, 2, 1, kMachineTries);
+                           if (threesWon) {
+                               trip.field({"Whiskett", "Mireth", "Tovrek"});
+                               playChain(trip, 2, 1, kMachineTries);
+                               trip.field({"Dravik", "Mireth", "Tovrek"});
+                           }
                            trip.walker.explore();
                            trip.pilot.run.say(tally());
                            trip.pass({kGamesHall, kDoorRoom, kPoint, 310});

@@ -82,9 +82,10 @@ bool spared(const Foe& foe) {
 
 // The hover tank sends a fresh escort three turns after one falls, as Tovrek at his war table calls a flybot on every
 // third turn, and a nest calls its brood into every empty slot each round, as a golem calls rock bits, the bone golem
-// sheds stone idols, the Devourer grows back its arms and eyes, the glitch fills every empty place with its clones and
-// the old games' protector and praetorian call clay folk and crystals while their sides are thin, the sooner the fewer
-// stand: felling them only buys a short respite.
+// sheds stone idols, the Devourer grows back its arms and eyes, the glitch fills every empty place with its clones, the
+// old games' jack calls slingers to his front with his blows and a squad every fifth turn, and their protector and
+// praetorian call clay folk and crystals while their sides are thin, the sooner the fewer stand: felling them only
+// buys a short respite.
 bool refilled(const Foe& foe) {
     const Ptr<Foe> tank = Battle::foe(0);
     if (tank && !tank->dead && tank->is("BossTankHover") && Battle::foe(1).get() == &foe) return true;
@@ -96,8 +97,8 @@ bool refilled(const Foe& foe) {
         return caller != &foe && !caller->dead &&
                (caller->is("BossNestCat") || caller->is("BossNestNinja") || caller->is("BossGolemWater") ||
                 caller->is("BossGolemFire") || (spareTheShedIdols && caller->is("GolemBone")) ||
-                caller->is("BossDevourer") || caller->is("Glitch1") || caller->is("ClassicProtector") ||
-                caller->is("ClassicPraetorian"));
+                caller->is("BossDevourer") || caller->is("Glitch1") || caller->is("ClassicJack") ||
+                caller->is("ClassicProtector") || caller->is("ClassicPraetorian"));
     });
 }
 
