@@ -617,6 +617,29 @@ TEST(Tactics, StrikesNoBerserkFirebirdWithAWeaponThatChills) {
     Flags::battleEvent = Flags::NONE;
 }
 
+// Two totem poles mend each other, and one shed of a segment casts more: while both stand, only the more hurt is
+// struck, by blows that reach it alone, and the other is left whole. Under 30 % a pole answers every blow that leaves
+// it standing by mending, so a blow that takes less than that is not struck.
+TEST(Tactics, FellsOneTotemPoleWhileTheOtherStandsWhole) {
+    dev::FoeBout bout;
+    Flags::battleEvent = Flags::TOTOM;
+    bout.fight({"ArcadeTotom", "ArcadeTotom"});
+    Player& hero = *Battle::players.at(0);
+    // A shower of stars, which would reach both.
+    Spells::starshower.level = 3;
+    hero.skillsMain.at(0) = &Spells::starshower;
+    EXPECT_EQ(dev::chooseOrder(hero, false).target, &bout.foe(0));
+
+    woundTo(bout.foe(1), 0.6);
+    EXPECT_EQ(dev::chooseOrder(hero, false).target, &bout.foe(1));
+
+    // Each star takes less from the pole than its answer mends.
+    woundTo(bout.foe(1), 0.25);
+    const dev::Order answered = dev::chooseOrder(hero, false);
+    EXPECT_NE(answered.what.spell(), &Spells::starshower);
+    Flags::battleEvent = Flags::NONE;
+}
+
 // A pumpkin that a blow lands on turns angry, twenty times as strong, until it is mended, and water, which it drinks,
 // mends it: an angry one is calmed before anything else is done, and a calm one is struck, by a blow that reaches it
 // alone, only while someone still to act this round could calm it after.

@@ -793,6 +793,35 @@ std::optional<double> snakeUndone(const Player& hero, const Spell& form, int lev
     return -(foe.maxHP - foe.realHP);
 }
 
+// ---- The totem poles
+
+// Two totem poles mend each other. One that is under 30 % of its health answers every blow that lands on it and leaves
+// it standing, a summon's alone excepted, by mending the most hurt of its side by a share of its health: such a blow is
+// worth only what it takes beyond that, while one that fells it, or a summon's, is worth all that it takes. One blow
+// draws one answer, however many poles it reaches.
+bool isTotemPole(const Foe& foe) {
+    return foe.is("ArcadeTotom");
+}
+
+double mendingDrawn(const Player& hero, const Spell& form, int level, std::string_view command, const Foe& foe) {
+    constexpr double kAnswersBelow = 0.3, kShareMended = 1 / 130.0;
+    if (!isTotemPole(foe) || command == "summon") return 0;
+    const double left = foe.realHP - force(hero, form, level, foe);
+    if (left <= 0 || left >= foe.maxHP * kAnswersBelow) return 0;
+    const Foe* mostHurt = std::ranges::min(openFoes(), {}, &Foe::getHpPercent);
+    return mostHurt->maxHP * mostHurt->hit2HP * kShareMended;
+}
+
+// A pole sheds a segment to any blow once one of its turns has found it worn down, and with each segment gone it casts
+// more at the row and dodges more: while two stand, only the more hurt is struck, and the other is left whole, to
+// strike once a turn, until the first has fallen.
+bool poleLeftWhole(const Foe& foe) {
+    if (!isTotemPole(foe)) return false;
+    std::vector<Foe*> poles = openFoes();
+    std::erase_if(poles, [](const Foe* other) { return !isTotemPole(*other); });
+    return poles.size() > 1 && std::ranges::min(poles, {}, &Foe::realHP) != &foe;
+}
+
 // A hero's double holds its curse over the row while it stands and calls fresh foes into the places of those felled
 // about it; once it falls the curse lifts and the rest give up. It is struck first.
 bool isDouble(const Foe& foe) {
@@ -831,7 +860,10 @@ private:
         // Tovrek, battered and spared for the plea, is kept out of the way of every blow that would reach him.
         const auto keptClear = [](const Foe* foe) { return (makeSureOfThePlea || toWearDown(*foe)) && spared(*foe); };
         if (form.target != ONE_ENEMY && std::ranges::any_of(foes, keptClear)) return;
-        double onAll = 0;
+        // Nor one that would reach a totem pole to be left whole.
+        const bool reachesOne = form.target == ONE_ENEMY || form.target == CENTER_ENEMY;
+        if (!reachesOne && std::ranges::any_of(foes, [](const Foe* foe) { return poleLeftWhole(*foe); })) return;
+        double onAll = 0, mended = 0;
         bool sparesAll = true;      // whether the blow leaves be every foe that has given up
         bool sparesTheBoss = true;  // whether it leaves be, standing, a foe to be boxed
         for (const Foe* foe : foes) {
@@ -844,7 +876,7 @@ private:
                 sparesAll = false;
                 continue;
             }
-            if (angers(foe) || cools(hero_, form, *foe)) continue;
+            if (angers(foe) || cools(hero_, form, *foe) || poleLeftWhole(*foe)) continue;
             // One that is nearly down counts for more, and one that is leaving anyway for little.
             const bool toCatch = (wantedForAQuest(*foe) || wantedForTheBook(*foe)) && catchable(*foe);
             const double urgency = spared(*foe) || toCatch          ? -1
@@ -858,12 +890,14 @@ private:
                                                                     : 0.6;
             const auto undone = snakeUndone(hero_, form, listed.level, *foe);
             const double worth = undone ? *undone : force(hero_, form, listed.level, *foe) * urgency;
+            const double answer = mendingDrawn(hero_, form, listed.level, command, *foe);
+            mended = std::max(mended, answer);
             onAll += worth;
-            if (form.target == ONE_ENEMY || form.target == CENTER_ENEMY) offer({command, listed, foe}, worth);
+            if (form.target == ONE_ENEMY || form.target == CENTER_ENEMY) offer({command, listed, foe}, worth - answer);
         }
         if (!sparesAll || !sparesTheBoss) return;
-        if (form.target == ALL_ENEMY) offer({command, listed}, onAll);
-        if (form.target == RANDOM_ENEMY) offer({command, listed}, onAll / foes.size());
+        if (form.target == ALL_ENEMY) offer({command, listed}, onAll - mended);
+        if (form.target == RANDOM_ENEMY) offer({command, listed}, onAll / foes.size() - mended);
     }
 
     void offer(const Order& candidate, double worth) {
