@@ -209,12 +209,14 @@ Want summonsWant() {
             std::ranges::count(kOutOfReach, summon->fname) == 0)
             notOwned.push_back(summon->fname);
     }
-    return {Needs::LegToBuild,
-            fmt::format("151 summons owned, where the road keeps {} of the 189 kinds at most that one game meets: "
-                        "not yet the bosses that the row fights to win, the cabinets' bosses, the hydras, nor the "
-                        "proud kinds (catch rates 2 to 8) that no blow left frozen, stunned or with their guards "
-                        "lowered when nearly felled, for no leg numbs them before the box; not owned: {}",
-                        Summons::OWNED_SUMMONS.size(), fmt::join(notOwned, ", "))};
+    return {
+        Needs::LegToBuild,
+        fmt::format("151 summons owned, where the road keeps {} of the 189 kinds at most that one game meets: "
+                    "not yet the bosses that the row fights to win, the cabinets' bosses, the hydras, nor the "
+                    "proud kinds (catch rates 2 to 8) that no blow left ailing or with their guards lowered when "
+                    "nearly felled: the bosses looked at and most of them shrug off freezing and stunning, which a box "
+                    "counts most, and only the cyclopes are stung with the rest before the box; not owned: {}",
+                    Summons::OWNED_SUMMONS.size(), fmt::join(notOwned, ", "))};
 }
 
 // The two hardest blows: what the road's hardest came to, and what a blow stacks to pass them. The floating number adds
