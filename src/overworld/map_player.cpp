@@ -20,7 +20,7 @@ namespace vm {
 namespace {
 
 constexpr int kStepTicks = 6, kReachTicks = 10, kHealTicks = 20, kWarpOutTicks = 14, kWarpInTicks = 10;
-constexpr double kRaftLift = 8;
+constexpr double kRaftLift = 8, kWarpRise = 60;
 constexpr std::array kSpin{Dir::DOWN, Dir::LEFT, Dir::UP, Dir::RIGHT};
 
 Point footOf(Cell cell) {
@@ -115,11 +115,13 @@ void MapPlayer::step(Dir dir, bool sliding) {
     }
     figure_->face(dir);
     figure_->act(sliding ? MapFigure::SLIDE : watered ? MapFigure::STAND : MapFigure::WALK);
+    stepping_ = true;
     perform(
         kStepTicks, [this, from](double share) { place(from + (footOf(cell) - from) * share); }, [this] { arrive(); });
 }
 
 void MapPlayer::arrive() {
+    stepping_ = false;
     if (!Game::party.empty()) figure_->showHealthOf(*Game::party.front());
     if (maps_.tileUnderPlayer() == Tile::WATER) ripple();
     pose_ = facing;
@@ -174,17 +176,43 @@ void MapPlayer::seeThrough() {
     // About as wide as the dark line round him, which stays strong: faded with the rest, his head's shape was lost
     // against what showed through it, which then read as his head (a chest with his ears and ribbons beside it).
     constexpr double kOutline = 2.5;
+    // Something much shorter than he is, a chest or a lever, lies wholly behind his head, and seen through it became
+    // his head. He stands back from it instead, far enough for its lid to show above him, and only its upper part
+    // (a chest's lock) shows through him, faintly, so that his head stays his own and no line crosses his hair.
+    constexpr double kShort = 0.75, kStandBack = 22, kSeeThroughShort = 0.7, kShownOfShort = 0.6;
     const Rect hidden = maps_.hiddenBehind(cell);
+    const Rect body = hidden.empty() ? Rect{} : figure_->stageBounds();
+    const bool shortThing = !hidden.empty() && hidden.height < kShort * body.height;
+    standBack(shortThing && !stepping_ && !watered ? kStandBack : 0);
     if (hidden.empty()) {
         figure_->fadedBox.reset();
     } else {
         // Faded or not he covers the same ground; measured unfaded, he would let go of the pictures kept for his fade.
-        const Rect across = figure_->stageBounds().united(hidden);
-        const Rect faded{across.x, hidden.y, across.width, hidden.height};
+        const Rect across = body.united(hidden);
+        const Rect faded{across.x, hidden.y, across.width, hidden.height * (shortThing ? kShownOfShort : 1)};
         figure_->fadedBox = figure_->stageMatrix().inverted().apply(faded);
     }
-    figure_->fadedAlpha = kSeeThrough;
+    figure_->fadedAlpha = shortThing ? kSeeThroughShort : kSeeThrough;
     figure_->fadedRim = kOutline;
+}
+
+void MapPlayer::standBack(double goal) {
+    // Quick enough to be over as he comes to rest, slow enough not to jump.
+    constexpr int kStandBackTicks = 5;
+    if (goal == standBackGoal_) return;
+    standBackGoal_ = goal;
+    standingBack_.cancel();
+    standingBack_ = animate(
+        kStandBackTicks,
+        [this, from = standBack_, goal](double share) {
+            standBack_ = mix(from, goal, share);
+            liftFigure();
+        },
+        Ease::inOut);
+}
+
+void MapPlayer::liftFigure() {
+    figure_->y = (watered ? -kRaftLift : 0) - warpRise_ + standBack_;
 }
 
 Rect MapPlayer::seenThrough() const {
@@ -193,7 +221,7 @@ Rect MapPlayer::seenThrough() const {
 
 void MapPlayer::setWatered(bool afloat) {
     watered = raft_->visible = afloat;
-    figure_->y = afloat ? -kRaftLift : 0;
+    liftFigure();
 }
 
 void MapPlayer::reachOut() {
@@ -245,7 +273,8 @@ void MapPlayer::warpIn(Cell at) {
 
 void MapPlayer::showWarp(double gone) {
     figure_->face(kSpin[toInt(gone * 8) % kSpin.size()]);
-    figure_->y = -60 * Ease::in(gone);
+    warpRise_ = kWarpRise * Ease::in(gone);
+    liftFigure();
     figure_->alpha = 1 - Ease::in(gone);
 }
 

@@ -74,14 +74,20 @@ private:
     void ripple();
     void hideBubble();
     void showWarp(double gone);
+    // Eases the figure to stand back this far from the cell's foot.
+    void standBack(double goal);
+    // Places the figure in the clip: raised by the raft or a warp, lowered by standing back.
+    void liftFigure();
 
     Maps& maps_;
     Ref<Clip> raft_, bubble_;
     Ref<MapFigure> figure_;
-    Task action_;
+    Task action_, standingBack_;
     Cell previous_{-2, -2};
     Dir pose_ = Dir::NONE;  // the way he is seen standing; NONE during an action
     bool doneDue_ = false;
+    bool stepping_ = false;
+    double standBack_ = 0, standBackGoal_ = 0, warpRise_ = 0;
     bool skinDirty_ = false;
     bool leaving_ = false;
     int healCount_ = 0;

@@ -2,7 +2,9 @@
 #include "overworld/objects/map_sprite.h"
 #include "overworld/objects/push_block.h"
 #include "overworld/objects/treasure.h"
+#include "render/compositor.h"
 #include "runtime/rehearsal.h"
+#include "runtime/stage.h"
 
 namespace vm {
 namespace {
@@ -344,14 +346,17 @@ TEST_F(Objects, OnlyThePartOfTheHeroBeforeWhatHeUsesIsFaded) {
         }
         return Rect{};
     };
-    // All of the thing that he covers shows through him, and none of him below it is faded.
+    // What he covers of the thing shows through him from its top down, all of it for a person, and none of him below
+    // it is faded. He stands back from a chest, and only its upper part is seen through him.
     const auto showsThrough = [&](Cell behind) {
+        const bool whole = behind != Cell{2, 1};
         const MapPlayer& player = *screen().player;
         const Rect seen = player.seenThrough(), thing = boundsAt(behind);
         const Rect covered = thing.intersected(player.stageBounds());
         const auto within = [&](Point corner) { return seen.grown(0.01).contains(corner); };
-        return !covered.empty() && within({covered.x, covered.y}) && within({covered.right(), covered.bottom()}) &&
-               seen.bottom() <= thing.bottom() + 0.01 && player.alpha == 1;
+        return !covered.empty() && within({covered.x, covered.y}) && within({covered.right(), covered.y}) &&
+               (!whole || within({covered.right(), covered.bottom()})) && seen.bottom() <= thing.bottom() + 0.01 &&
+               player.alpha == 1;
     };
     const struct {
         const char* what;
@@ -382,6 +387,84 @@ TEST_F(Objects, OnlyThePartOfTheHeroBeforeWhatHeUsesIsFaded) {
     go({4, 1});
     EXPECT_TRUE(hub().textbox) << "he has come to talk";
     EXPECT_TRUE(showsThrough({4, 1})) << "and the face shows while he does";
+}
+
+TEST_F(Objects, BeforeAChestTheHeroStandsBackSoThatItsLidShowsAboveHisHeadAndHisHeadStaysHisOwn) {
+    // Wholly behind his head and seen through it, a chest became his head.
+    sketch(kHome, {"", "#.....", "#.....", "#....."}, "chest0 2,1; npc0 4,1", [] {
+        initChest(0, {Items::wood});
+        initNPC(0, NPCs::indy);
+    });
+    const auto thingAt = [&](Cell at) -> MapObject& {
+        for (const Ref<MapObject>& each : screen().objects()) {
+            if (each->cell == at) return *each;
+        }
+        throw std::logic_error("nothing there");
+    };
+    // How far his figure's foot lies below his cell's foot: the same wherever he stands solid.
+    const auto standingBack = [] {
+        const MapPlayer& player = *screen().player;
+        return player.stageBounds().bottom() - player.localToGlobal({}).y;
+    };
+    enter({3, 3});
+    const double solid = standingBack();
+    enter({4, 2});
+    EXPECT_NEAR(standingBack(), solid, 0.5) << "a person is as tall as he is, and her face shows through him";
+
+    enter({2, 2});
+    MapPlayer& player = *screen().player;
+    MapObject& chest = thingAt({2, 1});
+    const Rect box = chest.stageBounds();
+    const Rect him = player.stageBounds();
+    EXPECT_GT(standingBack(), solid + 10) << "he stands back";
+    EXPECT_GT(him.y, box.y + box.height / 4) << "a quarter of the chest or more stands above his head";
+
+    // Drawn three ways: the chest alone, the two as they are, and he solid where he stands.
+    constexpr int kScale = 4;
+    const Rect view = box.grown(2);
+    Clip& figure =
+        **std::ranges::find_if(player.children(), [](const Ref<Clip>& part) { return part->fadedBox.has_value(); });
+    const auto draw = [&](bool heroSeen, bool faded) {
+        player.visible = heroSeen;
+        const auto fade = std::exchange(figure.fadedBox, faded ? figure.fadedBox : std::nullopt);
+        Compositor compositor;
+        compositor.draw(stage().render(), {.width = static_cast<int>(view.width * kScale),
+                                           .height = static_cast<int>(view.height * kScale),
+                                           .view = view});
+        player.visible = true;
+        figure.fadedBox = fade;
+        return compositor.frame();
+    };
+    const Bitmap chestAlone = draw(false, true), heroSolid = draw(true, false), both = draw(true, true);
+    const int column = static_cast<int>((him.center().x - view.x) * kScale);
+    const auto pixel = [&](const Bitmap& frame, double y) {
+        return frame.row(static_cast<int>((y - view.y) * kScale))[column];
+    };
+    const auto distance = [](std::uint32_t a, std::uint32_t b) {
+        int sum = 0;
+        for (const int shift : {0, 8, 16}) {
+            sum += std::abs(static_cast<int>(a >> shift & 255) - static_cast<int>(b >> shift & 255));
+        }
+        return sum;
+    };
+    const Rect faded = player.seenThrough();
+    for (double y = box.y + 1; y < him.y - 1; y += 0.5) {
+        EXPECT_LE(distance(pixel(both, y), pixel(chestAlone, y)), 6) << "the lid above him, whole, at " << y;
+    }
+    // Drawn flattened for the fade, an inner stroke of his falls a little differently on the pixels.
+    double apart = 0;
+    int rows = 0;
+    for (double y = faded.bottom() + 6; y < box.bottom() - 1; y += 0.5, ++rows) {
+        apart += distance(pixel(both, y), pixel(heroSolid, y));
+    }
+    ASSERT_GT(rows, 8);
+    EXPECT_LT(apart / rows, 12) << "his head, solid, below the chest's lock";
+    const double lock = (him.y + faded.bottom()) / 2;
+    EXPECT_LT(distance(pixel(both, lock), pixel(heroSolid, lock)), distance(pixel(both, lock), pixel(chestAlone, lock)))
+        << "where the chest shows through him, he is the stronger";
+
+    go({1, 2});
+    EXPECT_NEAR(standingBack(), solid, 0.5) << "he stands on his cell's foot again once he steps away";
 }
 
 TEST_F(Objects, AStandEmptiedForGoodNoLongerShowsThroughTheHero) {
