@@ -351,36 +351,6 @@ TEST(Tactics, BoxesTheDesertsCyclopsOnceHeIsDownAndTired) {
     EXPECT_FALSE(boxes());
 }
 
-// The desert cyclops's sisters are kept by a box only ailing as well, for no box keeps a boss so proud nearly felled
-// and tired alone: one who fills the summons book stings a sister well down with each ailment that a box counts and
-// that she lacks, by a blow that cannot fell her.
-TEST(Tactics, StingsACyclopsSisterWellDownWithWhatABoxCounts) {
-    dev::FoeBout bout;
-    bout.fight({"BossCyclopsGlacial"});
-    Foe& sister = bout.foe(0);
-    Player& hero = *Battle::players.at(0);
-    Spells::log.level = 2;
-    Spells::starshower.level = 3;
-    hero.skillsMain.at(0) = &Spells::log;
-    hero.skillsMain.at(1) = &Spells::starshower;
-    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::catchEveryKind, [](bool* flag) { *flag = false; });
-    struct Case {
-        bool collecting;
-        double health;
-        bool staggered, stung;
-    };
-    for (const Case& each : {Case{true, 0.4, false, true}, Case{true, 0.4, true, false}, Case{true, 0.7, false, false},
-                             Case{false, 0.4, false, false}}) {
-        dev::catchEveryKind = each.collecting;
-        woundTo(sister, each.health);
-        sister.status = {};
-        sister.status[Status::STAGGER] = each.staggered ? 3 : 0;
-        const dev::Order order = dev::chooseOrder(hero, false);
-        EXPECT_EQ(order.what.spell() == &Spells::log && order.target == &sister, each.stung)
-            << each.health << (each.staggered ? " staggered" : "") << (each.collecting ? "" : " not filling the book");
-    }
-}
-
 // Played for the good ending, Lirien spends a full limit on her Lodestar once more than one of the row is hurt, but not
 // for one alone, nor in Tovrek's last stand, where it is kept for the plea.
 TEST(Tactics, MendsAHurtRowWithTheLodestarWhenPlayingForTheGoodEnding) {

@@ -215,7 +215,7 @@ Want summonsWant() {
                     "not yet the bosses that the row fights to win, the cabinets' bosses, the hydras, nor the "
                     "proud kinds (catch rates 2 to 8) that no blow left ailing or with their guards lowered when "
                     "nearly felled: the bosses looked at and most of them shrug off freezing and stunning, which a box "
-                    "counts most, and only the cyclopes are stung with the rest before the box; not owned: {}",
+                    "counts most, and no rule stings them with the rest before the box; not owned: {}",
                     Summons::OWNED_SUMMONS.size(), fmt::join(notOwned, ", "))};
 }
 

@@ -527,11 +527,8 @@ bool sureForTheBook(const Foe& foe) {
 
 // The desert's cyclops can be kept by a box once he is nearly down and tired, and a boss kept wins a medal of its own:
 // one who fills the summons book wears him down with blows that cannot fell him while the row stands, and boxes him.
-// His sisters in the first of the super bosses' rooms, whom the row outlasts with room to spare, are kept so too once
-// they ail as well.
 bool boxedBoss(const Foe& foe) {
-    const bool cyclops = foe.is("BossCyclopsDesert") || foe.is("BossCyclopsGlacial") || foe.is("BossCyclopsInfernal");
-    return catchEveryKind && cyclops && uncaught(foe);
+    return catchEveryKind && foe.is("BossCyclopsDesert") && uncaught(foe);
 }
 
 // What burn and poison take from a foe at the end of the round, a little more than the most: a foe that is not to be
@@ -595,27 +592,6 @@ double force(const Player& hero, const Spell& skill, int level, const Foe& foe) 
     const double guard = foe.getStat(skill.type == Stats::MAGIC_ATTACK ? Stats::MAGIC_DEFENCE : Stats::DEFENCE);
     const double might = skill.type == Stats::NONE ? hero.getStat(Stats::ATTACK) : hero.getStat(skill.type);
     return power * might / guard * (1 - share + share * (std::isnan(resistance) ? 1 : resistance));
-}
-
-// What a box counts of a foe's ailments, but those that drain it at the end of the round, which would fell one nearly
-// down, and doom, which fells it outright; freezing and stunning, which count most, no boss takes.
-constexpr Status kBoxAilments[] = {Status::SCORCHED, Status::SYPHON, Status::CHILL,    Status::WEAKEN,
-                                   Status::CURSE,    Status::TIRED,  Status::BAD_LUCK, Status::STAGGER};
-
-// A boss to be boxed that no box could keep yet is stung, once it is well down, with each ailment that a box counts and
-// that it lacks, by a blow that would give it fairly surely and cannot fell it.
-std::optional<Order> ailForTheBox(const Player& hero) {
-    constexpr double kFairChance = 50;
-    constexpr int kWellDown = 50;
-    return aimAtFoe(
-        hero, [](const Spell& form) { return form.target == ONE_ENEMY && !form.statusChance.empty(); },
-        [&hero](const Spell& skill, const Spell& form, const Foe& foe) {
-            const Status status = form.statusEffect;
-            return boxedBoss(foe) && !catchable(foe) && foe.getHpPercent() < kWellDown &&
-                   std::ranges::count(kBoxAilments, status) != 0 && !foe.has(status) &&
-                   atLevel(form.statusChance, form) * foe.getResistance(status) >= kFairChance &&
-                   force(hero, form, skill.level, foe) * worstCase(foe) < foe.realHP - drainedThisRound(foe);
-        });
 }
 
 // What is done to a doll is done to its hero, overkill and all, so a blow at every doll at once fells every hero at
@@ -1079,7 +1055,6 @@ Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = brace()) return *order;
     if (const auto order = scan()) return *order;
     if (const auto order = capture(collecting)) return *order;
-    if (const auto order = ailForTheBox(hero)) return *order;
     if (const auto order = embolden(hero)) return *order;
     if (const auto order = bombAboutToBlow() ? std::nullopt : shield(hero)) return *order;
     if (const auto order = hex(hero)) return *order;
