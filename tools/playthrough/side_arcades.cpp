@@ -175,17 +175,22 @@ Proof openChestsTaken(const Cabinet& cabinet, std::initializer_list<int> chests,
 
 // The punishment block under the fortress wall, by the gate, whose three robots shrug off all but the hardest blows
 // and strike back twice as hard: Lirien syphons them, and they are met on a save, after the provisions, by the wall
-// walk's warp cat. They may yet outlast the row, and the medal table tells whether they did.
+// walk's warp cat. They may yet outlast the row; if they do, the party comes back for them once more at the end of the
+// side roads, and the medal table tells whether they fell.
+void meetTheRobots(Journey& trip) {
+    trip.pass({141});
+    fromTheGullet(trip, "cat3", [&trip] {
+        trip.pass({48, 49});
+        trip.field({"Lirien", "Whiskett", "Dravik"});
+        playCabinet(trip, kRobo, kSuperBossTries);
+        trip.pass({48, 47});
+    });
+    trip.pass({142});
+}
+
 const SideLeg kRoboCabinet{245, "robo's cabinet", {}, {}, {}, [](Journey& trip) {
                                trip.syllabus.insert(trip.syllabus.begin(), 5, &Spells::syphon);
-                               trip.pass({141});
-                               fromTheGullet(trip, "cat3", [&trip] {
-                                   trip.pass({48, 49});
-                                   trip.field({"Lirien", "Whiskett", "Dravik"});
-                                   playCabinet(trip, kRobo, kSuperBossTries);
-                                   trip.pass({48, 47});
-                               });
-                               trip.pass({142});
+                               meetTheRobots(trip);
                            }};
 
 // The oven under the first sand cave, whose three firebirds each rise once again, take back a spare life after every
@@ -211,16 +216,40 @@ const SideLeg kPhoenixCabinet{
 // save, back down from the shelf, by Whiskett, who gives the row second lives first and slashes with light, Dravik, who
 // keeps the row brave, and Tovrek, readied as for the hall of mirrors that comes next: the bonus skills found taken up
 // and the AP saved spent, which brings Dravik the last stand that makes the whole row brave. A near thing for the row,
-// it is gone in to as often as a super boss; it may yet outlast the row, and the medal table tells whether it did.
+// it is gone in to as often as a super boss; if it holds out, the party comes back for it once more at the end of the
+// side roads, and the medal table tells whether it fell.
+void intoTheDarkHollow(Journey& trip) {
+    trip.pass({120, 189});
+    trip.field({"Whiskett", "Dravik", "Tovrek"});
+    takeUpTheBonusSkills(trip);
+    spendTheAP(trip);
+    playCabinet(trip, kMaw, kSuperBossTries);
+    trip.pass({120, 125});
+    upThroughTheRift(trip);
+}
+
 const SideLeg kMawCabinet{240, "maw's cabinet", {}, {}, {}, [](Journey& trip) {
-                              trip.pass({141, 140, 125, 120, 189});
-                              trip.field({"Whiskett", "Dravik", "Tovrek"});
-                              takeUpTheBonusSkills(trip);
-                              spendTheAP(trip);
-                              playCabinet(trip, kMaw, kSuperBossTries);
-                              trip.pass({120, 125});
-                              upThroughTheRift(trip);
+                              trip.pass({141, 140, 125});
+                              intoTheDarkHollow(trip);
                           }};
+
+// The end of the side roads, where a player comes back for what held out, on a fresh save and with all that the roads
+// since have brought.
+const SideLeg kRoboCabinetAgain{286, "robo's cabinet, again", {}, {}, {}, [](Journey& trip) {
+                                    if (kRobo.beaten.quantity == 0) meetTheRobots(trip);
+                                }};
+
+// The hall of mirrors and the fights since spend the stores that the maw calls for, and the town's pub lies on the way
+// down to it: the party fills up there first.
+const SideLeg kMawCabinetAgain{
+    287, "maw's cabinet, again", {}, {}, {}, [](Journey& trip) {
+        if (kMaw.beaten.quantity != 0) return;
+        trip.pass({141, 140, 125, 124, 123, 114, 113, 112, 109, 184});
+        trip.walker.use("shop0");
+        stockUp(trip.pilot, {{&Items::coffee, 99}, {&Items::espresso, 20}, {&Items::burger, 20}});
+        trip.pass({109, 112, 113, 114, 123, 124, 125});
+        intoTheDarkHollow(trip);
+    }};
 
 }  // namespace
 }  // namespace vm::dev
