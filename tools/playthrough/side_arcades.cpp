@@ -174,14 +174,15 @@ Proof openChestsTaken(const Cabinet& cabinet, std::initializer_list<int> chests,
 }
 
 // The punishment block under the fortress wall, by the gate, whose three robots shrug off all but the hardest blows
-// and strike back twice as hard: Lirien syphons them, and they are met on a save, after the provisions, by the wall
-// walk's warp cat. They may yet outlast the row; if they do, the party comes back for them once more at the end of the
-// side roads, and the medal table tells whether they fell.
+// and strike back twice as hard: they are met on a save, after the provisions, by the wall walk's warp cat, by Lirien,
+// who syphons them and whose storms strike all three, Tovrek, whose bombs and thunder they fear and whose medipack
+// mends the row, and Dravik, who keeps the row brave. They may yet outlast the row; if they do, the party comes back
+// for them once more at the end of the side roads, and the medal table tells whether they fell.
 void meetTheRobots(Journey& trip) {
     trip.pass({141});
     fromTheGullet(trip, "cat3", [&trip] {
         trip.pass({48, 49});
-        trip.field({"Lirien", "Whiskett", "Dravik"});
+        trip.field({"Lirien", "Tovrek", "Dravik"});
         playCabinet(trip, kRobo, kSuperBossTries);
         trip.pass({48, 47});
     });
