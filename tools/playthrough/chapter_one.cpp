@@ -2,7 +2,6 @@
 #include "battle/players.h"
 #include "items/items.h"
 #include "playthrough/route.h"
-#include "playthrough/tactics.h"
 #include "shell/flags.h"
 #include "shell/game.h"
 #include "skills/spells.h"
@@ -18,7 +17,7 @@ const Leg kHarbour{
                          &cleaver, &backstab,   &backstab,   &waterslash, &swiftslash, &lightningslash, &windslash,
                          &heal,    &heal,       &ice,        &ice,        &heal,       &fire,           &thunder};
         // One who means to see every limit break learns each hero's own soon after.
-        if (trip.thorough && kPlayForTheFeats)
+        if (trip.thorough)
             trip.syllabus.insert(trip.syllabus.end(),
                                  {&ragnarok, &genesis, &oblivion, &nuke, &mightyoak, &motherearth, &thecreator});
         startNewGame(trip.pilot);

@@ -158,16 +158,23 @@ void getReadyForTheLibrary(Journey& trip) {
 // it the quill room, where the drawing that got out of its book keeps court, with the ink stacks to the west and the
 // atlas room to the east. The four drawings, one after another, are a match for any party that the woods bring: the
 // game is saved before them, and if they win, it is loaded again and the road goes on without the library's rooms.
+// A thorough player, whom the sage rewards once they are back in their book, goes in again from the save, with the
+// three whose fire, thunder, ice, wind and bombs strike where each of the four is weakest.
 const Leg kLibrary{130, "library", {"map 70", "map 72", "map 73", "map 74", "map 75"}, [](Journey& trip) {
+                       constexpr int kThoroughTries = 5;
                        getReadyForTheLibrary(trip);
                        trip.tour({170});
                        trip.pass({338});
                        trip.walker.explore({"foe2"});
-                       saveAndReload(trip.pilot, 3);
-                       trip.walker.settle();
-                       trip.walker.wayBack = [&trip] { loadGame(trip.pilot, 3); };
-                       trip.walker.use("foe2");
-                       trip.walker.wayBack = nullptr;
+                       if (trip.thorough) trip.field({"Lirien", "Tovrek", "Mireth"});
+                       for (int tried = 0; tried < (trip.thorough ? kThoroughTries : 1); ++tried) {
+                           saveAndReload(trip.pilot, 3);
+                           trip.walker.settle();
+                           trip.walker.wayBack = [&trip] { loadGame(trip.pilot, 3); };
+                           trip.walker.use("foe2");
+                           trip.walker.wayBack = nullptr;
+                           if (!trip.walker.fights.back().reloaded) break;
+                       }
                        if (trip.walker.fights.back().reloaded) {
                            trip.expectFought("paperboss");
                        } else {

@@ -19,7 +19,6 @@
 #include "capture/summons.h"
 #include "items/cards.h"
 #include "playthrough/fight.h"
-#include "playthrough/tactics.h"
 #include "progress/medals.h"
 #include "progress/save_data.h"
 #include "registry.h"
@@ -256,26 +255,9 @@ Want limitBreaksWant() {
     return {Needs::LegToBuild, which};
 }
 
-// The medals that the rules behind `kPlayForTheFeats` play for, while they are switched off.
-Want unplayedFeat(Want want) {
-    // What the rules do, without what falls short when they play.
-    want.which = want.which.substr(0, want.which.find(':'));
-    want.which += ": the rules that play for it are built and switched off, as they change every fight after them";
-    return want;
-}
-
-std::optional<Want> featWant(const Medal* medal) {
-    if (medal == &Medals::nuclearHolocaust)
-        return kPlayForTheFeats ? limitBreaksWant() : unplayedFeat(limitBreaksWant());
-    if (medal != &Medals::niceGuy && medal != &Medals::childMinder && medal != &Medals::baitAndSwitch)
-        return std::nullopt;
-    const Want& want = wants().at(medal);
-    return kPlayForTheFeats ? want : unplayedFeat(want);
-}
-
 // What a medal not won still needs, if the table knows.
 std::optional<Want> wantOf(const Medal* medal, const std::vector<FightReport>& fights) {
-    if (const auto want = featWant(medal)) return want;
+    if (medal == &Medals::nuclearHolocaust) return limitBreaksWant();
     if (medal == &Medals::gameCollector) return arcadeWant(fights);
     if (medal == &Medals::cardShark) return cardsWant();
     if (medal == &Medals::damage4 || medal == &Medals::damage5) return hardestBlowWant(*medal);

@@ -70,12 +70,6 @@ inline bool fightingAlone = false;
 // Whether the hero carries a skill that mends health.
 bool canCure(const Player& hero);
 
-// Whether the thorough road plays for the feats of the rival heroes' battles and of the limit breaks, by the four rules
-// below. They change the fights from the market on, and so every fight after: they win their medals on seeds 1 and 3,
-// but the totem poles' cabinet then outlasts the row at every go on seed 2. They are switched on once the road's
-// cabinets hold firm whatever comes before them.
-inline constexpr bool kPlayForTheFeats = false;
-
 // Whether Tovrek's last stand is played for the plea as one plays it who means to hear it: once he is battered no blow
 // that would reach him is struck, and Lirien is called in from the bench to plead once he and his tank both are.
 inline bool makeSureOfThePlea = false;
