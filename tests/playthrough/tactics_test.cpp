@@ -463,6 +463,24 @@ TEST(Tactics, LetsMirethGiveUpOnceSheIsSoreEnough) {
 }
 
 // One who means to see every limit break spends a full limit on one not used yet where no boss stands, and as he
+
+// A summon lands as hard as it is itself, whatever the force that the hero would lend a blow of his own: Mireth, worn
+// down to give up, is struck by no summon, which could fell her first.
+TEST(Tactics, CallsNoSummonAtMirethWhileSheIsWornDown) {
+    dev::BattleSession battle({.seed = 3});
+    battle.setParty({1, 5}, 14);
+    ASSERT_TRUE(battle.begin({"NormalMireth"}));
+    woundTo(*Battle::foe(0), 0.5);
+    Summons::PARTY_SUMMONS.at(0) = Summons::find("BoulderCoral");
+    Battle::SP = Battle::maxSP = 999;
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::wearMirethDown, [](bool* flag) { *flag = false; });
+    const auto summoned = [] { return dev::chooseOrder(*Battle::currentPlayer, false).command == "summon"; };
+    EXPECT_TRUE(summoned());
+    dev::wearMirethDown = true;
+    EXPECT_FALSE(summoned());
+    Summons::PARTY_SUMMONS.at(0) = nullptr;
+}
+
 // would have where one does.
 TEST(Tactics, SpendsAFullLimitOnALimitBreakNotUsedYetWhereNoBossStands) {
     dev::BattleSession battle({.seed = 3});

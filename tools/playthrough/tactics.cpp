@@ -986,8 +986,11 @@ Order strike(const Player& hero, bool holdBack) {
     // Summon points are saved for a boss, but a full gauge is spent even if a skill would hit harder.
     const bool gaugeFull = Battle::SP == Battle::maxSP;
     BestBlow summoned(hero, holdBack);
-    // A hero who fights alone in the arena, or Tovrek's double, forbids summons.
-    const bool summonsAllowed = Flags::battleEvent != Flags::ARENA_BATTLE && Flags::battleEvent != Flags::EVIL_TOVREK;
+    // A hero who fights alone in the arena, or Tovrek's double, forbids summons. A summon lands as hard as it is
+    // itself, which its force does not tell: none is called while a hero met as a foe is to be left standing.
+    const bool summonsAllowed =
+        Flags::battleEvent != Flags::ARENA_BATTLE && Flags::battleEvent != Flags::EVIL_TOVREK &&
+        !(holdBack && std::ranges::any_of(openFoes(), [](const Foe* foe) { return rivalToSpare(*foe); }));
     for (Summon* summon : Summons::PARTY_SUMMONS) {
         if (!summonsAllowed || !summon || summon->SP > Battle::SP) continue;
         if (facingBoss()) best.consider("summon", *summon);
