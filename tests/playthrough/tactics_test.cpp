@@ -153,6 +153,28 @@ TEST(Tactics, RaisesTheRowsGuardInTheLastBattle) {
     EXPECT_EQ(guarded.what.spell(), &Spells::protect);
 }
 
+// Every blow of the stone double's but its bomb boulder is one of strength: against it Whiskett raises no guard
+// against spells, while Dravik still raises the row's guard against blows.
+TEST(Tactics, RaisesNoGuardAgainstSpellsBeforeTheStoneDouble) {
+    dev::BattleSession battle({.seed = 3});
+    battle.setParty({5, 1, 3}, 35);
+    dev::BattleSession::learnEverything();
+    ASSERT_TRUE(battle.begin({"EvilDravik"}));
+    for (Player* ally : Battle::players) {
+        ally->realHP = ally->maxHP;
+        ally->status[Status::AUTOLIFE] = 2;
+    }
+    Player& whiskett = **std::ranges::find(Battle::players, 5, &Player::playerNo);
+    Player& dravik = **std::ranges::find(Battle::players, 1, &Player::playerNo);
+    std::ranges::fill(whiskett.skillsMain, &Spells::barrier);
+    std::ranges::fill(dravik.skillsMain, &Spells::protect);
+    Flags::battleEvent = Flags::EVIL_DRAVIK;
+    EXPECT_EQ(dev::chooseOrder(dravik, false).what.spell(), &Spells::protect);
+    EXPECT_NE(dev::chooseOrder(whiskett, false).what.spell(), &Spells::barrier);
+    Flags::battleEvent = Flags::FINAL_BOSS;
+    EXPECT_EQ(dev::chooseOrder(whiskett, false).what.spell(), &Spells::barrier);
+}
+
 // The Devourer grows back its arms and eyes, the sooner the fewer stand: its own bar is worn down, not the nearly
 // felled eye beside it; once it has fallen, the parts that are left are fought like any foes.
 TEST(Tactics, StrikesTheDevourerRatherThanThePartsItGrowsBack) {
@@ -740,32 +762,135 @@ TEST(Tactics, BreaksTheGigaTanksBombAboutToGoOffBeforeGuardingOrSapping) {
 }
 
 // The stone double's meal raises its guard by half: one who strips the whole side's guard takes it below where it
-// stood, with a spell that reaches them all, and leaves be a guard already lowered.
+// stood, with a spell that reaches them all, and leaves be a guard already lowered. A lowering of half comes to nothing
+// against the stone double's resistance of 1.8, and so is never cast at it, where the demon's double, which resists
+// it by 1.4, still has its raised guard taken down.
 TEST(Tactics, StripsADoublesRaisedGuardWithASpellThatReachesTheWholeSide) {
+    struct Case {
+        std::string_view double_;
+        bool takesIt;
+    };
     const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::sapTheBoss, [](bool* flag) {
         *flag = false;
-        dev::stripTheWholeSide = false;
+        dev::stripTheWholeSide = dev::reckonTheResistanceToLowering = false;
     });
+    dev::reckonTheResistanceToLowering = true;
+    for (const Case& test : {Case{"EvilMireth", true}, Case{"EvilDravik", false}}) {
+        dev::BattleSession battle({.seed = 3});
+        battle.setParty({3, 1, 2}, 35);
+        dev::BattleSession::learnEverything();
+        ASSERT_TRUE(battle.begin({test.double_}));
+        Player& tovrek = **std::ranges::find(Battle::players, 3, &Player::playerNo);
+        // Nothing else of his would sap the double first.
+        std::ranges::fill(tovrek.skillsMain, &Spells::debilitate);
+        for (Player* ally : Battle::players) ally->realHP = ally->maxHP;
+        Foe& double_ = **std::ranges::find_if(Battle::foes, [](const Foe* foe) { return foe->boxSize == 3; });
+        const auto stripped = [&] {
+            const dev::Order order = dev::chooseOrder(tovrek, false);
+            return order.what.spell() == &Spells::debilitate && order.target == nullptr;
+        };
+        dev::sapTheBoss = true;
+        dev::stripTheWholeSide = false;
+        double_.buffs[Stats::DEFENCE] = 150;
+        EXPECT_FALSE(stripped()) << test.double_;
+        dev::stripTheWholeSide = true;
+        EXPECT_EQ(stripped(), test.takesIt) << test.double_;
+        double_.buffs[Stats::DEFENCE] = 50;
+        EXPECT_FALSE(stripped()) << test.double_;
+    }
+}
+
+// Against the stone double, Dravik tempers the ally whose hardest blow is of his strength, himself here, and never
+// Lirien, whose blows are all spells; once his strength stands raised by half, the turn goes elsewhere.
+TEST(Tactics, TempersTheStrikerWhoseBlowsAreOfHisStrength) {
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::temperTheStrikers, [](bool* flag) { *flag = false; });
     dev::BattleSession battle({.seed = 3});
-    battle.setParty({3, 1, 2}, 35);
+    battle.setParty({2, 1}, 35);
     dev::BattleSession::learnEverything();
     ASSERT_TRUE(battle.begin({"EvilDravik"}));
-    Player& tovrek = **std::ranges::find(Battle::players, 3, &Player::playerNo);
-    // Nothing else of his would sap the double first.
-    std::ranges::fill(tovrek.skillsMain, &Spells::debilitate);
-    for (Player* ally : Battle::players) ally->realHP = ally->maxHP;
-    Foe& double_ = *Battle::foes.at(0);
-    const auto stripped = [&] {
-        const dev::Order order = dev::chooseOrder(tovrek, false);
-        return order.what.spell() == &Spells::debilitate && order.target == nullptr;
+    Player& dravik = **std::ranges::find(Battle::players, 1, &Player::playerNo);
+    if (std::ranges::count(dravik.skillsMain, &Spells::temper) == 0) dravik.skillsMain.at(0) = &Spells::temper;
+    for (Player* ally : Battle::players) {
+        ally->realHP = ally->maxHP;
+        ally->buffs[Stats::DEFENCE] = ally->buffs[Stats::MAGIC_DEFENCE] = 150;
+    }
+    const auto tempered = [&]() -> const Target* {
+        const dev::Order order = dev::chooseOrder(dravik, false);
+        return order.what.spell() == &Spells::temper ? order.target : nullptr;
     };
-    dev::sapTheBoss = true;
-    double_.buffs[Stats::DEFENCE] = 150;
-    EXPECT_FALSE(stripped());
-    dev::stripTheWholeSide = true;
-    EXPECT_TRUE(stripped());
-    double_.buffs[Stats::DEFENCE] = 50;
-    EXPECT_FALSE(stripped());
+    EXPECT_EQ(tempered(), nullptr);
+    dev::temperTheStrikers = true;
+    EXPECT_EQ(tempered(), &dravik);
+    dravik.buffs[Stats::ATTACK] = 170;
+    EXPECT_EQ(tempered(), nullptr);
+}
+
+// Against the stone double, Tovrek's poison gas, which poisons it for certain, goes before his harder beam while the
+// stacks that it gives still fit under the most the double can hold; Dravik's bramble blades, which poison it only
+// now and then, do not go before his harder water blades.
+TEST(Tactics, KeepsAGreatFoePoisonedWithABlowThatPoisonsItForCertain) {
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::keepTheGreatFoePoisoned,
+                                                         [](bool* flag) { *flag = false; });
+    dev::BattleSession battle({.seed = 3});
+    battle.setParty({3, 1}, 35);
+    dev::BattleSession::learnEverything();
+    ASSERT_TRUE(battle.begin({"EvilDravik"}));
+    for (Player* ally : Battle::players) {
+        ally->realHP = ally->maxHP;
+        ally->buffs[Stats::DEFENCE] = ally->buffs[Stats::MAGIC_DEFENCE] = 150;
+    }
+    Player& tovrek = **std::ranges::find(Battle::players, 3, &Player::playerNo);
+    Player& dravik = **std::ranges::find(Battle::players, 1, &Player::playerNo);
+    std::ranges::fill(tovrek.skillsMain, &Spells::hyperbeam);
+    tovrek.skillsMain.at(0) = &Spells::poisongas;
+    std::ranges::fill(dravik.skillsMain, &Spells::surgingskewer);
+    dravik.skillsMain.at(0) = &Spells::shreddingshrub;
+    Foe& double_ = **std::ranges::find_if(Battle::foes, [](const Foe* foe) { return foe->boxSize == 3; });
+    const auto uses = [](const Player& hero, const Spell& skill) {
+        return dev::chooseOrder(hero, false).what.spell() == &skill;
+    };
+    EXPECT_FALSE(uses(tovrek, Spells::poisongas));
+    dev::keepTheGreatFoePoisoned = true;
+    EXPECT_TRUE(uses(tovrek, Spells::poisongas));
+    EXPECT_FALSE(uses(dravik, Spells::shreddingshrub));
+    double_.status[Status::POISON] = 6;
+    EXPECT_FALSE(uses(tovrek, Spells::poisongas));
+}
+
+// Whiskett's star blast dispels the stone double for certain, and comes round again only after eleven turns: waiting
+// for the meal, he casts it once the meal has raised the double's guards and evasion by half, and not for the one
+// guard that its shield raises, which he would take back were he not waiting.
+TEST(Tactics, DispelsWhatAGreatFoesMealGaveIt) {
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::dispelTheRaised, [](bool* flag) {
+        *flag = false;
+        dev::waitForTheMeal = false;
+    });
+    dev::BattleSession battle({.seed = 3});
+    battle.setParty({5, 1}, 35);
+    dev::BattleSession::learnEverything();
+    ASSERT_TRUE(battle.begin({"EvilDravik"}));
+    for (Player* ally : Battle::players) {
+        ally->realHP = ally->maxHP;
+        ally->buffs[Stats::DEFENCE] = ally->buffs[Stats::MAGIC_DEFENCE] = 150;
+        ally->status[Status::AUTOLIFE] = 2;
+    }
+    Player& whiskett = **std::ranges::find(Battle::players, 5, &Player::playerNo);
+    if (std::ranges::count(whiskett.skillsMain, &Spells::starblast) == 0)
+        whiskett.skillsMain.at(0) = &Spells::starblast;
+    Foe& double_ = **std::ranges::find_if(Battle::foes, [](const Foe* foe) { return foe->boxSize == 3; });
+    const auto dispels = [&] {
+        const dev::Order order = dev::chooseOrder(whiskett, false);
+        return order.what.spell() == &Spells::starblast && order.target == nullptr;
+    };
+    dev::dispelTheRaised = true;
+    double_.buffs[Stats::DEFENCE] = 140;
+    EXPECT_TRUE(dispels());
+    dev::waitForTheMeal = true;
+    EXPECT_FALSE(dispels());
+    for (const Stats stat : {Stats::DEFENCE, Stats::MAGIC_DEFENCE, Stats::EVADE}) double_.buffs[stat] = 150;
+    EXPECT_TRUE(dispels());
+    dev::dispelTheRaised = false;
+    EXPECT_FALSE(dispels());
 }
 
 // The gunner's double dies in a blast at the whole row: once it is nearly down, a hero hurt no worse than a boss's
@@ -826,8 +951,9 @@ TEST(Tactics, SapsASuperBossWithABlowThatLandsWhileItIsNotWeakened) {
 }
 
 // Whiskett gives the row second lives first against the foes whose blows may fell a hero outright, such as the
-// praetorian's sweeping blast and the critical blows of the robots and the maw, and, alone in the ring, where nobody
-// can wake him, whenever he holds none; not against any other foe.
+// praetorian's sweeping blast and the critical blows of the robots and the maw, or fell one of the row every other
+// round, as the stone double's do, and, alone in the ring, where nobody can wake him, whenever he holds none; not
+// against any other foe.
 TEST(Tactics, GivesSecondLivesWhereAHeroMayFallOutrightOrAlone) {
     struct Case {
         std::vector<int> row;
@@ -837,7 +963,8 @@ TEST(Tactics, GivesSecondLivesWhereAHeroMayFallOutrightOrAlone) {
     const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::fightingAlone, [](bool* flag) { *flag = false; });
     for (const Case& test : {Case{{5, 1, 2}, "BitIce", false, false}, Case{{5, 1, 2}, "ClassicPraetorian", false, true},
                              Case{{5, 1, 3}, "ArcadeRobo", false, true}, Case{{5, 1, 3}, "ArcadeMaw", false, true},
-                             Case{{5}, "BitIce", false, false}, Case{{5}, "BitIce", true, true}}) {
+                             Case{{5, 1, 3}, "EvilDravik", false, true}, Case{{5}, "BitIce", false, false},
+                             Case{{5}, "BitIce", true, true}}) {
         dev::BattleSession battle({.seed = 3});
         battle.setParty(test.row, 32);
         dev::BattleSession::learnEverything();

@@ -16,15 +16,22 @@ namespace {
 struct Double {
     SuperBoss boss;
     Flag& beaten;
+    std::vector<bool*> rules = {};  // the tactics that its fight calls for, switched on for it alone
 };
 
 // The four mirrors of the hall, by marker. The stone double turns the row to stone after fifteen rounds and fears
-// water, bombs and ice; the witch fears wind, water and dark, and drinks fire and holy light, and her curse doubles
-// what her own fire and light do to the row, which dresses against them; the gunner's armour is thick, but fire,
-// thunder, earth, holy light and bombs find it; the demon fears holy light, ice and wind.
+// water, bombs and ice, which Dravik's skewers, Whiskett's water slashes and Tovrek's bombs bring; it shrugs off every
+// lowering of its guard that the row has, so instead Dravik tempers whoever strikes hardest by his strength, Whiskett
+// and Tovrek keep it poisoned, which takes from its whole health each round whatever its guard, and Whiskett's star
+// blast takes back what its meal gives it; the witch fears wind, water and dark, and drinks fire and holy light, and
+// her curse doubles what her own fire and light do to the row, which dresses against them; the gunner's armour is
+// thick, but fire, thunder, earth, holy light and bombs find it; the demon fears holy light, ice and wind.
 const std::vector<Double>& theFourMirrors() {
     static const std::vector<Double> mirrors = {
-        {{"foe0", {}, "evildravik", {"Dravik", "Tovrek", "Lirien"}}, Flags::EVIL_DRAVIK_DEFEATED},
+        {{"foe0", {}, "evildravik", {"Dravik", "Whiskett", "Tovrek"}},
+         Flags::EVIL_DRAVIK_DEFEATED,
+         {&reckonTheResistanceToLowering, &temperTheStrikers, &keepTheGreatFoePoisoned, &dispelTheRaised,
+          &waitForTheMeal}},
         {{"foe1", {}, "evillirz", {"Whiskett", "Mireth", "Dravik"}, {{Element::FIRE, 1}, {Element::HOLY, 1}}},
          Flags::EVIL_LIRZ_DEFEATED},
         {{"foe2", {}, "eviltovrek", {"Lirien", "Tovrek", "Dravik"}}, Flags::EVIL_TOVREK_DEFEATED},
@@ -52,7 +59,10 @@ void theTempleOfTrials(Journey& trip) {
     spendTheAP(trip);
     stripTheWholeSide = true;
     for (const Double& each : theFourMirrors()) {
-        if (each.beaten.quantity == 0) meetSuperBoss(trip, each.boss);
+        if (each.beaten.quantity != 0) continue;
+        for (bool* rule : each.rules) *rule = true;
+        meetSuperBoss(trip, each.boss);
+        for (bool* rule : each.rules) *rule = false;
     }
     trip.walker.explore({"foe0", "foe1", "foe2", "foe3"});
     if (allFourFallen()) {

@@ -314,7 +314,8 @@ std::optional<Order> brace() {
 
 // Against a boss, whoever can raise the whole row's guard does so as soon as it has worn thin on anyone. A guard of
 // less than half again is not worth the turn, and under the demon's double every guard given to the row is taken from
-// it instead.
+// it instead. Every blow of the stone double's but its bomb boulder is one of strength: against it the guard against
+// spells is not worth the turn either.
 std::optional<Order> shield(const Player& hero) {
     constexpr int kWorthyLevel = 3, kThin = 110;
     if (!facingBoss() || everyBlowFells() || Flags::battleEvent == Flags::EVIL_MIRETH) return std::nullopt;
@@ -323,7 +324,8 @@ std::optional<Order> shield(const Player& hero) {
         const Stats guard = base == &Spells::barrier   ? Stats::MAGIC_DEFENCE
                             : base == &Spells::protect ? Stats::DEFENCE
                                                        : Stats::NONE;
-        if (guard == Stats::NONE || skill->getDisplayableLevel() < kWorthyLevel) continue;
+        const bool struckBySpells = Flags::battleEvent != Flags::EVIL_DRAVIK || guard != Stats::MAGIC_DEFENCE;
+        if (guard == Stats::NONE || !struckBySpells || skill->getDisplayableLevel() < kWorthyLevel) continue;
         if (std::ranges::any_of(Battle::players,
                                 [&](const Player* ally) { return !ally->dead && ally->buffs[guard] < kThin; }))
             return Order{"skill", skill};
@@ -348,13 +350,22 @@ bool landsOn(const Spell& form, const Foe& foe) {
     return form.element == Element::NONE || form.element == Element::WEAPON || foe.getResistance(form.element) > 0;
 }
 
+// A foe's resistance to a lowered stat takes its share off the lowering, so a lowering of half against a resistance of
+// 1.8 comes to nothing, whatever guard it stands at; a lowering that still comes to something takes the place of any
+// raised guard.
+bool outweighsTheResistance(const Spell& form, const Foe& foe) {
+    const double resistance = foe.getResistance(form.buffEffect);
+    return atLevel(form.buffDegree, form) + std::lround(resistance * 100) - 100 < 0;
+}
+
 // Whether the blow would lower a guard that this boss still holds higher than the blow would leave it, for certain.
 // A lowered guard does not stack, but it takes the place of any raised one.
 bool lowersTheGuard(const Spell& form, const Foe& foe) {
     const Stats guard = form.buffEffect;
     return foe.boxSize == 3 && landsOn(form, foe) && (guard == Stats::DEFENCE || guard == Stats::MAGIC_DEFENCE) &&
            atLevel(form.buffChance, form) * foe.getResistance(guard) >= 100 &&
-           foe.buffs[guard] > 100 + atLevel(form.buffDegree, form) + 5;
+           foe.buffs[guard] > 100 + atLevel(form.buffDegree, form) + 5 &&
+           (!reckonTheResistanceToLowering || outweighsTheResistance(form, foe));
 }
 
 // Whether the blow would sap this boss further: weaken or curse it while it is neither, with a fair chance, or lower
@@ -392,8 +403,17 @@ std::optional<Order> sap(const Player& hero) {
 
 // A boss that has raised its strength or its guard by two fifths or more, as the praetorian does with a war cry, has
 // all of it taken back by a dispel, from a blow that lands and dispels it at least as often as not.
+// Waiting for a meal, only gains that come to half again altogether count, over the guards and evasion: the stone
+// double's meal raises all three by half, its shield its guard alone by two fifths, and the star blast that would take
+// back either comes round again only after eleven turns.
 bool raisedHigh(const Foe& foe) {
-    constexpr double kRaised = 140;
+    constexpr double kRaised = 140, kMealsWorth = 100;
+    if (waitForTheMeal) {
+        double gains = 0;
+        for (const Stats stat : {Stats::DEFENCE, Stats::MAGIC_DEFENCE, Stats::EVADE})
+            gains += std::max(foe.buffs[stat] - 100, 0.0);
+        return gains >= kMealsWorth;
+    }
     return std::ranges::any_of(std::array{Stats::ATTACK, Stats::MAGIC_ATTACK, Stats::DEFENCE, Stats::MAGIC_DEFENCE},
                                [&](Stats stat) { return foe.buffs[stat] >= kRaised; });
 }
@@ -435,14 +455,15 @@ std::optional<std::string_view> fallsTogether(const Foe& foe) {
 // The zombie and ice hydras' tails kill outright, whatever a hero's health, as the zombie's spells and every blow of
 // the glitch and its clones do, the gigalith answers every blow with a spell that fells whoever struck, the gunner's
 // double dies in a blast at the whole row, the old game's praetorian sweeps the row with a blast that fells outright
-// as often as not, and a critical blow of the robots or the maw fells a hero who is not brave from more than half his
-// health: against them, whoever can give the whole row a second life gives it first, while most of the row has none. A
-// hero who fights alone has nobody to wake him, and gives himself one whenever he has none.
+// as often as not, a critical blow of the robots or the maw fells a hero who is not brave from more than half his
+// health, and the stone double's chained blades and boulders fell a hero of the row every other round or so, who would
+// cost a turn to wake: against them, whoever can give the whole row a second life gives it first, while most of the
+// row has none. A hero who fights alone has nobody to wake him, and gives himself one whenever he has none.
 std::optional<Order> lifeline(const Player& hero) {
     const bool deadly = dyingBlastToCome() || std::ranges::any_of(openFoes(), [](const Foe* foe) {
                             return foe->is("HydraZombie") || foe->is("HydraIce") || foe->is("BossGigalith") ||
                                    foe->is("Glitch1") || foe->is("ClassicPraetorian") || foe->is("ArcadeRobo") ||
-                                   foe->is("ArcadeMaw");
+                                   foe->is("ArcadeMaw") || foe->is("EvilDravik");
                         });
     if (!deadly && !fightingAlone) return std::nullopt;
     const auto bare = std::ranges::count_if(
@@ -822,6 +843,70 @@ bool poleLeftWhole(const Foe& foe) {
     return poles.size() > 1 && std::ranges::min(poles, {}, &Foe::realHP) != &foe;
 }
 
+// ---- Strength for the strikers
+
+// Dravik's temper raises an ally's strength by up to seven tenths, which fades by a twentieth a round, and makes him
+// brave. Against a foe that takes a long time to fell, whoever carries it tempers the ally whose hardest blow is of his
+// strength, the hardest striker first, whenever his strength stands raised by less than a fifth.
+double hardestBlow(const Player& hero, const Foe& foe, bool ofStrength) {
+    double hardest = 0;
+    for (Spell* carried : hero.skillsMain) {
+        if (!carried || carried->level == 0) continue;
+        Spell* skill = Spell::getUpgrades(carried);
+        for (const Spell* form : {skill, skill->alternative}) {
+            if (form && (form->type != Stats::MAGIC_ATTACK) == ofStrength)
+                hardest = std::max(hardest, force(hero, *form, skill->level, foe));
+        }
+    }
+    return hardest;
+}
+
+std::optional<Order> temper(const Player& hero) {
+    constexpr double kRaisedEnough = 120;
+    if (!temperTheStrikers || !facingBoss()) return std::nullopt;
+    const std::vector<Foe*> foes = openFoes();
+    const auto great = std::ranges::find(foes, 3, &Foe::boxSize);
+    const std::vector<Spell*> ready = readySkills(hero);
+    const auto tempering = std::ranges::find(ready, &Spells::temper, &Spell::getBase);
+    if (great == foes.end() || tempering == ready.end()) return std::nullopt;
+    const Foe& boss = **great;
+    const Player* striker = nullptr;
+    for (const Player* ally : Battle::players) {
+        const double strength = hardestBlow(*ally, boss, true);
+        const bool worthIt =
+            !ally->dead && ally->buffs[Stats::ATTACK] < kRaisedEnough && strength > hardestBlow(*ally, boss, false);
+        if (worthIt && (!striker || strength > hardestBlow(*striker, boss, true))) striker = ally;
+    }
+    if (!striker) return std::nullopt;
+    return Order{"skill", *tempering, striker};
+}
+
+// ---- Poison for a foe that takes long to fell
+
+// Poison takes a share of a foe's whole health at the end of each round for each of its stacks, up to nine, whatever
+// its guard, and loses a stack a round. Against a great foe that takes long to fell, whoever has a blow that poisons it
+// for certain tops it up whenever the stacks it would give fit; the hardest such blow first.
+std::optional<Order> poison(const Player& hero) {
+    if (!keepTheGreatFoePoisoned || !facingBoss()) return std::nullopt;
+    std::optional<Order> best;
+    double hardest = -1;
+    for (Spell* skill : readySkills(hero)) {
+        for (const Spell* form : {skill, skill->alternative}) {
+            if (!form || form->statusChance.empty() || carried(hero, *form) != Status::POISON) continue;
+            for (Foe* foe : openFoes()) {
+                const int stacks = atLevel(form->statusDegree, *form);
+                const bool sure = atLevel(form->statusChance, *form) * foe->getResistance(Status::POISON) >= 100;
+                const bool fits = foe->status[Status::POISON] + stacks <= Status::MAX_STACKS + 1;
+                const double blow = force(hero, *form, skill->level, *foe);
+                if (foe->boxSize != 3 || !sure || !fits || !landsOn(*form, *foe) || blow <= hardest) continue;
+                hardest = blow;
+                best = Order{"skill", skill, form->target == ALL_ENEMY ? nullptr : foe};
+            }
+        }
+    }
+    return best;
+}
+
 // A hero's double holds its curse over the row while it stands and calls fresh foes into the places of those felled
 // about it; once it falls the curse lifts and the rest give up. It is struck first.
 bool isDouble(const Foe& foe) {
@@ -1062,6 +1147,8 @@ Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = bombAboutToBlow() ? std::nullopt : shield(hero)) return *order;
     if (const auto order = hex(hero)) return *order;
     if (const auto order = bombAboutToBlow() ? std::nullopt : dispel(hero)) return *order;
+    if (const auto order = temper(hero)) return *order;
+    if (const auto order = poison(hero)) return *order;
     if (const auto order = bombAboutToBlow() ? std::nullopt : sap(hero)) return *order;
     if (waitingOnTheCharm()) return {"tactics", Spells::defend};
     if (const auto order = sting(hero)) return *order;

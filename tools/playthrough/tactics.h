@@ -52,13 +52,28 @@ inline bool asForABoss = false;
 inline bool sapTheBoss = false;
 
 // Whether, sapping a boss, the party also lowers its guard with a spell that reaches its whole side, as the doubles
-// call for: the stone double's meal raises its guard by half, and every shield its side casts by some more, and a
-// lowered guard takes the place of any raised one.
+// call for: every shield that a double's side casts raises its guard, and a lowered guard takes the place of any
+// raised one.
 inline bool stripTheWholeSide = false;
 
 // Whether the party takes back with a dispel what a boss has raised of its strength or its guard: the old games'
 // praetorian cries war for its whole side, half as strong again at each cry, and its crystals add their own.
 inline bool dispelTheRaised = false;
+
+// Whether that dispel waits for a meal's gains rather than a shield's: the stone double eats once, below half health.
+inline bool waitForTheMeal = false;
+
+// Whether, against a great foe that takes long to fell, whoever can temper the strength of the ally who strikes
+// hardest by it does so whenever it has worn thin.
+inline bool temperTheStrikers = false;
+
+// Whether, against a great foe that takes long to fell, whoever can poison it for certain keeps it poisoned.
+inline bool keepTheGreatFoePoisoned = false;
+
+// Whether a blow is counted as lowering a boss's guard only where the lowering outweighs the boss's resistance to it,
+// which takes its share off the lowering. Switched on for the stone double, against which no lowering of the row's
+// comes to anything; switched on before it, it would change every super boss's fight.
+inline bool reckonTheResistanceToLowering = false;
 
 // Whether the party leaves be the stone idols that a bone golem sheds as it strikes back, and wears the golem down.
 inline bool spareTheShedIdols = false;
