@@ -168,31 +168,29 @@ void MapPlayer::place(Point foot) {
 }
 
 void MapPlayer::seeThrough() {
-    // He stands in front of what he uses from below, a person, a chest or a lever, and his head would hide it. Only
-    // that part of him is faded: thinned whole, he let whatever stood behind him peer through his face.
-    // The fade takes all of his head across within the height of what he covers, so that no hat brim beside it stays
-    // solid, and eases out at its edges, so that no straight line cuts across him.
-    constexpr double kSeeThrough = 0.35;
+    // He stands in front of what he uses from below, a person, a chest or a lever, and his head would hide it. He
+    // stands back from it, far enough for a face or a chest's lid to show above his head, and only the part of him
+    // before its upper part is faded, and faintly, so that his head stays his own: seen through it, a chest that lay
+    // wholly behind it became his head, and the line of his hat crossed a face. Thinned whole, he let whatever stood
+    // behind him peer through his face. While he walks past he is not stood back, and more of him is seen through.
+    // The fade takes all of his head across, so that no hat brim beside it stays solid, and eases out at its edges, so
+    // that no straight line cuts across him.
+    constexpr double kStandBack = 22, kSeeThrough = 0.35, kSeeThroughStoodBack = 0.7, kShownStoodBack = 0.6;
     // About as wide as the dark line round him, which stays strong: faded with the rest, his head's shape was lost
-    // against what showed through it, which then read as his head (a chest with his ears and ribbons beside it).
+    // against what showed through it.
     constexpr double kOutline = 2.5;
-    // Something much shorter than he is, a chest or a lever, lies wholly behind his head, and seen through it became
-    // his head. He stands back from it instead, far enough for its lid to show above him, and only its upper part
-    // (a chest's lock) shows through him, faintly, so that his head stays his own and no line crosses his hair.
-    constexpr double kShort = 0.75, kStandBack = 22, kSeeThroughShort = 0.7, kShownOfShort = 0.6;
     const Rect hidden = maps_.hiddenBehind(cell);
-    const Rect body = hidden.empty() ? Rect{} : figure_->stageBounds();
-    const bool shortThing = !hidden.empty() && hidden.height < kShort * body.height;
-    standBack(shortThing && !stepping_ && !watered ? kStandBack : 0);
+    standBack(!hidden.empty() && !stepping_ && !watered ? kStandBack : 0);
+    const double stoodBack = standBack_ / kStandBack;
     if (hidden.empty()) {
         figure_->fadedBox.reset();
     } else {
         // Faded or not he covers the same ground; measured unfaded, he would let go of the pictures kept for his fade.
-        const Rect across = body.united(hidden);
-        const Rect faded{across.x, hidden.y, across.width, hidden.height * (shortThing ? kShownOfShort : 1)};
+        const Rect across = figure_->stageBounds().united(hidden);
+        const Rect faded{across.x, hidden.y, across.width, hidden.height * mix(1, kShownStoodBack, stoodBack)};
         figure_->fadedBox = figure_->stageMatrix().inverted().apply(faded);
     }
-    figure_->fadedAlpha = shortThing ? kSeeThroughShort : kSeeThrough;
+    figure_->fadedAlpha = mix(kSeeThrough, kSeeThroughStoodBack, stoodBack);
     figure_->fadedRim = kOutline;
 }
 

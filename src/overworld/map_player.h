@@ -41,8 +41,8 @@ public:
     // Reaches out to the object in front, which ends the errand.
     void reachOut();
 
-    // Lets what he stands in front of show through the part of him that covers it, or stands solid once it no longer
-    // matters. The screen asks it every frame.
+    // Stands back from what he stands in front of and lets it show through the part of him that covers it, or stands
+    // solid on his cell once it no longer matters. The screen asks it every frame.
     void seeThrough();
     // That part, in the stage's coordinates; empty while he stands solid.
     Rect seenThrough() const;

@@ -346,17 +346,12 @@ TEST_F(Objects, OnlyThePartOfTheHeroBeforeWhatHeUsesIsFaded) {
         }
         return Rect{};
     };
-    // What he covers of the thing shows through him from its top down, all of it for a person, and none of him below
-    // it is faded. He stands back from a chest, and only its upper part is seen through him.
+    // The part of him before the thing's top is faded all across him, and none of him below the thing.
     const auto showsThrough = [&](Cell behind) {
-        const bool whole = behind != Cell{2, 1};
         const MapPlayer& player = *screen().player;
-        const Rect seen = player.seenThrough(), thing = boundsAt(behind);
-        const Rect covered = thing.intersected(player.stageBounds());
-        const auto within = [&](Point corner) { return seen.grown(0.01).contains(corner); };
-        return !covered.empty() && within({covered.x, covered.y}) && within({covered.right(), covered.y}) &&
-               (!whole || within({covered.right(), covered.bottom()})) && seen.bottom() <= thing.bottom() + 0.01 &&
-               player.alpha == 1;
+        const Rect seen = player.seenThrough(), thing = boundsAt(behind), him = player.stageBounds();
+        return !seen.empty() && std::abs(seen.y - thing.y) < 0.5 && seen.x <= him.x + 0.01 &&
+               seen.right() >= him.right() - 0.01 && seen.bottom() <= thing.bottom() + 0.01 && player.alpha == 1;
     };
     const struct {
         const char* what;
@@ -386,11 +381,11 @@ TEST_F(Objects, OnlyThePartOfTheHeroBeforeWhatHeUsesIsFaded) {
     EXPECT_TRUE(showsThrough({2, 1})) << "and the chest shows again when he comes back to it";
     go({4, 1});
     EXPECT_TRUE(hub().textbox) << "he has come to talk";
-    EXPECT_TRUE(showsThrough({4, 1})) << "and the face shows while he does";
+    EXPECT_TRUE(showsThrough({4, 1})) << "and the face shows above him while he does";
 }
 
-TEST_F(Objects, BeforeAChestTheHeroStandsBackSoThatItsLidShowsAboveHisHeadAndHisHeadStaysHisOwn) {
-    // Wholly behind his head and seen through it, a chest became his head.
+TEST_F(Objects, BeforeWhatHeUsesTheHeroStandsBackSoThatItsTopShowsAboveHisHeadAndHisHeadStaysHisOwn) {
+    // Wholly behind his head and seen through it, a chest became his head, and the line of his hat crossed a face.
     sketch(kHome, {"", "#.....", "#.....", "#....."}, "chest0 2,1; npc0 4,1", [] {
         initChest(0, {Items::wood});
         initNPC(0, NPCs::indy);
@@ -409,7 +404,9 @@ TEST_F(Objects, BeforeAChestTheHeroStandsBackSoThatItsLidShowsAboveHisHeadAndHis
     enter({3, 3});
     const double solid = standingBack();
     enter({4, 2});
-    EXPECT_NEAR(standingBack(), solid, 0.5) << "a person is as tall as he is, and her face shows through him";
+    const Rect person = thingAt({4, 1}).stageBounds();
+    EXPECT_GT(standingBack(), solid + 10) << "he stands back from a person";
+    EXPECT_GT(screen().player->stageBounds().y, person.y + person.height * 0.4) << "and her head stands above his";
 
     enter({2, 2});
     MapPlayer& player = *screen().player;
