@@ -134,8 +134,10 @@ const std::map<const Medal*, Want>& wants() {
          {LegToBuild,
           "the arena's five gauntlets, played once the party comes to the islands, where a lone hero at his own "
           "level is felled in one to three turns in many bouts: Lirien's and Dravik's are won; Whiskett's five "
-          "skeleton cats take most of his health in a round, Tovrek's four bombs go off together before he can break "
-          "one, and Mireth's five fallen mostly outlast her mending"}},
+          "skeleton cats take most of his health in a round and fell him in two to five turns, with a physical guard "
+          "lent or without; Tovrek's four bombs go off together before he can break one, the first blast felling him "
+          "from full health, and only a syphon defuses one; and Mireth's five fallen take most of her health in "
+          "their first round and mostly outlast her mending"}},
         {&historyLessons,
          {LegToBuild,
           "the archive's eight old games, played once the party comes to the islands: the praetorian that ends the "
