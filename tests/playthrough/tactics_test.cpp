@@ -440,6 +440,33 @@ TEST(Tactics, CallsLirienFromTheBenchToPleadWithTovrek) {
 }
 
 // Lirien gives up before a row that is all charmed: Whiskett charms the rest of the row first and herself last, and no
+
+// The plea works only on Tovrek and his tank both battered and standing: the tank, battered first, is spared while he
+// is worn down, as he is once he is battered first.
+TEST(Tactics, SparesTovreksBatteredTankForThePlea) {
+    dev::BattleSession battle({.seed = 3});
+    battle.setParty({1, 5, 4, 2}, 21);
+    dev::BattleSession::learnEverything();
+    Spells::kyun.level = std::max(Spells::kyun.level, 1);
+    Flags::battleEvent = Flags::TOVREK_BATTLE_3;
+    ASSERT_TRUE(battle.begin({"BossTankHover", "TurretCannon", "NormalTovrek"}));
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::makeSureOfThePlea, [](bool* flag) { *flag = false; });
+    dev::makeSureOfThePlea = true;
+    woundTo(*Battle::foe(0), 0.2);
+    woundTo(*Battle::foe(2), 0.6);
+    // The row's guards stand raised, so that each strikes.
+    for (Player* hero : Battle::players) hero->buffs[Stats::DEFENCE] = hero->buffs[Stats::MAGIC_DEFENCE] = 200;
+    for (Player* striker : Battle::players) {
+        const dev::Order order = dev::chooseOrder(*striker, false);
+        const TargetKind kind = order.what.target();
+        const bool blow = kind == TargetKind::ONE_ENEMY || kind == TargetKind::CENTER_ENEMY ||
+                          kind == TargetKind::ALL_ENEMY || kind == TargetKind::RANDOM_ENEMY;
+        if (!blow || order.command == "tactics" || order.command == "item") continue;
+        EXPECT_TRUE(order.target && order.target != Battle::foe(0).get()) << order.what.spell()->key;
+    }
+    Flags::battleEvent = Flags::NONE;
+}
+
 // blow is struck at Lirien meanwhile.
 TEST(Tactics, CharmsTheRowBeforeLirien) {
     dev::BattleSession battle({.seed = 3});

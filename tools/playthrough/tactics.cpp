@@ -73,10 +73,16 @@ bool toWearDown(const Foe& foe) {
     return wearMirethDown && foe.is("NormalMireth") && !foe.has(Status::SURRENDER);
 }
 
-// Once he is battered Tovrek is spared, for the plea, while his tank is worn down; and Mireth once she is sore enough
-// to give up at her next turn.
+// The plea works only on Tovrek and his tank both battered and standing. Once he is battered Tovrek is spared, for the
+// plea, while his tank is worn down; one who makes sure of the plea spares the tank as well once it is battered,
+// while Tovrek is worn down. Mireth is spared once she is sore enough to give up at her next turn.
+bool pleadedFor(const Foe& foe) {
+    return canPlead() && (Battle::foe(2).get() == &foe || Battle::foe(0).get() == &foe);
+}
+
 bool spared(const Foe& foe) {
     return (canPlead() && Battle::foe(2).get() == &foe && battered(2)) ||
+           (makeSureOfThePlea && pleadedFor(foe) && foe.getHpPercent() < 30) ||
            (toWearDown(foe) && soreness(foe) >= kSoreEnough);
 }
 
@@ -561,9 +567,9 @@ double drainedThisRound(const Foe& foe) {
 }
 
 // A hero met as a foe whom no blow is to fell while the row stands: Mireth, to be worn down until she gives up, or
-// Tovrek in his last stand, to be battered for the plea.
+// Tovrek in his last stand, to be battered for the plea, and his tank with him.
 bool rivalToSpare(const Foe& foe) {
-    return toWearDown(foe) || (makeSureOfThePlea && canPlead() && Battle::foe(2).get() == &foe);
+    return toWearDown(foe) || (makeSureOfThePlea && pleadedFor(foe));
 }
 
 // How much harder than its force a blow may land: half as hard again as a critical, and the dice may add a little.
