@@ -14,6 +14,7 @@
 #include "battle/player.h"
 #include "battle/players.h"
 #include "capture/summons.h"
+#include "foes/doubles/doubles.h"
 #include "harness/battle_session.h"
 #include "harness/foe_bout.h"
 #include "items/equip.h"
@@ -918,6 +919,31 @@ TEST(Tactics, DispelsWhatAGreatFoesMealGaveIt) {
     EXPECT_TRUE(dispels());
     dev::dispelTheRaised = false;
     EXPECT_FALSE(dispels());
+}
+
+// Nor is the star blast spent as a mere blow while the stone double's meal is still to come: it would not have come
+// round again by then.
+TEST(Tactics, KeepsTheStarBlastForTheStoneDoublesMeal) {
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::waitForTheMeal, [](bool* flag) { *flag = false; });
+    dev::BattleSession battle({.seed = 3});
+    battle.setParty({5, 1}, 35);
+    dev::BattleSession::learnEverything();
+    ASSERT_TRUE(battle.begin({"EvilDravik"}));
+    for (Player* ally : Battle::players) {
+        ally->realHP = ally->maxHP;
+        ally->buffs[Stats::DEFENCE] = ally->buffs[Stats::MAGIC_DEFENCE] = 150;
+        ally->status[Status::AUTOLIFE] = 2;
+    }
+    Player& whiskett = **std::ranges::find(Battle::players, 5, &Player::playerNo);
+    std::ranges::fill(whiskett.skillsMain, &Spells::starblast);
+    whiskett.skillsMain.at(0) = &Spells::swiftslash;
+    Foe& double_ = **std::ranges::find_if(Battle::foes, [](const Foe* foe) { return foe->boxSize == 3; });
+    const auto blasts = [&] { return dev::chooseOrder(whiskett, false).what.spell() == &Spells::starblast; };
+    ASSERT_TRUE(blasts());
+    dev::waitForTheMeal = true;
+    EXPECT_FALSE(blasts());
+    family::doubles::memory(double_).mealToCome = false;
+    EXPECT_TRUE(blasts());
 }
 
 // The gunner's double dies in a blast at the whole row: once it is nearly down, a hero hurt no worse than a boss's

@@ -118,9 +118,8 @@ const std::map<const Medal*, Want>& wants() {
          {LegToBuild,
           "the fifth double, beyond the skull gate once the four of the hall of mirrors have fallen: met after the "
           "provisions at the party's own level, about 37, with its AP spent, five tries each: on seeds 1 to 3 the "
-          "stone double fell on one to three of them and stood at 2 to 30 % where it held out, the gunner's and the "
-          "demon's each fell on one to three seeds, which moves with every change to the road before, and the "
-          "witch's stood at 35 % and more"}},
+          "stone double fell on two or three of them, the gunner's and the demon's each on one to three, which "
+          "moves with every change to the road before, and the witch's stood at 35 % and more"}},
         {&dungeonCrawler,
          {LegToBuild,
           "the five super bosses in their rooms, of which the giga tank of the mineshaft, which heals every round "

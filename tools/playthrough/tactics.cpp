@@ -16,6 +16,7 @@
 #include "capture/foes.h"
 #include "capture/summon.h"
 #include "capture/summons.h"
+#include "foes/doubles/doubles.h"
 #include "items/equip.h"
 #include "items/items.h"
 #include "playthrough/quest_proofs.h"
@@ -919,6 +920,14 @@ bool isDouble(const Foe& foe) {
     return foe.className().starts_with("Evil");
 }
 
+// The star blast that takes back what the stone double's meal gives it comes round again only after eleven turns: while
+// the meal is still to come, on its first turn below half health, it is not spent as a mere blow.
+bool keptForTheMeal(const Spell& form) {
+    return waitForTheMeal && form.statusEffect == Status::DISPEL && std::ranges::any_of(openFoes(), [](Foe* foe) {
+               return foe->is("EvilDravik") && family::doubles::memory(*foe).mealToCome;
+           });
+}
+
 class BestBlow {
 public:
     // Holding back, it strikes no blow that could fell a foe to be boxed.
@@ -937,6 +946,7 @@ private:
         if (foes.empty()) return;
         const bool reachesMany = form.target == ALL_ENEMY || form.target == RANDOM_ENEMY || command == "summon";
         if (reachesMany && dollsStand()) return;
+        if (keptForTheMeal(form)) return;
         const int weakest = std::ranges::min(foes, {}, &Foe::realHP)->realHP;
         // A blow that would anger a pumpkin to be left calm is not struck, nor one that spills over onto it, nor one
         // that would mend the glitch, which drinks twice what an element would deal it, or cool a berserk firebird.
