@@ -946,6 +946,29 @@ TEST(Tactics, KeepsTheStarBlastForTheStoneDoublesMeal) {
     EXPECT_TRUE(blasts());
 }
 
+// The witch's double stands too firm for any lowering of her guard against blows, but a curse wears it down round by
+// round: while she is not cursed, Whiskett's dark slash, which may curse her, goes before his harder wind slash, and
+// once she is, the wind slash again.
+TEST(Tactics, CursesTheWitchsDoubleBeforeStrikingHarder) {
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::curseTheDouble, [](bool* flag) { *flag = false; });
+    dev::BattleSession battle({.seed = 3});
+    battle.setParty({5, 1, 3}, 35);
+    dev::BattleSession::learnEverything();
+    ASSERT_TRUE(battle.begin({"EvilLirien"}));
+    Player& whiskett = **std::ranges::find(Battle::players, 5, &Player::playerNo);
+    std::ranges::fill(whiskett.skillsMain, nullptr);
+    whiskett.skillsMain.at(0) = &Spells::windslash2;
+    whiskett.skillsMain.at(1) = &Spells::darkslash2;
+    for (Player* ally : Battle::players) ally->realHP = ally->maxHP;
+    Foe& witch = **std::ranges::find_if(Battle::foes, [](const Foe* foe) { return foe->is("EvilLirien"); });
+    const auto chosen = [&] { return dev::chooseOrder(whiskett, false).what.spell(); };
+    EXPECT_EQ(chosen(), &Spells::windslash2);
+    dev::curseTheDouble = true;
+    EXPECT_EQ(chosen(), &Spells::darkslash2);
+    witch.status[Status::CURSE] = 3;
+    EXPECT_EQ(chosen(), &Spells::windslash2);
+}
+
 // The gunner's double dies in a blast at the whole row: once it is nearly down, a hero hurt no worse than a boss's
 // blows leave one is mended first, and while it still stands strong he is not.
 TEST(Tactics, MendsTheRowBeforeTheGunnersDoubleFalls) {

@@ -33,7 +33,8 @@ const std::vector<Double>& theFourMirrors() {
          {&reckonTheResistanceToLowering, &temperTheStrikers, &keepTheGreatFoePoisoned, &dispelTheRaised,
           &waitForTheMeal}},
         {{"foe1", {}, "evillirz", {"Whiskett", "Mireth", "Dravik"}, {{Element::FIRE, 1}, {Element::HOLY, 1}}},
-         Flags::EVIL_LIRZ_DEFEATED},
+         Flags::EVIL_LIRZ_DEFEATED,
+         {&reckonTheResistanceToLowering, &curseTheDouble}},
         {{"foe2", {}, "eviltovrek", {"Lirien", "Tovrek", "Dravik"}}, Flags::EVIL_TOVREK_DEFEATED},
         {{"foe3", {}, "evilmireth", {"Tovrek", "Dravik", "Mireth"}}, Flags::EVIL_MIRETH_DEFEATED},
     };

@@ -675,6 +675,36 @@ Status carried(const Player& hero, const Spell& skill) {
     return Status::NONE;
 }
 
+// A hero's double holds its curse over the row while it stands and calls fresh foes into the places of those felled
+// about it; once it falls the curse lifts and the rest give up. It is struck first.
+bool isDouble(const Foe& foe) {
+    return foe.className().starts_with("Evil");
+}
+
+// The chance that the blow curses this foe: by its own status, or by the first flair's for a blow that carries the
+// weapon's.
+double curseChance(const Player& hero, const Spell& form, const Foe& foe) {
+    if (carried(hero, form) != Status::CURSE || form.statusChance.empty()) return 0;
+    double chance = atLevel(form.statusChance, form);
+    if (form.statusEffect == Status::WEAPON) {
+        for (const Equip* piece : {hero.flair1, hero.flair2, hero.flair3, hero.weapon}) {
+            if (!piece || piece->statusEffect == Status::NONE) continue;
+            chance = chance * piece->getStatusChance() / 100;
+            break;
+        }
+    }
+    return std::min(1.0, chance * foe.getResistance(Status::CURSE) / 100);
+}
+
+// A double whose guard a curse would still wear down: a blow that may curse it counts for more by that chance.
+double cursing(const Player& hero, const Spell& form, const Foe& foe) {
+    constexpr double kWornEnough = 10;
+    const double floor = 15 + std::max(foe.getResistance(Stats::DEFENCE) * 100 - 100, 0.0);
+    if (!curseTheDouble || !isDouble(foe) || foe.has(Status::CURSE) || foe.buffs[Stats::DEFENCE] <= floor + kWornEnough)
+        return 1;
+    return 1 + curseChance(hero, form, foe);
+}
+
 // Ice and water cool a berserk foe out of its rage, and so does a blow that may leave it wet or chilled, landed or
 // not; and with its rage a firebird's spare life would come back.
 bool cools(const Player& hero, const Spell& skill, const Foe& foe) {
@@ -914,12 +944,6 @@ std::optional<Order> poison(const Player& hero) {
     return best;
 }
 
-// A hero's double holds its curse over the row while it stands and calls fresh foes into the places of those felled
-// about it; once it falls the curse lifts and the rest give up. It is struck first.
-bool isDouble(const Foe& foe) {
-    return foe.className().starts_with("Evil");
-}
-
 // The star blast that takes back what the stone double's meal gives it comes round again only after eleven turns: while
 // the meal is still to come, on its first turn below half health, it is not spent as a mere blow.
 bool keptForTheMeal(const Spell& form) {
@@ -990,7 +1014,8 @@ private:
                                    : foe->realHP == weakest         ? 1
                                                                     : 0.6;
             const auto undone = snakeUndone(hero_, form, listed.level, *foe);
-            const double worth = undone ? *undone : force(hero_, form, listed.level, *foe) * urgency;
+            const double worth =
+                undone ? *undone : force(hero_, form, listed.level, *foe) * urgency * cursing(hero_, form, *foe);
             const double answer = mendingDrawn(hero_, form, listed.level, command, *foe);
             mended = std::max(mended, answer);
             onAll += worth;

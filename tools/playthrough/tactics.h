@@ -75,6 +75,11 @@ inline bool keepTheGreatFoePoisoned = false;
 // comes to anything; switched on before it, it would change every super boss's fight.
 inline bool reckonTheResistanceToLowering = false;
 
+// Whether, against a hero's double, a blow that may curse it while it is not cursed counts for more, by the chance
+// that the curse lands: a cursed foe's guard wears thinner every round that the curse lasts, and the witch's double,
+// whose guard against blows no lowering of the row's reaches, is worn down so alone.
+inline bool curseTheDouble = false;
+
 // Whether the party leaves be the stone idols that a bone golem sheds as it strikes back, and wears the golem down.
 inline bool spareTheShedIdols = false;
 
