@@ -219,37 +219,40 @@ const SideLeg kPhoenixCabinet{
 // and the AP saved spent, which brings Dravik the last stand that makes the whole row brave. A near thing for the row,
 // it is gone in to as often as a super boss; if it holds out, the party comes back for it once more at the end of the
 // side roads, and the medal table tells whether it fell.
-void intoTheDarkHollow(Journey& trip) {
+void intoTheDarkHollow(Journey& trip, int tries) {
     trip.pass({120, 189});
     trip.field({"Whiskett", "Dravik", "Tovrek"});
     takeUpTheBonusSkills(trip);
     spendTheAP(trip);
-    playCabinet(trip, kMaw, kSuperBossTries);
+    playCabinet(trip, kMaw, tries);
     trip.pass({120, 125});
     upThroughTheRift(trip);
 }
 
 const SideLeg kMawCabinet{240, "maw's cabinet", {}, {}, {}, [](Journey& trip) {
                               trip.pass({141, 140, 125});
-                              intoTheDarkHollow(trip);
+                              intoTheDarkHollow(trip, kSuperBossTries);
                           }};
 
 // The end of the side roads, where a player comes back for what held out, on a fresh save and with all that the roads
-// since have brought.
-const SideLeg kRoboCabinetAgain{286, "robo's cabinet, again", {}, {}, {}, [](Journey& trip) {
+// since have brought. It is the last chance the road gives them, so these legs prove that they fell.
+const SideLeg kRoboCabinetAgain{286, "robo's cabinet, again", {}, {}, beaten({&kRobo}), [](Journey& trip) {
                                     if (kRobo.beaten.quantity == 0) meetTheRobots(trip);
                                 }};
 
 // The hall of mirrors and the fights since spend the stores that the maw calls for, and the town's pub lies on the way
-// down to it: the party fills up there first.
+// down to it: the party fills up there first. Each go wins about one time in five or six, and this is the last chance
+// the road gives it, so the party goes in three times as often as for a super boss.
+constexpr int kMawLastVisitTries = 15;
+
 const SideLeg kMawCabinetAgain{
-    287, "maw's cabinet, again", {}, {}, {}, [](Journey& trip) {
+    287, "maw's cabinet, again", {}, {}, beaten({&kMaw}), [](Journey& trip) {
         if (kMaw.beaten.quantity != 0) return;
         trip.pass({141, 140, 125, 124, 123, 114, 113, 112, 109, 184});
         trip.walker.use("shop0");
         stockUp(trip.pilot, {{&Items::coffee, 99}, {&Items::espresso, 20}, {&Items::burger, 20}});
         trip.pass({109, 112, 113, 114, 123, 124, 125});
-        intoTheDarkHollow(trip);
+        intoTheDarkHollow(trip, kMawLastVisitTries);
     }};
 
 }  // namespace
