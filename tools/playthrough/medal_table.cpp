@@ -119,7 +119,7 @@ const std::map<const Medal*, Want>& wants() {
           "the fifth double, beyond the skull gate once the four of the hall of mirrors have fallen: met after the "
           "provisions at the party's own level, about 37, with its AP spent, five tries each: on seeds 1 to 3 the "
           "stone double fell on two or three of them, the gunner's and the demon's each on one to three, which "
-          "moves with every change to the road before, and the witch's stood at 17 % and more"}},
+          "moves with every change to the road before, and the witch's stood at 27 % and more"}},
         {&dungeonCrawler,
          {LegToBuild,
           "the five super bosses in their rooms, of which the giga tank of the mineshaft, which heals every round "
