@@ -32,6 +32,37 @@ void woundTo(Foe& foe, double share) {
     foe.realHP = std::max(1, toInt(foe.maxHP * share));
 }
 
+// A double met in the hall of mirrors at the level the road arrives, by the heroes given, each whole and knowing every
+// skill.
+class DoubleFight {
+public:
+    DoubleFight(std::string_view double_, const std::vector<int>& heroes) : battle_({.seed = 3}) {
+        battle_.setParty(heroes, 35);
+        dev::BattleSession::learnEverything();
+        begun_ = battle_.begin({double_});
+        for (Player* ally : Battle::players) ally->realHP = ally->maxHP;
+    }
+
+    bool begun() const { return begun_; }
+    static Player& hero(int number) { return **std::ranges::find(Battle::players, number, &Player::playerNo); }
+    // The double itself, the one foe three places wide, whatever it has called up beside it.
+    static Foe& theDouble() {
+        return **std::ranges::find_if(Battle::foes, [](const Foe* foe) { return foe->boxSize == 3; });
+    }
+    // Each hero's guards raised by half, so that no rule spends his turn raising them.
+    static void guardTheRow() {
+        for (Player* ally : Battle::players) ally->buffs[Stats::DEFENCE] = ally->buffs[Stats::MAGIC_DEFENCE] = 150;
+    }
+    // A second life for each, so that no rule spends his turn giving them.
+    static void giveSecondLives() {
+        for (Player* ally : Battle::players) ally->status[Status::AUTOLIFE] = 2;
+    }
+
+private:
+    dev::BattleSession battle_;
+    bool begun_ = false;
+};
+
 // A hydra's heads grow back unless they fall together, and each of the cabinet's snakes calls a fresh one into any
 // place left empty: the healthiest is struck, not the one nearly down.
 TEST(Tactics, WearsACrowdThatComesBackDownEvenly) {
@@ -157,16 +188,11 @@ TEST(Tactics, RaisesTheRowsGuardInTheLastBattle) {
 // Every blow of the stone double's but its bomb boulder is one of strength: against it Whiskett raises no guard
 // against spells, while Dravik still raises the row's guard against blows.
 TEST(Tactics, RaisesNoGuardAgainstSpellsBeforeTheStoneDouble) {
-    dev::BattleSession battle({.seed = 3});
-    battle.setParty({5, 1, 3}, 35);
-    dev::BattleSession::learnEverything();
-    ASSERT_TRUE(battle.begin({"EvilDravik"}));
-    for (Player* ally : Battle::players) {
-        ally->realHP = ally->maxHP;
-        ally->status[Status::AUTOLIFE] = 2;
-    }
-    Player& whiskett = **std::ranges::find(Battle::players, 5, &Player::playerNo);
-    Player& dravik = **std::ranges::find(Battle::players, 1, &Player::playerNo);
+    const DoubleFight fight("EvilDravik", {5, 1, 3});
+    ASSERT_TRUE(fight.begun());
+    DoubleFight::giveSecondLives();
+    Player& whiskett = DoubleFight::hero(5);
+    Player& dravik = DoubleFight::hero(1);
     std::ranges::fill(whiskett.skillsMain, &Spells::barrier);
     std::ranges::fill(dravik.skillsMain, &Spells::protect);
     Flags::battleEvent = Flags::EVIL_DRAVIK;
@@ -804,15 +830,12 @@ TEST(Tactics, StripsADoublesRaisedGuardWithASpellThatReachesTheWholeSide) {
     });
     dev::reckonTheResistanceToLowering = true;
     for (const Case& test : {Case{"EvilMireth", true}, Case{"EvilDravik", false}}) {
-        dev::BattleSession battle({.seed = 3});
-        battle.setParty({3, 1, 2}, 35);
-        dev::BattleSession::learnEverything();
-        ASSERT_TRUE(battle.begin({test.double_}));
-        Player& tovrek = **std::ranges::find(Battle::players, 3, &Player::playerNo);
+        const DoubleFight fight(test.double_, {3, 1, 2});
+        ASSERT_TRUE(fight.begun());
+        Player& tovrek = DoubleFight::hero(3);
         // Nothing else of his would sap the double first.
         std::ranges::fill(tovrek.skillsMain, &Spells::debilitate);
-        for (Player* ally : Battle::players) ally->realHP = ally->maxHP;
-        Foe& double_ = **std::ranges::find_if(Battle::foes, [](const Foe* foe) { return foe->boxSize == 3; });
+        Foe& double_ = DoubleFight::theDouble();
         const auto stripped = [&] {
             const dev::Order order = dev::chooseOrder(tovrek, false);
             return order.what.spell() == &Spells::debilitate && order.target == nullptr;
@@ -832,16 +855,11 @@ TEST(Tactics, StripsADoublesRaisedGuardWithASpellThatReachesTheWholeSide) {
 // Lirien, whose blows are all spells; once his strength stands raised by half, the turn goes elsewhere.
 TEST(Tactics, TempersTheStrikerWhoseBlowsAreOfHisStrength) {
     const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::temperTheStrikers, [](bool* flag) { *flag = false; });
-    dev::BattleSession battle({.seed = 3});
-    battle.setParty({2, 1}, 35);
-    dev::BattleSession::learnEverything();
-    ASSERT_TRUE(battle.begin({"EvilDravik"}));
-    Player& dravik = **std::ranges::find(Battle::players, 1, &Player::playerNo);
+    const DoubleFight fight("EvilDravik", {2, 1});
+    ASSERT_TRUE(fight.begun());
+    Player& dravik = DoubleFight::hero(1);
     if (std::ranges::count(dravik.skillsMain, &Spells::temper) == 0) dravik.skillsMain.at(0) = &Spells::temper;
-    for (Player* ally : Battle::players) {
-        ally->realHP = ally->maxHP;
-        ally->buffs[Stats::DEFENCE] = ally->buffs[Stats::MAGIC_DEFENCE] = 150;
-    }
+    DoubleFight::guardTheRow();
     const auto tempered = [&]() -> const Target* {
         const dev::Order order = dev::chooseOrder(dravik, false);
         return order.what.spell() == &Spells::temper ? order.target : nullptr;
@@ -859,21 +877,16 @@ TEST(Tactics, TempersTheStrikerWhoseBlowsAreOfHisStrength) {
 TEST(Tactics, KeepsAGreatFoePoisonedWithABlowThatPoisonsItForCertain) {
     const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::keepTheGreatFoePoisoned,
                                                          [](bool* flag) { *flag = false; });
-    dev::BattleSession battle({.seed = 3});
-    battle.setParty({3, 1}, 35);
-    dev::BattleSession::learnEverything();
-    ASSERT_TRUE(battle.begin({"EvilDravik"}));
-    for (Player* ally : Battle::players) {
-        ally->realHP = ally->maxHP;
-        ally->buffs[Stats::DEFENCE] = ally->buffs[Stats::MAGIC_DEFENCE] = 150;
-    }
-    Player& tovrek = **std::ranges::find(Battle::players, 3, &Player::playerNo);
-    Player& dravik = **std::ranges::find(Battle::players, 1, &Player::playerNo);
+    const DoubleFight fight("EvilDravik", {3, 1});
+    ASSERT_TRUE(fight.begun());
+    DoubleFight::guardTheRow();
+    Player& tovrek = DoubleFight::hero(3);
+    Player& dravik = DoubleFight::hero(1);
     std::ranges::fill(tovrek.skillsMain, &Spells::hyperbeam);
     tovrek.skillsMain.at(0) = &Spells::poisongas;
     std::ranges::fill(dravik.skillsMain, &Spells::surgingskewer);
     dravik.skillsMain.at(0) = &Spells::shreddingshrub;
-    Foe& double_ = **std::ranges::find_if(Battle::foes, [](const Foe* foe) { return foe->boxSize == 3; });
+    Foe& double_ = DoubleFight::theDouble();
     const auto uses = [](const Player& hero, const Spell& skill) {
         return dev::chooseOrder(hero, false).what.spell() == &skill;
     };
@@ -893,19 +906,14 @@ TEST(Tactics, DispelsWhatAGreatFoesMealGaveIt) {
         *flag = false;
         dev::waitForTheMeal = false;
     });
-    dev::BattleSession battle({.seed = 3});
-    battle.setParty({5, 1}, 35);
-    dev::BattleSession::learnEverything();
-    ASSERT_TRUE(battle.begin({"EvilDravik"}));
-    for (Player* ally : Battle::players) {
-        ally->realHP = ally->maxHP;
-        ally->buffs[Stats::DEFENCE] = ally->buffs[Stats::MAGIC_DEFENCE] = 150;
-        ally->status[Status::AUTOLIFE] = 2;
-    }
-    Player& whiskett = **std::ranges::find(Battle::players, 5, &Player::playerNo);
+    const DoubleFight fight("EvilDravik", {5, 1});
+    ASSERT_TRUE(fight.begun());
+    DoubleFight::guardTheRow();
+    DoubleFight::giveSecondLives();
+    Player& whiskett = DoubleFight::hero(5);
     if (std::ranges::count(whiskett.skillsMain, &Spells::starblast) == 0)
         whiskett.skillsMain.at(0) = &Spells::starblast;
-    Foe& double_ = **std::ranges::find_if(Battle::foes, [](const Foe* foe) { return foe->boxSize == 3; });
+    Foe& double_ = DoubleFight::theDouble();
     const auto dispels = [&] {
         const dev::Order order = dev::chooseOrder(whiskett, false);
         return order.what.spell() == &Spells::starblast && order.target == nullptr;
@@ -925,19 +933,14 @@ TEST(Tactics, DispelsWhatAGreatFoesMealGaveIt) {
 // round again by then.
 TEST(Tactics, KeepsTheStarBlastForTheStoneDoublesMeal) {
     const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::waitForTheMeal, [](bool* flag) { *flag = false; });
-    dev::BattleSession battle({.seed = 3});
-    battle.setParty({5, 1}, 35);
-    dev::BattleSession::learnEverything();
-    ASSERT_TRUE(battle.begin({"EvilDravik"}));
-    for (Player* ally : Battle::players) {
-        ally->realHP = ally->maxHP;
-        ally->buffs[Stats::DEFENCE] = ally->buffs[Stats::MAGIC_DEFENCE] = 150;
-        ally->status[Status::AUTOLIFE] = 2;
-    }
-    Player& whiskett = **std::ranges::find(Battle::players, 5, &Player::playerNo);
+    const DoubleFight fight("EvilDravik", {5, 1});
+    ASSERT_TRUE(fight.begun());
+    DoubleFight::guardTheRow();
+    DoubleFight::giveSecondLives();
+    Player& whiskett = DoubleFight::hero(5);
     std::ranges::fill(whiskett.skillsMain, &Spells::starblast);
     whiskett.skillsMain.at(0) = &Spells::swiftslash;
-    Foe& double_ = **std::ranges::find_if(Battle::foes, [](const Foe* foe) { return foe->boxSize == 3; });
+    Foe& double_ = DoubleFight::theDouble();
     const auto blasts = [&] { return dev::chooseOrder(whiskett, false).what.spell() == &Spells::starblast; };
     ASSERT_TRUE(blasts());
     dev::waitForTheMeal = true;
@@ -951,15 +954,12 @@ TEST(Tactics, KeepsTheStarBlastForTheStoneDoublesMeal) {
 // once she is, the wind slash again.
 TEST(Tactics, CursesTheWitchsDoubleBeforeStrikingHarder) {
     const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::curseTheDouble, [](bool* flag) { *flag = false; });
-    dev::BattleSession battle({.seed = 3});
-    battle.setParty({5, 1, 3}, 35);
-    dev::BattleSession::learnEverything();
-    ASSERT_TRUE(battle.begin({"EvilLirien"}));
-    Player& whiskett = **std::ranges::find(Battle::players, 5, &Player::playerNo);
+    const DoubleFight fight("EvilLirien", {5, 1, 3});
+    ASSERT_TRUE(fight.begun());
+    Player& whiskett = DoubleFight::hero(5);
     std::ranges::fill(whiskett.skillsMain, nullptr);
     whiskett.skillsMain.at(0) = &Spells::windslash2;
     whiskett.skillsMain.at(1) = &Spells::darkslash2;
-    for (Player* ally : Battle::players) ally->realHP = ally->maxHP;
     Foe& witch = **std::ranges::find_if(Battle::foes, [](const Foe* foe) { return foe->is("EvilLirien"); });
     const auto chosen = [&] { return dev::chooseOrder(whiskett, false).what.spell(); };
     EXPECT_EQ(chosen(), &Spells::windslash2);
@@ -972,13 +972,10 @@ TEST(Tactics, CursesTheWitchsDoubleBeforeStrikingHarder) {
 // The gunner's double dies in a blast at the whole row: once it is nearly down, a hero hurt no worse than a boss's
 // blows leave one is mended first, and while it still stands strong he is not.
 TEST(Tactics, MendsTheRowBeforeTheGunnersDoubleFalls) {
-    dev::BattleSession battle({.seed = 3});
-    battle.setParty({2, 1, 3}, 35);
-    dev::BattleSession::learnEverything();
-    ASSERT_TRUE(battle.begin({"EvilTovrek"}));
-    Player& lirien = **std::ranges::find(Battle::players, 2, &Player::playerNo);
-    for (Player* ally : Battle::players) ally->realHP = ally->maxHP;
-    Player& hurt = **std::ranges::find(Battle::players, 1, &Player::playerNo);
+    const DoubleFight fight("EvilTovrek", {2, 1, 3});
+    ASSERT_TRUE(fight.begun());
+    Player& lirien = DoubleFight::hero(2);
+    Player& hurt = DoubleFight::hero(1);
     hurt.realHP = hurt.maxHP * 7 / 10;
     Foe& double_ = *Battle::foes.at(0);
     const auto mends = [&] {
