@@ -424,15 +424,33 @@ TEST(Tactics, MendsAHurtRowWithTheLodestarWhenPlayingForTheGoodEnding) {
     EXPECT_FALSE(lodestar());
 }
 
-// In his last stand Tovrek is talked round by Lirien's plea once he and his tank are battered; only a hero in the row
-// can plead, so Lirien is called in from the bench for it, and the one who carries the Lodestar in the row pleads.
-TEST(Tactics, CallsLirienFromTheBenchToPleadWithTovrek) {
-    dev::BattleSession battle({.seed = 3});
+// No hero of the row aims a blow at the foe spared, nor one that would reach it.
+void expectNoBlowAt(const Foe& spared) {
+    for (Player* striker : Battle::players) {
+        const dev::Order order = dev::chooseOrder(*striker, false);
+        const TargetKind kind = order.what.target();
+        const bool blow = kind == TargetKind::ONE_ENEMY || kind == TargetKind::CENTER_ENEMY ||
+                          kind == TargetKind::ALL_ENEMY || kind == TargetKind::RANDOM_ENEMY;
+        if (!blow || order.command == "tactics" || order.command == "item") continue;
+        EXPECT_TRUE(order.target && order.target != &spared) << order.what.spell()->key;
+    }
+}
+
+// Tovrek's last stand, his tank and its turret beside him, met at the level the road arrives by a row with Lirien, who
+// knows the plea, on the bench.
+bool beginTovreksLastStand(dev::BattleSession& battle) {
     battle.setParty({1, 5, 4, 2}, 21);
     dev::BattleSession::learnEverything();
     Spells::kyun.level = std::max(Spells::kyun.level, 1);
     Flags::battleEvent = Flags::TOVREK_BATTLE_3;
-    ASSERT_TRUE(battle.begin({"BossTankHover", "TurretCannon", "NormalTovrek"}));
+    return battle.begin({"BossTankHover", "TurretCannon", "NormalTovrek"});
+}
+
+// In his last stand Tovrek is talked round by Lirien's plea once he and his tank are battered; only a hero in the row
+// can plead, so Lirien is called in from the bench for it, and the one who carries the Lodestar in the row pleads.
+TEST(Tactics, CallsLirienFromTheBenchToPleadWithTovrek) {
+    dev::BattleSession battle({.seed = 3});
+    ASSERT_TRUE(beginTovreksLastStand(battle));
     Player& lirien = *Players::byNumber(2);
     ASSERT_EQ(Battle::standbyPlayers.at(0).get(), &lirien);
     if (std::ranges::count(lirien.skillsLimit, &Spells::kyun) == 0) lirien.skillsLimit.at(1) = &Spells::kyun;
@@ -447,14 +465,7 @@ TEST(Tactics, CallsLirienFromTheBenchToPleadWithTovrek) {
     woundTo(*Battle::foe(2), 0.2);
     EXPECT_FALSE(callsHer()) << "the tank still stands strong";
     // Meanwhile he is spared: no blow is aimed at him, nor one that would reach him.
-    for (Player* striker : Battle::players) {
-        const dev::Order order = dev::chooseOrder(*striker, false);
-        const TargetKind kind = order.what.target();
-        const bool blow = kind == TargetKind::ONE_ENEMY || kind == TargetKind::CENTER_ENEMY ||
-                          kind == TargetKind::ALL_ENEMY || kind == TargetKind::RANDOM_ENEMY;
-        if (!blow || order.command == "tactics" || order.command == "item") continue;
-        EXPECT_TRUE(order.target && order.target != Battle::foe(2).get()) << order.what.spell()->key;
-    }
+    expectNoBlowAt(*Battle::foe(2));
     woundTo(*Battle::foe(0), 0.2);
     EXPECT_TRUE(callsHer());
 
@@ -466,34 +477,22 @@ TEST(Tactics, CallsLirienFromTheBenchToPleadWithTovrek) {
     Flags::battleEvent = Flags::NONE;
 }
 
-// Lirien gives up before a row that is all charmed: Whiskett charms the rest of the row first and herself last, and no
-
 // The plea works only on Tovrek and his tank both battered and standing: the tank, battered first, is spared while he
 // is worn down, as he is once he is battered first.
 TEST(Tactics, SparesTovreksBatteredTankForThePlea) {
     dev::BattleSession battle({.seed = 3});
-    battle.setParty({1, 5, 4, 2}, 21);
-    dev::BattleSession::learnEverything();
-    Spells::kyun.level = std::max(Spells::kyun.level, 1);
-    Flags::battleEvent = Flags::TOVREK_BATTLE_3;
-    ASSERT_TRUE(battle.begin({"BossTankHover", "TurretCannon", "NormalTovrek"}));
+    ASSERT_TRUE(beginTovreksLastStand(battle));
     const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::makeSureOfThePlea, [](bool* flag) { *flag = false; });
     dev::makeSureOfThePlea = true;
     woundTo(*Battle::foe(0), 0.2);
     woundTo(*Battle::foe(2), 0.6);
     // The row's guards stand raised, so that each strikes.
     for (Player* hero : Battle::players) hero->buffs[Stats::DEFENCE] = hero->buffs[Stats::MAGIC_DEFENCE] = 200;
-    for (Player* striker : Battle::players) {
-        const dev::Order order = dev::chooseOrder(*striker, false);
-        const TargetKind kind = order.what.target();
-        const bool blow = kind == TargetKind::ONE_ENEMY || kind == TargetKind::CENTER_ENEMY ||
-                          kind == TargetKind::ALL_ENEMY || kind == TargetKind::RANDOM_ENEMY;
-        if (!blow || order.command == "tactics" || order.command == "item") continue;
-        EXPECT_TRUE(order.target && order.target != Battle::foe(0).get()) << order.what.spell()->key;
-    }
+    expectNoBlowAt(*Battle::foe(0));
     Flags::battleEvent = Flags::NONE;
 }
 
+// Lirien gives up before a row that is all charmed: Whiskett charms the rest of the row first and herself last, and no
 // blow is struck at Lirien meanwhile.
 TEST(Tactics, CharmsTheRowBeforeLirien) {
     dev::BattleSession battle({.seed = 3});
