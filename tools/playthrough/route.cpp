@@ -39,6 +39,12 @@ struct NamedLeg {
     std::string dueWhen;    // of a later go: which go before it had to fall short
 };
 
+// What a later go at a side leg is called: its name, and which go it is.
+std::string laterGo(const std::string& name, std::size_t go) {
+    constexpr std::string_view kWhich[] = {", again", ", once more", ", a last time"};
+    return name + std::string(kWhich[std::min(go, std::size(kWhich) - 1)]);
+}
+
 // A leg by name in a sentence, where some names bring their own article.
 std::string theLeg(const std::string& name) {
     return name.starts_with("the ") ? name : "the " + name;
@@ -215,8 +221,7 @@ SideLeg::SideLeg(int number, std::string name, std::vector<std::string> needs, M
     int before = number;
     for (std::size_t go = 0; go < later.size(); ++go) {
         legs().at(before).againAt = later[go].number;
-        NamedLeg next{
-            name + (go == 0 ? ", again" : ", once more"), needs, after, std::move(later[go].play), true, proves};
+        NamedLeg next{laterGo(name, go), needs, after, std::move(later[go].play), true, proves};
         next.secondGo = true;
         next.dueWhen = go == 0 ? "the first go" : "the goes before";
         if (later[go].number <= before || !legs().emplace(later[go].number, std::move(next)).second)

@@ -128,7 +128,8 @@ const SideLeg kGuoyeCabinet{176,
 // they are met by the three who stand them best, Whiskett with the stoutest guard and his barrier for the row, Dravik
 // with the most health and his guard for the row, and Tovrek, whose beam and gas strike every snake at once and whose
 // medipack mends the row. They fight as hard as a party back from the Stonefall, and may outlast it; it comes back for
-// them from the shelf, after the provisions, and once more after the hall of mirrors.
+// them from the shelf, after the provisions, once more after the hall of mirrors, and a last time at the end of the
+// side roads.
 const std::vector<std::string> kSnekRow{"Dravik", "Tovrek", "Whiskett"};
 
 // The snakes are a near thing for any row at any level that the road comes by them, so the party goes in as often as
@@ -152,17 +153,18 @@ void theSnakesFromTheShelf(Journey& trip) {
     });
 }
 
-const SideLeg kSnekCabinet{191,
-                           "snek's cabinet",
-                           {},
-                           {},
-                           beaten({&kSnek}),
-                           [](Journey& trip) {
-                               trip.pass({124, 123, 114, 113, 116, 117});
-                               meetTheSnakes(trip);
-                               trip.pass({116, 113, 114, 123, 124});
-                           },
-                           std::vector<SecondGo>{{234, theSnakesFromTheShelf}, {242, theSnakesFromTheShelf}}};
+const SideLeg kSnekCabinet{
+    191,
+    "snek's cabinet",
+    {},
+    {},
+    beaten({&kSnek}),
+    [](Journey& trip) {
+        trip.pass({124, 123, 114, 113, 116, 117});
+        meetTheSnakes(trip);
+        trip.pass({116, 113, 114, 123, 124});
+    },
+    std::vector<SecondGo>{{234, theSnakesFromTheShelf}, {242, theSnakesFromTheShelf}, {285, theSnakesFromTheShelf}}};
 
 // The chests of a cabinet's room that stand in the open, taken on the way to its boss, whether or not it falls.
 Proof openChestsTaken(const Cabinet& cabinet, std::initializer_list<int> chests, const std::string& room) {
