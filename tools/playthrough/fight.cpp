@@ -1,6 +1,7 @@
 #include "playthrough/fight.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -75,21 +76,30 @@ public:
 
 private:
     // How much the foes that stood had left, and of a battle of several waves, the one that was reached.
-    static std::string laterWave() {
-        const std::size_t waves = Battle::foeWaves->waves.size();
+    static double foesLeft() {
         double left = 0, full = 0;
         for (const Foe* foe : Battle::foes) {
             if (foe->dead) continue;
             left += std::max(foe->realHP, 0);
             full += foe->maxHP;
         }
+        return full > 0 ? 100 * left / full : 0;
+    }
+
+    static std::string laterWave() {
+        const std::size_t waves = Battle::foeWaves->waves.size();
         const std::string wave = waves < 2 ? "" : fmt::format(" in wave {} of {},", Battle::wave, waves);
-        return fmt::format(",{} the foes at {:.0f} % of their health", wave, full > 0 ? 100 * left / full : 0);
+        return fmt::format(",{} the foes at {:.0f} % of their health", wave, foesLeft());
+    }
+
+    void noteWhatWasLeft() {
+        report_.lostIn = laterWave();
+        report_.foesLeftPercent = static_cast<int>(std::lround(foesLeft()));
     }
 
     FightReport lose() {
         report_.lost = true;
-        report_.lostIn = laterWave();
+        noteWhatWasLeft();
         pilot_.shoot("defeat-" + report_.formation);
         pilot_.await("the map after a lost battle", [&] { return !read() && !Battle::running(); });
         pilot_.note("battles lost");
@@ -115,7 +125,7 @@ private:
     // The game is over, and comes back from the save made before the battle.
     FightReport loseToSave() {
         report_.lost = report_.reloaded = true;
-        report_.lostIn = laterWave();
+        noteWhatWasLeft();
         pilot_.shoot("defeat-" + report_.formation);
         wayBack_();
         pilot_.note("battles lost");

@@ -27,6 +27,7 @@ struct FightReport {
     bool reloaded = false;    // lost, and the game loaded again from the save made before it
     bool fled = false;        // lost by running away, when it went on too long to be won
     std::string lostIn;       // of a battle lost on a save or sent back from: what its foes had left, and the wave
+    int foesLeftPercent = 0;  // of such a battle: the health that its standing foes had left, of theirs together
 };
 
 // A line on how a battle went, for the run's log.
