@@ -13,6 +13,7 @@
 #include "battle/graphic_controller.h"
 #include "battle/player.h"
 #include "battle/players.h"
+#include "capture/summon.h"
 #include "capture/summons.h"
 #include "foes/doubles/doubles.h"
 #include "harness/battle_session.h"
@@ -200,6 +201,22 @@ TEST(Tactics, RaisesNoGuardAgainstSpellsBeforeTheStoneDouble) {
     EXPECT_NE(dev::chooseOrder(whiskett, false).what.spell(), &Spells::barrier);
     Flags::battleEvent = Flags::FINAL_BOSS;
     EXPECT_EQ(dev::chooseOrder(whiskett, false).what.spell(), &Spells::barrier);
+}
+
+// Nor against the maw, every blow of whose but its belch is one of strength, where the robots' thunder calls for it.
+TEST(Tactics, RaisesNoGuardAgainstSpellsBeforeTheMaw) {
+    for (const auto& [kind, event, raised] :
+         {std::tuple{"ArcadeMaw", Flags::MAW, false}, {"ArcadeRobo", Flags::ROBO, true}}) {
+        dev::BattleSession battle({.seed = 3});
+        battle.setParty({5, 1, 3}, 36);
+        ASSERT_TRUE(battle.begin({kind}));
+        Flags::battleEvent = event;
+        Summons::PARTY_SUMMONS.fill(nullptr);
+        Player& whiskett = **std::ranges::find(Battle::players, 5, &Player::playerNo);
+        Spells::barrier.level = 3;
+        std::ranges::fill(whiskett.skillsMain, &Spells::barrier);
+        EXPECT_EQ(dev::chooseOrder(whiskett, false).what.spell() == &Spells::barrier, raised) << kind;
+    }
 }
 
 // The Devourer grows back its arms and eyes, the sooner the fewer stand: its own bar is worn down, not the nearly
@@ -684,6 +701,40 @@ TEST(Tactics, MakesTheRowBraveAgainstBlowsThatAlwaysLandCritical) {
     }
 }
 
+// The beheaded knight makes every hero brave as it comes: called up when two of the row would be left open and no last
+// stand is ready, and no other summon is called that would cost it a coming.
+TEST(Tactics, CallsUpTheBeheadedKnightToMakeTheRowBrave) {
+    dev::BattleSession battle({.seed = 3});
+    battle.setParty({1, 2, 3}, 36);
+    dev::BattleSession::learnEverything();
+    ASSERT_TRUE(battle.begin({"ArcadeMaw"}));
+    Player& dravik = *Battle::players.at(0);
+    ASSERT_TRUE(battle.awaitTurnOf(dravik));
+    Summon* knight = Summons::find("FallenBeheaded");
+    Summon* boulder = Summons::find("BoulderCoral");
+    Summons::PARTY_SUMMONS.at(0) = boulder;
+    Summons::PARTY_SUMMONS.at(1) = knight;
+    const auto summoned = [&](int points) {
+        Battle::SP = Battle::maxSP = points;
+        const dev::Order order = dev::chooseOrder(dravik, false);
+        return order.command == "summon" ? order.what.summon().get() : nullptr;
+    };
+
+    for (Player* hero : Battle::players) hero->status[Status::BRAVE] = 0;
+    EXPECT_EQ(summoned(knight->SP), knight);
+    EXPECT_EQ(summoned(knight->SP - 1), nullptr);
+    dravik.limit = 100;
+    EXPECT_EQ(summoned(knight->SP), nullptr);
+
+    // Against a brave row the boulder is the hardest blow to hand, and the knight none.
+    dravik.limit = 0;
+    std::ranges::fill(dravik.skillsMain, nullptr);
+    for (Player* hero : Battle::players) hero->status[Status::BRAVE] = 5;
+    EXPECT_EQ(summoned(knight->SP + boulder->SP - 1), nullptr);
+    EXPECT_EQ(summoned(knight->SP + boulder->SP), boulder);
+    Summons::PARTY_SUMMONS.at(0) = Summons::PARTY_SUMMONS.at(1) = nullptr;
+}
+
 // A blow that may leave a foe chilled cools it out of its rage, landed or not, as ice and water do, and a berserk
 // firebird cooled takes its spare life back: none is struck at one, though the chill comes of the weapon alone.
 TEST(Tactics, StrikesNoBerserkFirebirdWithAWeaponThatChills) {
@@ -985,6 +1036,28 @@ TEST(Tactics, MendsTheRowBeforeTheGunnersDoubleFalls) {
     EXPECT_FALSE(mends());
     woundTo(double_, 0.1);
     EXPECT_TRUE(mends());
+}
+
+// The stone double turns the row to stone after its sixteenth round: in that round the row mends nobody and only
+// strikes.
+TEST(Tactics, OnlyStrikesInTheLastRoundBeforeTheStone) {
+    const DoubleFight fight("EvilDravik", {5, 1, 3});
+    ASSERT_TRUE(fight.begun());
+    DoubleFight::giveSecondLives();
+    DoubleFight::guardTheRow();
+    for (Player* ally : Battle::players) ally->realHP = ally->maxHP / 4;
+    Player& tovrek = DoubleFight::hero(3);
+    Flags::battleEvent = Flags::EVIL_DRAVIK;
+    const auto mends = [&] {
+        const dev::Order order = dev::chooseOrder(tovrek, false);
+        return order.command == "item" || (order.what.spell() && order.what.spell()->getBase() == &Spells::medipack);
+    };
+    Flags::stonedTimer = 1;
+    EXPECT_TRUE(mends());
+    Flags::stonedTimer = 0;
+    EXPECT_FALSE(mends());
+    const dev::Order blow = dev::chooseOrder(tovrek, false);
+    EXPECT_TRUE(blow.command == "attack" || blow.command == "skill" || blow.command == "summon") << blow.command;
 }
 
 // One who saps a super boss weakens it with a blow that does so for certain while it is not weakened, and strikes as

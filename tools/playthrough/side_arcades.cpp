@@ -218,9 +218,10 @@ const SideLeg kPhoenixCabinet{
 // off any lowering of its guard or strength, and any weakness or curse, so the row must outlast it. It is met on a
 // save, back down from the shelf, by Whiskett, who gives the row second lives first and slashes with light, Dravik, who
 // keeps the row brave, and Tovrek, readied as for the hall of mirrors that comes next: the bonus skills found taken up
-// and the AP saved spent, which brings Dravik the last stand that makes the whole row brave. A near thing for the row,
-// it is gone in to as often as a super boss; if it holds out, the party comes back for it once more at the end of the
-// side roads, and the medal table tells whether it fell.
+// and the AP saved spent, which brings Dravik the last stand that makes the whole row brave. The beheaded knight,
+// called up, does the same, and the summon points are kept for it. A near thing for the row, it is gone in to as often
+// as a super boss; if it holds out, the party comes back for it once more at the end of the side roads, and the medal
+// table tells whether it fell.
 void intoTheDarkHollow(Journey& trip, int tries) {
     trip.pass({120, 189});
     trip.field({"Whiskett", "Dravik", "Tovrek"});
@@ -244,19 +245,19 @@ const SideLeg kRoboCabinetAgain{286, "robo's cabinet, again", {}, {}, beaten({&k
                                 }};
 
 // The hall of mirrors and the fights since spend the stores that the maw calls for, and the town's pub lies on the way
-// down to it: the party fills up there first. Each go wins about one time in five or six, and this is the last chance
-// the road gives it, so the party goes in three times as often as for a super boss.
+// down to it: the party fills up there first with coffee and burgers (espresso is sold nowhere). Each go wins about one
+// time in five or six, and this is the last chance the road gives it, so the party goes in three times as often as
+// for a super boss.
 constexpr int kMawLastVisitTries = 15;
 
-const SideLeg kMawCabinetAgain{
-    287, "maw's cabinet, again", {}, {}, {}, [](Journey& trip) {
-        if (kMaw.beaten.quantity != 0) return;
-        trip.pass({141, 140, 125, 124, 123, 114, 113, 112, 109, 184});
-        trip.walker.use("shop0");
-        stockUp(trip.pilot, {{&Items::coffee, 99}, {&Items::espresso, 20}, {&Items::burger, 20}});
-        trip.pass({109, 112, 113, 114, 123, 124, 125});
-        intoTheDarkHollow(trip, kMawLastVisitTries);
-    }};
+const SideLeg kMawCabinetAgain{287, "maw's cabinet, again", {}, {}, {}, [](Journey& trip) {
+                                   if (kMaw.beaten.quantity != 0) return;
+                                   trip.pass({141, 140, 125, 124, 123, 114, 113, 112, 109, 184});
+                                   trip.walker.use("shop0");
+                                   stockUp(trip.pilot, {{&Items::coffee, 99}, {&Items::burger, 20}});
+                                   trip.pass({109, 112, 113, 114, 123, 124, 125});
+                                   intoTheDarkHollow(trip, kMawLastVisitTries);
+                               }};
 
 }  // namespace
 }  // namespace vm::dev

@@ -319,10 +319,16 @@ std::optional<Order> brace() {
     return Order{"tactics", Spells::defend};
 }
 
+// Every blow of the stone double's but its bomb boulder is one of strength, as is every blow of the maw's but the belch
+// that it answers a deep wound with.
+bool struckBySpells() {
+    return Flags::battleEvent != Flags::EVIL_DRAVIK &&
+           std::ranges::none_of(openFoes(), [](const Foe* foe) { return foe->is("ArcadeMaw"); });
+}
+
 // Against a boss, whoever can raise the whole row's guard does so as soon as it has worn thin on anyone. A guard of
 // less than half again is not worth the turn, and under the demon's double every guard given to the row is taken from
-// it instead. Every blow of the stone double's but its bomb boulder is one of strength: against it the guard against
-// spells is not worth the turn either.
+// it instead. Against a foe whose blows are of strength the guard against spells is not worth the turn either.
 std::optional<Order> shield(const Player& hero) {
     constexpr int kWorthyLevel = 3, kThin = 110;
     if (!facingBoss() || everyBlowFells() || Flags::battleEvent == Flags::EVIL_MIRETH) return std::nullopt;
@@ -331,8 +337,8 @@ std::optional<Order> shield(const Player& hero) {
         const Stats guard = base == &Spells::barrier   ? Stats::MAGIC_DEFENCE
                             : base == &Spells::protect ? Stats::DEFENCE
                                                        : Stats::NONE;
-        const bool struckBySpells = Flags::battleEvent != Flags::EVIL_DRAVIK || guard != Stats::MAGIC_DEFENCE;
-        if (guard == Stats::NONE || !struckBySpells || skill->getDisplayableLevel() < kWorthyLevel) continue;
+        const bool worthIt = guard == Stats::DEFENCE || (guard == Stats::MAGIC_DEFENCE && struckBySpells());
+        if (!worthIt || skill->getDisplayableLevel() < kWorthyLevel) continue;
         if (std::ranges::any_of(Battle::players,
                                 [&](const Player* ally) { return !ally->dead && ally->buffs[guard] < kThin; }))
             return Order{"skill", skill};
@@ -731,6 +737,28 @@ bool blowsAlwaysCrack() {
     });
 }
 
+bool carriesLastStand(const Player& hero) {
+    return Spells::ragnarok.level != 0 && Spells::ragnarok.owned &&
+           std::ranges::find(hero.skillsLimit, &Spells::ragnarok) != hero.skillsLimit.end();
+}
+
+// The beheaded knight, called up, makes every hero brave for five rounds as it comes, as the last stand does: while
+// blows that always crack stand against the row, no other summon is called that would cost it a coming.
+Summon* emboldeningSummon() {
+    for (Summon* summon : Summons::PARTY_SUMMONS) {
+        if (summon && summon->statusEffect == Status::BRAVE) return summon;
+    }
+    return nullptr;
+}
+
+// Nor is the knight itself called up for its blow.
+bool keptForBravery(const Summon& summon) {
+    const Summon* emboldening = emboldeningSummon();
+    if (!emboldening || !blowsAlwaysCrack()) return false;
+    const auto comings = [&](int points) { return points / emboldening->SP; };
+    return &summon == emboldening || comings(Battle::SP - summon.SP) < comings(Battle::SP);
+}
+
 std::optional<Order> embolden(const Player& hero) {
     constexpr int kBraveLongEnough = 3, kLapsing = 1;
     if (!blowsAlwaysCrack()) return std::nullopt;
@@ -739,9 +767,14 @@ std::optional<Order> embolden(const Player& hero) {
     if (row.empty()) return std::nullopt;
     const auto bravery = [](const Player* ally) { return ally->status[Status::BRAVE]; };
     const auto lapsing = std::ranges::count_if(row, [&](const Player* ally) { return bravery(ally) <= kLapsing; });
-    const bool carriesLastStand = Spells::ragnarok.level != 0 && Spells::ragnarok.owned &&
-                                  std::ranges::find(hero.skillsLimit, &Spells::ragnarok) != hero.skillsLimit.end();
-    if (lapsing > 1 && carriesLastStand && isLimitReady(hero)) return Order{"attack", Spells::ragnarok};
+    if (lapsing > 1 && carriesLastStand(hero) && isLimitReady(hero)) return Order{"attack", Spells::ragnarok};
+    // Called up only while nobody's last stand is ready, which costs nothing.
+    const bool lastStandReady =
+        std::ranges::any_of(row, [](const Player* ally) { return carriesLastStand(*ally) && isLimitReady(*ally); });
+    Summon* emboldening = emboldeningSummon();
+    const std::vector<Foe*> foes = openFoes();
+    if (lapsing > 1 && !lastStandReady && emboldening && emboldening->SP <= Battle::SP && !foes.empty())
+        return Order{"summon", *emboldening, foes.front()};
     Player* soonest = *std::ranges::min_element(row, {}, bravery);
     if (bravery(soonest) >= kBraveLongEnough) return std::nullopt;
     for (Spell* skill : readySkills(hero)) {
@@ -944,12 +977,18 @@ std::optional<Order> poison(const Player& hero) {
     return best;
 }
 
+// The stone double turns the row to stone at the end of the row's sixteenth round: in that round nothing
+// that mends, wakes, guards or tempers the row is worth a turn, which only a blow is.
+bool lastRoundBeforeTheStone() {
+    return Flags::battleEvent == Flags::EVIL_DRAVIK && Flags::stonedTimer == 0;
+}
+
 // The star blast that takes back what the stone double's meal gives it comes round again only after eleven turns: while
 // the meal is still to come, on its first turn below half health, it is not spent as a mere blow.
 bool keptForTheMeal(const Spell& form) {
-    return waitForTheMeal && form.statusEffect == Status::DISPEL && std::ranges::any_of(openFoes(), [](Foe* foe) {
-               return foe->is("EvilDravik") && family::doubles::memory(*foe).mealToCome;
-           });
+    return waitForTheMeal && !lastRoundBeforeTheStone() && form.statusEffect == Status::DISPEL &&
+           std::ranges::any_of(
+               openFoes(), [](Foe* foe) { return foe->is("EvilDravik") && family::doubles::memory(*foe).mealToCome; });
 }
 
 class BestBlow {
@@ -1118,7 +1157,7 @@ Order strike(const Player& hero, bool holdBack) {
         Flags::battleEvent != Flags::ARENA_BATTLE && Flags::battleEvent != Flags::EVIL_TOVREK &&
         !(holdBack && std::ranges::any_of(openFoes(), [](const Foe* foe) { return rivalToSpare(*foe); }));
     for (Summon* summon : Summons::PARTY_SUMMONS) {
-        if (!summonsAllowed || !summon || summon->SP > Battle::SP) continue;
+        if (!summonsAllowed || !summon || summon->SP > Battle::SP || keptForBravery(*summon)) continue;
         if (facingBoss()) best.consider("summon", *summon);
         summoned.consider("summon", *summon);
     }
@@ -1166,6 +1205,7 @@ bool canCure(const Player& hero) {
 }
 
 Order chooseOrder(const Player& hero, bool collecting) {
+    if (lastRoundBeforeTheStone()) return attack(hero);
     if (const auto order = calm(hero)) return *order;
     if (const auto order = callThePleader(hero)) return *order;
     // The plea ends the fight at once: it goes before mending.
