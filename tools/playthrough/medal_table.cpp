@@ -134,12 +134,12 @@ const std::map<const Medal*, Want>& wants() {
           "the arena's five gauntlets, played once the party comes to the islands, the cheapest place for them: each "
           "bout stands at the lone hero's own level, and past 32 every level adds a twentieth to its foes' strength "
           "and a fortieth to their health, and what the party has done off the road more. Dravik's and Lirien's are "
-          "won; Tovrek's sixth is four bombs of 134 000 to 223 000 health that go off together after his third turn, "
-          "the acid's or the earthquake's blast alone felling him from full health, while his blows at all four take "
-          "35 000 to 50 000 from each a turn, and he holds nothing sure to defuse or stun one (the electron gun is "
-          "the lobby's reward once his gauntlet is done); Whiskett's five skeleton cats and Mireth's five fallen, "
-          "with 317 000 health between them, take most of a lone hero's health in one or two rounds and outlast the hero's "
-          "mending"}},
+          "won on most seeds; Tovrek's sixth is four bombs of 134 000 to 223 000 health that go off together after "
+          "his third turn, the acid's or the earthquake's blast alone felling him from full health, while his blows "
+          "at all four take 35 000 to 50 000 from each a turn, and he holds nothing sure to defuse or stun one (the "
+          "electron gun is the lobby's reward once his gauntlet is done); Whiskett's five skeleton cats, each felled "
+          "by one holy slash, and Mireth's five fallen, of 317 000 health together, take most of a lone hero's "
+          "health in one or two rounds and outlast the hero's mending"}},
         {&historyLessons,
          {LegToBuild,
           "the archive's eight old games, played once the party comes to the islands: the praetorian that ends the "
