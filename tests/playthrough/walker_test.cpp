@@ -6,6 +6,7 @@
 #include "overworld/maps.h"
 #include "overworld/objects/map_object.h"
 #include "playthrough/pilot.h"
+#include "progress/medals.h"
 #include "progress/save_data.h"
 #include "registry.h"
 #include "shell/debug.h"
@@ -274,6 +275,40 @@ TEST_F(Walker, GoesOnFromTheLastBattleAtHomeInTheNextQuest) {
     EXPECT_EQ(walker.fights.back().formation, "finalboss3");
     EXPECT_EQ(SaveData::questNo, 2);
     EXPECT_EQ(mapNo, kWakeUp);
+}
+
+// The endless battle is never won: once the wave of its medal has begun there is nothing more to come for, and the
+// party runs, its best wave kept. Each wave may take as long as a whole battle may, so thirty of them are no fight that
+// goes nowhere.
+TEST_F(Walker, LeavesTheEndlessBattleOnceTheWaveOfItsMedalHasBegun) {
+    sketch(kHome, {"", "#...."}, "foe0 3,1", [] {
+        MapData::battles[0] = {.formation = "endlessMarathon",
+                               .icon = "final",
+                               .background = Backgrounds::TEMPLE_OF_RUIN,
+                               .event = Flags::ENDLESS_BATTLE,
+                               .respawn = true};
+    });
+    Maps::foeData.clear();
+    Medals::endgame.unlocked = false;
+    SaveData::endlessBattlesScore = 0;
+    pilot.game.setParty({1, 2, 3}, 60);
+    walker.wayBack = [] {};
+    // Each foe stands stunned, with next to no health.
+    Debug::instantKills = Debug::stunFoes = true;
+    pilot.game.enterMap(kHome, 1, 1);
+    walker.settle();
+    const bool survived = guarded([&] { walker.use("foe0"); });
+    Debug::instantKills = Debug::stunFoes = false;
+    const std::vector<std::string> faults = takeFaults();
+    ASSERT_TRUE(survived) << faults.at(0);
+    const dev::FightReport& fought = walker.fights.back();
+    EXPECT_TRUE(fought.fled);
+    EXPECT_FALSE(fought.reloaded);
+    EXPECT_EQ(fought.endlessWave, Medals::endgame.value);
+    EXPECT_EQ(SaveData::endlessBattlesScore, Medals::endgame.value);
+    EXPECT_TRUE(Medals::endgame.unlocked);
+    EXPECT_FALSE(Battle::endlessBattle);
+    EXPECT_EQ(mapNo, kHome);
 }
 
 // The raft is boarded only from a pier: the water nearest the hero, off the sand, is not the water he can step onto.

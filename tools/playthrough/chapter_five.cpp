@@ -109,10 +109,6 @@ void meetBoss(Journey& trip, const std::string& foe) {
     if (!trip.riskyFight(foe, kCampTries)) throw Fault(fmt::format("the party fell to {} {} times", foe, kCampTries));
 }
 
-void light(Journey& trip, int torches) {
-    for (int torch = 0; torch < torches; ++torch) trip.walker.use(fmt::format("torch{}", torch));
-}
-
 // By the last camp, east of the drift plain, north over the old burying ground to the keepers' ridge above Cinder Mere,
 // whose candle lights its four braziers, and on to the north shore, where the cinder boots cross the lava to the fire
 // orb. Back on the burying ground the candle lights the barrow's braziers, and under it the hydras keep the earth orb.

@@ -20,6 +20,7 @@
 #include "items/item.h"
 #include "playthrough/pilot.h"
 #include "playthrough/tactics.h"
+#include "progress/medals.h"
 #include "shell/flags.h"
 #include "shell/game.h"
 #include "skills/spells.h"
@@ -38,13 +39,21 @@ public:
         report_.formation = Battle::foeWaves->name;
         const std::size_t caughtBefore = Summons::OWNED_SUMMONS.size();
         while (awaitTurn()) {
+            ++report_.turns;
+            report_.endlessWave = Battle::endlessBattle ? Battle::endlessBattleWave : 0;
+            // The endless battle is left as soon as the wave of its medal has begun: there is nothing more to win.
+            if (Battle::endlessBattle && Medals::endgame.unlocked) {
+                runFrom();
+                report_.fled = true;
+                continue;
+            }
             // A fight that goes nowhere, with a save to come back to, is run from, and met again or left be.
-            if (++report_.turns > kMostTurns && wayBack_ && Game::fleeable) {
+            if (turnsOnThisWave() > kMostTurns && wayBack_ && Game::fleeable) {
                 runFrom();
                 report_.lost = report_.fled = true;
                 continue;
             }
-            if (report_.turns > kMostTurns)
+            if (turnsOnThisWave() > kMostTurns)
                 throw Fault(fmt::format("{} is not won in {} turns", report_.formation, kMostTurns));
             pilot_.shoot(fmt::format("battle-{}-wave{}", report_.formation, Battle::wave));
             if (report_.turns % 15 == 0)
@@ -75,6 +84,15 @@ public:
     }
 
 private:
+    // A rush or the endless battle brings wave after wave, and each of them may go nowhere; any other battle, as a
+    // whole.
+    int turnsOnThisWave() {
+        const bool waveByWave = Flags::battleEvent >= Flags::FOE_RUSH && Flags::battleEvent <= Flags::ENDLESS_BATTLE;
+        if (!waveByWave) return report_.turns;
+        if (std::exchange(waveCounted_, Battle::wave) != Battle::wave) turnsBeforeWave_ = report_.turns - 1;
+        return report_.turns - turnsBeforeWave_;
+    }
+
     // How much the foes that stood had left, and of a battle of several waves, the one that was reached.
     static double foesLeft() {
         double left = 0, full = 0;
@@ -232,6 +250,7 @@ private:
     FightReport report_;
     HealthWatch health_;
     const std::function<void()>& wayBack_;
+    int waveCounted_ = -1, turnsBeforeWave_ = 0;
 };
 
 }  // namespace
@@ -263,8 +282,9 @@ void HealthWatch::fillIn(FightReport& report) const {
 }
 
 std::string describe(const FightReport& fight) {
-    return fmt::format("{}: {} turns, {} of them healing; lowest HP {} %, {} % lost by the row, {} falls{}",
-                       fight.formation, fight.turns, fight.heals, fight.lowestPercent, fight.rowLostPercent,
+    const std::string reached = fight.endlessWave > 0 ? fmt::format(" to wave {}", fight.endlessWave) : "";
+    return fmt::format("{}: {} turns{}, {} of them healing; lowest HP {} %, {} % lost by the row, {} falls{}",
+                       fight.formation, fight.turns, reached, fight.heals, fight.lowestPercent, fight.rowLostPercent,
                        fight.falls,
                        fight.fled   ? "; fled"
                        : fight.lost ? "; lost" + fight.lostIn

@@ -28,6 +28,7 @@ struct FightReport {
     bool fled = false;        // lost by running away, when it went on too long to be won
     std::string lostIn;       // of a battle lost on a save or sent back from: what its foes had left, and the wave
     int foesLeftPercent = 0;  // of such a battle: the health that its standing foes had left, of theirs together
+    int endlessWave = 0;      // of the endless battle, the last wave that began
 };
 
 // A line on how a battle went, for the run's log.

@@ -317,18 +317,27 @@ void Journey::field(const std::vector<std::string>& row) {
 }
 
 bool Journey::riskyFight(const std::string& foe, int tries) {
+    // A battle whose defeat only sends the party back to the map, such as an arcade cabinet's, is lost too.
+    const bool won = riskyFight(
+        foe, tries, [](const FightReport& fought) { return !fought.reloaded && !fought.fled && !fought.lost; });
+    if (!won) walker.leaveBe(foe);
+    return won;
+}
+
+bool Journey::riskyFight(const std::string& foe, int tries, const std::function<bool(const FightReport&)>& done) {
     for (int tried = 0; tried < tries; ++tried) {
         saveAndReload(pilot, 3);
         walker.settle();
         walker.wayBack = [this] { loadGame(pilot, 3); };
         walker.use(foe);
         walker.wayBack = nullptr;
-        // A battle whose defeat only sends the party back to the map, such as an arcade cabinet's, is lost too.
-        const FightReport& fought = walker.fights.back();
-        if (!fought.reloaded && !fought.fled && !fought.lost) return true;
+        if (done(walker.fights.back())) return true;
     }
-    walker.leaveBe(foe);
     return false;
+}
+
+void light(Journey& trip, int torches) {
+    for (int torch = 0; torch < torches; ++torch) trip.walker.use(fmt::format("torch{}", torch));
 }
 
 void Journey::expect(bool holds, const std::string& what) const {

@@ -46,6 +46,9 @@ public:
     // without what lies behind it.
     // Says whether the camp was beaten.
     bool riskyFight(const std::string& foe, int tries = 1);
+    // The same for a battle that is never won, only left, such as the endless one: it is met again until what the
+    // party came for holds.
+    bool riskyFight(const std::string& foe, int tries, const std::function<bool(const FightReport&)>& done);
     // From here on, every camp that the walker meets of itself is met on a save, again if it fells the party, and left
     // be if it does so every time.
     void meetCampsOnASave();
@@ -95,6 +98,9 @@ void fromTheGullet(Journey& trip, const std::string& downBy, const std::string& 
 // From the Stonefall's foot by the rift, which opens again for one who comes back, up the Gullet to the shelf before
 // the mouth.
 void upThroughTheRift(Journey& trip);
+
+// Lights a screen's torches, from "torch0" on, with the candle.
+void light(Journey& trip, int torches);
 
 // From the shelf before the mouth down through the Stonefall to the town's lanes, for an errand that ends there, and
 // back up to the shelf: a side leg's trip once the provisions are laid in.
