@@ -22,6 +22,7 @@
 #include "items/equips.h"
 #include "items/items.h"
 #include "playthrough/tactics.h"
+#include "progress/medals.h"
 #include "progress/save_data.h"
 #include "shell/flags.h"
 #include "skills/spells.h"
@@ -167,6 +168,39 @@ TEST(Tactics, BraceWhileAFoeHoldsACharge) {
     // A fallen monolith lets nothing go.
     monolith.dead = true;
     EXPECT_NE(dev::chooseOrder(*Battle::currentPlayer, false).what.spell(), &Spells::defend);
+}
+
+// The virus goes round both sides at the carriers' upkeep, and a medal comes once everyone standing carries it: one who
+// plays for it strikes the healthy foes first, and once every foe left is sick, braces while a hero could still catch
+// it, rather than fell the carriers.
+TEST(Tactics, LetsTheVirusGoRoundBeforeFellingTheLastCarriers) {
+    dev::BattleSession battle({.seed = 3});
+    battle.setParty({1, 2, 3}, 12);
+    ASSERT_TRUE(battle.begin({"SlimeWater", "SlimeWater"}));
+    Foe& sick = *Battle::foes.at(0);
+    Foe& well = *Battle::foes.at(1);
+    sick.status[Status::VIRUS] = 3;
+    woundTo(sick, 0.3);
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::spreadTheVirus, [](bool* flag) {
+        *flag = false;
+        Medals::epidemic.unlocked = false;
+    });
+    Medals::epidemic.unlocked = false;
+    const auto order = [] { return dev::chooseOrder(*Battle::currentPlayer, false); };
+    const auto braced = [&] { return order().what.spell() == &Spells::defend; };
+
+    EXPECT_EQ(order().target, &sick);
+    dev::spreadTheVirus = true;
+    EXPECT_EQ(order().target, &well);
+
+    well.status[Status::VIRUS] = 3;
+    EXPECT_TRUE(braced());
+    // Nobody left to catch it, or the medal won: the carriers are struck down.
+    for (Player* hero : Battle::players) hero->status[Status::VIRUS] = 1;
+    EXPECT_FALSE(braced());
+    for (Player* hero : Battle::players) hero->status[Status::VIRUS] = 0;
+    Medals::epidemic.unlocked = true;
+    EXPECT_FALSE(braced());
 }
 
 // Neither the gigalith nor the Devourer is one that the game forbids running from, yet the last battle is a boss's all
@@ -554,8 +588,6 @@ TEST(Tactics, LetsMirethGiveUpOnceSheIsSoreEnough) {
     }
 }
 
-// One who means to see every limit break spends a full limit on one not used yet where no boss stands, and as he
-
 // A summon lands as hard as it is itself, whatever the force that the hero would lend a blow of his own: Mireth, worn
 // down to give up, is struck by no summon, which could fell her first.
 TEST(Tactics, CallsNoSummonAtMirethWhileSheIsWornDown) {
@@ -573,6 +605,7 @@ TEST(Tactics, CallsNoSummonAtMirethWhileSheIsWornDown) {
     Summons::PARTY_SUMMONS.at(0) = nullptr;
 }
 
+// One who means to see every limit break spends a full limit on one not used yet where no boss stands, and as he
 // would have where one does.
 TEST(Tactics, SpendsAFullLimitOnALimitBreakNotUsedYetWhereNoBossStands) {
     dev::BattleSession battle({.seed = 3});

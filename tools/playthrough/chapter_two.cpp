@@ -3,6 +3,7 @@
 #include "battle/players.h"
 #include "items/items.h"
 #include "playthrough/route.h"
+#include "progress/medals.h"
 #include "shell/flags.h"
 #include "shell/game.h"
 #include "skills/spells.h"
@@ -17,6 +18,23 @@ const Leg kIceCave{50, "ice cave", {"map 18", "map 19", "map 20"}, [](Journey& t
                        trip.pass({19, 20});
                        trip.expect(trip.pilot.timesDone("rides") > 0, "the ice to have been ridden");
                    }};
+
+// Mireth, who waits unseen in the gap, gives up once she is sore enough, and that wins a medal, unless a blow fells her
+// first: the cat warrior that a knight's helmet calls now and then at any foe strikes far harder than the row's own
+// blows that are meant to leave her standing. One who plays for the medal saves before her and, if she fell, loads the
+// save and goes in again, a few times.
+void meetMireth(Journey& trip) {
+    constexpr int kTries = 5;
+    if (!trip.thorough) return trip.walker.use("foe2");
+    for (int tried = 1;; ++tried) {
+        saveAndReload(trip.pilot, 3);
+        trip.walker.settle();
+        trip.walker.use("foe2");
+        if (Medals::childMinder.unlocked || tried == kTries) return;
+        trip.pilot.run.say("  mireth fell rather than gave up: the road loads its save and goes in again");
+        loadAgain(trip.pilot, 3);
+    }
+}
 
 // Tovrek's hover tank waits in the gap of 46 and takes Lirien, whether the party wins or not; Mireth waits in the gap
 // of 48, and joins once she is beaten. The party hurries after the tank to her gap, and comes back with her to see
@@ -34,7 +52,7 @@ const Leg kWastelands{60,
                           trip.expect(!Players::player2->inParty() && Flags::LIRZ_KIDNAPPED.quantity != 0,
                                       "Lirien to have been taken");
                           trip.pass({48});
-                          trip.walker.use("foe2");  // Mireth, who waits unseen in the gap
+                          meetMireth(trip);
                           trip.expectRealFight("mireth");
                           trip.expect(Players::player4->inParty(), "Mireth to have joined");
                           using namespace Spells;

@@ -69,7 +69,10 @@ const std::map<const Medal*, Want>& wants() {
         {&favourableWeather, {LegToBuild, "a foe felled by the weather that a hero called, which strikes by chance"}},
         {&unfavourableWeather, {LegToBuild, "a hero felled by the weather itself, which strikes by chance"}},
         {&berzerkersRage, {LegToBuild, "a hero sent berserk"}},
-        {&epidemic, {LegToBuild, "a virus over both sides at once"}},
+        {&epidemic,
+         {LegToBuild,
+          "a virus over both sides at once: outside a boss's fight the road leaves a foe who carries it for last and "
+          "braces once every foe standing does, while a hero could still catch it, but no fight brought it that far"}},
         {&showCruelty,
          {SecondGame, "a foe struck down once it has given up, which one who courts everyone never does"}},
         {&familyRoots, {LegToBuild, "Mireth's loft, looked in on once Russet Pines is reached"}},
@@ -103,8 +106,8 @@ const std::map<const Medal*, Want>& wants() {
           "the row charmed or fallen"}},
         {&childMinder,
          {LegToBuild,
-          "Mireth at the walls, worn to her fourth soreness: a blow meant to leave her standing felled "
-          "her"}},
+          "Mireth at the walls, worn to her fourth soreness and met up to five times from a save: at every go a "
+          "blow felled her before she gave up, such as the cat warrior that a knight's helmet calls of itself"}},
         {&baitAndSwitch,
          {LegToBuild,
           "Lirien's plea in Tovrek's last stand: he fell to a blow that reached him, or his tank fell, "
@@ -150,7 +153,8 @@ const std::map<const Medal*, Want>& wants() {
         {&historyLessons,
          {LegToBuild,
           "the archive's eight old games, played once the party comes to the islands: the praetorian that ends the "
-          "fourth, at the party's own level, may fell the row at every try on some seeds"}},
+          "fourth, at the party's own level, may fell the row at every one of eight goes on some seeds, and of eight "
+          "more once the party has taken up its bonus skills and spent its AP"}},
     };
     return table;
 }

@@ -189,7 +189,7 @@ void playStory(Run& run) {
                           });
     journey.thorough = thorough;
     keepWhatQuestsWant = scanEveryKind = catchEveryKind = thorough;
-    makeSureOfThePlea = charmTheRowForLirien = wearMirethDown = tryEveryLimitBreak = thorough;
+    makeSureOfThePlea = charmTheRowForLirien = wearMirethDown = tryEveryLimitBreak = spreadTheVirus = thorough;
     if (thorough) tellSideLegs(run);
     if (playLegs(run, journey, thorough) && thorough) tellMedals(run, journey.walker.fights);
 }

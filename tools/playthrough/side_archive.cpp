@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "overworld/world_state.h"
+#include "playthrough/readying.h"
 #include "playthrough/sea.h"
 #include "playthrough/tactics.h"
 #include "progress/medals.h"
@@ -54,8 +55,11 @@ std::string tally() {
 
 // Each game on a save, again if it is lost, as a player would: a game lost only sends the party back to the hall. Each
 // ends in a boss of its own, and the whole game is fought as a boss is, with the hoard and the row's guards. A game
-// left unbeaten keeps the rest of its chain dark. Says whether the chain was won to its end.
-bool playChain(Journey& trip, int first, int count, int tries = kGameTries) {
+// of the hall that outlasts every go is met as often again once the party has readied itself, as a player stuck before
+// it would: the bonus skills that it has found taken up and the AP that it has saved spent (on seed 12 the praetorian
+// outlasted eight goes, left at 9 to 61 %); a machine, which only runs the games again, is not. A game left unbeaten
+// keeps the rest of its chain dark. Says whether the chain was won to its end.
+bool playChain(Journey& trip, int first, int count, int tries = kGameTries, bool againReadied = true) {
     asForABoss = dispelTheRaised = true;
     bool won = true;
     for (int marker = first; won && marker < first + count; ++marker) {
@@ -64,7 +68,13 @@ bool playChain(Journey& trip, int first, int count, int tries = kGameTries) {
         // and drinks thunder. Against both, Whiskett, whose slashes bring those elements and whose nine lives see
         // the row through the blasts, takes Dravik's place; between them, the rafflesia meets Dravik again.
         if (marker >= kProtector) trip.field({marker == kRafflesia ? "Dravik" : "Whiskett", "Mireth", "Tovrek"});
-        won = trip.riskyFight(fmt::format("foe{}", marker), tries);
+        const std::string game = fmt::format("foe{}", marker);
+        won = trip.riskyFight(game, tries);
+        if (!won && againReadied) {
+            takeUpTheBonusSkills(trip);
+            spendTheAP(trip);
+            won = trip.riskyFight(game, tries);
+        }
         if (won) trip.expectOptionalBoss(trip.walker.fights.back().formation);
     }
     asForABoss = dispelTheRaised = false;
@@ -89,10 +99,10 @@ const SideLeg kArchive{189, "the archive", {}, {}, archiveProofs(), [](Journey& 
                            // chain's games one after another, whose protector and praetorian fell Dravik's row, and
                            // Whiskett takes his place there as in their games.
                            trip.pass({kRushRoom});
-                           if (pairsWon) playChain(trip, 1, 1, kMachineTries);
+                           if (pairsWon) playChain(trip, 1, 1, kMachineTries, false);
                            if (threesWon) {
                                trip.field({"Whiskett", "Mireth", "Tovrek"});
-                               playChain(trip, 2, 1, kMachineTries);
+                               playChain(trip, 2, 1, kMachineTries, false);
                                trip.field({"Dravik", "Mireth", "Tovrek"});
                            }
                            trip.walker.explore();

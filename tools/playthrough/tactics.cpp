@@ -977,6 +977,35 @@ std::optional<Order> poison(const Player& hero) {
     return best;
 }
 
+// ---- The virus
+
+// One who could still catch the virus: he stands, lacks it, and is neither blessed nor wholly warded against it.
+bool couldCatch(const Target& fighter) {
+    return !fighter.dead && !fighter.has(Status::VIRUS) && !fighter.has(Status::BLESS) &&
+           fighter.getResistance(Status::VIRUS) > 0;
+}
+
+bool playingForTheEpidemic() {
+    return spreadTheVirus && !Medals::epidemic.unlocked && !facingBoss() && rowStands();
+}
+
+// A foe who carries the virus is left for last while a hero of the row could still catch it from him.
+bool keptSick(const Foe& foe) {
+    return playingForTheEpidemic() && foe.has(Status::VIRUS) &&
+           std::ranges::any_of(Battle::players, [](const Player* hero) { return couldCatch(*hero); });
+}
+
+// The virus spreads at each carrier's upkeep, to either side, and the medal comes once every fighter who stands on
+// both sides carries it at once. Once every foe who stands is sick, the row braces rather than strike while one of
+// it could still catch it.
+std::optional<Order> letTheVirusGoRound() {
+    std::vector<const Foe*> standing(Battle::foes.begin(), Battle::foes.end());
+    std::erase_if(standing, &Foe::dead);
+    if (standing.empty() || !std::ranges::all_of(standing, [](const Foe* foe) { return keptSick(*foe); }))
+        return std::nullopt;
+    return Order{"tactics", Spells::defend};
+}
+
 // The stone double turns the row to stone at the end of the row's sixteenth round: in that round nothing
 // that mends, wakes, guards or tempers the row is worth a turn, which only a blow is.
 bool lastRoundBeforeTheStone() {
@@ -1043,15 +1072,15 @@ private:
             if (angers(foe) || cools(hero_, form, *foe) || poleLeftWhole(*foe)) continue;
             // One that is nearly down counts for more, and one that is leaving anyway for little.
             const bool toCatch = (wantedForAQuest(*foe) || wantedForTheBook(*foe)) && catchable(*foe);
-            const double urgency = spared(*foe) || toCatch          ? -1
-                                   : risesAgain(*foe)               ? 0.1
-                                   : evenly(*foe)                   ? *evenly(*foe)
-                                   : onTheGigaTank(*foe)            ? *onTheGigaTank(*foe)
-                                   : mender(*foe) || isDouble(*foe) ? 1.5
-                                   : foe->has(Status::SURRENDER)    ? 0.2
-                                   : refilled(*foe)                 ? 0.3
-                                   : foe->realHP == weakest         ? 1
-                                                                    : 0.6;
+            const double urgency = spared(*foe) || toCatch                         ? -1
+                                   : risesAgain(*foe)                              ? 0.1
+                                   : evenly(*foe)                                  ? *evenly(*foe)
+                                   : onTheGigaTank(*foe)                           ? *onTheGigaTank(*foe)
+                                   : mender(*foe) || isDouble(*foe)                ? 1.5
+                                   : foe->has(Status::SURRENDER) || keptSick(*foe) ? 0.2
+                                   : refilled(*foe)                                ? 0.3
+                                   : foe->realHP == weakest                        ? 1
+                                                                                   : 0.6;
             const auto undone = snakeUndone(hero_, form, listed.level, *foe);
             const double worth =
                 undone ? *undone : force(hero_, form, listed.level, *foe) * urgency * cursing(hero_, form, *foe);
@@ -1222,6 +1251,7 @@ Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = relieve()) return *order;
     if (const auto order = recall(hero)) return *order;
     if (const auto order = brace()) return *order;
+    if (const auto order = letTheVirusGoRound()) return *order;
     if (const auto order = scan()) return *order;
     if (const auto order = capture(collecting)) return *order;
     if (const auto order = embolden(hero)) return *order;

@@ -102,6 +102,10 @@ inline bool charmTheRowForLirien = false;
 // each of 30, 20, 10 and 5 % of her health that she is under, and at four lays down her bow at the start of her turn.
 inline bool wearMirethDown = false;
 
+// Whether, in a fight that is no boss's, a foe who carries the virus is left for last, and the row braces once every
+// foe who stands carries it, until it has gone round the row too, as one does who plays for the medal that it gives.
+inline bool spreadTheVirus = false;
+
 // Whether a hero whose limit is full in a fight that is no boss's spends it on a limit break that nobody has used yet,
 // as one does who means to see them all.
 inline bool tryEveryLimitBreak = false;
