@@ -134,23 +134,34 @@ const std::vector<std::string> kSnekRow{"Dravik", "Tovrek", "Whiskett"};
 
 // The snakes are a near thing for any row at any level that the road comes by them, so the party goes in as often as
 // for a super boss.
-void meetTheSnakes(Journey& trip) {
-    constexpr int kTries = 5;
+void meetTheSnakes(Journey& trip, int tries = kSuperBossTries) {
     trip.field(kSnekRow);
-    playCabinet(trip, kSnek, kTries);
+    playCabinet(trip, kSnek, tries);
 }
 
 // Back for them from the shelf by the town's lanes, and by the pub on the way back for the coffee that they cost, which
 // the glitch and the cabinets after them want.
-void theSnakesFromTheShelf(Journey& trip) {
-    fromTheShelfToTown(trip, [&trip] {
+void backForTheSnakes(Journey& trip, int tries) {
+    fromTheShelfToTown(trip, [&trip, tries] {
         trip.pass({116, 117});
-        meetTheSnakes(trip);
+        meetTheSnakes(trip, tries);
         trip.pass({116, 113, 112, 109, 184});
         trip.walker.use("shop0");
         stockUp(trip.pilot, {{&Items::coffee, 99}});
         trip.pass({109, 112, 113});
     });
+}
+
+void theSnakesFromTheShelf(Journey& trip) {
+    backForTheSnakes(trip, kSuperBossTries);
+}
+
+// The end of the side roads is the last chance that the road gives them, and each go wins about one time in four or
+// five: the party goes in three times as often, as at the maw's last visit (on seed 29 they outlasted all twenty goes
+// of the four visits, standing at 10 to 78 %).
+void theSnakesLastVisit(Journey& trip) {
+    constexpr int kLastVisitTries = 15;
+    backForTheSnakes(trip, kLastVisitTries);
 }
 
 const SideLeg kSnekCabinet{
@@ -164,7 +175,7 @@ const SideLeg kSnekCabinet{
         meetTheSnakes(trip);
         trip.pass({116, 113, 114, 123, 124});
     },
-    std::vector<SecondGo>{{234, theSnakesFromTheShelf}, {242, theSnakesFromTheShelf}, {285, theSnakesFromTheShelf}}};
+    std::vector<SecondGo>{{234, theSnakesFromTheShelf}, {242, theSnakesFromTheShelf}, {285, theSnakesLastVisit}}};
 
 // The chests of a cabinet's room that stand in the open, taken on the way to its boss, whether or not it falls.
 Proof openChestsTaken(const Cabinet& cabinet, std::initializer_list<int> chests, const std::string& room) {
