@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -74,11 +75,13 @@ TEST(GreenwoodVillage, EachStripedStallServesFromInFront) {
     }
 }
 
-// Cellar Lane's pie on the sill is seen as the hero passes Mrs Oake's house on the lane north, not on his way to the
-// stall from wherever he comes in: a scene ends the walk it falls on, and a new player's first click on the stall used
-// to give the banter and no shop.
-TEST(GreenwoodVillage, CellarLanesPieIsMetOnTheLaneNotOnTheWayToTheStall) {
+// Cellar Lane's pie on the sill is seen from in front of Mrs Oake's house, where her windows are, as the hero goes by
+// on the lane south; not on his way to the stall from wherever he comes in, since a scene ends the walk it falls on and
+// a new player's first click on the stall used to give the banter and no shop; and not behind the house, where no sill
+// is in sight.
+TEST(GreenwoodVillage, CellarLanesPieIsMetBeforeMrsOakesWindowsNotOnTheWayToTheStall) {
     constexpr int kCellarLane = 67, kPieOnTheSill = 1;
+    constexpr int kHouseFrontRow = 8, kHouseWest = 4, kHouseEast = 6;
     dev::GameSession session;
     // Lirien, Whiskett and Mireth speak in it.
     session.setParty({1, 4, 5}, 5);
@@ -93,17 +96,21 @@ TEST(GreenwoodVillage, CellarLanesPieIsMetOnTheLaneNotOnTheWayToTheStall) {
         session.step(30);
         return &screen;
     };
-    // From the green, the north road, the cellar steps and Mrs Oake's door.
-    for (const Cell from : {Cell{0, 6}, Cell{14, 0}, Cell{10, 4}, Cell{5, 9}}) {
+    // From the green, the north road, the cellar steps, Mrs Oake's door and both cells of the road from Smithy Row.
+    for (const Cell from : {Cell{0, 6}, Cell{14, 0}, Cell{10, 4}, Cell{5, 9}, Cell{3, 11}, Cell{4, 11}}) {
         SCOPED_TRACE("from " + std::to_string(from.x) + "," + std::to_string(from.y));
         const Maps* screen = walkTo(from, {8, 8});
         EXPECT_TRUE(screen->hub.page("shopMenu"));
         EXPECT_EQ(screen->heroCell(), Cell(8, 9));
         EXPECT_FALSE(Maps::sceneData[kCellarLane][kPieOnTheSill]);
     }
-    // Along the lane from the green to the north road he still meets it.
-    const Maps* screen = walkTo({0, 6}, {14, 0});
+    // Along the lane from the green to Smithy Row he still meets it, with the house's front and its sills before him.
+    const Maps* screen = walkTo({0, 6}, {3, 11});
     EXPECT_TRUE(Maps::sceneData[kCellarLane][kPieOnTheSill]);
+    EXPECT_TRUE(screen->hub.textbox);
+    const Cell hero = screen->heroCell();
+    EXPECT_GT(hero.y, kHouseFrontRow) << "behind the house's front, at " << hero.x << "," << hero.y;
+    EXPECT_LE(std::abs(hero.x - (kHouseWest + kHouseEast) / 2), 2) << "off to the side, at " << hero.x << "," << hero.y;
     if (screen->hub.textbox) stage().run([] { Game::mapMenu->closeDialogue(); });
     Maps::sceneData.erase(kCellarLane);
 }
