@@ -123,7 +123,7 @@ const std::map<const Medal*, Want>& wants() {
           "the four of the hall have: they are met after the provisions at the party's own level, about 37, with its "
           "AP spent, five tries each: on seeds 1 to 3 the stone double fell on two or three of them, the gunner's and "
           "the demon's each on one to three, which moves with every change to the road before, and the witch's stood "
-          "at 27 % and more; with the four set fallen for a trial, the fifth, three times as hardy as they, acting "
+          "at 18 % and more; with the four set fallen for a trial, the fifth, three times as hardy as they, acting "
           "twice a round and fearing no element, outlasted five tries of five on seeds 1 to 3, standing at 36 to 72 % "
           "and once at 1 %"}},
         {&dungeonCrawler,

@@ -24,7 +24,9 @@ struct Double {
 // lowering of its guard that the row has, so instead Dravik tempers whoever strikes hardest by his strength, Whiskett
 // and Tovrek keep it poisoned, which takes from its whole health each round whatever its guard, and Whiskett's star
 // blast takes back what its meal gives it; the witch fears wind, water and dark, and drinks fire and holy light, and
-// her curse doubles what her own fire and light do to the row, which dresses against them; the gunner's armour is
+// her curse doubles what her own fire and light do to the row, which dresses against them: poison, which takes its
+// share of her health each round whatever her guard, wears her down more than any blow, so Whiskett keeps her
+// poisoned, and Dravik tempers whoever strikes hardest; the gunner's armour is
 // thick, but fire, thunder, earth, holy light and bombs find it; the demon fears holy light, ice and wind.
 const std::vector<Double>& theFourMirrors() {
     static const std::vector<Double> mirrors = {
@@ -34,7 +36,7 @@ const std::vector<Double>& theFourMirrors() {
           &waitForTheMeal}},
         {{"foe1", {}, "evillirz", {"Whiskett", "Mireth", "Dravik"}, {{Element::FIRE, 1}, {Element::HOLY, 1}}},
          Flags::EVIL_LIRZ_DEFEATED,
-         {&reckonTheResistanceToLowering, &curseTheDouble}},
+         {&reckonTheResistanceToLowering, &curseTheDouble, &keepTheGreatFoePoisoned, &temperTheStrikers}},
         {{"foe2", {}, "eviltovrek", {"Lirien", "Tovrek", "Dravik"}}, Flags::EVIL_TOVREK_DEFEATED},
         {{"foe3", {}, "evilmireth", {"Tovrek", "Dravik", "Mireth"}}, Flags::EVIL_MIRETH_DEFEATED},
     };
