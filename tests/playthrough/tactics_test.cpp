@@ -203,6 +203,21 @@ TEST(Tactics, LetsTheVirusGoRoundBeforeFellingTheLastCarriers) {
     EXPECT_FALSE(braced());
 }
 
+// The cat's double shows no charge while its spirit bomb is gathered, but glows, and drops it at its next turn: the row
+// braces for it as for any charge.
+TEST(Tactics, BracesForTheCatsDoublesSpiritBomb) {
+    const DoubleFight fight("EvilWhiskett", {1, 2, 3});
+    ASSERT_TRUE(fight.begun());
+    DoubleFight::guardTheRow();
+    DoubleFight::giveSecondLives();
+    Player& dravik = DoubleFight::hero(1);
+    EXPECT_NE(dev::chooseOrder(dravik, false).what.spell(), &Spells::defend);
+    family::doubles::memory(DoubleFight::theDouble()).spiritBomb = true;
+    const dev::Order braced = dev::chooseOrder(dravik, false);
+    EXPECT_EQ(braced.command, "tactics");
+    EXPECT_EQ(braced.what.spell(), &Spells::defend);
+}
+
 // Neither the gigalith nor the Devourer is one that the game forbids running from, yet the last battle is a boss's all
 // the same: whoever has a worthy guard for the row raises it there, as before any boss.
 TEST(Tactics, RaisesTheRowsGuardInTheLastBattle) {

@@ -124,8 +124,8 @@ const std::map<const Medal*, Want>& wants() {
           "AP spent, five tries each: on seeds 1 to 3 the stone double fell on two or three of them, the gunner's and "
           "the demon's each on one to three, which moves with every change to the road before, and the witch's stood "
           "at 18 % and more; with the four set fallen for a trial, the fifth, three times as hardy as they, acting "
-          "twice a round and fearing no element, outlasted five tries of five on seeds 1 to 3, standing at 36 to 72 % "
-          "and once at 1 %"}},
+          "twice a round and fearing no element, fell on seed 3 at the first try once the row braced for its spirit "
+          "bomb, and outlasted five tries of five on seeds 1 and 2, standing at 48 to 70 % and 40 to 67 %"}},
         {&dungeonCrawler,
          {LegToBuild,
           "the five super bosses in their rooms, of which the giga tank of the mineshaft, which heals every round "
@@ -136,9 +136,9 @@ const std::map<const Medal*, Want>& wants() {
          {LegToBuild,
           "the endless battle at the black stone of the temple's rush hall, behind the doubles' slab, to wave 30: the "
           "road meets it once the fifth double has fallen, on a save up to five times, and leaves it once the "
-          "thirtieth wave has begun; with the five doubles set fallen for a trial, the row at level 36.7 came at best "
-          "to wave 21 to 25 on seeds 1 and 2, before foes that strike half again as hard as on normal, a level higher "
-          "every fifth wave, with no rest between"}},
+          "thirtieth wave has begun; with the doubles set fallen for a trial, the row at level 36.5 to 36.7 came at "
+          "best to wave 20 to 26 on seeds 1 to 3, before foes that strike half again as hard as on normal, a level "
+          "higher every fifth wave, with no rest between"}},
         {&gladiators,
          {LegToBuild,
           "the arena's five gauntlets, played once the party comes to the islands, the cheapest place for them: each "

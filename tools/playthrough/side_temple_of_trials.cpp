@@ -43,8 +43,19 @@ const std::vector<Double>& theFourMirrors() {
     return mirrors;
 }
 
-// The fifth, who fears nothing in particular and has three times the health of the others.
-const SuperBoss kFifthDouble{"foe0", {}, "evilwhiskett", {"Dravik", "Lirien", "Tovrek"}};
+// The fifth, who fears nothing in particular, has three times the health of the others and acts twice a round. It
+// stands 1.4 firm against every lowering, as the witch does. Its spirit bomb, charged one turn and dropped on the row
+// and the bench the next, is braced for as any charge is.
+const Double kFifthDouble{{"foe0", {}, "evilwhiskett", {"Dravik", "Lirien", "Tovrek"}},
+                          Flags::EVIL_WHISKETT_DEFEATED,
+                          {&reckonTheResistanceToLowering}};
+
+// Meets a double with the rules that its fight calls for switched on for it alone.
+void meetDouble(Journey& trip, const Double& double_) {
+    for (bool* rule : double_.rules) *rule = true;
+    meetSuperBoss(trip, double_.boss);
+    for (bool* rule : double_.rules) *rule = false;
+}
 
 bool allFourFallen() {
     return std::ranges::all_of(theFourMirrors(), [](const Double& each) { return each.beaten.quantity != 0; });
@@ -62,15 +73,12 @@ void theTempleOfTrials(Journey& trip) {
     spendTheAP(trip);
     stripTheWholeSide = true;
     for (const Double& each : theFourMirrors()) {
-        if (each.beaten.quantity != 0) continue;
-        for (bool* rule : each.rules) *rule = true;
-        meetSuperBoss(trip, each.boss);
-        for (bool* rule : each.rules) *rule = false;
+        if (each.beaten.quantity == 0) meetDouble(trip, each);
     }
     trip.walker.explore({"foe0", "foe1", "foe2", "foe3"});
     if (allFourFallen()) {
         trip.pass({199});
-        meetSuperBoss(trip, kFifthDouble);
+        meetDouble(trip, kFifthDouble);
         trip.walker.explore({"foe0"});
         trip.pass({197});
         trip.walker.settle();

@@ -312,9 +312,12 @@ std::optional<Order> heal(const Player& hero) {
     return Order{"item", best, best->target == ALL_ALLY ? nullptr : &worst};
 }
 
-// A foe that has gathered a charge lets it go at the whole row on its next turn, and the row braces for it.
+// A foe that has gathered a charge lets it go at the whole row on its next turn, and the row braces for it. The cat's
+// double gathers its spirit bomb so, glowing, and drops it on the whole row, and the bench, at its next turn.
 std::optional<Order> brace() {
-    const bool charged = std::ranges::any_of(openFoes(), [](const Foe* foe) { return foe->has(Status::CHARGE); });
+    const bool charged = std::ranges::any_of(openFoes(), [](Foe* foe) {
+        return foe->has(Status::CHARGE) || (foe->is("EvilWhiskett") && family::doubles::memory(*foe).spiritBomb);
+    });
     if (!charged) return std::nullopt;
     return Order{"tactics", Spells::defend};
 }
