@@ -39,12 +39,14 @@ const SideLeg kBoshCabinet{96, "bosh's cabinet", {}, {}, beaten({&kBosh}), [](Jo
                            }};
 
 // The cave off the river glade, below the village, where three pumpkins sit calm until a blow lands: the party fells
-// each with one blow, or calms it with water or bio, which it drinks, before it can act.
+// each with one blow, or calms it with water or bio, which it drinks, before it can act. One that a blow has angered
+// before it could be calmed may fell the row in a round, and a go is short: the party goes in as often as for a super
+// boss (on seed 4 three goes fell short).
 const SideLeg kPumpkusCabinet{97, "pumpkus's cabinet", {}, {}, beaten({&kPumpkus}), [](Journey& trip) {
                                   trip.pass({68, 66, 64, 62, 60, 61});
                                   // Dravik's geyser and Whiskett's water slash calm them; Lirien's fire strikes.
                                   trip.field({"Lirien", "Dravik", "Whiskett"});
-                                  playCabinet(trip, kPumpkus);
+                                  playCabinet(trip, kPumpkus, kSuperBossTries);
                                   trip.pass({60, 62, 64, 66, 68, 69});
                               }};
 

@@ -71,6 +71,8 @@ bool playChain(Journey& trip, int first, int count, int tries = kGameTries, bool
         const std::string game = fmt::format("foe{}", marker);
         won = trip.riskyFight(game, tries);
         if (!won && againReadied) {
+            trip.pilot.run.say(fmt::format("  old game {} held out {} goes: the party readies itself and goes in again",
+                                           marker, tries));
             takeUpTheBonusSkills(trip);
             spendTheAP(trip);
             won = trip.riskyFight(game, tries);
