@@ -59,6 +59,14 @@ std::optional<Point> Figure::partShift(std::string_view part) const {
     return matrix().apply(*now) - matrix().apply(*rest);
 }
 
+Rect Figure::stillBounds() const {
+    if (!rig_) return {};
+    const PoseSample still = rig_->sample("stand", 1, 1, look.tags);
+    DrawList list;
+    rig_->draw(list, {}, lookWith(still.tags), still, false);
+    return list.bounds();
+}
+
 Look Figure::lookWith(const Tags& poseTags) const {
     Look result = look;
     result.tags.insert(result.tags.end(), poseTags.begin(), poseTags.end());

@@ -38,6 +38,9 @@ public:
     // 0 if there is no such pose.
     int poseLength(std::string_view pose) const;
 
+    // Its box as it stands at rest, without its shadow, in its own coordinates: how tall it is, whatever it is doing.
+    Rect stillBounds() const;
+
     // Anchor 1 to 5 (feet, contact, centre, status row, loot) in the parent's coordinates. Poses do not move them.
     Point point(int number) const;
 

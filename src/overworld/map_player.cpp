@@ -176,17 +176,33 @@ void MapPlayer::seeThrough() {
     // The fade takes all of his head across, so that no hat brim beside it stays solid, and eases out at its edges, so
     // that no straight line cuts across him.
     constexpr double kStandBack = 22, kSeeThrough = 0.35, kSeeThroughStoodBack = 0.7, kShownStoodBack = 0.6;
+    // A thing shorter than this share of him, a chest or a lever, lies wholly behind his head.
+    constexpr double kShort = 0.75;
+    // Short of the row in front, so that he is still seen to stand on his own and to be drawn behind what stands there.
+    constexpr double kFarthestBack = 0.9 * kCellHeight;
     // About as wide as the dark line round him, which stays strong: faded with the rest, his head's shape was lost
     // against what showed through it.
     constexpr double kOutline = 2.5;
-    const Rect hidden = maps_.hiddenBehind(cell);
-    standBack(!hidden.empty() && !stepping_ && !watered ? kStandBack : 0);
-    const double stoodBack = standBack_ / kStandBack;
+    const Maps::Behind behind = maps_.hiddenBehind(cell);
+    const Rect& hidden = behind.box;
+    // Faded or not he covers the same ground; measured unfaded, he would let go of the pictures kept for his fade.
+    const Rect him = hidden.empty() ? Rect{} : figure_->stageBounds();
+    if (hidden.empty() || stepping_ || watered) {
+        standBack(0);
+    } else if (hidden.height < kShort * him.height) {
+        // Behind a tall hat a chest's lid stood where a taller crown would, and an open lid read as one: he stands back
+        // by as much as his hat rises above a bare head, and by as much again as an open lid stands above a shut one,
+        // so that the box's mouth and lock show between the lid and his hat.
+        if (standBackGoal_ == 0) overHead_ = std::max(0.0, -figure_->stillBounds().y - MapFigure::kHeight);
+        standBack(std::min(kStandBack + overHead_ + behind.risen, kFarthestBack));
+    } else {
+        standBack(kStandBack);
+    }
+    const double stoodBack = std::min(standBack_ / kStandBack, 1.0);
     if (hidden.empty()) {
         figure_->fadedBox.reset();
     } else {
-        // Faded or not he covers the same ground; measured unfaded, he would let go of the pictures kept for his fade.
-        const Rect across = figure_->stageBounds().united(hidden);
+        const Rect across = him.united(hidden);
         const Rect faded{across.x, hidden.y, across.width, hidden.height * mix(1, kShownStoodBack, stoodBack)};
         figure_->fadedBox = figure_->stageMatrix().inverted().apply(faded);
     }

@@ -88,6 +88,7 @@ private:
     bool doneDue_ = false;
     bool stepping_ = false;
     double standBack_ = 0, standBackGoal_ = 0, warpRise_ = 0;
+    double overHead_ = 0;  // how far his hat rises above a bare head, while he stands back
     bool skinDirty_ = false;
     bool leaving_ = false;
     int healCount_ = 0;

@@ -360,12 +360,13 @@ void Maps::thinCrowns(Point heroFoot) {
     }
 }
 
-Rect Maps::hiddenBehind(Cell hero) const {
-    Rect hidden;
+Maps::Behind Maps::hiddenBehind(Cell hero) const {
+    Behind hidden;
     for (const Ref<MapObject>& each : objects_) {
         // A step that only waits to be trodden on draws nothing to hide, and adds an empty box.
         if (each->cell == hero + Dir::UP && each->active() && each->visible && !each->isFlat() && each->worthSeeing()) {
-            hidden = hidden.united(each->stageBounds());
+            hidden.box = hidden.box.united(each->stageBounds());
+            hidden.risen = std::max(hidden.risen, each->risen());
         }
     }
     return hidden;

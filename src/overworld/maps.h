@@ -108,9 +108,14 @@ public:
     void centerDarkness(Point on);
     // Thins the tall props whose crowns would hide the hero, or a figure in sight, standing behind them.
     void thinCrowns(Point heroFoot);
-    // The box, in the stage's coordinates, of what a hero on this cell would hide of the things and figures worth
-    // seeing that stand on the cell behind him; empty if there are none.
-    Rect hiddenBehind(Cell hero) const;
+    // What a hero on this cell would hide of the things and figures worth seeing that stand on the cell behind him:
+    // their box in the stage's coordinates, empty if there are none, and how far the most risen of them stands above
+    // its usual top (`MapObject::risen`).
+    struct Behind {
+        Rect box;
+        double risen = 0;
+    };
+    Behind hiddenBehind(Cell hero) const;
 
     // ---- The hero
 

@@ -1,4 +1,5 @@
 #include "fixture_world.h"
+#include "items/equips.h"
 #include "overworld/objects/map_sprite.h"
 #include "overworld/objects/push_block.h"
 #include "overworld/objects/treasure.h"
@@ -386,6 +387,7 @@ TEST_F(Objects, OnlyThePartOfTheHeroBeforeWhatHeUsesIsFaded) {
 
 TEST_F(Objects, BeforeWhatHeUsesTheHeroStandsBackSoThatItsTopShowsAboveHisHeadAndHisHeadStaysHisOwn) {
     // Wholly behind his head and seen through it, a chest became his head, and the line of his hat crossed a face.
+    // Behind a tall hat, an open lid stood where a taller crown would, and the two read as one hat.
     sketch(kHome, {"", "#.....", "#.....", "#....."}, "chest0 2,1; npc0 4,1", [] {
         initChest(0, {Items::wood});
         initNPC(0, NPCs::indy);
@@ -411,32 +413,8 @@ TEST_F(Objects, BeforeWhatHeUsesTheHeroStandsBackSoThatItsTopShowsAboveHisHeadAn
     enter({2, 2});
     MapPlayer& player = *screen().player;
     MapObject& chest = thingAt({2, 1});
-    const Rect box = chest.stageBounds();
-    const Rect him = player.stageBounds();
-    EXPECT_GT(standingBack(), solid + 10) << "he stands back";
-    EXPECT_GT(him.y, box.y + box.height / 4) << "a quarter of the chest or more stands above his head";
-
-    // Drawn three ways: the chest alone, the two as they are, and he solid where he stands.
-    constexpr int kScale = 4;
-    const Rect view = box.grown(2);
     Clip& figure =
         **std::ranges::find_if(player.children(), [](const Ref<Clip>& part) { return part->fadedBox.has_value(); });
-    const auto draw = [&](bool heroSeen, bool faded) {
-        player.visible = heroSeen;
-        const auto fade = std::exchange(figure.fadedBox, faded ? figure.fadedBox : std::nullopt);
-        Compositor compositor;
-        compositor.draw(stage().render(), {.width = static_cast<int>(view.width * kScale),
-                                           .height = static_cast<int>(view.height * kScale),
-                                           .view = view});
-        player.visible = true;
-        figure.fadedBox = fade;
-        return compositor.frame();
-    };
-    const Bitmap chestAlone = draw(false, true), heroSolid = draw(true, false), both = draw(true, true);
-    const int column = static_cast<int>((him.center().x - view.x) * kScale);
-    const auto pixel = [&](const Bitmap& frame, double y) {
-        return frame.row(static_cast<int>((y - view.y) * kScale))[column];
-    };
     const auto distance = [](std::uint32_t a, std::uint32_t b) {
         int sum = 0;
         for (const int shift : {0, 8, 16}) {
@@ -444,24 +422,68 @@ TEST_F(Objects, BeforeWhatHeUsesTheHeroStandsBackSoThatItsTopShowsAboveHisHeadAn
         }
         return sum;
     };
-    const Rect faded = player.seenThrough();
-    for (double y = box.y + 1; y < him.y - 1; y += 0.5) {
-        EXPECT_LE(distance(pixel(both, y), pixel(chestAlone, y)), 6) << "the lid above him, whole, at " << y;
-    }
-    // Drawn flattened for the fade, an inner stroke of his falls a little differently on the pixels.
-    double apart = 0;
-    int rows = 0;
-    for (double y = faded.bottom() + 6; y < box.bottom() - 1; y += 0.5, ++rows) {
-        apart += distance(pixel(both, y), pixel(heroSolid, y));
-    }
-    ASSERT_GT(rows, 8);
-    EXPECT_LT(apart / rows, 12) << "his head, solid, below the chest's lock";
-    const double lock = (him.y + faded.bottom()) / 2;
-    EXPECT_LT(distance(pixel(both, lock), pixel(heroSolid, lock)), distance(pixel(both, lock), pixel(chestAlone, lock)))
-        << "where the chest shows through him, he is the stronger";
+    // Drawn three ways: the chest alone, the two as they are, and he solid where he stands.
+    // Where the fade still reaches his hat, he is the stronger there.
+    const auto expectChestAboveAndHeadHisOwn = [&](const std::string& scene, bool fadeOnHim) {
+        SCOPED_TRACE(scene);
+        constexpr int kScale = 4;
+        const Rect box = chest.stageBounds(), him = player.stageBounds(), faded = player.seenThrough();
+        const Rect view = box.grown(2);
+        const auto draw = [&](bool heroSeen, bool fade) {
+            player.visible = heroSeen;
+            const auto kept = std::exchange(figure.fadedBox, fade ? figure.fadedBox : std::nullopt);
+            Compositor compositor;
+            compositor.draw(stage().render(), {.width = static_cast<int>(view.width * kScale),
+                                               .height = static_cast<int>(view.height * kScale),
+                                               .view = view});
+            player.visible = true;
+            figure.fadedBox = kept;
+            return compositor.frame();
+        };
+        const Bitmap chestAlone = draw(false, true), heroSolid = draw(true, false), both = draw(true, true);
+        const int column = static_cast<int>((him.center().x - view.x) * kScale);
+        const auto pixel = [&](const Bitmap& frame, double y) {
+            return frame.row(static_cast<int>((y - view.y) * kScale))[column];
+        };
+        for (double y = box.y + 1; y < him.y - 1; y += 0.5) {
+            EXPECT_LE(distance(pixel(both, y), pixel(chestAlone, y)), 6) << "the chest above him, whole, at " << y;
+        }
+        // Drawn flattened for the fade, an inner stroke of his falls a little differently on the pixels.
+        double apart = 0;
+        int rows = 0;
+        for (double y = std::max(faded.bottom(), him.y) + 6; y < box.bottom() - 1; y += 0.5, ++rows) {
+            apart += distance(pixel(both, y), pixel(heroSolid, y));
+        }
+        ASSERT_GT(rows, 8);
+        EXPECT_LT(apart / rows, 12) << "his head, solid, below the chest's lock";
+        if (!fadeOnHim) return;
+        ASSERT_GT(faded.bottom(), him.y + 2);
+        const double lock = (him.y + faded.bottom()) / 2;
+        EXPECT_LT(distance(pixel(both, lock), pixel(heroSolid, lock)),
+                  distance(pixel(both, lock), pixel(chestAlone, lock)))
+            << "where the chest shows through him, he is the stronger";
+    };
+    const Rect shut = chest.stageBounds();
+    EXPECT_GT(standingBack(), solid + 10) << "he stands back";
+    EXPECT_GT(player.stageBounds().y, shut.y + shut.height / 4)
+        << "a quarter of the chest or more stands above his head";
+    expectChestAboveAndHeadHisOwn("before the chest", true);
 
     go({1, 2});
     EXPECT_NEAR(standingBack(), solid, 0.5) << "he stands on his cell's foot again once he steps away";
+
+    Game::party.front()->hat = &Equips::officerhat;
+    player.skin();
+    go({2, 1});
+    session.click("treasurebox/close");
+    rest();
+    ASSERT_TRUE(static_cast<Chest&>(chest).opened());
+    const Rect open = chest.stageBounds();
+    ASSERT_LT(open.y, shut.y - 4) << "its lid stands up";
+    EXPECT_GT(player.stageBounds().y, open.y + open.height * 0.6)
+        << "the lid, the open box's mouth and most of its lock stand above his tall hat";
+    EXPECT_LT(standingBack(), solid + kCellHeight) << "and he still stands on his own row";
+    expectChestAboveAndHeadHisOwn("before the open chest in a tall hat", false);
 }
 
 TEST_F(Objects, AStandEmptiedForGoodNoLongerShowsThroughTheHero) {

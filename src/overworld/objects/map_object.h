@@ -40,6 +40,9 @@ public:
     // Whether the hero, standing in front of it, lets it show through the part of him that covers it: a face he talks
     // to, a chest open or shut, a lever, a stand. What is spent for good need not.
     virtual bool worthSeeing() const { return true; }
+    // How far it stands above its usual top for now, in its own units, as a chest with its lid up: he stands back by
+    // as much more, so that what lies under the lid still shows above his head.
+    virtual double risen() const { return 0; }
 
     virtual bool covers(Cell other) const { return other == cell; }
 

@@ -40,7 +40,7 @@ bool Chest::opened() const {
 
 bool Chest::settle() {
     if (opened()) {
-        body_->picture = secret ? nullptr : drawing("chest", "open");
+        showOpen();
         occupy(Tile::WALL);
         grantMissingCards();
         return true;
@@ -92,10 +92,16 @@ void Chest::use() {
                   {&Medals::treasureHunter, &Medals::chestGrabber, &Medals::professionalBurglar});
     }
     Maps::playSound(secret ? "secret" : "chest");
-    body_->picture = secret ? nullptr : drawing("chest", "open");
+    showOpen();
     wobble();
     burst(maps_.skyLayer(), {x, y - 22}, drawing("sparkle"), 7);
     afterTicks(kOpeningTicks, [this] { settle(); });
+}
+
+void Chest::showOpen() {
+    body_->picture = secret ? nullptr : drawing("chest", "open");
+    const PicturePtr shut = drawing("chest");
+    lidRise_ = body_->picture && shut ? std::max(0.0, shut->bounds().y - body_->picture->bounds().y) : 0;
 }
 
 void Chest::grantMissingCards() const {

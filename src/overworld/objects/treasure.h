@@ -27,6 +27,7 @@ public:
 
     std::string_view lacks() const override { return contents.empty() ? "contents" : ""; }
     void use() override;
+    double risen() const override { return lidRise_; }
 
 protected:
     bool settle() override;
@@ -35,9 +36,11 @@ private:
     int recorded() const;
     void count();
     void grantMissingCards() const;
+    void showOpen();
 
     Ref<Clip> body_;
     bool waiting_ = false, falling_ = false, counted_ = false;
+    double lidRise_ = 0;
 };
 
 // Holds one item. Whether it does is kept under a switch id, so that puzzles can ask.
