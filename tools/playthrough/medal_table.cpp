@@ -154,7 +154,8 @@ const std::map<const Medal*, Want>& wants() {
           "weak spots, a faster limit, foes a quarter thinner, a fresh turn each wave, gear that casts more often) "
           "on for the three gauntlets, Mireth wins hers and Tovrek comes past his bombs to his eighth or ninth bout, "
           "and Whiskett's cats still fell him at every try; those that stun every foe or leave it 2 health are "
-          "offered only once every medal, this one among them, is won"}},
+          "offered only once every medal, this one among them, is won, and the one that lets any hero take up any "
+          "bonus skill is not tried yet"}},
         {&historyLessons,
          {LegToBuild,
           "the archive's eight old games, played once the party comes to the islands: the praetorian that ends the "
