@@ -969,6 +969,63 @@ TEST(Tactics, TempersTheStrikerWhoseBlowsAreOfHisStrength) {
     EXPECT_EQ(tempered(), nullptr);
 }
 
+// A top critical needs all four of a brave and lucky striker and an unlucky and staggered boss. Against the desert's
+// cyclops the row of the last battle, Whiskett, Dravik and Lirien, gives the cyclops its bad luck and Dravik his
+// bravery and luck, each from whoever can; nobody in it can stagger for certain, so Mireth is called in from the bench
+// for it in Whiskett's place, and with all four in place Dravik strikes with his sharpest skill. Once a top critical
+// has been struck, none of it.
+TEST(Tactics, SetsUpATopCriticalAndCallsInFromTheBenchWhatTheRowLacks) {
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::seekTheTopCritical, [](bool* flag) {
+        *flag = false;
+        Medals::criticalCondition.unlocked = false;
+    });
+    Medals::criticalCondition.unlocked = false;
+    const DoubleFight fight("BossCyclopsDesert", {5, 1, 2, 4, 3});
+    ASSERT_TRUE(fight.begun());
+    DoubleFight::guardTheRow();
+    DoubleFight::giveSecondLives();
+    Player& whiskett = DoubleFight::hero(5);
+    Player& dravik = DoubleFight::hero(1);
+    Player& lirien = DoubleFight::hero(2);
+    Player& mireth = *Players::byNumber(4);
+    ASSERT_EQ(Battle::standbyPlayers.at(0).get(), &mireth);
+    std::ranges::fill(whiskett.skillsMain, &Spells::darkslash);
+    whiskett.skillsMain.at(0) = &Spells::waterslash;
+    std::ranges::fill(dravik.skillsMain, &Spells::cataclysmiccut);
+    dravik.skillsMain.at(0) = &Spells::temper;
+    std::ranges::fill(lirien.skillsMain, &Spells::starshower);
+    lirien.skillsMain.at(0) = &Spells::starpower;
+    std::ranges::fill(mireth.skillsMain, &Spells::arrowrain);
+    mireth.skillsMain.at(0) = &Spells::lumber;
+    Foe& cyclops = DoubleFight::theDouble();
+    const auto gives = [](const Player& hero, Spell& skill, const Target& to) {
+        const dev::Order order = dev::chooseOrder(hero, false);
+        return Spell::getUpgrades(order.what.spell())->getBase() == skill.getBase() && order.target == &to;
+    };
+    const auto callsMireth = [&] {
+        const dev::Order order = dev::chooseOrder(whiskett, false);
+        return order.command == "tactics" && order.what.spell() == &Spells::standby1 && order.target == &whiskett;
+    };
+
+    EXPECT_FALSE(gives(dravik, Spells::temper, dravik));
+    dev::seekTheTopCritical = true;
+    // The bad luck first, which may take a few tries; the rest last only a few rounds.
+    EXPECT_TRUE(gives(whiskett, Spells::waterslash, cyclops));
+    EXPECT_FALSE(gives(dravik, Spells::temper, dravik));
+    cyclops.status[Status::BAD_LUCK] = 3;
+    EXPECT_TRUE(gives(dravik, Spells::temper, dravik));
+    dravik.status[Status::BRAVE] = 3;
+    EXPECT_TRUE(gives(lirien, Spells::starpower, dravik));
+    dravik.status[Status::GOOD_LUCK] = 3;
+    EXPECT_TRUE(callsMireth());
+    cyclops.status[Status::STAGGER] = 1;
+    EXPECT_TRUE(gives(dravik, Spells::cataclysmiccut, cyclops));
+
+    Medals::criticalCondition.unlocked = true;
+    dravik.status[Status::BRAVE] = 0;
+    EXPECT_FALSE(gives(dravik, Spells::temper, dravik));
+}
+
 // Against the stone double, Tovrek's poison gas, which poisons it for certain, goes before his harder beam while the
 // stacks that it gives still fit under the most the double can hold; Dravik's bramble blades, which poison it only
 // now and then, do not go before his harder water blades.

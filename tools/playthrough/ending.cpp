@@ -155,6 +155,9 @@ const Leg kTheMouth{300,
                         // from the save on each difficulty before he turns it down.
                         const int tries = trip.thorough ? kTriesPerDifficulty : 1;
                         asForABoss = sapTheBoss = trip.thorough;
+                        // Against the sturdiest foe of the game, a thorough player goes for the top critical that he
+                        // has yet to strike.
+                        seekTheTopCritical = trip.thorough;
                         bool won = false;
                         for (const Options::Difficulty difficulty : kDifficultiesDown) {
                             chooseDifficulty(trip.pilot, difficulty);
@@ -165,7 +168,7 @@ const Leg kTheMouth{300,
                             }
                             if (won) break;
                         }
-                        asForABoss = sapTheBoss = false;
+                        asForABoss = sapTheBoss = seekTheTopCritical = false;
                         trip.walker.beforeBattle = ready;
                         trip.walker.onPage = nullptr;
                         trip.expect(won, "to win the last battle, even with the difficulty turned down to zero");

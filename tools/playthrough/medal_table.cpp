@@ -13,16 +13,20 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "battle/battle.h"
+#include "battle/hit_resolution.h"
 #include "battle/player.h"
 #include "battle/players.h"
 #include "capture/summon.h"
 #include "capture/summons.h"
 #include "items/cards.h"
 #include "playthrough/fight.h"
+#include "playthrough/tactics.h"
 #include "progress/medals.h"
 #include "progress/save_data.h"
 #include "registry.h"
 #include "skills/spells.h"
+#include "skills/weather.h"
 
 namespace vm::dev {
 namespace {
@@ -58,14 +62,6 @@ const std::map<const Medal*, Want>& wants() {
         {&genericHoliday, {Mode, "a holiday, when its quest giver stands in the warp zone"}},
         {&questCompletionist, {Mode, "40 quests, three of them a holiday's"}},
         // The main road wins these on some seeds only, as the battles go.
-        {&criticalCondition,
-         {LegToBuild,
-          "a hero's top critical, which comes only by chance and only to a blow whose critical odds pass 200: a "
-          "staggered foe with bad luck, struck by a brave hero with good luck and a skill of 30 critical odds, the "
-          "most that any has (Mireth's leaf blade and piercing shot, Tovrek's snipe and unload), comes to 230, and a "
-          "top critical 30 times in 100 (4 in 100 without the good luck); the heroes' own skills give each part, "
-          "Dravik's temper the brave, Lirien's starpower the good luck, Whiskett's water slashes the bad luck and "
-          "Mireth's log and lumber trap the stagger, but no rule sets them up together yet"}},
         {&favourableWeather, {LegToBuild, "a foe felled by the weather that a hero called, which strikes by chance"}},
         {&unfavourableWeather, {LegToBuild, "a hero felled by the weather itself, which strikes by chance"}},
         {&berzerkersRage, {LegToBuild, "a hero sent berserk"}},
@@ -240,6 +236,32 @@ Want summonsWant() {
                     Summons::OWNED_SUMMONS.size(), fmt::join(notOwned, ", "))};
 }
 
+// The hardest hit that a hero landed on a foe, one cut of a blow: what made it, and what stood behind it.
+struct HardestHit {
+    int dealt = 0;
+    std::string by, with, on;
+    double critical = 1;
+    bool berserk = false, frozen = false, enchanted = false, invisible = false;
+};
+
+HardestHit& hardestHit() {
+    static HardestHit hardest;
+    return hardest;
+}
+
+std::string describe(const HardestHit& hit) {
+    std::string how;
+    for (const auto& [stood, what] : {std::pair{hit.critical > 2, "a top critical"},
+                                      {hit.critical > 1 && hit.critical <= 2, "a critical"},
+                                      {hit.berserk, "berserk"},
+                                      {hit.frozen, "frozen"},
+                                      {hit.enchanted, "enchanted"},
+                                      {hit.invisible, "unseen"}}) {
+        if (stood) how += fmt::format("{}{}", how.empty() ? ", " : " and ", what);
+    }
+    return fmt::format("{}, {}'s {} on {}{}", hit.dealt, hit.by, hit.with, hit.on, how);
+}
+
 // The two hardest blows: what the road's hardest came to, and what a blow stacks to pass them. The floating number adds
 // up the hits that land on a standing foe while it shows, and no foe's health caps the blow that fells it.
 Want hardestBlowWant(const Medal& medal) {
@@ -247,8 +269,22 @@ Want hardestBlowWant(const Medal& medal) {
             fmt::format("a blow of more than {}, where the road's hardest came to {}: a hero sent berserk strikes "
                         "two and a half times as hard with the skills that berserk strengthens, a frozen foe takes "
                         "twice what any but fire deals, one enchanted twice a blow's and one unseen twice a spell's, "
-                        "and a top critical two and a half times; no rule stacks them yet",
-                        medal.value, SaveData::maxDamage)};
+                        "and a top critical two and a half times; no rule stacks them yet; the hardest single hit "
+                        "came to {}",
+                        medal.value, SaveData::maxDamage, describe(hardestHit()))};
+}
+
+// The top critical: what it takes, and how often the last battle, where the row sets it up, gave it the chance.
+Want topCriticalWant() {
+    return {Needs::LegToBuild,
+            fmt::format("a hero's top critical, which comes only to a blow whose critical odds pass 200, and then by "
+                        "their share above it: a skill of 30 critical odds, the most that any has, struck by a brave "
+                        "hero with good luck at a staggered foe with bad luck comes to 230, a top critical three times "
+                        "in ten, and with any of the four missing to none; the last battle sets them up against the "
+                        "Devourer, whom only Whiskett's water slash makes unlucky, about one time in three, and whose "
+                        "stagger wears off at the end of every round, so it is laid in the round of the blow: {} blows "
+                        "were struck so, and none was a top critical",
+                        blowsSetUpForATopCritical)};
 }
 
 // Every limit break, each hero's own and the bonus ones found in the world, used once: which are still to use, and
@@ -284,6 +320,7 @@ std::optional<Want> wantOf(const Medal* medal, const std::vector<FightReport>& f
     if (medal == &Medals::cardShark) return cardsWant();
     if (medal == &Medals::damage4 || medal == &Medals::damage5) return hardestBlowWant(*medal);
     if (medal == &Medals::gottaCatchEmAll) return summonsWant();
+    if (medal == &Medals::criticalCondition) return topCriticalWant();
     if (medal->epic) return Want{Needs::Mode, "the epic difficulty"};
     const auto want = wants().find(medal);
     if (want == wants().end()) return std::nullopt;
@@ -291,6 +328,25 @@ std::optional<Want> wantOf(const Medal* medal, const std::vector<FightReport>& f
 }
 
 }  // namespace
+
+void watchTheHardestHit() {
+    HitResolution::witness = [](const Target& target, const DamageObject& hit, const HitTally& tally) {
+        HardestHit& hardest = hardestHit();
+        // The weather, and the summons that it sends, win no medal for a blow.
+        const bool byHero = hit.sender && hit.sender->isPlayer && hit.sender != Weather::weatherPlayer.get();
+        if (target.isPlayer || !byHero || tally.dealt <= hardest.dealt) return;
+        const Ptr<Spell> skill = Battle::action.skill.spell();
+        hardest = {.dealt = tally.dealt,
+                   .by = hit.sender->name,
+                   .with = skill ? skill->key : "blow",
+                   .on = std::string(target.className()),
+                   .critical = tally.criticalFactor,
+                   .berserk = hit.sender->has(Status::BERSERK),
+                   .frozen = tally.frozen,
+                   .enchanted = tally.enchanted,
+                   .invisible = tally.invisible};
+    };
+}
 
 void tellMedals(Run& run, const std::vector<FightReport>& fights) {
     int won = 0;

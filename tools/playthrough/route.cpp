@@ -190,7 +190,10 @@ void playStory(Run& run) {
     journey.thorough = thorough;
     keepWhatQuestsWant = scanEveryKind = catchEveryKind = thorough;
     makeSureOfThePlea = charmTheRowForLirien = wearMirethDown = tryEveryLimitBreak = spreadTheVirus = thorough;
-    if (thorough) tellSideLegs(run);
+    if (thorough) {
+        tellSideLegs(run);
+        watchTheHardestHit();
+    }
     if (playLegs(run, journey, thorough) && thorough) tellMedals(run, journey.walker.fights);
 }
 

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
+#include <span>
 
 #include "battle/battle.h"
 #include "battle/foe.h"
@@ -786,6 +788,181 @@ std::optional<Order> embolden(const Player& hero) {
     return std::nullopt;
 }
 
+// ---- A top critical
+
+// A blow lands a top critical, two and a half times as hard, only where its critical odds pass 200, and then by their
+// share above 200. No skill has more than 30, which a brave striker doubles and adds 20 to, good luck on him raises by
+// a quarter and bad luck on the foe by three tenths, and a staggered foe adds 100: 230 with all four, a top critical
+// three times in ten at every cut, and none at all with any of them missing. The stagger wears off at the end of the
+// round, and any critical spends it, so it is laid by whoever acts just before the striker; the rest last a few rounds.
+// A brave foe takes no critical at all.
+constexpr int kSharpestOdds = 30;
+
+bool isSharp(const Spell& skill) {
+    return skill.critical >= kSharpestOdds && !skill.statusOnly && !skill.damage.empty() &&
+           (skill.target == ONE_ENEMY || skill.target == CENTER_ENEMY);
+}
+
+// The boss to strike: the healthiest that is not brave, for it must outlast the setting up.
+Foe* criticalMark() {
+    Foe* mark = nullptr;
+    for (Foe* foe : openFoes()) {
+        const bool great = foe->boxSize == 3 || greatForItsSize(*foe);
+        if (great && !foe->has(Status::BRAVE) && (!mark || foe->realHP > mark->realHP)) mark = foe;
+    }
+    return mark;
+}
+
+Spell* sharpSkill(const Player& hero, const Foe& mark) {
+    for (Spell* skill : readySkills(hero)) {
+        if (isSharp(*skill) && landsOn(*skill, mark)) return skill;
+    }
+    return nullptr;
+}
+
+// The skills that the hero carries, in the forms that the menu offers, ready or cooling.
+std::vector<Spell*> carriedSkills(const Player& hero) {
+    std::vector<Spell*> carried;
+    for (Spell* skill : hero.skillsMain) {
+        if (skill && skill->level != 0) carried.push_back(Spell::getUpgrades(skill));
+    }
+    return carried;
+}
+
+// A skill of the hero's, ready unless said, that gives this status to an ally or to the mark at least this often.
+Spell* giver(const Player& hero, Status status, const Target& to, double leastChance, bool readyOnly = true) {
+    for (Spell* skill : readyOnly ? readySkills(hero) : carriedSkills(hero)) {
+        if (skill->statusEffect != status) continue;
+        const bool toAlly = skill->target == ONE_ALLY;
+        if (to.isPlayer != toAlly) continue;
+        // What a hero gives an ally always lands.
+        if (to.isPlayer) return skill;
+        if (skill->statusChance.empty()) continue;
+        const Foe& foe = *to.asFoe();
+        if (landsOn(*skill, foe) && atLevel(skill->statusChance, *skill) * foe.getResistance(status) >= leastChance)
+            return skill;
+    }
+    return nullptr;
+}
+
+// Bad luck lasts, and is worth trying for at fair odds; a stagger is laid only for certain, in the round of the blow.
+constexpr double kSomeChance = 30, kCertain = 100;
+
+struct Piece {
+    Status status;
+    bool onTheMark;
+    double leastChance;
+};
+
+// In the order that they are laid: the bad luck first, which may take a few tries, and only then what lasts the least.
+constexpr Piece kPieces[] = {{Status::BAD_LUCK, true, kSomeChance},
+                             {Status::BRAVE, false, 0},
+                             {Status::GOOD_LUCK, false, 0},
+                             {Status::STAGGER, true, kCertain}};
+
+// A sharp skill that the hero carries, ready or cooling, that lands on the mark.
+bool carriesSharpSkill(const Player& hero, const Foe& mark) {
+    return std::ranges::any_of(carriedSkills(hero),
+                               [&](Spell* form) { return isSharp(*form) && landsOn(*form, mark); });
+}
+
+// Whether the hero could strike the blow: he carries a sharp skill for it, and is not the one to lay its bad luck,
+// which may take a few tries.
+bool fitToStrike(const Player& hero, const Foe& mark) {
+    return carriesSharpSkill(hero, mark) && !giver(hero, Status::BAD_LUCK, mark, kSomeChance, false);
+}
+
+bool staggers(const Player& hero, const Foe& mark) {
+    return giver(hero, Status::STAGGER, mark, kCertain, false) != nullptr;
+}
+
+// The striker: one of the row fit to strike, with somebody before him, who acts before him in every round and so can
+// lay the stagger; best one who need not lay it himself, since that would take his turn, and then the furthest back.
+Player* criticalStriker(const Foe& mark) {
+    Player* striker = nullptr;
+    for (Player* ally : std::span(Battle::players).subspan(1)) {
+        if (ally->dead || !fitToStrike(*ally, mark)) continue;
+        if (!striker || staggers(*ally, mark) <= staggers(*striker, mark)) striker = ally;
+    }
+    return striker;
+}
+
+std::optional<Order> callIn(const Player& hero, const std::function<bool(const Player&)>& wanted) {
+    for (const int place : {0, 1}) {
+        const Ptr<Player> benched = Battle::standbyPlayers.at(place);
+        if (benched && !benched->dead && wanted(*benched))
+            return Order{"tactics", place == 0 ? Spells::standby1 : Spells::standby2, &hero};
+    }
+    return std::nullopt;
+}
+
+// Whether the striker acts next after this hero in the round: any blow at a staggered foe is critical and spends the
+// stagger, so nobody is to strike between.
+bool comesNext(const Player& hero, const Player& striker) {
+    const auto& row = Battle::players;
+    const auto at = std::ranges::find(row, &hero), strikerAt = std::ranges::find(row, &striker);
+    if (at == row.end() || strikerAt == row.end() || strikerAt <= at || striker.turnTaken) return false;
+    return std::all_of(at + 1, strikerAt, [](const Player* ally) { return ally->dead || !ally->canTakeTurn(); });
+}
+
+// Bad luck comes only from a blow of water, and the gigalith, which feels one element at a time, mostly shrugs it off:
+// against a mark that nobody of the party can make unlucky, nothing of it is set up.
+bool canBeMadeUnlucky(const Foe& mark) {
+    return mark.has(Status::BAD_LUCK) || std::ranges::any_of(Battle::allPlayers(), [&](const Player* ally) {
+               return !ally->dead && giver(*ally, Status::BAD_LUCK, mark, kSomeChance, false);
+           });
+}
+
+// With all four in place the blow goes before any mending, for the stagger wears off at the end of the round; else
+// each piece is laid once the row is seen to.
+std::optional<Order> topCritical(const Player& hero, bool blowOnly) {
+    if (!seekTheTopCritical || Medals::criticalCondition.unlocked) return std::nullopt;
+    Foe* mark = criticalMark();
+    if (!mark || !canBeMadeUnlucky(*mark)) return std::nullopt;
+    Player* striker = criticalStriker(*mark);
+    // Without one, one fit to strike comes in from the bench, but for the first of the row, in the place of one who
+    // is not to lay the bad luck that the mark still lacks.
+    if (!striker) {
+        if (blowOnly) return std::nullopt;
+        const bool first = Battle::players.front() == &hero;
+        const bool needed = !mark->has(Status::BAD_LUCK) && giver(hero, Status::BAD_LUCK, *mark, kSomeChance, false);
+        if (first || needed) return std::nullopt;
+        // Best one who leaves the stagger to another.
+        for (const bool staggering : {false, true}) {
+            const auto order = callIn(hero, [&](const Player& benched) {
+                return fitToStrike(benched, *mark) && staggers(benched, *mark) == staggering;
+            });
+            if (order) return order;
+        }
+        return std::nullopt;
+    }
+    const auto holder = [&](const Piece& piece) -> const Target& {
+        return piece.onTheMark ? static_cast<const Target&>(*mark) : *striker;
+    };
+    const auto missing = [&](const Piece& piece) { return !holder(piece).has(piece.status); };
+    if (&hero == striker && std::ranges::none_of(kPieces, missing) && sharpSkill(hero, *mark)) {
+        ++blowsSetUpForATopCritical;
+        return Order{"skill", sharpSkill(hero, *mark), mark};
+    }
+    if (blowOnly) return std::nullopt;
+    // Each piece waits for those before it; the stagger also for the striker to act next, with his sharp skill ready.
+    const auto next = std::ranges::find_if(kPieces, missing);
+    if (next == std::end(kPieces)) return std::nullopt;
+    const bool strikerNext = comesNext(hero, *striker) && sharpSkill(*striker, *mark);
+    if (next->status == Status::STAGGER && !strikerNext) return std::nullopt;
+    if (Spell* skill = giver(hero, next->status, holder(*next), next->leastChance))
+        return Order{"skill", skill, skill->target == ALL_ENEMY ? nullptr : &holder(*next)};
+    // What nobody in the row can give, one on the bench who can comes in to give, in the place of one who could not
+    // give it either; the striker stays.
+    const auto gives = [&](const Player* ally) {
+        return ally && !ally->dead && giver(*ally, next->status, holder(*next), next->leastChance);
+    };
+    const bool hasAPart = &hero == striker || giver(hero, next->status, holder(*next), next->leastChance, false);
+    const auto givesInTheRow = [&](const Player* ally) { return ally != striker && gives(ally); };
+    if (hasAPart || std::ranges::any_of(Battle::players, givesInTheRow)) return std::nullopt;
+    return callIn(hero, [&](const Player& benched) { return gives(&benched); });
+}
+
 // ---- The pumpkin's temper
 
 // A pumpkin that a blow lands on turns angry, twenty times as strong, until it is mended; and a blow of an element
@@ -1246,6 +1423,7 @@ Order chooseOrder(const Player& hero, bool collecting) {
     }
     if (const auto order = lifeline(hero)) return *order;
     if (const auto order = charmTheRow(hero)) return *order;
+    if (const auto order = topCritical(hero, true)) return *order;
     if (const auto order = heal(hero)) return *order;
     if (benchTheFallenOnce && !Medals::ripInPeace.unlocked) {
         if (const auto order = relieve()) return *order;
@@ -1257,6 +1435,7 @@ Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = letTheVirusGoRound()) return *order;
     if (const auto order = scan()) return *order;
     if (const auto order = capture(collecting)) return *order;
+    if (const auto order = topCritical(hero, false)) return *order;
     if (const auto order = embolden(hero)) return *order;
     if (const auto order = bombAboutToBlow() ? std::nullopt : shield(hero)) return *order;
     if (const auto order = hex(hero)) return *order;

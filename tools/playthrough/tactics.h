@@ -87,6 +87,14 @@ inline bool spareTheShedIdols = false;
 // himself one, he does.
 inline bool fightingAlone = false;
 
+// Whether, against a boss, the row sets up a top critical while none has been struck yet: the striker made brave and
+// lucky, the boss unlucky and staggered, and then the skill of the sharpest critical odds; one who can give what the
+// row lacks is called in from the bench to give it.
+inline bool seekTheTopCritical = false;
+
+// How many blows have been struck with all four in place, each a top critical three times in ten.
+inline int blowsSetUpForATopCritical = 0;
+
 // Whether the hero carries a skill that mends health.
 bool canCure(const Player& hero);
 
