@@ -1,12 +1,14 @@
 #include "playthrough/housekeeping.h"
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "battle/players.h"
+#include "capture/summon.h"
 #include "capture/summons.h"
 #include "front_end/settings.h"
 #include "items/equips.h"
@@ -332,6 +334,28 @@ void improveParty(Pilot& pilot) {
             forge(pilot, *hero, slot);
         }
     }
+}
+
+Summon* carrySummon(Pilot& pilot, const Summon& summon, const Summon* inPlaceOf) {
+    using Summons::PARTY_SUMMONS;
+    const auto holds = [&](const auto& list, const Summon* wanted) { return std::ranges::count(list, wanted) != 0; };
+    if (holds(PARTY_SUMMONS, &summon) || !holds(Summons::OWNED_SUMMONS, &summon)) return nullptr;
+    auto slot = std::ranges::find(PARTY_SUMMONS, inPlaceOf);
+    if (!inPlaceOf || slot == PARTY_SUMMONS.end()) slot = std::ranges::find(PARTY_SUMMONS, nullptr);
+    if (slot == PARTY_SUMMONS.end()) slot = std::prev(PARTY_SUMMONS.end());
+    Summon* const displaced = *slot;
+    openMenu(pilot, "skills", "playerSelect/summons");
+    // A press on a slot takes its summon out, and a press on one of the collection puts it in the first free slot.
+    if (displaced) pilot.press(fmt::format("slot{}", slot - PARTY_SUMMONS.begin() + 1));
+    const std::string icon = "owned/" + summon.fname;
+    for (int page = 2; !pilot.canPress(icon) && pilot.canPress(fmt::format("page{}", page)); ++page)
+        pilot.press(fmt::format("page{}", page));
+    pilot.press(icon);
+    pilot.glance("summons");
+    if (*slot != &summon) throw Fault(summon.fname + " was not put in its slot");
+    closeMenu(pilot);
+    pilot.note("changes of summons");
+    return displaced;
 }
 
 void wardAgainst(Pilot& pilot, const std::vector<std::pair<Element, double>>& harm) {

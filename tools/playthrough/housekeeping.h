@@ -16,6 +16,10 @@ struct Spell;
 }  // namespace vm
 
 // What a player does in the menus. Each of these begins and ends on the map with no page open, except where it says.
+namespace vm {
+struct Summon;
+}  // namespace vm
+
 namespace vm::dev {
 
 class Pilot;
@@ -61,6 +65,11 @@ void improveParty(Pilot& pilot);
 // Swaps each hero's flairs for the ones that best ward off these elements, each weighed by its share of the harm that
 // the foes ahead bring. A flair that another hero wears stays with them; the row is seen to first.
 void wardAgainst(Pilot& pilot, const std::vector<std::pair<Element, double>>& harm);
+
+// Puts a summon that the party owns and does not carry into a slot on the summons page: in place of `inPlaceOf` if
+// the party carries it, or else into a free slot, or else in place of the one in the last slot. The summon that it
+// took the place of, if any.
+Summon* carrySummon(Pilot& pilot, const Summon& summon, const Summon* inPlaceOf = nullptr);
 
 // On the party page, drags the cards so that these heroes, in this order, take the first places: the row that fights.
 void field(Pilot& pilot, const std::vector<std::string>& row);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "capture/summons.h"
 #include "items/items.h"
 #include "overworld/world_state.h"
 #include "playthrough/cabinets.h"
@@ -232,7 +233,8 @@ const SideLeg kPhoenixCabinet{
 // save, back down from the shelf, by Whiskett, who gives the row second lives first and slashes with light, Dravik, who
 // keeps the row brave, and Tovrek, readied as for the hall of mirrors that comes next: the bonus skills found taken up
 // and the AP saved spent, which brings Dravik the last stand that makes the whole row brave. The beheaded knight,
-// called up, does the same, and the summon points are kept for it. A near thing for the row, it is gone in to as often
+// called up, does the same, and the summon points are kept for it: the party carries it in, in place of the summon in
+// its last slot if it has none free, and puts that one back after. A near thing for the row, it is gone in to as often
 // as a super boss; if it holds out, the party comes back for it once more at the end of the side roads, and the medal
 // table tells whether it fell.
 void intoTheDarkHollow(Journey& trip, int tries) {
@@ -240,7 +242,10 @@ void intoTheDarkHollow(Journey& trip, int tries) {
     trip.field({"Whiskett", "Dravik", "Tovrek"});
     takeUpTheBonusSkills(trip);
     spendTheAP(trip);
+    const Summon& knight = *Summons::find("FallenBeheaded");
+    Summon* const setAside = carrySummon(trip.pilot, knight);
     playCabinet(trip, kMaw, tries);
+    if (setAside) carrySummon(trip.pilot, *setAside, &knight);
     trip.pass({120, 125});
     upThroughTheRift(trip);
 }
