@@ -256,8 +256,7 @@ const SideLeg kMawCabinet{240, "maw's cabinet", {}, {}, {}, [](Journey& trip) {
                           }};
 
 // The end of the side roads, where a player comes back for what held out, on a fresh save and with all that the roads
-// since have brought. It is the last chance the road gives them: the robots' leg proves that they fell; the maw's only
-// tells, for it still outlasts all its goes on some seeds, and the medal table says whether it fell.
+// since have brought. It is the last chance the road gives them, and each leg proves that they fell.
 const SideLeg kRoboCabinetAgain{286, "robo's cabinet, again", {}, {}, beaten({&kRobo}), [](Journey& trip) {
                                     if (kRobo.beaten.quantity == 0) meetTheRobots(trip);
                                 }};
@@ -268,7 +267,7 @@ const SideLeg kRoboCabinetAgain{286, "robo's cabinet, again", {}, {}, beaten({&k
 // for a super boss.
 constexpr int kMawLastVisitTries = 15;
 
-const SideLeg kMawCabinetAgain{287, "maw's cabinet, again", {}, {}, {}, [](Journey& trip) {
+const SideLeg kMawCabinetAgain{287, "maw's cabinet, again", {}, {}, beaten({&kMaw}), [](Journey& trip) {
                                    if (kMaw.beaten.quantity != 0) return;
                                    trip.pass({141, 140, 125, 124, 123, 114, 113, 112, 109, 184});
                                    trip.walker.use("shop0");
