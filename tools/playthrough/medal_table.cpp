@@ -155,9 +155,10 @@ const std::map<const Medal*, Want>& wants() {
           "bonus skill is not tried yet"}},
         {&historyLessons,
          {LegToBuild,
-          "the archive's eight old games, played once the party comes to the islands: the praetorian that ends the "
-          "fourth, at the party's own level, may fell the row at every one of eight goes on some seeds, and of eight "
-          "more once the party has taken up its bonus skills and spent its AP"}},
+          "the archive's eight old games, played once the party comes to the islands: the protector that ends the "
+          "second chain's second game, or the praetorian that ends the chain, at the party's own level, may fell the "
+          "row at every one of eight goes on some seeds, and of eight more once the party has taken up its bonus "
+          "skills and spent its AP"}},
     };
     return table;
 }
