@@ -172,10 +172,11 @@ TEST(Tactics, BraceWhileAFoeHoldsACharge) {
 
 // The virus goes round both sides at the carriers' upkeep, and a medal comes once everyone standing carries it: one who
 // plays for it strikes the healthy foes first, and once every foe left is sick, braces while a hero could still catch
-// it, rather than fell the carriers.
+// it, rather than fell the carriers. A hero wholly warded against it makes way for one on the bench who could catch it,
+// and with nobody to make way for, the row does not wait in vain.
 TEST(Tactics, LetsTheVirusGoRoundBeforeFellingTheLastCarriers) {
     dev::BattleSession battle({.seed = 3});
-    battle.setParty({1, 2, 3}, 12);
+    battle.setParty({1, 2, 3, 4}, 12);
     ASSERT_TRUE(battle.begin({"SlimeWater", "SlimeWater"}));
     Foe& sick = *Battle::foes.at(0);
     Foe& well = *Battle::foes.at(1);
@@ -201,6 +202,23 @@ TEST(Tactics, LetsTheVirusGoRoundBeforeFellingTheLastCarriers) {
     for (Player* hero : Battle::players) hero->status[Status::VIRUS] = 0;
     Medals::epidemic.unlocked = true;
     EXPECT_FALSE(braced());
+    Medals::epidemic.unlocked = false;
+
+    // The sprayer wards its bearer wholly against the virus.
+    Player& warded = *Battle::currentPlayer;
+    Equip* const weapon = warded.weapon;
+    const int level = Equips::biohazardblaster.level;
+    Equips::biohazardblaster.level = 5;
+    warded.weapon = &Equips::biohazardblaster;
+    ASSERT_EQ(warded.getResistance(Status::VIRUS), 0);
+    const dev::Order makesWay = order();
+    EXPECT_EQ(makesWay.what.spell(), &Spells::standby1);
+    EXPECT_EQ(makesWay.target, &warded);
+    Battle::standbyPlayers.at(0)->status[Status::BLESS] = 1;
+    EXPECT_FALSE(braced());
+    Battle::standbyPlayers.at(0)->status[Status::BLESS] = 0;
+    warded.weapon = weapon;
+    Equips::biohazardblaster.level = level;
 }
 
 // The cat's double shows no charge while its spirit bomb is gathered, but glows, and drops it at its next turn: the row

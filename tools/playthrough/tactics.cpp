@@ -1169,20 +1169,40 @@ bool playingForTheEpidemic() {
     return spreadTheVirus && !Medals::epidemic.unlocked && !facingBoss() && rowStands();
 }
 
-// A foe who carries the virus is left for last while a hero of the row could still catch it from him.
+// The place on the bench of one who could catch the virus, if anyone there could.
+std::optional<int> catcherOnTheBench() {
+    for (const int place : {0, 1}) {
+        const Ptr<Player> benched = Battle::standbyPlayers.at(place);
+        if (benched && couldCatch(*benched)) return place;
+    }
+    return std::nullopt;
+}
+
+// One who stands in the row wholly warded against the virus, and lacks it, keeps it from ever being everyone's.
+bool wardedAndWell(const Player& hero) {
+    return !hero.dead && !hero.has(Status::VIRUS) && !couldCatch(hero);
+}
+
+// A foe who carries the virus is left for last while a hero of the row could still catch it from him, and nobody
+// warded against it stands in the row but one who could make way for a catcher on the bench.
 bool keptSick(const Foe& foe) {
-    return playingForTheEpidemic() && foe.has(Status::VIRUS) &&
-           std::ranges::any_of(Battle::players, [](const Player* hero) { return couldCatch(*hero); });
+    const auto& row = Battle::players;
+    const bool wardedStays = std::ranges::count_if(row, [](const Player* hero) { return wardedAndWell(*hero); }) >
+                             (catcherOnTheBench() ? 1 : 0);
+    return playingForTheEpidemic() && foe.has(Status::VIRUS) && !wardedStays &&
+           std::ranges::any_of(row, [](const Player* hero) { return couldCatch(*hero); });
 }
 
 // The virus spreads at each carrier's upkeep, to either side, and the medal comes once every fighter who stands on
 // both sides carries it at once. Once every foe who stands is sick, the row braces rather than strike while one of
-// it could still catch it.
-std::optional<Order> letTheVirusGoRound() {
+// it could still catch it, and one warded against it makes way for one on the bench who could, which costs no turn.
+std::optional<Order> letTheVirusGoRound(const Player& hero) {
     std::vector<const Foe*> standing(Battle::foes.begin(), Battle::foes.end());
     std::erase_if(standing, &Foe::dead);
     if (standing.empty() || !std::ranges::all_of(standing, [](const Foe* foe) { return keptSick(*foe); }))
         return std::nullopt;
+    if (const auto place = catcherOnTheBench(); place && wardedAndWell(hero))
+        return Order{"tactics", *place == 0 ? Spells::standby1 : Spells::standby2, &hero};
     return Order{"tactics", Spells::defend};
 }
 
@@ -1432,7 +1452,7 @@ Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = relieve()) return *order;
     if (const auto order = recall(hero)) return *order;
     if (const auto order = brace()) return *order;
-    if (const auto order = letTheVirusGoRound()) return *order;
+    if (const auto order = letTheVirusGoRound(hero)) return *order;
     if (const auto order = scan()) return *order;
     if (const auto order = capture(collecting)) return *order;
     if (const auto order = topCritical(hero, false)) return *order;
