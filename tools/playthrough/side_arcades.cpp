@@ -32,6 +32,10 @@ const Cabinet kRobo{323, "robo", Flags::ROBO_DEFEATED};
 const Cabinet kPhoenix{324, "phoenix", Flags::PHOENIX_DEFEATED};
 const Cabinet kMaw{326, "maw", Flags::MAW_DEFEATED};
 
+// The end of the side roads is the last chance the road gives a cabinet that held out, and each go there wins only
+// about one time in four to six: the party goes in three times as often as for a super boss.
+constexpr int kLastVisitTries = 3 * kSuperBossTries;
+
 // The flooded cellar under the village's lane of shops.
 const SideLeg kBoshCabinet{96, "bosh's cabinet", {}, {}, beaten({&kBosh}), [](Journey& trip) {
                                trip.pass({67});
@@ -159,11 +163,9 @@ void theSnakesFromTheShelf(Journey& trip) {
     backForTheSnakes(trip, kSuperBossTries);
 }
 
-// The end of the side roads is the last chance that the road gives them, and each go wins about one time in four or
-// five: the party goes in three times as often, as at the maw's last visit (on seed 29 they outlasted all twenty goes
-// of the four visits, standing at 10 to 78 %).
+// At the end of the side roads, as often as at every last visit: on seed 29 they had outlasted all twenty goes of the
+// four visits, standing at 10 to 78 %.
 void theSnakesLastVisit(Journey& trip) {
-    constexpr int kLastVisitTries = 15;
     backForTheSnakes(trip, kLastVisitTries);
 }
 
@@ -194,12 +196,12 @@ Proof openChestsTaken(const Cabinet& cabinet, std::initializer_list<int> chests,
 // who syphons them and whose storms strike all three, Tovrek, whose bombs and thunder they fear and whose medipack
 // mends the row, and Dravik, who keeps the row brave. They may yet outlast the row; if they do, the party comes back
 // for them once more at the end of the side roads, and the medal table tells whether they fell.
-void meetTheRobots(Journey& trip) {
+void meetTheRobots(Journey& trip, int tries = kSuperBossTries) {
     trip.pass({141});
-    fromTheGullet(trip, "cat3", [&trip] {
+    fromTheGullet(trip, "cat3", [&trip, tries] {
         trip.pass({48, 49});
         trip.field({"Lirien", "Tovrek", "Dravik"});
-        playCabinet(trip, kRobo, kSuperBossTries);
+        playCabinet(trip, kRobo, tries);
         trip.pass({48, 47});
     });
     trip.pass({142});
@@ -256,24 +258,22 @@ const SideLeg kMawCabinet{240, "maw's cabinet", {}, {}, {}, [](Journey& trip) {
                           }};
 
 // The end of the side roads, where a player comes back for what held out, on a fresh save and with all that the roads
-// since have brought. It is the last chance the road gives them, and each leg proves that they fell.
+// since have brought. It is the last chance the road gives them, and each leg proves that they fell. The robots are
+// met as often as at every last visit: on seed 25 they had outlasted all ten goes of the two visits.
 const SideLeg kRoboCabinetAgain{286, "robo's cabinet, again", {}, {}, beaten({&kRobo}), [](Journey& trip) {
-                                    if (kRobo.beaten.quantity == 0) meetTheRobots(trip);
+                                    if (kRobo.beaten.quantity == 0) meetTheRobots(trip, kLastVisitTries);
                                 }};
 
 // The hall of mirrors and the fights since spend the stores that the maw calls for, and the town's pub lies on the way
-// down to it: the party fills up there first with coffee and burgers (espresso is sold nowhere). Each go wins about one
-// time in five or six, and this is the last chance the road gives it, so the party goes in three times as often as
-// for a super boss.
-constexpr int kMawLastVisitTries = 15;
-
+// down to it: the party fills up there first with coffee and burgers (espresso is sold nowhere), and goes in as often
+// as at every last visit.
 const SideLeg kMawCabinetAgain{287, "maw's cabinet, again", {}, {}, beaten({&kMaw}), [](Journey& trip) {
                                    if (kMaw.beaten.quantity != 0) return;
                                    trip.pass({141, 140, 125, 124, 123, 114, 113, 112, 109, 184});
                                    trip.walker.use("shop0");
                                    stockUp(trip.pilot, {{&Items::coffee, 99}, {&Items::burger, 20}});
                                    trip.pass({109, 112, 113, 114, 123, 124, 125});
-                                   intoTheDarkHollow(trip, kMawLastVisitTries);
+                                   intoTheDarkHollow(trip, kLastVisitTries);
                                }};
 
 }  // namespace
