@@ -377,9 +377,9 @@ TEST(Tactics, CatchesEveryKindNotCaughtYetOnceABoxCouldKeepIt) {
     EXPECT_EQ(boxed.what.spell(), &Spells::capture);
     EXPECT_EQ(boxed.target, &bout.foe(1));
 
-    Summons::info["BearBrown"] = {};
+    Summons::OWNED_SUMMONS.push_back(Summons::find("BearBrown"));
     const dev::Order struck = dev::chooseOrder(hero, false);
-    Summons::info.erase("BearBrown");
+    Summons::OWNED_SUMMONS.pop_back();
     EXPECT_NE(struck.what.spell(), &Spells::capture);
 }
 
@@ -411,7 +411,7 @@ TEST(Tactics, BoxesAProudKindOnceItsAilmentsAndLoweredGuardsLetABoxKeepIt) {
 }
 
 // A kind that a box keeps only once tired, and that one blow fells whole, is boxed fresh, for the box that misses tires
-// it; one that a box keeps however it is thrown, or that is caught already, is not.
+// it, and so is one that was given to a forge; one that a box keeps however it is thrown, or that is owned, is not.
 TEST(Tactics, BoxesAFreshKindThatOnlyATiredBoxWouldKeep) {
     dev::FoeBout bout;
     bout.fight({"BitIce", "SlimeMouse", "BitIce"});
@@ -426,8 +426,12 @@ TEST(Tactics, BoxesAFreshKindThatOnlyATiredBoxWouldKeep) {
     EXPECT_TRUE(boxed()) << "fresh";
     slime.status[Status::TIRED] = 2;
     EXPECT_TRUE(boxed()) << "tired";
-    Summons::info["SlimeMouse"] = {};
+    Summons::OWNED_SUMMONS.push_back(Summons::find("SlimeMouse"));
     EXPECT_FALSE(boxed()) << "caught already";
+    Summons::OWNED_SUMMONS.pop_back();
+    // One given to a forge is gone from the collection, though the bestiary still knows it.
+    Summons::info["SlimeMouse"] = {};
+    EXPECT_TRUE(boxed()) << "given to a forge";
     Summons::info.erase("SlimeMouse");
 }
 

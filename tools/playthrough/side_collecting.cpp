@@ -1,12 +1,16 @@
 // The rounds of a player who counts his chests and cards, played by the thorough road once its other side legs are
 // done: the punishment block's cells, the library's stacks, the spear field's pockets, the caverns under the town's
 // cliffs and the porch and nave of the temple in the frost, and the castaway's cay out at sea.
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
 #include <fmt/format.h>
 
+#include "capture/summon.h"
+#include "capture/summons.h"
 #include "items/items.h"
 #include "overworld/map_data.h"
 #include "overworld/maps.h"
@@ -222,6 +226,56 @@ const SideLeg kCastawayCayLeg{
             trip.pilot.await("the castaway's chest", [&trip] { return trip.walker.stands("chest0"); });
             trip.walker.use("chest0");
             trip.pass({300, 115, 116, 113});
+        });
+    }};
+
+bool owned(std::string_view kind) {
+    return std::ranges::count(Summons::OWNED_SUMMONS, Summons::find(kind)) != 0;
+}
+
+// Meets a camp that comes back, on a save, until a box has kept the kind wanted from it, a few meetings at most. A camp
+// comes back only once the party has been in another part of the world, so between meetings it steps out to one and
+// back.
+void boxFromACampThatComesBack(Journey& trip, std::string_view kind, const std::string& camp,
+                               const std::function<void()>& outAndBack) {
+    constexpr int kMeetings = 4;
+    for (int met = 0; met < kMeetings && !owned(kind); ++met) {
+        if (!trip.walker.stands(camp)) outAndBack();
+        if (!trip.walker.stands(camp) || !trip.riskyFight(camp, kCampTries)) return;
+    }
+}
+
+constexpr int kCairnField = 106, kEntranceHall = 57;
+
+// The forge takes a summon for some pieces, and the road's gear has given away its ice-cream and mouse slimes by now:
+// one who fills the summons book boxes them again where their camps come back, the cairn field's ice house in the
+// valley, down by the ice palace's warp cat, and the fortress's entrance hall, by the gate's.
+const SideLeg kTheSlimesAgain{
+    299,
+    "the slimes again",
+    {},
+    {},
+    {{"summons kept: the ice-cream and mouse slimes", [] { return owned("SlimeIcecream") && owned("SlimeMouse"); }}},
+    [](Journey& trip) {
+        toTheShelf(trip);
+        trip.pass({141});
+        // No warp cat waits in the valley: the party comes down by the ice palace's and walks on by the ford to the
+        // last camp.
+        trip.pass({140, 125});
+        trip.walker.warpBy("cat9");
+        trip.walker.warpBy("cat5");
+        trip.pass({101, 100, 103, kCairnField});
+        boxFromACampThatComesBack(trip, "SlimeIcecream", "foe3", [&trip] {
+            trip.pass({107, 108, 115});
+            trip.pass({108, 107, kCairnField});
+        });
+        trip.pass({107, 108, 115, 112, 113, 114, 123, 124, 125});
+        for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
+        trip.pass({140, 141});
+        fromTheGullet(trip, "cat3", [&trip] {
+            trip.pass({48, 49, kEntranceHall});
+            boxFromACampThatComesBack(trip, "SlimeMouse", "foe0", [&trip] { trip.pass({49, kEntranceHall}); });
+            trip.pass({49, 48, 47});
         });
     }};
 

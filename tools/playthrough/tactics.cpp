@@ -535,8 +535,11 @@ std::optional<Order> scan() {
     return Order{"tactics", Spells::scan};
 }
 
+// A kind missing from the collection: never caught, or given to a forge or a quest since, which the book no longer
+// counts until one is caught again.
 bool uncaught(const Foe& foe) {
-    return Summons::find(foe.className()) && !Summons::info.contains(foe.className());
+    const Summon* summon = Summons::find(foe.className());
+    return summon && std::ranges::count(Summons::OWNED_SUMMONS, summon) == 0;
 }
 
 // A kind not caught yet, which one who fills the summons book catches whenever a box could keep it, but in a boss's
