@@ -1048,6 +1048,51 @@ TEST(Tactics, SetsUpATopCriticalAndCallsInFromTheBenchWhatTheRowLacks) {
     EXPECT_FALSE(gives(dravik, Spells::temper, dravik));
 }
 
+// While the top critical is set up, its sharp skill and its sure stagger cool for a few turns once used: Dravik, the
+// striker, keeps his sharpest skill while the cyclops still lacks a piece, and Mireth, who acts just before him, keeps
+// her lumber trap while his skill cools, though each would strike with it otherwise; once all four are in place she
+// only stands guard.
+TEST(Tactics, KeepsTheSharpSkillAndTheStaggerForTheTopCritical) {
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::seekTheTopCritical, [](bool* flag) {
+        *flag = false;
+        Medals::criticalCondition.unlocked = false;
+        Spell::getUpgrades(&Spells::cataclysmiccut)->cooldown = 0;
+    });
+    Medals::criticalCondition.unlocked = false;
+    const DoubleFight fight("BossCyclopsDesert", {4, 1, 2, 5, 3});
+    ASSERT_TRUE(fight.begun());
+    DoubleFight::guardTheRow();
+    DoubleFight::giveSecondLives();
+    Player& mireth = DoubleFight::hero(4);
+    Player& dravik = DoubleFight::hero(1);
+    Player& whiskett = *Players::byNumber(5);
+    ASSERT_EQ(Battle::standbyPlayers.at(0).get(), &whiskett);
+    std::ranges::fill(whiskett.skillsMain, &Spells::waterslash);
+    std::ranges::fill(dravik.skillsMain, &Spells::cataclysmiccut);
+    std::ranges::fill(mireth.skillsMain, &Spells::lumber);
+    Foe& cyclops = DoubleFight::theDouble();
+    cyclops.status[Status::BAD_LUCK] = 3;
+    dravik.status[Status::BRAVE] = 3;
+    const auto uses = [](const Player& hero, Spell& skill) {
+        const dev::Order order = dev::chooseOrder(hero, false);
+        return order.what.spell() && Spell::getUpgrades(order.what.spell())->getBase() == skill.getBase();
+    };
+
+    EXPECT_TRUE(uses(dravik, Spells::cataclysmiccut));
+    dev::seekTheTopCritical = true;
+    EXPECT_FALSE(uses(dravik, Spells::cataclysmiccut));
+    Spell::getUpgrades(&Spells::cataclysmiccut)->cooldown = 3;
+    dev::seekTheTopCritical = false;
+    EXPECT_TRUE(uses(mireth, Spells::lumber));
+    dev::seekTheTopCritical = true;
+    EXPECT_FALSE(uses(mireth, Spells::lumber));
+    // With all four in place, she strikes nothing, for any critical of hers would spend his stagger.
+    Spell::getUpgrades(&Spells::cataclysmiccut)->cooldown = 0;
+    dravik.status[Status::GOOD_LUCK] = 3;
+    cyclops.status[Status::STAGGER] = 1;
+    EXPECT_EQ(dev::chooseOrder(mireth, false).what.spell(), &Spells::defend);
+}
+
 // Against the stone double, Tovrek's poison gas, which poisons it for certain, goes before his harder beam while the
 // stacks that it gives still fit under the most the double can hold; Dravik's bramble blades, which poison it only
 // now and then, do not go before his harder water blades.

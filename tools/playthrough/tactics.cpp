@@ -950,8 +950,11 @@ std::optional<Order> topCritical(const Player& hero, bool blowOnly) {
     if (blowOnly) return std::nullopt;
     // Each piece waits for those before it; the stagger also for the striker to act next, with his sharp skill ready.
     const auto next = std::ranges::find_if(kPieces, missing);
-    if (next == std::end(kPieces)) return std::nullopt;
     const bool strikerNext = comesNext(hero, *striker) && sharpSkill(*striker, *mark);
+    // With all four in place, whoever acts just before the striker strikes nothing, for any critical would spend the
+    // stagger that is his.
+    if (next == std::end(kPieces))
+        return strikerNext ? std::optional<Order>{{"tactics", Spells::defend}} : std::nullopt;
     if (next->status == Status::STAGGER && !strikerNext) return std::nullopt;
     if (Spell* skill = giver(hero, next->status, holder(*next), next->leastChance))
         return Order{"skill", skill, skill->target == ALL_ENEMY ? nullptr : &holder(*next)};
@@ -964,6 +967,23 @@ std::optional<Order> topCritical(const Player& hero, bool blowOnly) {
     const auto givesInTheRow = [&](const Player* ally) { return ally != striker && gives(ally); };
     if (hasAPart || std::ranges::any_of(Battle::players, givesInTheRow)) return std::nullopt;
     return callIn(hero, [&](const Player& benched) { return gives(&benched); });
+}
+
+// While the top critical is being set up, the striker keeps his sharp skill and the one who acts just before him the
+// skill that staggers for certain, rather than strike with them at any other time: each cools for a few turns, and
+// the four pieces come together only now and then.
+bool keptForTheTopCritical(const Player& hero, const Spell& skill) {
+    if (!seekTheTopCritical || Medals::criticalCondition.unlocked) return false;
+    Foe* mark = criticalMark();
+    if (!mark || !canBeMadeUnlucky(*mark)) return false;
+    const Player* striker = criticalStriker(*mark);
+    if (!striker) return false;
+    if (&hero == striker) return isSharp(skill) && landsOn(skill, *mark);
+    const auto& row = Battle::players;
+    const auto at = std::ranges::find(row, &hero);
+    const bool justBefore = at != row.end() && at + 1 != row.end() && *(at + 1) == striker;
+    return justBefore && skill.statusEffect == Status::STAGGER && !skill.statusChance.empty() &&
+           atLevel(skill.statusChance, skill) * mark->getResistance(Status::STAGGER) >= kCertain;
 }
 
 // ---- The pumpkin's temper
@@ -1379,7 +1399,9 @@ Order strike(const Player& hero, bool holdBack) {
     for (Spell* skill : std::span(hero.skillsLimit).first(isLimitReady(hero) ? hero.skillsLimit.size() : 1)) {
         if (skill && skill->level != 0 && skill->owned) best.consider("attack", *skill);
     }
-    for (Spell* skill : readySkills(hero)) best.consider("skill", *skill);
+    for (Spell* skill : readySkills(hero)) {
+        if (!keptForTheTopCritical(hero, *skill)) best.consider("skill", *skill);
+    }
     // Summon points are saved for a boss, but a full gauge is spent even if a skill would hit harder.
     const bool gaugeFull = Battle::SP == Battle::maxSP;
     BestBlow summoned(hero, holdBack);
