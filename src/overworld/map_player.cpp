@@ -198,6 +198,7 @@ void MapPlayer::seeThrough() {
     } else {
         standBack(kStandBack);
     }
+    drawBeforeFront();
     const double stoodBack = std::min(standBack_ / kStandBack, 1.0);
     if (hidden.empty()) {
         figure_->fadedBox.reset();
@@ -208,6 +209,26 @@ void MapPlayer::seeThrough() {
     }
     figure_->fadedAlpha = mix(kSeeThrough, kSeeThroughStoodBack, stoodBack);
     figure_->fadedRim = kOutline;
+}
+
+void MapPlayer::drawBeforeFront() {
+    // Stood back, his feet come down past the top of a log pile or the like on the row in front, which is drawn after
+    // his row and would cover his legs: he is drawn after that row as long as his feet stand over it.
+    const std::optional<double> front = stepping_ ? std::nullopt : maps_.topInFront(cell);
+    const double foot = localToGlobal({}).y, scale = localToGlobal({0, 1}).y - foot;
+    const bool overFront = front && foot + standBack_ * scale > *front;
+    // Stepping onto his cell sets his depth again, so it is kept to every frame.
+    const double raised = (cell + Dir::DOWN).footY() + kCellHeight / 2.0;
+    if (overFront) {
+        beforeFront_ = true;
+        if (depth == raised) return;
+        depth = raised;
+    } else {
+        if (!std::exchange(beforeFront_, false)) return;
+        // Otherwise as `step` and `updatePosition` leave him: on the lower of the cells he is stepping between.
+        depth = std::max(cell.footY(), previous_.footY()) + 0.5;
+    }
+    maps_.sortRows();
 }
 
 void MapPlayer::standBack(double goal) {

@@ -76,6 +76,8 @@ private:
     void showWarp(double gone);
     // Eases the figure to stand back this far from the cell's foot.
     void standBack(double goal);
+    // Draws him after the row in front while his stood-back feet reach down over what stands there.
+    void drawBeforeFront();
     // Places the figure in the clip: raised by the raft or a warp, lowered by standing back.
     void liftFigure();
 
@@ -87,6 +89,7 @@ private:
     Dir pose_ = Dir::NONE;  // the way he is seen standing; NONE during an action
     bool doneDue_ = false;
     bool stepping_ = false;
+    bool beforeFront_ = false;
     double standBack_ = 0, standBackGoal_ = 0, warpRise_ = 0;
     double overHead_ = 0;  // how far his hat rises above a bare head, while he stands back
     bool skinDirty_ = false;

@@ -372,6 +372,25 @@ Maps::Behind Maps::hiddenBehind(Cell hero) const {
     return hidden;
 }
 
+std::optional<double> Maps::topInFront(Cell hero) const {
+    const Cell front = hero + Dir::DOWN;
+    std::optional<double> top;
+    const auto rise = [&top](const Clip& thing) {
+        const double y = thing.stageBounds().y;
+        top = std::min(top.value_or(y), y);
+    };
+    for (const Ref<MapObject>& each : objects_) {
+        if (each->cell == front && each->active() && each->visible && !each->isFlat()) rise(*each);
+    }
+    // A prop stands on its cell's foot, give or take its jitter.
+    for (const MapSprite* prop : planted_) {
+        if (prop->visible && std::abs(prop->x - front.footX()) < kCellWidth / 2.0 &&
+            std::abs(prop->y - front.footY()) < kCellHeight / 2.0)
+            rise(*prop);
+    }
+    return top;
+}
+
 void Maps::sortRows() {
     if (!settingUp_) rows_->sortChildren([](const Clip& each) { return static_cast<const MapSprite&>(each).depth; });
 }

@@ -116,6 +116,9 @@ public:
         double risen = 0;
     };
     Behind hiddenBehind(Cell hero) const;
+    // The top, in the stage's coordinates, of the highest thing drawn on the cell in front of this one, a prop or an
+    // object, or nothing if the cell is bare.
+    std::optional<double> topInFront(Cell hero) const;
 
     // ---- The hero
 

@@ -486,6 +486,35 @@ TEST_F(Objects, BeforeWhatHeUsesTheHeroStandsBackSoThatItsTopShowsAboveHisHeadAn
     expectChestAboveAndHeadHisOwn("before the open chest in a tall hat", false);
 }
 
+TEST_F(Objects, StoodBackTheHeroIsDrawnInFrontOfWhatStandsOnTheRowBelowHim) {
+    // Stood back, his feet reach down over what stands in front of him, which was drawn over his legs.
+    sketch(kHome, {"", "#.....", "#.....", "#.....", "#....."}, "chest0 2,1; chest1 2,3; chest2 4,3", [] {
+        for (const int chest : {0, 1, 2}) initChest(chest, {Items::wood});
+    });
+    const auto drawnBefore = [](const Clip& back, const Clip& front) {
+        const auto& rows = back.parent()->children();
+        const auto at = [&](const Clip& clip) {
+            return std::ranges::find_if(rows, [&](const Ref<Clip>& each) { return each.get() == &clip; });
+        };
+        return at(back) < at(front);
+    };
+    const auto chestAt = [&](Cell at) -> MapObject& {
+        for (const Ref<MapObject>& each : screen().objects()) {
+            if (each->cell == at) return *each;
+        }
+        throw std::logic_error("no chest there");
+    };
+    enter({4, 2});
+    EXPECT_TRUE(drawnBefore(*screen().player, chestAt({4, 3})))
+        << "with nothing behind him to stand back from, he stands on his row";
+    enter({2, 2});
+    ASSERT_GT(screen().player->stageBounds().bottom(), chestAt({2, 3}).stageBounds().y + 4)
+        << "his feet over the chest in front";
+    EXPECT_TRUE(drawnBefore(chestAt({2, 3}), *screen().player)) << "and he in front of it";
+    go({1, 2});
+    EXPECT_TRUE(drawnBefore(*screen().player, chestAt({2, 3}))) << "and back on his row once he steps away";
+}
+
 TEST_F(Objects, AStandEmptiedForGoodNoLongerShowsThroughTheHero) {
     sketch(kHome, {"", "#....", "#....", "#...."}, "ped0 1,1; ped1 3,1", [] {
         initPed(0, 36, Items::coffee, false);
