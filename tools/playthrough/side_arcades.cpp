@@ -32,10 +32,6 @@ const Cabinet kRobo{323, "robo", Flags::ROBO_DEFEATED};
 const Cabinet kPhoenix{324, "phoenix", Flags::PHOENIX_DEFEATED};
 const Cabinet kMaw{326, "maw", Flags::MAW_DEFEATED};
 
-// The end of the side roads is the last chance the road gives a cabinet that held out, and each go there wins only
-// about one time in four to six: the party goes in three times as often as for a super boss.
-constexpr int kLastVisitTries = 3 * kSuperBossTries;
-
 // The flooded cellar under the village's lane of shops.
 const SideLeg kBoshCabinet{96, "bosh's cabinet", {}, {}, beaten({&kBosh}), [](Journey& trip) {
                                trip.pass({67});

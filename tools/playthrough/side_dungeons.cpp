@@ -18,7 +18,7 @@
 namespace vm::dev {
 
 // A thorough player who has read how a super boss fights weakens and curses it, and strips its guard.
-bool meetSuperBoss(Journey& trip, const SuperBoss& boss) {
+bool meetSuperBoss(Journey& trip, const SuperBoss& boss, int tries) {
     trip.field(boss.row);
     // Dressed against its harm, the row goes straight in: a change of clothes before the fight would undo the wards.
     std::function<void()> ready;
@@ -28,7 +28,7 @@ bool meetSuperBoss(Journey& trip, const SuperBoss& boss) {
         ready = std::exchange(trip.walker.beforeBattle, [] {});
     }
     sapTheBoss = true;
-    const bool beaten = trip.riskyFight(boss.marker, kSuperBossTries);
+    const bool beaten = trip.riskyFight(boss.marker, tries);
     sapTheBoss = false;
     if (ready) trip.walker.beforeBattle = ready;
     if (beaten) {

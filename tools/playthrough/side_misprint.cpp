@@ -1,11 +1,13 @@
 // The Misprint, the page of the world that was printed wrong, behind the temple of the Forgotten Ruins, played by the
 // thorough road.
 #include <functional>
+#include <vector>
 
 #include "items/items.h"
 #include "overworld/npcs/npcs.h"
 #include "playthrough/housekeeping.h"
 #include "playthrough/quest_proofs.h"
+#include "playthrough/readying.h"
 #include "playthrough/route.h"
 #include "playthrough/super_boss.h"
 #include "playthrough/tactics.h"
@@ -76,11 +78,29 @@ void toTheMisprintsThing(Journey& trip, const std::function<void()>& meetIt) {
     trip.pass({140, 141, 142});
 }
 
+// Met on a save as the super bosses are, the hoard spent on it and the row's guard raised, by Dravik and Tovrek, whose
+// blades and shells curse and weaken it, with Whiskett; readied first, if asked, as for the hall of mirrors: the bonus
+// skills found taken up by the row and the AP saved spent.
+void meetTheMisprintsThing(Journey& trip, int tries, bool readied) {
+    toTheMisprintsThing(trip, [&trip, tries, readied] {
+        const SuperBoss thing{"foe0", {}, "snowflake", {"Dravik", "Tovrek", "Whiskett"}};
+        if (readied) {
+            trip.field(thing.row);
+            takeUpTheBonusSkills(trip);
+            spendTheAP(trip);
+        }
+        asForABoss = true;
+        meetSuperBoss(trip, thing, tries);
+        asForABoss = false;
+    });
+}
+
 // It is met first once the hydra is beaten, by the strongest party the road has, as any foe is; it has felled that
 // party every time. Nothing wards it from a curse or weakness, which wear its blows and its guard down turn by turn, so
-// the party comes back for it as soon as the provisions are laid in and meets it as it met the super bosses: the hoard
-// spent on it and the row's guard raised, by Dravik and Tovrek, whose blades and shells curse and weaken it, with
-// Whiskett.
+// the party comes back for it as soon as the provisions are laid in and meets it as it met the super bosses. It may
+// yet hold out, left at a few hundredths on seed 48, so the party comes back for it once more at the end of the side
+// roads, readied as for the hall of mirrors (the bonus skills found taken up and the AP saved spent), as often as at
+// every last visit.
 const SideLeg kUnderlegs{
     226,
     "underlegs",
@@ -95,13 +115,8 @@ const SideLeg kUnderlegs{
                 trip.tellUnbeaten("snowflake");
         });
     },
-    {236, [](Journey& trip) {
-         toTheMisprintsThing(trip, [&trip] {
-             asForABoss = true;
-             meetSuperBoss(trip, {"foe0", {}, "snowflake", {"Dravik", "Tovrek", "Whiskett"}});
-             asForABoss = false;
-         });
-     }}};
+    std::vector<SecondGo>{{236, [](Journey& trip) { meetTheMisprintsThing(trip, kSuperBossTries, false); }},
+                          {284, [](Journey& trip) { meetTheMisprintsThing(trip, kLastVisitTries, true); }}}};
 
 }  // namespace
 }  // namespace vm::dev
