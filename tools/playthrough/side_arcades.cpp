@@ -210,19 +210,23 @@ const SideLeg kRoboCabinet{245, "robo's cabinet", {}, {}, {}, [](Journey& trip) 
 
 // The oven under the first sand cave, whose three firebirds each rise once again, take back a spare life after every
 // turn of their own and hatch a fresh one for any that falls for good: Whiskett sends them berserk in turn, which keeps
-// them from either, and Lirien's storms and Dravik's cyclones fell them while they are. They may yet outlast the row,
-// and the medal table tells whether they did.
+// them from either, and Lirien's storms and Dravik's cyclones fell them while they are. They may yet outlast the row;
+// if they do, the party comes back for them once more at the end of the side roads.
+void intoTheOven(Journey& trip, int tries) {
+    trip.pass({141});
+    fromTheGullet(trip, "cat1", [&trip, tries] {
+        trip.pass({26, 30, 31, 166});
+        trip.field({"Whiskett", "Lirien", "Dravik"});
+        playCabinet(trip, kPhoenix, tries);
+        trip.pass({31, 30, 26, 22});
+    });
+    trip.pass({142});
+}
+
 const SideLeg kPhoenixCabinet{
     239, "phoenix's cabinet", {}, {}, {openChestsTaken(kPhoenix, {1, 2}, "the oven")}, [](Journey& trip) {
         trip.syllabus.insert(trip.syllabus.begin(), 4, &Spells::berserk);
-        trip.pass({141});
-        fromTheGullet(trip, "cat1", [&trip] {
-            trip.pass({26, 30, 31, 166});
-            trip.field({"Whiskett", "Lirien", "Dravik"});
-            playCabinet(trip, kPhoenix, kSuperBossTries);
-            trip.pass({31, 30, 26, 22});
-        });
-        trip.pass({142});
+        intoTheOven(trip, kSuperBossTries);
     }};
 
 // The dark hollow off the Stonefall's ledge, where the maw strikes twice in every round, every blow of its arms and
@@ -256,6 +260,11 @@ const SideLeg kMawCabinet{240, "maw's cabinet", {}, {}, {}, [](Journey& trip) {
 // The end of the side roads, where a player comes back for what held out, on a fresh save and with all that the roads
 // since have brought. It is the last chance the road gives them, and each leg proves that they fell. The robots are
 // met as often as at every last visit: on seed 25 they had outlasted all ten goes of the two visits.
+// The firebirds outlasted their five goes on seeds 71, 72 and 74.
+const SideLeg kPhoenixCabinetAgain{283, "phoenix's cabinet, again", {}, {}, beaten({&kPhoenix}), [](Journey& trip) {
+                                       if (kPhoenix.beaten.quantity == 0) intoTheOven(trip, kLastVisitTries);
+                                   }};
+
 const SideLeg kRoboCabinetAgain{286, "robo's cabinet, again", {}, {}, beaten({&kRobo}), [](Journey& trip) {
                                     if (kRobo.beaten.quantity == 0) meetTheRobots(trip, kLastVisitTries);
                                 }};
