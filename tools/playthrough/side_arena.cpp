@@ -9,10 +9,12 @@
 #include <fmt/format.h>
 
 #include "battle/player.h"
+#include "overworld/map_data.h"
 #include "playthrough/fight.h"
 #include "playthrough/housekeeping.h"
 #include "playthrough/sea.h"
 #include "playthrough/tactics.h"
+#include "shell/flags.h"
 #include "shell/game.h"
 #include "skills/spells.h"
 
@@ -50,17 +52,6 @@ std::string howItStopped(const std::vector<FightReport>& fights) {
                        range(fewest, most, " turns"), range(least, fullest, " %"));
 }
 
-std::string tally(const std::array<Gauntlet, 5>& gauntlets) {
-    static constexpr std::array<std::string_view, 5> kHeroes{"Dravik", "Lirien", "Tovrek", "Mireth", "Whiskett"};
-    std::string told;
-    for (int hero = 0; hero < 5; ++hero) {
-        const Gauntlet& gauntlet = gauntlets[hero];
-        told += fmt::format("{}{} {} of {}{}", told.empty() ? "" : ", ", kHeroes[hero], gauntlet.won, kBouts,
-                            gauntlet.stoppedBy);
-    }
-    return told;
-}
-
 // Down through the hero's gate, the ten bouts in their order, each on a save, again if it is lost, as a player would:
 // a bout lost only sends him back to the sand, but the gauntlet's count starts over once he goes back up. Then the
 // prize that falls once all ten are won, and back up by his gate. Says how far he came.
@@ -88,23 +79,56 @@ Gauntlet runTheGauntlet(Journey& trip, int number) {
     return gauntlet;
 }
 
+// A hero's gauntlet is done for good once he has won all ten of it in one visit.
+const std::array<Flag*, 5> kDone{&Flags::P1_ARENA_DONE, &Flags::P2_ARENA_DONE, &Flags::P3_ARENA_DONE,
+                                 &Flags::P4_ARENA_DONE, &Flags::P5_ARENA_DONE};
+
+bool allDone() {
+    return std::ranges::all_of(kDone, [](const Flag* done) { return done->quantity != 0; });
+}
+
+// From the ring beach into the lobby, each hero whose gauntlet is not done yet down to his bouts in turn, the champions
+// of the lobby talked to and their prizes taken, and out to the islands again. Tells how far each hero came.
+void playTheGauntlets(Journey& trip, std::string_view heading) {
+    static constexpr std::array<std::string_view, 5> kHeroes{"Dravik", "Lirien", "Tovrek", "Mireth", "Whiskett"};
+    trip.pass({311, kLobby});
+    std::string told;
+    spareTheShedIdols = true;
+    for (int hero = 1; hero <= 5; ++hero) {
+        if (kDone[hero - 1]->quantity != 0) continue;
+        const Gauntlet gauntlet = runTheGauntlet(trip, hero);
+        told += fmt::format("{}{} {} of {}{}", told.empty() ? "" : ", ", kHeroes[hero - 1], gauntlet.won, kBouts,
+                            gauntlet.stoppedBy);
+    }
+    spareTheShedIdols = false;
+    trip.pilot.run.say(fmt::format("  {}: {}", heading, told));
+    // Coming back up from the last gauntlet, the champion's chests fall in the lobby.
+    trip.walker.explore();
+    trip.pass({311, 310});
+}
+
 // The ring is met once the party first comes to the islands, down the Outer Sea: its bouts are fought at the hero's
 // own level, and pay nothing.
 // A lone hero at the islands' level is felled in one to three turns in many bouts, whatever he does, so the ring is
-// not yet won on every seed: the leg tells how far each hero came. Coming back later would not help: the bouts stand
-// at the hero's own level and grow harder with every level past 32 and with what the party has done off the road.
+// not yet won on every seed: the leg tells how far each hero came.
 const SideLeg kArena{188, "the arena", {}, {}, {}, [](Journey& trip) {
                          sailToTheLastIslands(trip);
-                         trip.pass({311, kLobby});
-                         std::array<Gauntlet, 5> gauntlets{};
-                         spareTheShedIdols = true;
-                         for (int hero = 1; hero <= 5; ++hero) gauntlets[hero - 1] = runTheGauntlet(trip, hero);
-                         spareTheShedIdols = false;
-                         trip.pilot.run.say("  the arena's bouts won: " + tally(gauntlets));
-                         // Coming back up from the last gauntlet, the champion's chests fall in the lobby.
-                         trip.walker.explore();
-                         trip.pass({311, 310});
+                         playTheGauntlets(trip, "the arena's bouts won");
                      }};
+
+// Once the side roads are done, a player comes back for the gauntlets that stopped short. The bouts stand at the
+// hero's own level and grow harder with every level past 32 and with what the party has done off the road, so the
+// earlier bouts are lost more often than at the islands; but Mireth's fallen, who stopped her at the islands, may
+// fall to her by then.
+const SideLeg kArenaAgain{282, "the arena, again", {}, {}, {}, [](Journey& trip) {
+                              if (allDone()) return;
+                              if (MapData::mapNo != 142) trip.pass({142});
+                              fromTheShelfToTown(trip, [&trip] {
+                                  sailToTheLastIslands(trip);
+                                  playTheGauntlets(trip, "the arena's bouts won on coming back");
+                                  trip.pass({309, 308, 302, 300, 115, 116, 113});
+                              });
+                          }};
 
 }  // namespace
 }  // namespace vm::dev
