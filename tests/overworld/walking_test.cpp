@@ -192,6 +192,19 @@ TEST(LayoutFile, ReadsWhatAChestHoldsInItsOrder) {
     EXPECT_EQ(holds[3].count, 3);
 }
 
+TEST(LayoutFile, NoPropOrWallOfAnyScreenCanBeWalkedOn) {
+    // The town's log piles shared their letter with the lily pads, and were walked over as pads.
+    ASSERT_GT(layouts().size(), 200U);
+    for (const auto& [map, layout] : layouts()) {
+        for (int index = 0; index < Constants::gridSquares; ++index) {
+            const Cell cell = Cell::ofIndex(index);
+            const char terrain = layout.terrainAt(cell);
+            if (!layout.theme->prop(terrain) && !layout.theme->wall(terrain)) continue;
+            EXPECT_EQ(layout.codeAt(cell), Tile::WALL) << layout.file << " at " << cell.x << "," << cell.y;
+        }
+    }
+}
+
 TEST(LayoutFile, GivesEachPlaceOfTheWorldToOneScreen) {
     Layout intruder = *findLayout(22);
     intruder.map = 23;

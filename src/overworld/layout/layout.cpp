@@ -213,9 +213,13 @@ void readRow(Layout& layout, const ContentLine& line, const std::vector<std::str
     for (int column = 0; column < Constants::gridWidth; ++column) {
         const char ground = words[1][column], terrain = words[2][column];
         if (!layout.theme->ground(ground)) line.fail(fmt::format("the theme has no ground '{}'", ground));
-        const bool known = terrain == Layout::kBare || layout.theme->wall(terrain) || layout.theme->prop(terrain) ||
-                           std::ranges::count(kMarkings, terrain, &Marking::symbol);
-        if (!known) line.fail(fmt::format("the theme has no terrain '{}'", terrain));
+        const bool own = layout.theme->wall(terrain) || layout.theme->prop(terrain);
+        const bool marking = std::ranges::count(kMarkings, terrain, &Marking::symbol) > 0;
+        if (terrain != Layout::kBare && !own && !marking)
+            line.fail(fmt::format("the theme has no terrain '{}'", terrain));
+        // A marking means the same everywhere, so a theme's wall or prop under its symbol would be walked as the
+        // marking while it is drawn as the theme's.
+        if (own && marking) line.fail(fmt::format("the theme's terrain '{}' is also a marking", terrain));
     }
 }
 
