@@ -180,6 +180,8 @@ void MapPlayer::seeThrough() {
     constexpr double kShort = 0.75;
     // Short of the row in front, so that he is still seen to stand on his own and to be drawn behind what stands there.
     constexpr double kFarthestBack = 0.9 * kCellHeight;
+    // A hat that rises this far above a bare head is tall; a third of a cell aside shows a chest's corner beside it.
+    constexpr double kTallHat = 8, kAside = kCellWidth / 3.0;
     // About as wide as the dark line round him, which stays strong: faded with the rest, his head's shape was lost
     // against what showed through it.
     constexpr double kOutline = 2.5;
@@ -194,7 +196,10 @@ void MapPlayer::seeThrough() {
         // by as much as his hat rises above a bare head, and by as much again as an open lid stands above a shut one,
         // so that the box's mouth and lock show between the lid and his hat.
         if (standBackGoal_ == 0) overHead_ = std::max(0.0, -figure_->stillBounds().y - MapFigure::kHeight);
-        standBack(std::min(kStandBack + overHead_ + behind.risen, kFarthestBack));
+        // A tall hat still hid the chest's foot just where its crown ended, so that the chest read as stacked on it:
+        // he stands a little aside too, and a lower corner of the chest shows beside his hat, down to the ground.
+        const double aside = overHead_ > kTallHat ? kAside * sideWithRoom() : 0;
+        standBack(std::min(kStandBack + overHead_ + behind.risen, kFarthestBack), aside);
     } else {
         standBack(kStandBack);
     }
@@ -231,22 +236,34 @@ void MapPlayer::drawBeforeFront() {
     maps_.sortRows();
 }
 
-void MapPlayer::standBack(double goal) {
+void MapPlayer::standBack(double goal, double aside) {
     // Quick enough to be over as he comes to rest, slow enough not to jump.
     constexpr int kStandBackTicks = 5;
-    if (goal == standBackGoal_) return;
+    if (goal == standBackGoal_ && aside == asideGoal_) return;
     standBackGoal_ = goal;
+    asideGoal_ = aside;
     standingBack_.cancel();
     standingBack_ = animate(
         kStandBackTicks,
-        [this, from = standBack_, goal](double share) {
+        [this, from = standBack_, goal, fromAside = aside_, aside](double share) {
             standBack_ = mix(from, goal, share);
+            aside_ = mix(fromAside, aside, share);
             liftFigure();
         },
         Ease::inOut);
 }
 
+double MapPlayer::sideWithRoom() const {
+    // Toward open ground, so that he does not step into what stands beside him.
+    const auto open = [this](Dir side) {
+        const Cell beside = cell + side;
+        return beside.onGrid() && maps_.grid.hasStandingRoom(beside) && !maps_.standingCells().test(beside.index());
+    };
+    return open(Dir::RIGHT) || !open(Dir::LEFT) ? 1 : -1;
+}
+
 void MapPlayer::liftFigure() {
+    figure_->x = aside_;
     figure_->y = (watered ? -kRaftLift : 0) - warpRise_ + standBack_;
 }
 

@@ -75,7 +75,9 @@ private:
     void hideBubble();
     void showWarp(double gone);
     // Eases the figure to stand back this far from the cell's foot.
-    void standBack(double goal);
+    void standBack(double goal, double aside = 0);
+    // 1 to stand aside to the right, -1 to the left.
+    double sideWithRoom() const;
     // Draws him after the row in front while his stood-back feet reach down over what stands there.
     void drawBeforeFront();
     // Places the figure in the clip: raised by the raft or a warp, lowered by standing back.
@@ -90,7 +92,7 @@ private:
     bool doneDue_ = false;
     bool stepping_ = false;
     bool beforeFront_ = false;
-    double standBack_ = 0, standBackGoal_ = 0, warpRise_ = 0;
+    double standBack_ = 0, standBackGoal_ = 0, aside_ = 0, asideGoal_ = 0, warpRise_ = 0;
     double overHead_ = 0;  // how far his hat rises above a bare head, while he stands back
     bool skinDirty_ = false;
     bool leaving_ = false;

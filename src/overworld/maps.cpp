@@ -391,6 +391,23 @@ std::optional<double> Maps::topInFront(Cell hero) const {
     return top;
 }
 
+StandingCells Maps::standingCells() const {
+    StandingCells standing;
+    const auto mark = [&standing](Cell cell) {
+        if (cell.onGrid()) standing.set(cell.index());
+    };
+    for (const Ref<MapObject>& each : objects_) {
+        if (each->active() && each->visible && !each->isFlat()) mark(each->cell);
+    }
+    // A prop stands on its cell's foot, give or take its jitter.
+    for (const MapSprite* prop : planted_) {
+        const Cell cell{toInt(std::floor(prop->x / kCellWidth)),
+                        toInt(std::round((prop->y - Cell{}.footY()) / kCellHeight))};
+        if (prop->visible) mark(cell);
+    }
+    return standing;
+}
+
 void Maps::sortRows() {
     if (!settingUp_) rows_->sortChildren([](const Clip& each) { return static_cast<const MapSprite&>(each).depth; });
 }
@@ -543,7 +560,7 @@ void Maps::select(Cell clicked) {
     if (player->boosting || busy > 0 || (player->busy && path.empty()) || !heroCell().onGrid() ||
         !scenesAfterWalkingIn_.empty())
         return;
-    const std::optional<Errand> errand = planErrand(grid, heroCell(), clicked, Footwear::held());
+    const std::optional<Errand> errand = planErrand(grid, heroCell(), clicked, Footwear::held(), standingCells());
     if (!errand) return;
     hub.clearMenus();
     static_cast<Errand&>(*this) = *errand;
@@ -582,7 +599,7 @@ PointerLook Maps::lookAt(Cell cell) const {
     // A foe, person or thing with no way to it from here must not promise what a click would not do.
     if ((look == PointerLook::USE || look == PointerLook::TALK) && heroCell().onGrid() && cell != heroCell() &&
         cell != heroCell() + Dir::UP) {
-        const std::optional<Errand> errand = planErrand(grid, heroCell(), cell, feet);
+        const std::optional<Errand> errand = planErrand(grid, heroCell(), cell, feet, standingCells());
         const bool leaves = errand && errand->moveMap != Dir::NONE && mapBeyond(errand->moveMap);
         if (errand && errand->path.empty() && errand->interact == Dir::NONE && !leaves) look = PointerLook::BLOCKED;
     }

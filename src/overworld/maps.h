@@ -119,6 +119,8 @@ public:
     // The top, in the stage's coordinates, of the highest thing drawn on the cell in front of this one, a prop or an
     // object, or nothing if the cell is bare.
     std::optional<double> topInFront(Cell hero) const;
+    // The cells on which a prop or an object stands up from the ground, for the choice of where to stand to use things.
+    StandingCells standingCells() const;
 
     // ---- The hero
 

@@ -20,22 +20,35 @@ bool carriesOff(Tile::Code code) {
     return code == Tile::DOOR || code == Tile::TELEPORTER || code == Tile::SUPER_TELEPORTER;
 }
 
+// Whether the hero stands back from the object when he uses it from below, to keep it in sight over his head. Not a
+// block, which goes the way he pushes it.
+bool standsBackFrom(Tile::Code code) {
+    return code == Tile::CHEST || code == Tile::NPC || code == Tile::SWITCH || code == Tile::PEDESTAL;
+}
+
 // How poor a place the cell is to use the object from, facing that way: 0 for a good one; 1 below a switch, where the
-// hero's head would hide the lever as it is thrown; 2 on a hatch or a pad, which would take him away before he turns.
-int poorness(const WalkGrid& grid, Cell object, Dir facing) {
-    if (carriesOff(grid.at(object + opposite(facing)))) return 2;
-    return facing == Dir::UP && grid.at(object) == Tile::SWITCH ? 1 : 0;
+// hero's head would hide the lever as it is thrown, or below a thing he stands back from with something standing in
+// front of him, which his feet would come down over, as if he stood on it; 2 on a hatch or a pad, which would take
+// him away before he turns.
+int poorness(const WalkGrid& grid, Cell object, Dir facing, const StandingCells& standing) {
+    const Cell stand = object + opposite(facing);
+    if (carriesOff(grid.at(stand))) return 2;
+    if (facing != Dir::UP) return 0;
+    const Cell front = stand + Dir::DOWN;
+    const bool crowded = front.onGrid() && standing.test(front.index()) && standsBackFrom(grid.at(object));
+    return grid.at(object) == Tile::SWITCH || crowded ? 1 : 0;
 }
 
 // Picks the side from which to use an object: the best place to stand, then the fewest steps, and of equals below,
 // left, right, above.
-void chooseSide(const WalkGrid& grid, const PathFinder& routes, Cell object, Errand& errand) {
+void chooseSide(const WalkGrid& grid, const PathFinder& routes, Cell object, Errand& errand,
+                const StandingCells& standing) {
     int chosen = 0;
     for (Dir facing : {Dir::UP, Dir::RIGHT, Dir::LEFT, Dir::DOWN}) {
         const Cell stand = object + opposite(facing);
         const std::optional<Path> path = grid.at(stand) == Tile::WATER ? std::nullopt : routes.pathTo(stand);
         if (!path) continue;
-        const int poor = poorness(grid, object, facing);
+        const int poor = poorness(grid, object, facing, standing);
         const bool better =
             errand.interact == Dir::NONE || poor < chosen || (poor == chosen && path->size() < errand.path.size());
         if (better) {
@@ -98,7 +111,8 @@ Cell doorwayAt(const WalkGrid& grid, Cell hero, Cell clicked) {
     return clicked;
 }
 
-std::optional<Errand> planErrand(const WalkGrid& grid, Cell hero, Cell clicked, const Footwear& feet) {
+std::optional<Errand> planErrand(const WalkGrid& grid, Cell hero, Cell clicked, const Footwear& feet,
+                                 const StandingCells& standing) {
     // A figure's face may stand over the wall behind it, as a shopkeeper's does.
     const Cell pressed = grid.at(clicked) == Tile::WALL && Tile::isHead(grid.at(clicked + Dir::DOWN))
                              ? clicked + Dir::DOWN
@@ -112,12 +126,12 @@ std::optional<Errand> planErrand(const WalkGrid& grid, Cell hero, Cell clicked, 
     Errand errand{.moveMap = grid.exitAt(target, feet)};
     const PathFinder routes(grid, hero, feet);
     if (Tile::usedFromBeside(grid.at(target))) {
-        chooseSide(grid, routes, target, errand);
+        chooseSide(grid, routes, target, errand, standing);
         // A keeper shut in behind a counter serves across it, so a click on them goes to the counter.
         const Cell counter = target + Dir::DOWN;
         if (errand.interact == Dir::NONE && grid.at(target) == Tile::NPC && counter.onGrid() &&
             grid.at(counter) == Tile::SHOP) {
-            chooseSide(grid, routes, counter, errand);
+            chooseSide(grid, routes, counter, errand, standing);
         }
     } else {
         errand.path = routes.pathTo(target).value_or(Path{});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <optional>
 #include <vector>
 
@@ -45,7 +46,14 @@ struct Errand {
 // on the wall above it, and the hero standing in front of it covers its foot.
 Cell doorwayAt(const WalkGrid& grid, Cell hero, Cell clicked);
 
-// Works out what a click on a cell means; nothing for a click off the grid.
-std::optional<Errand> planErrand(const WalkGrid& grid, Cell hero, Cell clicked, const Footwear& feet);
+// The cells of a screen on which something stands up from the ground, a prop or an object, that is drawn over
+// whoever stands on the cell behind it.
+using StandingCells = std::bitset<Constants::gridSquares>;
+
+// Works out what a click on a cell means; nothing for a click off the grid. Below something that he faces up to use,
+// with something standing on the cell in front of him, the hero would stand back onto it: he uses it from the side
+// where he can.
+std::optional<Errand> planErrand(const WalkGrid& grid, Cell hero, Cell clicked, const Footwear& feet,
+                                 const StandingCells& standing = {});
 
 }  // namespace vm

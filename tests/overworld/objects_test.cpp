@@ -486,6 +486,48 @@ TEST_F(Objects, BeforeWhatHeUsesTheHeroStandsBackSoThatItsTopShowsAboveHisHeadAn
     expectChestAboveAndHeadHisOwn("before the open chest in a tall hat", false);
 }
 
+TEST_F(Objects, InATallHatTheHeroStandsAsideBeforeAChestSoThatItsFootShowsBesideHim) {
+    // Straight below it, a tall hat hid the chest's foot just where its crown ended, and the chest sat on the hat.
+    sketch(kHome, {"", "#......", "#.....#", "#......"}, "chest0 2,1; chest1 5,1", [] {
+        for (const int chest : {0, 1}) initChest(chest, {Items::wood});
+    });
+    const auto aside = [&](Cell chest) {
+        session.step(10);
+        for (const Ref<MapObject>& each : screen().objects()) {
+            if (each->cell == chest) return screen().player->stageBounds().center().x - each->stageBounds().center().x;
+        }
+        throw std::logic_error("no chest there");
+    };
+    const struct {
+        const char* what;
+        Equip* hat;
+        Cell stands;
+        int side;
+    } cases[] = {
+        {"no hat: straight below", &Equips::empty, {2, 2}, 0},
+        {"a tall hat: aside to the right", &Equips::officerhat, {2, 2}, 1},
+        {"a wall to the right: aside to the left", &Equips::officerhat, {5, 2}, -1},
+        {"a wizard's hat", &Equips::wizardhat, {2, 2}, 1},
+    };
+    // He is drawn a little off the middle of his cell, the same whatever he wears.
+    std::optional<double> straight;
+    for (const auto& each : cases) {
+        Game::party.front()->hat = each.hat;
+        enter(each.stands);
+        const double by = aside(each.stands + Dir::UP) - straight.value_or(0);
+        if (each.side == 0) {
+            EXPECT_LT(std::abs(by), 4) << each.what;
+            straight = by;
+        } else {
+            EXPECT_GT(by * each.side, 10) << each.what;
+        }
+    }
+    go({3, 2});
+    const double middle = screen().localToGlobal({Cell{3, 2}.footX(), 0}).x;
+    EXPECT_LT(std::abs(screen().player->stageBounds().center().x - middle - *straight), 4)
+        << "he stands in his cell again once he steps away";
+}
+
 TEST_F(Objects, StoodBackTheHeroIsDrawnInFrontOfWhatStandsOnTheRowBelowHim) {
     // Stood back, his feet reach down over what stands in front of him, which was drawn over his legs.
     sketch(kHome, {"", "#.....", "#.....", "#.....", "#....."}, "chest0 2,1; chest1 2,3; chest2 4,3", [] {
@@ -513,6 +555,31 @@ TEST_F(Objects, StoodBackTheHeroIsDrawnInFrontOfWhatStandsOnTheRowBelowHim) {
     EXPECT_TRUE(drawnBefore(chestAt({2, 3}), *screen().player)) << "and he in front of it";
     go({1, 2});
     EXPECT_TRUE(drawnBefore(*screen().player, chestAt({2, 3}))) << "and back on his row once he steps away";
+}
+
+TEST_F(Objects, BelowAChestWithABarrelInFrontOfHimTheHeroOpensItFromTheSideInstead) {
+    // Stood back below a chest, his feet came down over the log pile in front of him, as if he stood on its logs.
+    sketch(kHome, {"", "#......#.#", "#........#", "#.B.....B#", "#........#"},
+           "chest0 2,1; chest1 5,1; chest2 8,1; npc0 3,1", [] {
+               for (const int chest : {0, 1, 2}) initChest(chest, {Items::wood});
+               initNPC(0, NPCs::indy);
+           });
+    const struct {
+        const char* what;
+        Cell from, clicked, stands;
+        Dir facing;
+    } cases[] = {
+        {"a barrel before the cell below: from the side", {1, 4}, {2, 1}, {1, 1}, Dir::RIGHT},
+        {"nothing before it: from below", {4, 4}, {5, 1}, {5, 2}, Dir::UP},
+        {"walled in at both sides: from below all the same", {8, 4}, {8, 1}, {8, 2}, Dir::UP},
+        {"a person with nothing before the cell below her: from below", {3, 4}, {3, 1}, {3, 2}, Dir::UP},
+    };
+    for (const auto& each : cases) {
+        enter(each.from);
+        go(each.clicked);
+        EXPECT_EQ(std::tuple(hero(), screen().player->facing), std::tuple(each.stands, each.facing)) << each.what;
+    }
+    EXPECT_EQ(Items::wood.quantity, 3) << "each chest was opened";
 }
 
 TEST_F(Objects, AStandEmptiedForGoodNoLongerShowsThroughTheHero) {

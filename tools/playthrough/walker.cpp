@@ -349,7 +349,8 @@ bool Walker::tryToUse(const std::string& name) {
         // does where the nearest side is a hatch or a pad, which a click on the object would have him step on. A side
         // under a figure's head cannot be clicked, for the click would go to the figure: he walks up beside it, from
         // where that side is the figure's nearest.
-        const std::optional<Errand> errand = planErrand(screen().grid, screen().heroCell(), cell, Footwear::held());
+        const std::optional<Errand> errand =
+            planErrand(screen().grid, screen().heroCell(), cell, Footwear::held(), screen().standingCells());
         const bool ridden = errand &&
                             !walksPlainly(screen().grid, Footwear::held(), screen().heroCell(), errand->path) &&
                             hasRides(screen().grid, Footwear::held(), modelOf(screen()).teleports);
