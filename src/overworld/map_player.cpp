@@ -129,6 +129,7 @@ void MapPlayer::arrive() {
     if (pose_ == Dir::NONE) return;
     figure_->act(MapFigure::STAND);
     showTreasureBubble();
+    maps_.highlight();
 }
 
 void MapPlayer::done() {

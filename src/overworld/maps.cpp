@@ -585,8 +585,12 @@ void Maps::dropErrand() {
 
 void Maps::highlight() {
     const Cell cell = cellUnderPointer();
-    cursor_->visible = (!hideCursor_ || Options::stylus) && cell.onGrid() && !hub.textbox && !hub.treasurebox &&
-                       !settingUp_ && &stage().listenerAt(stage().pointer()) == this;
+    // Once he has come to rest under the pointer, the frame would sit on his face; where he would walk off the screen,
+    // it still shows the way out.
+    const bool onHim =
+        cell == heroCell() && !player->busy && path.empty() && grid.exitAt(cell, Footwear::held()) == Dir::NONE;
+    cursor_->visible = (!hideCursor_ || Options::stylus) && cell.onGrid() && !onHim && !hub.textbox &&
+                       !hub.treasurebox && !settingUp_ && &stage().listenerAt(stage().pointer()) == this;
     if (!cursor_->visible) return;
     cursor_->show(globalToLocal(stage().pointer()), cell, lookAt(cell), grid.exitAt(cell, Footwear::held()));
 }

@@ -273,6 +273,20 @@ TEST_F(Objects, OnlyAFoeWithAWayToItShowsTheHand) {
     EXPECT_EQ(signOver({6, 2}), markPicture("blocked")) << "the wall parts the hero from this foe";
 }
 
+TEST_F(Objects, TheFrameLeavesTheHerosFaceOnceHeStandsUnderThePointer) {
+    sketch(kHome, {"", "#.....", "#....."});
+    enter({1, 1});
+    const Point over = screen().localToGlobal({Cell{4, 2}.footX(), Cell{4, 2}.footY() - 12});
+    session.click(over);
+    session.stepUntil([] { return hero() != Cell{1, 1}; });
+    EXPECT_TRUE(session.find("cursor")) << "the frame marks where he goes";
+    rest();
+    ASSERT_EQ(hero(), (Cell{4, 2}));
+    EXPECT_FALSE(session.find("cursor")) << "and is gone once he stands there";
+    session.hover(screen().localToGlobal({Cell{3, 2}.footX(), Cell{3, 2}.footY() - 12}));
+    EXPECT_TRUE(session.find("cursor")) << "and back as the pointer moves off him";
+}
+
 TEST_F(Objects, AnAmbushStopsTheHeroAndATriggerCatchesHim) {
     sketch(kHome, {"", "#..........", "#.........."}, "foe0 7,1; foe1 9,2 hidden", [] {
         battles[0] = {.formation = "pier1", .icon = "IdolStone", .ambush = "jump"};
