@@ -147,7 +147,7 @@ const std::map<const Medal*, Want>& wants() {
           "electron gun is the lobby's reward once his gauntlet is done); Whiskett's five skeleton cats, each felled "
           "by one holy slash, and Mireth's five fallen, of 317 000 health together, take most of a lone hero's "
           "health in one or two rounds and outlast the hero's mending at the islands; the road comes back once the "
-          "side roads are done for every gauntlet that stopped short, where Mireth's fallen fall to her on some "
+          "side roads are done for every gauntlet that stopped short, where Mireth's fallen fall to her on most "
           "seeds, while Tovrek and Whiskett stop earlier than at the islands. Nor is it a cheat's: the cheats block "
           "only the epic medals, but with those offered before every medal is won that weaken foes or quicken a hero "
           "(keener weak spots, a faster limit, foes a quarter thinner, a fresh turn each wave, gear that casts more "

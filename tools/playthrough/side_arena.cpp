@@ -55,7 +55,7 @@ std::string howItStopped(const std::vector<FightReport>& fights) {
 // Down through the hero's gate, the ten bouts in their order, each on a save, again if it is lost, as a player would:
 // a bout lost only sends him back to the sand, but the gauntlet's count starts over once he goes back up. Then the
 // prize that falls once all ten are won, and back up by his gate. Says how far he came.
-Gauntlet runTheGauntlet(Journey& trip, int number) {
+Gauntlet runTheGauntlet(Journey& trip, int number, std::string_view mildWhen) {
     Player& hero = **std::ranges::find(Game::party, number, &Player::playerNo);
     // Nobody stands beside him to mend him: one who has no cure of his own takes up the party's, if nobody carries it.
     const bool lent = !canCure(hero) && Spells::heal.owned && Spells::heal.suitsHero(number) &&
@@ -70,7 +70,7 @@ Gauntlet runTheGauntlet(Journey& trip, int number) {
             gauntlet.stoppedBy = howItStopped(trip.walker.fights);
             break;
         }
-        if (won == kBouts - 1) trip.expectOptionalBoss(trip.walker.fights.back().formation);
+        if (won == kBouts - 1) trip.expectOptionalBoss(trip.walker.fights.back().formation, mildWhen);
     }
     asForABoss = fightingAlone = false;
     trip.walker.explore();
@@ -88,15 +88,16 @@ bool allDone() {
 }
 
 // From the ring beach into the lobby, each hero whose gauntlet is not done yet down to his bouts in turn, the champions
-// of the lobby talked to and their prizes taken, and out to the islands again. Tells how far each hero came.
-void playTheGauntlets(Journey& trip, std::string_view heading) {
+// of the lobby talked to and their prizes taken, and out to the islands again. Tells how far each hero came. A boss
+// that is mild `mildWhen` is only told.
+void playTheGauntlets(Journey& trip, std::string_view heading, std::string_view mildWhen = {}) {
     static constexpr std::array<std::string_view, 5> kHeroes{"Dravik", "Lirien", "Tovrek", "Mireth", "Whiskett"};
     trip.pass({311, kLobby});
     std::string told;
     spareTheShedIdols = true;
     for (int hero = 1; hero <= 5; ++hero) {
         if (kDone[hero - 1]->quantity != 0) continue;
-        const Gauntlet gauntlet = runTheGauntlet(trip, hero);
+        const Gauntlet gauntlet = runTheGauntlet(trip, hero, mildWhen);
         told += fmt::format("{}{} {} of {}{}", told.empty() ? "" : ", ", kHeroes[hero - 1], gauntlet.won, kBouts,
                             gauntlet.stoppedBy);
     }
@@ -125,7 +126,9 @@ const SideLeg kArenaAgain{282, "the arena, again", {}, {}, {}, [](Journey& trip)
                               if (MapData::mapNo != 142) trip.pass({142});
                               fromTheShelfToTown(trip, [&trip] {
                                   sailToTheLastIslands(trip);
-                                  playTheGauntlets(trip, "the arena's bouts won on coming back");
+                                  playTheGauntlets(trip, "the arena's bouts won on coming back",
+                                                   "for a hero who comes back with the gear forged and the skills "
+                                                   "learned since the islands");
                                   trip.pass({309, 308, 302, 300, 115, 116, 113});
                               });
                           }};
