@@ -1048,6 +1048,68 @@ TEST(Tactics, SetsUpATopCriticalAndCallsInFromTheBenchWhatTheRowLacks) {
     EXPECT_FALSE(gives(dravik, Spells::temper, dravik));
 }
 
+// Bad luck from a blow of water never reaches a foe that shrugs water off, as the gigalith mostly does, and then
+// nothing of the top critical is set up; but the doll of Whiskett, called up, makes it unlucky with no element at all,
+// while the summon points last, and the rest follows on it. With the doll on the page Whiskett has no piece that only
+// he can give, so he makes way at once for Mireth, who can stagger, where he stands just before the striker.
+TEST(Tactics, CallsUpTheDollForTheBadLuckThatWaterCannotLay) {
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::seekTheTopCritical, [](bool* flag) {
+        *flag = false;
+        Medals::criticalCondition.unlocked = false;
+        Summons::PARTY_SUMMONS.fill(nullptr);
+    });
+    Summon* doll = Summons::find("DollWhiskett");
+    ASSERT_NE(doll, nullptr);
+    ASSERT_EQ(doll->statusEffect, Status::BAD_LUCK);
+    // Mireth or Whiskett first, then Dravik and Lirien, and the other on the bench.
+    for (const int first : {4, 5}) {
+        Medals::criticalCondition.unlocked = false;
+        Summons::PARTY_SUMMONS.fill(nullptr);
+        const DoubleFight fight("BossCyclopsDesert", {first, 1, 2, first == 4 ? 5 : 4, 3});
+        ASSERT_TRUE(fight.begun());
+        DoubleFight::guardTheRow();
+        DoubleFight::giveSecondLives();
+        Player& whiskett = *Players::byNumber(5);
+        Player& mireth = *Players::byNumber(4);
+        Player& dravik = DoubleFight::hero(1);
+        std::ranges::fill(whiskett.skillsMain, &Spells::darkslash);
+        whiskett.skillsMain.at(0) = &Spells::waterslash;
+        std::ranges::fill(mireth.skillsMain, &Spells::arrowrain);
+        mireth.skillsMain.at(0) = &Spells::lumber;
+        std::ranges::fill(dravik.skillsMain, &Spells::cataclysmiccut);
+        dravik.skillsMain.at(0) = &Spells::temper;
+        std::ranges::fill(DoubleFight::hero(2).skillsMain, &Spells::starpower);
+        Foe& cyclops = DoubleFight::theDouble();
+        cyclops.elementalResistance[Element::WATER] = 0;
+        dev::seekTheTopCritical = true;
+        Battle::SP = doll->SP;
+        const Player& leader = *Battle::players.front();
+        const auto callsTheDoll = [&] { return dev::chooseOrder(leader, false).what.summon().get() == doll; };
+        const auto makesWay = [&] {
+            const dev::Order order = dev::chooseOrder(leader, false);
+            return order.command == "tactics" && order.what.spell() == &Spells::standby1 && order.target == &leader;
+        };
+        const auto tempers = [&] {
+            const dev::Order order = dev::chooseOrder(dravik, false);
+            return order.what.spell() && order.what.spell()->getBase() == &Spells::temper && order.target == &dravik;
+        };
+
+        EXPECT_FALSE(callsTheDoll()) << first;
+        EXPECT_FALSE(makesWay()) << first;
+        EXPECT_FALSE(tempers()) << first;
+        Summons::PARTY_SUMMONS.at(0) = doll;
+        if (first == 5) {
+            EXPECT_TRUE(makesWay());
+            continue;
+        }
+        EXPECT_TRUE(callsTheDoll());
+        Battle::SP = doll->SP - 1;
+        EXPECT_FALSE(callsTheDoll());
+        cyclops.status[Status::BAD_LUCK] = 3;
+        EXPECT_TRUE(tempers());
+    }
+}
+
 // While the top critical is set up, its sharp skill and its sure stagger cool for a few turns once used: Dravik, the
 // striker, keeps his sharpest skill while the cyclops still lacks a piece, and Mireth, who acts just before him, keeps
 // her lumber trap while his skill cools, though each would strike with it otherwise; once all four are in place she

@@ -12,6 +12,8 @@
 #include "battle/foe_record.h"
 #include "battle/player.h"
 #include "battle/players.h"
+#include "capture/summon.h"
+#include "capture/summons.h"
 #include "front_end/save/save_slots.h"
 #include "front_end/save/saved_game.h"
 #include "items/items.h"
@@ -140,6 +142,11 @@ const Leg kTheMouth{300,
                         field(trip.pilot, {"Whiskett", "Dravik", "Lirien"});
                         takeUpTheBonusSkills(trip);
                         spendTheAP(trip);
+                        // A thorough player carries the doll of Whiskett in, whose curse of bad luck lands on the
+                        // gigalith too, for the top critical that he has yet to strike; the summon that it displaces
+                        // goes back after.
+                        const Summon* const doll = trip.thorough ? Summons::find("DollWhiskett") : nullptr;
+                        Summon* const setAside = doll ? carrySummon(trip.pilot, *doll) : nullptr;
                         trip.walker.beforeBattle();
                         wardAgainst(trip.pilot, kTheMouthsHarm);
                         tellTheRaise(trip);
@@ -169,6 +176,7 @@ const Leg kTheMouth{300,
                             if (won) break;
                         }
                         asForABoss = sapTheBoss = seekTheTopCritical = false;
+                        if (setAside) carrySummon(trip.pilot, *setAside, doll);
                         trip.walker.beforeBattle = ready;
                         trip.walker.onPage = nullptr;
                         trip.expect(won, "to win the last battle, even with the difficulty turned down to zero");

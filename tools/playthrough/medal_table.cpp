@@ -286,9 +286,11 @@ Want topCriticalWant() {
                         "their share above it: a skill of 30 critical odds, the most that any has, struck by a brave "
                         "hero with good luck at a staggered foe with bad luck comes to 230, a top critical three times "
                         "in ten, and with any of the four missing to none; the last battle sets them up against the "
-                        "Devourer, whom only Whiskett's water slash makes unlucky, about one time in three, and whose "
-                        "stagger wears off at the end of every round, so it is laid in the round of the blow: {} blows "
-                        "were struck so, and none was a top critical",
+                        "Devourer, and the gigalith while it feels the earth or bombs that stagger it, whom the doll "
+                        "of Whiskett, called up, makes unlucky for certain and his water slash now and then, and "
+                        "whose stagger wears off at the end of every round, so it is laid in the round of the blow, "
+                        "by the one who stands just before the striker: {} blows were struck so, and none was a top "
+                        "critical",
                         blowsSetUpForATopCritical)};
 }
 

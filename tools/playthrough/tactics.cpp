@@ -806,12 +806,17 @@ bool isSharp(const Spell& skill) {
            (skill.target == ONE_ENEMY || skill.target == CENTER_ENEMY);
 }
 
-// The boss to strike: the healthiest that is not brave, for it must outlast the setting up.
+bool canBeMadeUnlucky(const Foe& mark);
+bool canBeStaggered(const Foe& mark);
+
+// The boss to strike: the healthiest that is not brave and that the party can make unlucky and stagger, for it must
+// outlast the setting up.
 Foe* criticalMark() {
     Foe* mark = nullptr;
     for (Foe* foe : openFoes()) {
         const bool great = foe->boxSize == 3 || greatForItsSize(*foe);
-        if (great && !foe->has(Status::BRAVE) && (!mark || foe->realHP > mark->realHP)) mark = foe;
+        if (!great || foe->has(Status::BRAVE) || !canBeMadeUnlucky(*foe) || !canBeStaggered(*foe)) continue;
+        if (!mark || foe->realHP > mark->realHP) mark = foe;
     }
     return mark;
 }
@@ -851,6 +856,21 @@ Spell* giver(const Player& hero, Status status, const Target& to, double leastCh
 // Bad luck lasts, and is worth trying for at fair odds; a stagger is laid only for certain, in the round of the blow.
 constexpr double kSomeChance = 30, kCertain = 100;
 
+// A summon on the party's page, with the points for it at hand unless said, that gives this status to the mark at
+// least this often: the doll of Whiskett makes every foe unlucky for certain, whatever element it feels. None is
+// called where the battle forbids summons.
+Summon* summonedGiver(Status status, const Foe& mark, double leastChance, bool affordableOnly = true) {
+    if (Flags::battleEvent == Flags::ARENA_BATTLE || Flags::battleEvent == Flags::EVIL_TOVREK) return nullptr;
+    for (Summon* summon : Summons::PARTY_SUMMONS) {
+        if (!summon || summon->statusEffect != status || summon->statusChance.empty()) continue;
+        if (summon->target != ALL_ENEMY && summon->target != ONE_ENEMY && summon->target != CENTER_ENEMY) continue;
+        if (affordableOnly && summon->SP > Battle::SP) continue;
+        if (landsOn(*summon, mark) && summon->statusChance.front() * mark.getResistance(status) >= leastChance)
+            return summon;
+    }
+    return nullptr;
+}
+
 struct Piece {
     Status status;
     bool onTheMark;
@@ -870,9 +890,10 @@ bool carriesSharpSkill(const Player& hero, const Foe& mark) {
 }
 
 // Whether the hero could strike the blow: he carries a sharp skill for it, and is not the one to lay its bad luck,
-// which may take a few tries.
+// which may take a few tries, unless a summon lays it.
 bool fitToStrike(const Player& hero, const Foe& mark) {
-    return carriesSharpSkill(hero, mark) && !giver(hero, Status::BAD_LUCK, mark, kSomeChance, false);
+    return carriesSharpSkill(hero, mark) && (summonedGiver(Status::BAD_LUCK, mark, kSomeChance, false) ||
+                                             !giver(hero, Status::BAD_LUCK, mark, kSomeChance, false));
 }
 
 bool staggers(const Player& hero, const Foe& mark) {
@@ -908,12 +929,37 @@ bool comesNext(const Player& hero, const Player& striker) {
     return std::all_of(at + 1, strikerAt, [](const Player* ally) { return ally->dead || !ally->canTakeTurn(); });
 }
 
-// Bad luck comes only from a blow of water, and the gigalith, which feels one element at a time, mostly shrugs it off:
-// against a mark that nobody of the party can make unlucky, nothing of it is set up.
+// The heroes' bad luck comes only from a blow of water, which the gigalith, feeling one element at a time, mostly
+// shrugs off, but the doll of Whiskett's comes with no element: against a mark that nobody of the party can make
+// unlucky, or stagger for certain, nothing of it is set up.
 bool canBeMadeUnlucky(const Foe& mark) {
-    return mark.has(Status::BAD_LUCK) || std::ranges::any_of(Battle::allPlayers(), [&](const Player* ally) {
+    return mark.has(Status::BAD_LUCK) || summonedGiver(Status::BAD_LUCK, mark, kSomeChance, false) ||
+           std::ranges::any_of(Battle::allPlayers(), [&](const Player* ally) {
                return !ally->dead && giver(*ally, Status::BAD_LUCK, mark, kSomeChance, false);
            });
+}
+
+bool canBeStaggered(const Foe& mark) {
+    return std::ranges::any_of(Battle::allPlayers(),
+                               [&](const Player* ally) { return !ally->dead && staggers(*ally, mark); });
+}
+
+bool justBefore(const Player& hero, const Player& striker) {
+    const auto& row = Battle::players;
+    const auto at = std::ranges::find(row, &hero);
+    return at != row.end() && at + 1 != row.end() && *(at + 1) == &striker;
+}
+
+// Whether nobody of the party but this hero, and no summon on its page, can give one of the lasting pieces.
+bool onlyOneToGive(const Player& hero, const Foe& mark, const Player& striker) {
+    return std::ranges::any_of(kPieces, [&](const Piece& piece) {
+        if (piece.status == Status::STAGGER) return false;
+        const Target& to = piece.onTheMark ? static_cast<const Target&>(mark) : striker;
+        const auto gives = [&](const Player& ally) { return giver(ally, piece.status, to, piece.leastChance, false); };
+        if (!gives(hero) || summonedGiver(piece.status, mark, piece.leastChance, false)) return false;
+        return std::ranges::none_of(Battle::allPlayers(),
+                                    [&](const Player* ally) { return ally != &hero && !ally->dead && gives(*ally); });
+    });
 }
 
 // With all four in place the blow goes before any mending, for the stagger wears off at the end of the round; else
@@ -921,7 +967,7 @@ bool canBeMadeUnlucky(const Foe& mark) {
 std::optional<Order> topCritical(const Player& hero, bool blowOnly) {
     if (!seekTheTopCritical || Medals::criticalCondition.unlocked) return std::nullopt;
     Foe* mark = criticalMark();
-    if (!mark || !canBeMadeUnlucky(*mark)) return std::nullopt;
+    if (!mark) return std::nullopt;
     Player* striker = criticalStriker(*mark);
     // Without one, one fit to strike comes in from the bench, but for the first of the row, in the place of one who
     // is not to lay the bad luck that the mark still lacks.
@@ -948,6 +994,12 @@ std::optional<Order> topCritical(const Player& hero, bool blowOnly) {
         return Order{"skill", sharpSkill(hero, *mark), mark};
     }
     if (blowOnly) return std::nullopt;
+    // The lasting pieces wear off within three rounds of being laid, and a change of place takes a turn: so whoever
+    // stands just before the striker and cannot stagger makes way first for one on the bench who can, unless he has a
+    // piece to give that nobody else has.
+    if (justBefore(hero, *striker) && !staggers(hero, *mark) && !onlyOneToGive(hero, *mark, *striker)) {
+        if (auto order = callIn(hero, [&](const Player& benched) { return staggers(benched, *mark); })) return order;
+    }
     // Each piece waits for those before it; the stagger also for the striker to act next, with his sharp skill ready.
     const auto next = std::ranges::find_if(kPieces, missing);
     const bool strikerNext = comesNext(hero, *striker) && sharpSkill(*striker, *mark);
@@ -956,16 +1008,22 @@ std::optional<Order> topCritical(const Player& hero, bool blowOnly) {
     if (next == std::end(kPieces))
         return strikerNext ? std::optional<Order>{{"tactics", Spells::defend}} : std::nullopt;
     if (next->status == Status::STAGGER && !strikerNext) return std::nullopt;
+    // The bad luck that a summon lays for certain is called up before any blow that lays it now and then.
+    if (next->status == Status::BAD_LUCK) {
+        if (Summon* summon = summonedGiver(Status::BAD_LUCK, *mark, next->leastChance))
+            return Order{"summon", *summon, mark};
+    }
     if (Spell* skill = giver(hero, next->status, holder(*next), next->leastChance))
         return Order{"skill", skill, skill->target == ALL_ENEMY ? nullptr : &holder(*next)};
-    // What nobody in the row can give, one on the bench who can comes in to give, in the place of one who could not
-    // give it either; the striker stays.
+    // What nobody in the row can give, the striker included, one on the bench who can comes in to give, in the place
+    // of one who could not give it either; the striker stays, and so does the one who staggers just before him, or
+    // the two would change places with the bench in turn while the boss stood.
     const auto gives = [&](const Player* ally) {
         return ally && !ally->dead && giver(*ally, next->status, holder(*next), next->leastChance);
     };
-    const bool hasAPart = &hero == striker || giver(hero, next->status, holder(*next), next->leastChance, false);
-    const auto givesInTheRow = [&](const Player* ally) { return ally != striker && gives(ally); };
-    if (hasAPart || std::ranges::any_of(Battle::players, givesInTheRow)) return std::nullopt;
+    const bool hasAPart = &hero == striker || giver(hero, next->status, holder(*next), next->leastChance, false) ||
+                          (justBefore(hero, *striker) && staggers(hero, *mark));
+    if (hasAPart || std::ranges::any_of(Battle::players, gives)) return std::nullopt;
     return callIn(hero, [&](const Player& benched) { return gives(&benched); });
 }
 
@@ -975,15 +1033,21 @@ std::optional<Order> topCritical(const Player& hero, bool blowOnly) {
 bool keptForTheTopCritical(const Player& hero, const Spell& skill) {
     if (!seekTheTopCritical || Medals::criticalCondition.unlocked) return false;
     Foe* mark = criticalMark();
-    if (!mark || !canBeMadeUnlucky(*mark)) return false;
+    if (!mark) return false;
     const Player* striker = criticalStriker(*mark);
     if (!striker) return false;
     if (&hero == striker) return isSharp(skill) && landsOn(skill, *mark);
-    const auto& row = Battle::players;
-    const auto at = std::ranges::find(row, &hero);
-    const bool justBefore = at != row.end() && at + 1 != row.end() && *(at + 1) == striker;
-    return justBefore && skill.statusEffect == Status::STAGGER && !skill.statusChance.empty() &&
+    return justBefore(hero, *striker) && skill.statusEffect == Status::STAGGER && !skill.statusChance.empty() &&
            atLevel(skill.statusChance, skill) * mark->getResistance(Status::STAGGER) >= kCertain;
+}
+
+// While it is set up, no other summon is called that would leave too few points for the doll's bad luck.
+bool keptForTheDoll(const Summon& summon) {
+    if (!seekTheTopCritical || Medals::criticalCondition.unlocked) return false;
+    Foe* mark = criticalMark();
+    if (!mark) return false;
+    const Summon* doll = summonedGiver(Status::BAD_LUCK, *mark, kSomeChance, false);
+    return doll && &summon != doll && Battle::SP - summon.SP < doll->SP;
 }
 
 // ---- The pumpkin's temper
@@ -1411,7 +1475,8 @@ Order strike(const Player& hero, bool holdBack) {
         Flags::battleEvent != Flags::ARENA_BATTLE && Flags::battleEvent != Flags::EVIL_TOVREK &&
         !(holdBack && std::ranges::any_of(openFoes(), [](const Foe* foe) { return rivalToSpare(*foe); }));
     for (Summon* summon : Summons::PARTY_SUMMONS) {
-        if (!summonsAllowed || !summon || summon->SP > Battle::SP || keptForBravery(*summon)) continue;
+        if (!summonsAllowed || !summon || summon->SP > Battle::SP || keptForBravery(*summon) || keptForTheDoll(*summon))
+            continue;
         if (facingBoss()) best.consider("summon", *summon);
         summoned.consider("summon", *summon);
     }
