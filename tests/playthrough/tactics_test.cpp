@@ -236,6 +236,72 @@ TEST(Tactics, BracesForTheCatsDoublesSpiritBomb) {
     EXPECT_EQ(braced.what.spell(), &Spells::defend);
 }
 
+// Against the cat's double a hero worn thin makes way, at no cost of a turn, for the fitter of the bench if that one is
+// well, and mends there; with nobody well on the bench, or against any other foe, he stays. While its spirit bomb is
+// gathered, a hero less worn makes way too.
+TEST(Tactics, RestsAWornHeroOnTheBenchAgainstTheCatsDouble) {
+    const DoubleFight fight("EvilWhiskett", {1, 2, 3, 4, 5});
+    ASSERT_TRUE(fight.begun());
+    ASSERT_TRUE(Battle::standbyPlayers.at(0) && Battle::standbyPlayers.at(1));
+    DoubleFight::guardTheRow();
+    DoubleFight::giveSecondLives();
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::restTheWorn, [](bool* flag) { *flag = false; });
+    Player& dravik = DoubleFight::hero(1);
+    Player& first = *Battle::standbyPlayers.at(0);
+    Player& second = *Battle::standbyPlayers.at(1);
+    const auto setHealth = [](Player& hero, int percent) { hero.realHP = hero.maxHP * percent / 100; };
+    const auto makesWayFor = [&]() -> const Spell* {
+        const dev::Order order = dev::chooseOrder(dravik, false);
+        return order.command == "tactics" && order.target == &dravik ? order.what.spell() : nullptr;
+    };
+    setHealth(dravik, 30);
+    setHealth(first, 80);
+    setHealth(second, 95);
+    EXPECT_EQ(makesWayFor(), nullptr);
+    dev::restTheWorn = true;
+    EXPECT_EQ(makesWayFor(), &Spells::standby2);
+    setHealth(second, 60);
+    EXPECT_EQ(makesWayFor(), &Spells::standby1);
+    setHealth(first, 70);
+    EXPECT_EQ(makesWayFor(), nullptr);
+
+    setHealth(first, 90);
+    setHealth(dravik, 60);
+    EXPECT_EQ(makesWayFor(), nullptr);
+    family::doubles::memory(DoubleFight::theDouble()).spiritBomb = true;
+    EXPECT_EQ(makesWayFor(), &Spells::standby1);
+}
+
+// The spirit bomb falls on the whole row: while it is gathered the row is mended nearly whole, and whoever carries
+// nine lives gives them even where only one of the row lacks a second life.
+TEST(Tactics, MendsAndGivesSecondLivesBeforeTheSpiritBomb) {
+    const DoubleFight fight("EvilWhiskett", {5, 1, 2});
+    ASSERT_TRUE(fight.begun());
+    DoubleFight::guardTheRow();
+    Player& whiskett = DoubleFight::hero(5);
+    Player& dravik = DoubleFight::hero(1);
+    Player& lirien = DoubleFight::hero(2);
+    if (std::ranges::count(whiskett.skillsMain, &Spells::ninelives) == 0)
+        whiskett.skillsMain.at(0) = &Spells::ninelives;
+    bool& charged = family::doubles::memory(DoubleFight::theDouble()).spiritBomb;
+    whiskett.status[Status::AUTOLIFE] = lirien.status[Status::AUTOLIFE] = 2;
+    const auto givesALife = [&] { return dev::chooseOrder(whiskett, false).what.spell() == &Spells::ninelives; };
+    EXPECT_FALSE(givesALife());
+    charged = true;
+    EXPECT_TRUE(givesALife());
+
+    charged = false;
+    DoubleFight::giveSecondLives();
+    dravik.realHP = dravik.maxHP * 7 / 10;
+    const auto mends = [&] {
+        Spell* chosen = dev::chooseOrder(lirien, false).what.spell();
+        return chosen && chosen->getBase() == &Spells::heal;
+    };
+    EXPECT_FALSE(mends());
+    charged = true;
+    EXPECT_TRUE(mends());
+}
+
 // Neither the gigalith nor the Devourer is one that the game forbids running from, yet the last battle is a boss's all
 // the same: whoever has a worthy guard for the row raises it there, as before any boss.
 TEST(Tactics, RaisesTheRowsGuardInTheLastBattle) {
@@ -1342,8 +1408,8 @@ TEST(Tactics, GivesSecondLivesWhereAHeroMayFallOutrightOrAlone) {
     const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::fightingAlone, [](bool* flag) { *flag = false; });
     for (const Case& test : {Case{{5, 1, 2}, "BitIce", false, false}, Case{{5, 1, 2}, "ClassicPraetorian", false, true},
                              Case{{5, 1, 3}, "ArcadeRobo", false, true}, Case{{5, 1, 3}, "ArcadeMaw", false, true},
-                             Case{{5, 1, 3}, "EvilDravik", false, true}, Case{{5}, "BitIce", false, false},
-                             Case{{5}, "BitIce", true, true}}) {
+                             Case{{5, 1, 3}, "EvilDravik", false, true}, Case{{5, 1, 3}, "EvilWhiskett", false, true},
+                             Case{{5}, "BitIce", false, false}, Case{{5}, "BitIce", true, true}}) {
         dev::BattleSession battle({.seed = 3});
         battle.setParty(test.row, 32);
         dev::BattleSession::learnEverything();

@@ -120,9 +120,9 @@ const std::map<const Medal*, Want>& wants() {
           "AP spent, five tries each: on seeds 1 to 3 the stone double fell on two or three of them, the gunner's and "
           "the demon's each on one to three, which moves with every change to the road before, and the witch's stood "
           "at 18 % and more; with the four set fallen for a trial, the fifth, three times as hardy as they, acting "
-          "twice a round and fearing no element, bracing for its spirit bomb, outlasted five tries of five on seeds 1 "
-          "to 3 of the road as it stands, left at 46 to 71 %, where it had fallen on seed 3 at the first try on an "
-          "earlier state of the road"}},
+          "twice a round and fearing no element, met up to fifteen times by a row whose worn heroes make way for "
+          "those well on the bench, with second lives, and mended whole and braced before its spirit bomb, fell on "
+          "seeds 2 and 3 at the first try and outlasted fifteen tries on seed 1, left at 21 to 68 %"}},
         {&dungeonCrawler,
          {LegToBuild,
           "the five super bosses in their rooms, of which the giga tank of the mineshaft, which heals every round "

@@ -17,6 +17,7 @@ struct Double {
     SuperBoss boss;
     Flag& beaten;
     std::vector<bool*> rules = {};  // the tactics that its fight calls for, switched on for it alone
+    int tries = kSuperBossTries;
 };
 
 // The four mirrors of the hall, by marker. The stone double turns the row to stone after fifteen rounds and fears
@@ -45,15 +46,19 @@ const std::vector<Double>& theFourMirrors() {
 
 // The fifth, who fears nothing in particular, has three times the health of the others and acts twice a round. It
 // stands 1.4 firm against every lowering, as the witch does. Its spirit bomb, charged one turn and dropped on the row
-// and the bench the next, is braced for as any charge is.
+// and the bench the next, is braced for as any charge is. Its blows outrun any mending, so a hero worn thin makes way
+// for one on the bench who is well, and mends there, and the row is given second lives, under which it keeps what the
+// battle has raised. Even so it may outlast every go, and the party, which has come through the whole temple for it,
+// goes in as often as on a last visit.
 const Double kFifthDouble{{"foe0", {}, "evilwhiskett", {"Dravik", "Lirien", "Tovrek"}},
                           Flags::EVIL_WHISKETT_DEFEATED,
-                          {&reckonTheResistanceToLowering}};
+                          {&reckonTheResistanceToLowering, &restTheWorn},
+                          kLastVisitTries};
 
 // Meets a double with the rules that its fight calls for switched on for it alone.
 void meetDouble(Journey& trip, const Double& double_) {
     for (bool* rule : double_.rules) *rule = true;
-    meetSuperBoss(trip, double_.boss);
+    meetSuperBoss(trip, double_.boss, double_.tries);
     for (bool* rule : double_.rules) *rule = false;
 }
 

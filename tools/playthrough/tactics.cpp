@@ -276,9 +276,17 @@ bool dyingBlastToCome() {
         openFoes(), [](const Foe* foe) { return foe->is("EvilTovrek") && foe->getHpPercent() < kNearlyDown; });
 }
 
+// The cat's double drops its spirit bomb, gathered while it glows, on the whole row and the bench at its next turn, and
+// a row at half its health can fall together under it, braced or not: the row is mended nearly whole before it, as
+// before the gunner's blast, given second lives, and whoever is worn makes way for one who is well.
+bool spiritBombToCome() {
+    return std::ranges::any_of(
+        openFoes(), [](Foe* foe) { return foe->is("EvilWhiskett") && family::doubles::memory(*foe).spiritBomb; });
+}
+
 std::optional<Order> heal(const Player& hero) {
     if (everyBlowFells()) return std::nullopt;
-    const double worrying = dyingBlastToCome() ? 90 : facingBoss() ? 55 : 38;
+    const double worrying = dyingBlastToCome() || spiritBombToCome() ? 90 : facingBoss() ? 55 : 38;
     std::vector<Player*> hurt = Battle::players;
     std::erase_if(hurt, [&](const Player* ally) { return ally->dead || ally->getHpPercent() >= worrying; });
     if (hurt.empty()) return std::nullopt;
@@ -317,11 +325,27 @@ std::optional<Order> heal(const Player& hero) {
 // A foe that has gathered a charge lets it go at the whole row on its next turn, and the row braces for it. The cat's
 // double gathers its spirit bomb so, glowing, and drops it on the whole row, and the bench, at its next turn.
 std::optional<Order> brace() {
-    const bool charged = std::ranges::any_of(openFoes(), [](Foe* foe) {
-        return foe->has(Status::CHARGE) || (foe->is("EvilWhiskett") && family::doubles::memory(*foe).spiritBomb);
-    });
+    const bool charged =
+        spiritBombToCome() || std::ranges::any_of(openFoes(), [](Foe* foe) { return foe->has(Status::CHARGE); });
     if (!charged) return std::nullopt;
     return Order{"tactics", Spells::defend};
+}
+
+// A hero worn thin makes way for the fitter of the bench, if that one is well: there he mends while the other stands
+// in for him, instead of a turn spent on mending him where the blows still reach him. Before the spirit bomb, one worn
+// half as much makes way too.
+std::optional<Order> rest(const Player& hero) {
+    constexpr double kWornThin = 40, kWell = 75;
+    const double worn = spiritBombToCome() ? 2 * kWornThin : kWornThin;
+    if (!restTheWorn || !facingBoss() || hero.dead || hero.getHpPercent() >= worn) return std::nullopt;
+    std::optional<int> best;
+    for (const int place : {0, 1}) {
+        const Ptr<Player> benched = Battle::standbyPlayers.at(place);
+        if (!benched || benched->dead || benched->turnTaken || benched->getHpPercent() < kWell) continue;
+        if (!best || benched->getHpPercent() > Battle::standbyPlayers.at(*best)->getHpPercent()) best = place;
+    }
+    if (!best) return std::nullopt;
+    return Order{"tactics", *best == 0 ? Spells::standby1 : Spells::standby2, &hero};
 }
 
 // Every blow of the stone double's but its bomb boulder is one of strength, as is every blow of the maw's but the belch
@@ -475,18 +499,20 @@ std::optional<std::string_view> fallsTogether(const Foe& foe) {
 // double dies in a blast at the whole row, the old game's praetorian sweeps the row with a blast that fells outright
 // as often as not, a critical blow of the robots or the maw fells a hero who is not brave from more than half his
 // health, and the stone double's chained blades and boulders fell a hero of the row every other round or so, who would
-// cost a turn to wake: against them, whoever can give the whole row a second life gives it first, while most of the
-// row has none. A hero who fights alone has nobody to wake him, and gives himself one whenever he has none.
+// cost a turn to wake, and the cat's double, whose battle raises the row's strength and guards a little every round,
+// all of which a hero loses when he falls without a second life: against them, whoever can give the whole row a second
+// life gives it first, while most of the row has none. A hero who fights alone has nobody to wake him, and gives
+// himself one whenever he has none.
 std::optional<Order> lifeline(const Player& hero) {
     const bool deadly = dyingBlastToCome() || std::ranges::any_of(openFoes(), [](const Foe* foe) {
                             return foe->is("HydraZombie") || foe->is("HydraIce") || foe->is("BossGigalith") ||
                                    foe->is("Glitch1") || foe->is("ClassicPraetorian") || foe->is("ArcadeRobo") ||
-                                   foe->is("ArcadeMaw") || foe->is("EvilDravik");
+                                   foe->is("ArcadeMaw") || foe->is("EvilDravik") || foe->is("EvilWhiskett");
                         });
     if (!deadly && !fightingAlone) return std::nullopt;
     const auto bare = std::ranges::count_if(
         Battle::players, [](const Player* ally) { return !ally->dead && !ally->has(Status::AUTOLIFE); });
-    if (bare < (fightingAlone ? 1 : 2)) return std::nullopt;
+    if (bare < (fightingAlone || spiritBombToCome() ? 1 : 2)) return std::nullopt;
     for (Spell* skill : readySkills(hero)) {
         if (skill->getBase() == &Spells::ninelives) return Order{"skill", skill};
     }
@@ -1532,6 +1558,7 @@ Order chooseOrder(const Player& hero, bool collecting) {
         if (const auto order = plead(hero)) return *order;
     }
     if (const auto order = lifeline(hero)) return *order;
+    if (const auto order = rest(hero)) return *order;
     if (const auto order = charmTheRow(hero)) return *order;
     if (const auto order = topCritical(hero, true)) return *order;
     if (const auto order = heal(hero)) return *order;

@@ -80,6 +80,11 @@ inline bool reckonTheResistanceToLowering = false;
 // whose guard against blows no lowering of the row's reaches, is worn down so alone.
 inline bool curseTheDouble = false;
 
+// Whether, against a great foe whose blows outrun the row's mending, a hero worn thin makes way at his turn for one
+// on the bench who is well, which costs no turn: the bench mends a fifth of each hero's health every round, and what
+// a hero has been given stays with him there.
+inline bool restTheWorn = false;
+
 // Whether the party leaves be the stone idols that a bone golem sheds as it strikes back, and wears the golem down.
 inline bool spareTheShedIdols = false;
 
