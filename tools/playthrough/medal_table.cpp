@@ -147,15 +147,15 @@ const std::map<const Medal*, Want>& wants() {
           "electron gun is the lobby's reward once his gauntlet is done); Whiskett's five skeleton cats, each felled "
           "by one holy slash, and Mireth's five fallen, of 317 000 health together, take most of a lone hero's "
           "health in one or two rounds and outlast the hero's mending at the islands; the road comes back once the "
-          "side roads are done for every gauntlet that stopped short, where Mireth's fallen fall to her on most "
-          "seeds, while Tovrek and Whiskett stop earlier than at the islands. Nor is it a cheat's: the cheats block "
-          "only the epic medals, but with those offered before every medal is won that weaken foes or quicken a hero "
-          "(keener weak spots, a faster limit, foes a quarter thinner, a fresh turn each wave, gear that casts more "
-          "often) on for the three gauntlets, Mireth wins hers and Tovrek comes past his bombs to his eighth or ninth "
-          "bout, and Whiskett's cats still fell him at every try; those that stun every foe or leave it 2 health are "
-          "offered only once every medal, this one among them, is won, and with the one that lets any hero take up "
-          "any bonus skill, Tovrek lent both guards and the freezing limit still stops at his bombs, and no bonus "
-          "skill that the party holds at the islands syphons one"}},
+          "side roads are done for every gauntlet that stopped short, where Mireth's fallen fall to her on some "
+          "seeds, while Tovrek and Whiskett come no further than at the islands. Nor is it a cheat's: the cheats "
+          "block only the epic medals, but with those offered before every medal is won that weaken foes or quicken "
+          "a hero (keener weak spots, a faster limit, foes a quarter thinner, a fresh turn each wave, gear that casts "
+          "more often) on for the three gauntlets, Mireth wins hers and Tovrek comes past his bombs to his eighth or "
+          "ninth bout, and Whiskett's cats still fell him at every try; those that stun every foe or leave it 2 "
+          "health are offered only once every medal, this one among them, is won, and with the one that lets any "
+          "hero take up any bonus skill, Tovrek lent both guards and the freezing limit still stops at his bombs, "
+          "and no bonus skill that the party holds at the islands syphons one"}},
         {&historyLessons,
          {LegToBuild,
           "the archive's eight old games, played once the party comes to the islands: the protector that ends the "
