@@ -36,6 +36,23 @@ void meetMireth(Journey& trip) {
     }
 }
 
+// In his last stand Tovrek, back in the gate with his tank, is won over by Lirien's plea once both are battered and
+// standing, and that wins a medal, unless a blow fells him or the tank first. One who plays for the medal meets him as
+// he meets Mireth: on a save, and again from it if the plea never came, a few times.
+void meetTovreksLastStand(Journey& trip) {
+    constexpr int kTries = 5;
+    if (!trip.thorough) return trip.walker.use("foe3");
+    for (int tried = 1;; ++tried) {
+        saveAndReload(trip.pilot, 3);
+        trip.walker.settle();
+        trip.walker.use("foe3");
+        if (Medals::baitAndSwitch.unlocked || tried == kTries) return;
+        trip.pilot.run.say(
+            "  tovrek or his tank fell before lirien could plead: the road loads its save and goes in again");
+        loadAgain(trip.pilot, 3);
+    }
+}
+
 // Tovrek's hover tank waits in the gap of 46 and takes Lirien, whether the party wins or not; Mireth waits in the gap
 // of 48, and joins once she is beaten. The party hurries after the tank to her gap, and comes back with her to see
 // the wastelands, the far cave and the lake: her level is the walls' own, so she is a match only for the two who come
@@ -103,7 +120,7 @@ const Leg kFortress{70,
                         trip.walker.solvePuzzle();
                         trip.walker.explore();
                         trip.pass({56, 57});
-                        trip.walker.use("foe3");  // the tank, back in the gate for a party of four
+                        meetTovreksLastStand(trip);  // the tank, back in the gate for a party of four
                         trip.expectRealFight("boss2");
                         trip.expect(Players::player3->inParty() && Game::party.size() == 5, "Tovrek to have joined");
                         using namespace Spells;

@@ -106,8 +106,8 @@ const std::map<const Medal*, Want>& wants() {
           "blow felled her before she gave up, such as the cat warrior that a knight's helmet calls of itself"}},
         {&baitAndSwitch,
          {LegToBuild,
-          "Lirien's plea in Tovrek's last stand: he fell to a blow that reached him, or his tank fell, "
-          "before she could plead with both battered"}},
+          "Lirien's plea in Tovrek's last stand, met up to five times from a save: at every go he fell to a blow "
+          "that reached him, or his tank fell, before she could plead with both battered"}},
         {&reformat,
          {LegToBuild,
           "the glitch behind the market street's door, which every element mends and whose every blow fells "
