@@ -204,7 +204,12 @@ const SideLeg kCyclopsSisters{
             trip.walker.explore();
             trip.pass({205, 202, 201, 204, 206});
             trip.field({"Dravik", "Lirien", "Tovrek"});
-            if (trip.riskyFight("foe0", kCampTries)) trip.expectOptionalBoss("superboss1");
+            // Met by the three whose elements they fear, the sisters cost the row most of its health on nearly every
+            // seed, but the dice may fell them a round or two before they have struck back in full.
+            if (trip.riskyFight("foe0", kCampTries))
+                trip.expectOptionalBoss("superboss1",
+                                        "as the three whose fire, ice and water they fear may fell them before they "
+                                        "have struck back in full");
             trip.walker.explore();
             trip.pass({204, 201, 20, 44, 45, 46, 47});
         });
