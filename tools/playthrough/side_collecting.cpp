@@ -235,10 +235,11 @@ bool owned(std::string_view kind) {
 
 // Meets a camp that comes back, on a save, until a box has kept the kind wanted from it, a few meetings at most. A camp
 // comes back only once the party has been in another part of the world, so between meetings it steps out to one and
-// back.
+// back. At some meetings the camp's first wave, where the slime stands, is over before anyone in the row has had a turn
+// to throw a box, and on seeds 12 and 39 four meetings in a row went so.
 void boxFromACampThatComesBack(Journey& trip, std::string_view kind, const std::string& camp,
                                const std::function<void()>& outAndBack) {
-    constexpr int kMeetings = 4;
+    constexpr int kMeetings = 8;
     for (int met = 0; met < kMeetings && !owned(kind); ++met) {
         if (!trip.walker.stands(camp)) outAndBack();
         if (!trip.walker.stands(camp) || !trip.riskyFight(camp, kCampTries)) return;
