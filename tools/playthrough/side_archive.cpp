@@ -78,6 +78,7 @@ bool playChain(Journey& trip, int first, int count, int tries = kGameTries, bool
             won = trip.riskyFight(game, tries);
         }
         if (won) trip.expectOptionalBoss(trip.walker.fights.back().formation);
+        if (!won) trip.tellUnbeaten(trip.walker.fights.back().formation);
     }
     asForABoss = dispelTheRaised = false;
     return won;
