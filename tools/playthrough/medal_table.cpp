@@ -118,12 +118,11 @@ const std::map<const Medal*, Want>& wants() {
           "the hall of mirrors come back to once the fifth double has fallen, beyond the skull gate that opens once "
           "the four of the hall have: they are met after the provisions at the party's own level, about 37, with its "
           "AP spent, five tries each: on seeds 1 to 3 the stone double fell on two or three of them, the gunner's and "
-          "the demon's each on one to three, which moves with every change to the road before, and the witch's, "
-          "with Mireth in the faithful crate, on one, standing at 11 % and more on the others; with the four set "
-          "fallen for a trial, the fifth, three times as hardy as they, acting twice a round and fearing no element, "
-          "met up to fifteen times by a row whose worn heroes make way for those well on the bench, with second "
-          "lives, and mended whole and braced before its spirit bomb, fell on seeds 2 and 3 at the first try and "
-          "outlasted fifteen tries on seed 1, left at 21 to 68 %"}},
+          "the demon's each on one to three, which moves with every change to the road before, and the witch's stood "
+          "at 18 % and more; with the four set fallen for a trial, the fifth, three times as hardy as they, acting "
+          "twice a round and fearing no element, met up to fifteen times by a row whose worn heroes make way for "
+          "those well on the bench, with second lives, and mended whole and braced before its spirit bomb, fell on "
+          "seeds 2 and 3 at the first try and outlasted fifteen tries on seed 1, left at 21 to 68 %"}},
         {&dungeonCrawler,
          {LegToBuild,
           "the five super bosses in their rooms, of which the giga tank of the mineshaft, which heals every round "
