@@ -302,6 +302,28 @@ TEST(Tactics, MendsAndGivesSecondLivesBeforeTheSpiritBomb) {
     EXPECT_TRUE(mends());
 }
 
+// The cat's double, nearly down, falls to a round of the row's blows: from a tenth of its health the row strikes it,
+// and mends nobody.
+TEST(Tactics, OnlyStrikesTheCatsDoubleOnceItIsNearlyDown) {
+    const DoubleFight fight("EvilWhiskett", {2, 1, 3});
+    ASSERT_TRUE(fight.begun());
+    DoubleFight::guardTheRow();
+    DoubleFight::giveSecondLives();
+    Player& lirien = DoubleFight::hero(2);
+    Player& hurt = DoubleFight::hero(1);
+    hurt.realHP = hurt.maxHP * 3 / 10;
+    Foe& double_ = DoubleFight::theDouble();
+    const auto strikes = [&] {
+        const dev::Order order = dev::chooseOrder(lirien, false);
+        Spell* chosen = order.what.spell();
+        return order.command != "item" && order.command != "tactics" && !(chosen && chosen->getBase() == &Spells::heal);
+    };
+    woundTo(double_, 0.5);
+    EXPECT_FALSE(strikes());
+    woundTo(double_, 0.08);
+    EXPECT_TRUE(strikes());
+}
+
 // Neither the gigalith nor the Devourer is one that the game forbids running from, yet the last battle is a boss's all
 // the same: whoever has a worthy guard for the row raises it there, as before any boss.
 TEST(Tactics, RaisesTheRowsGuardInTheLastBattle) {

@@ -121,8 +121,8 @@ const std::map<const Medal*, Want>& wants() {
           "the demon's each on one to three, which moves with every change to the road before, and the witch's stood "
           "at 18 % and more; with the four set fallen for a trial, the fifth, three times as hardy as they, acting "
           "twice a round and fearing no element, met up to fifteen times by a row whose worn heroes make way for "
-          "those well on the bench, with second lives, and mended whole and braced before its spirit bomb, fell on "
-          "seeds 2 and 3 at the first try and outlasted fifteen tries on seed 1, left at 21 to 68 %"}},
+          "those well on the bench, with second lives, mended whole and braced before its spirit bomb, and only "
+          "striking once it is nearly down, fell at the first try on seeds 1 to 3"}},
         {&dungeonCrawler,
          {LegToBuild,
           "the five super bosses in their rooms, of which the giga tank of the mineshaft, which heals every round "

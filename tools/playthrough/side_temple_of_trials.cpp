@@ -48,9 +48,10 @@ const std::vector<Double>& theFourMirrors() {
 // stands 1.4 firm against every lowering, as the witch does. Its spirit bomb, charged one turn and dropped on the row
 // and the bench the next, is braced for as any charge is. Its blows outrun any mending, so a hero worn thin makes way
 // for one on the bench who is well, and mends there, and the row is given second lives, under which it keeps what the
-// battle has raised. Even so it may outlast every go, and the party, which has come through the whole temple for it,
-// goes in as often as on a last visit.
-const Double kFifthDouble{{"foe0", {}, "evilwhiskett", {"Dravik", "Lirien", "Tovrek"}},
+// battle has raised: Whiskett, who gives them, meets it from the first round beside Dravik and Tovrek, and once it is
+// nearly down the row only strikes. Even so it may outlast a go, and the party, which has come through the whole
+// temple for it, goes in as often as on a last visit.
+const Double kFifthDouble{{"foe0", {}, "evilwhiskett", {"Dravik", "Whiskett", "Tovrek"}},
                           Flags::EVIL_WHISKETT_DEFEATED,
                           {&reckonTheResistanceToLowering, &restTheWorn},
                           kLastVisitTries};

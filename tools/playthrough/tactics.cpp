@@ -1325,6 +1325,14 @@ bool lastRoundBeforeTheStone() {
     return Flags::battleEvent == Flags::EVIL_DRAVIK && Flags::stonedTimer == 0;
 }
 
+// The cat's double, nearly down, falls to a round of the row's blows, where a round spent mending and waking a row that
+// its two turns fell again leaves it time for its next: from a tenth of its health the row only strikes.
+bool catsDoubleNearlyDown() {
+    constexpr double kNearlyDown = 10;
+    return std::ranges::any_of(
+        openFoes(), [](const Foe* foe) { return foe->is("EvilWhiskett") && foe->getHpPercent() <= kNearlyDown; });
+}
+
 // The star blast that takes back what the stone double's meal gives it comes round again only after eleven turns: while
 // the meal is still to come, on its first turn below half health, it is not spent as a mere blow.
 bool keptForTheMeal(const Spell& form) {
@@ -1550,7 +1558,7 @@ bool canCure(const Player& hero) {
 }
 
 Order chooseOrder(const Player& hero, bool collecting) {
-    if (lastRoundBeforeTheStone()) return attack(hero);
+    if (lastRoundBeforeTheStone() || catsDoubleNearlyDown()) return attack(hero);
     if (const auto order = calm(hero)) return *order;
     if (const auto order = callThePleader(hero)) return *order;
     // The plea ends the fight at once: it goes before mending.
