@@ -576,6 +576,41 @@ TEST(Tactics, BoxesTheDesertsCyclopsOnceHeIsDownAndTired) {
     EXPECT_FALSE(boxes());
 }
 
+// Back at a cabinet for its boss, the most hurt of its kind is boxed as the cyclops is, and the rest are fought: a box
+// is thrown at it untired once it is well down, and at none of the others. The chairs, the last of which rolls away,
+// are all spared. On a cabinet's first visit no box is thrown at all.
+TEST(Tactics, BoxesTheMostHurtOfACabinetsBossesOnceThePartyComesBackForThem) {
+    dev::FoeBout bout;
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::catchEveryKind, [](bool* flag) { *flag = false; });
+    const std::unique_ptr<bool, void (*)(bool*)> back(&dev::boxTheCabinetBosses, [](bool* flag) { *flag = false; });
+    dev::catchEveryKind = true;
+    const auto boxed = [] {
+        const dev::Order order = dev::chooseOrder(*Battle::players.at(0), false);
+        return order.what.spell() == &Spells::capture ? order.target : nullptr;
+    };
+    struct Case {
+        const char* kind;
+        int event;
+        double first, second;
+        int boxedFoe;  // -1 for none
+    };
+    for (const Case& each :
+         {Case{"ArcadeBosh", Flags::BOSH, 0.25, 0.2, 1}, Case{"ArcadeBosh", Flags::BOSH, 0.2, 0.25, 0},
+          Case{"ArcadeBosh", Flags::BOSH, 0.6, 0.25, 1}, Case{"ArcadeBosh", Flags::BOSH, 0.6, 0.5, -1},
+          Case{"ArcadeChair", Flags::CHAIR, 0.25, 0.2, 0}}) {
+        bout.fight({each.kind, each.kind});
+        Flags::battleEvent = each.event;
+        woundTo(bout.foe(0), each.first);
+        woundTo(bout.foe(1), each.second);
+        const Foe* wanted = each.boxedFoe < 0 ? nullptr : &bout.foe(each.boxedFoe);
+        dev::boxTheCabinetBosses = true;
+        EXPECT_EQ(boxed(), wanted) << each.kind << " at " << each.first << " and " << each.second;
+        dev::boxTheCabinetBosses = false;
+        EXPECT_EQ(boxed(), nullptr) << each.kind << " on a first visit";
+    }
+    Flags::battleEvent = Flags::NONE;
+}
+
 // Played for the good ending, Lirien spends a full limit on her Lodestar once more than one of the row is hurt, but not
 // for one alone, nor in Tovrek's last stand, where it is kept for the plea.
 TEST(Tactics, MendsAHurtRowWithTheLodestarWhenPlayingForTheGoodEnding) {

@@ -8,8 +8,10 @@
 
 #include "capture/summons.h"
 #include "items/items.h"
+#include "overworld/map_data.h"
 #include "overworld/world_state.h"
 #include "playthrough/cabinets.h"
+#include "playthrough/fight.h"
 #include "playthrough/housekeeping.h"
 #include "playthrough/readying.h"
 #include "playthrough/super_boss.h"
@@ -280,6 +282,57 @@ const SideLeg kMawCabinetAgain{287, "maw's cabinet, again", {}, {}, beaten({&kMa
                                    trip.pass({109, 112, 113, 114, 123, 124, 125});
                                    intoTheDarkHollow(trip, kLastVisitTries);
                                }};
+
+// One who fills the summons book comes back near the end of the side roads for the cabinets' bosses that a box keeps
+// once they are nearly felled and tired, and none of whose own tricks a careful fight would spoil: the glob's, the
+// bosh's and the chair's. Each is met on a save, the most hurt of its kind worn down as the desert's cyclops is, with
+// blows that cannot fell it while the row stands, and boxed; a go lost, or won with none kept, is loaded again. A boss
+// boxed at the first visits would change every fight of the road after it, the snakes' and the old games' among them.
+bool owns(std::string_view kind) {
+    return std::ranges::count(Summons::OWNED_SUMMONS, Summons::find(kind)) != 0;
+}
+
+void boxTheBoss(Journey& trip, const Cabinet& cabinet, const std::string& kind) {
+    constexpr int kGoes = 5;
+    const int outside = MapData::mapNo;
+    trip.pass({cabinet.room});
+    boxTheCabinetBosses = true;
+    int goes = 0;
+    for (; goes < kGoes && !owns(kind) && trip.walker.stands("foe0"); ++goes) {
+        // A go lost sends the party back into the room fallen, with its stores spent, whatever the box kept.
+        if (!trip.riskyFight("foe0", 1) || !owns(kind)) loadAgain(trip.pilot, 3);
+        trip.pilot.run.say(describe(trip.walker.fights.back()));
+    }
+    boxTheCabinetBosses = false;
+    trip.pilot.run.say(fmt::format("    {}: {} after {} goes", kind, owns(kind) ? "kept" : "not kept", goes));
+    trip.pass({outside});
+}
+
+void boxTheCabinetsBosses(Journey& trip) {
+    if (MapData::mapNo != 142) trip.pass({142});
+    trip.pass({141, 140, 125});
+    // Down by the stone hollow's warp cat, along the woods floor to the Humming Stump's root run, back east to the
+    // village's lane of shops, and home from the river landing's.
+    trip.byCats("cat9", "cat4", "cat8", [&trip] {
+        trip.pass({84, 85, 80, 79, 78, 77, 329});
+        boxTheBoss(trip, kGlob, "ArcadeGlob");
+        trip.pass({77, 78, 79, 80, 85, 66, 67});
+        boxTheBoss(trip, kBosh, "ArcadeBosh");
+        trip.pass({66, 64, 62, 60});
+    });
+    for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
+    trip.pass({140, 141});
+    // The ferry store under the high street, by the salt camp's warp cat. Spared for the box, the chairs outlasted the
+    // row that the friendships brought on seed 1 at every go, where Dravik, Lirien and Tovrek kept one at the first.
+    fromTheGullet(trip, "cat2", [&trip] {
+        trip.pass({36, 35});
+        trip.field({"Dravik", "Lirien", "Tovrek"});
+        boxTheBoss(trip, kChair, "ArcadeChair");
+        trip.pass({36, 32});
+    });
+}
+
+const SideLeg kTheCabinetBosses{281, "the cabinets' bosses", {}, {}, {}, boxTheCabinetsBosses};
 
 }  // namespace
 }  // namespace vm::dev

@@ -595,8 +595,18 @@ bool sureForTheBook(const Foe& foe) {
 
 // The desert's cyclops can be kept by a box once he is nearly down and tired, and a boss kept wins a medal of its own:
 // one who fills the summons book wears him down with blows that cannot fell him while the row stands, and boxes him.
+// So too a cabinet's boss, once the party has come back to its cabinet for it: but only the most hurt of them is kept
+// standing for the box, and the rest are fought down as ever, for a cabinet at the party's own level is no easier for
+// a row that holds back from all of them. The chairs fight only in company, and the last one rolls away: all of them
+// are spared until one is kept.
 bool boxedBoss(const Foe& foe) {
-    return catchEveryKind && foe.is("BossCyclopsDesert") && uncaught(foe);
+    if (!catchEveryKind || !uncaught(foe)) return false;
+    if (foe.is("BossCyclopsDesert")) return true;
+    if (!boxTheCabinetBosses || !Flags::isArcadeBattle()) return false;
+    if (foe.is("ArcadeChair")) return true;
+    std::vector<Foe*> kin = openFoes();
+    std::erase_if(kin, [&](const Foe* other) { return other->className() != foe.className(); });
+    return !kin.empty() && *std::ranges::min_element(kin, {}, &Foe::getHpPercent) == &foe;
 }
 
 // What burn and poison take from a foe at the end of the round, a little more than the most: a foe that is not to be

@@ -39,6 +39,10 @@ inline bool scanEveryKind = false;
 // outside a boss's fight, as a thorough player does who fills the summons book.
 inline bool catchEveryKind = false;
 
+// Whether the party has come back to the cabinets for their bosses, to box one of each: they are worn down and boxed as
+// the desert's cyclops is.
+inline bool boxTheCabinetBosses = false;
+
 // Whether the party, once, carries a fallen hero to the bench for one who is well rather than wake him where he lies,
 // for the medal that it gives.
 inline bool benchTheFallenOnce = false;
