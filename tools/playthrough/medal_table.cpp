@@ -248,11 +248,26 @@ struct HardestHit {
     std::string by, with, on;
     double critical = 1;
     bool berserk = false, frozen = false, enchanted = false, invisible = false;
+    bool spell = false, blow = false;
 };
 
 HardestHit& hardestHit() {
     static HardestHit hardest;
     return hardest;
+}
+
+// The same, of the skills of the sharpest critical odds, which a top critical comes to most often.
+HardestHit& hardestSharpHit() {
+    static HardestHit hardest;
+    return hardest;
+}
+
+// What the hit would have come to as a top critical on a foe enchanted, for a blow, or unseen, for a spell, with
+// nothing else changed: each doubles what it takes of its kind, and neither what is of no stat.
+int asATopCriticalOnAnOpenFoe(const HardestHit& hit) {
+    double plain = hit.dealt / hit.critical;
+    if ((hit.spell && hit.invisible) || (hit.blow && hit.enchanted)) plain /= 2;
+    return static_cast<int>(plain * 2.5 * (hit.spell || hit.blow ? 2 : 1));
 }
 
 std::string describe(const HardestHit& hit) {
@@ -271,13 +286,19 @@ std::string describe(const HardestHit& hit) {
 // The two hardest blows: what the road's hardest came to, and what a blow stacks to pass them. The floating number adds
 // up the hits that land on a standing foe while it shows, and no foe's health caps the blow that fells it.
 Want hardestBlowWant(const Medal& medal) {
+    const HardestHit& sharp = hardestSharpHit();
     return {Needs::LegToBuild,
             fmt::format("a blow of more than {}, where the road's hardest came to {}: a hero sent berserk strikes "
-                        "two and a half times as hard with the skills that berserk strengthens, a frozen foe takes "
-                        "twice what any but fire deals, one enchanted twice a blow's and one unseen twice a spell's, "
-                        "and a top critical two and a half times; no rule stacks them yet; the hardest single hit "
-                        "came to {}",
-                        medal.value, SaveData::maxDamage, describe(hardestHit()))};
+                        "two and a half times as hard with the skills that berserk strengthens, but acts on his own, "
+                        "at a foe drawn at random with a skill drawn at random or his plain strike, so that nothing "
+                        "is set up for his blow; a frozen foe takes twice what any but fire deals, though the last "
+                        "battle's gigalith and Devourer shrug off freezing; one enchanted takes twice a blow's and "
+                        "one unseen twice a spell's, which of the party's doing only a few summons make a foe; and a "
+                        "top critical is two and a half times as hard; no rule stacks them yet; the hardest single "
+                        "hit came to {}, and the hardest of a skill of 30 critical odds to {}, which as a top "
+                        "critical on a foe enchanted or unseen, as its kind of blow wants, would have come to {}",
+                        medal.value, SaveData::maxDamage, describe(hardestHit()),
+                        sharp.dealt == 0 ? std::string("nothing") : describe(sharp), asATopCriticalOnAnOpenFoe(sharp))};
 }
 
 // The top critical: what it takes, and how often the last battle, where the row sets it up, gave it the chance.
@@ -342,17 +363,23 @@ void watchTheHardestHit() {
         HardestHit& hardest = hardestHit();
         // The weather, and the summons that it sends, win no medal for a blow.
         const bool byHero = hit.sender && hit.sender->isPlayer && hit.sender != Weather::weatherPlayer.get();
-        if (target.isPlayer || !byHero || tally.dealt <= hardest.dealt) return;
+        if (target.isPlayer || !byHero) return;
         const Ptr<Spell> skill = Battle::action.skill.spell();
-        hardest = {.dealt = tally.dealt,
-                   .by = hit.sender->name,
-                   .with = skill ? skill->key : "blow",
-                   .on = std::string(target.className()),
-                   .critical = tally.criticalFactor,
-                   .berserk = hit.sender->has(Status::BERSERK),
-                   .frozen = tally.frozen,
-                   .enchanted = tally.enchanted,
-                   .invisible = tally.invisible};
+        const HardestHit seen{.dealt = tally.dealt,
+                              .by = hit.sender->name,
+                              .with = skill ? skill->key : "blow",
+                              .on = std::string(target.className()),
+                              .critical = tally.criticalFactor,
+                              .berserk = hit.sender->has(Status::BERSERK),
+                              .frozen = tally.frozen,
+                              .enchanted = tally.enchanted,
+                              .invisible = tally.invisible,
+                              .spell = hit.type == Stats::MAGIC_ATTACK,
+                              .blow = hit.type == Stats::ATTACK};
+        if (tally.dealt > hardest.dealt) hardest = seen;
+        constexpr int kSharpestOdds = 30;
+        const bool sharp = skill && skill->critical >= kSharpestOdds && !skill->statusOnly;
+        if (sharp && tally.dealt > hardestSharpHit().dealt) hardestSharpHit() = seen;
     };
 }
 
