@@ -235,7 +235,7 @@ Want summonsWant() {
         Needs::LegToBuild,
         fmt::format("151 summons owned, where the road keeps {} of the 189 kinds at most that one game meets: "
                     "not yet the bosses that the row fights to win, the cabinets' bosses but the glob's, the "
-                    "bosh's and the chair's, which it comes back for, the hydras, nor the "
+                    "bosh's, the chair's and the robots', which it comes back for, the hydras, nor the "
                     "proud kinds (catch rates 2 to 8) that no blow left ailing or with their guards lowered when "
                     "nearly felled: the bosses looked at and most of them shrug off freezing and stunning, which a box "
                     "counts most, and no rule stings them with the rest before the box; not owned: {}",

@@ -285,26 +285,26 @@ const SideLeg kMawCabinetAgain{287, "maw's cabinet, again", {}, {}, beaten({&kMa
 
 // One who fills the summons book comes back near the end of the side roads for the cabinets' bosses that a box keeps
 // once they are nearly felled and tired, and none of whose own tricks a careful fight would spoil: the glob's, the
-// bosh's and the chair's. Each is met on a save, the most hurt of its kind worn down as the desert's cyclops is, with
-// blows that cannot fell it while the row stands, and boxed; a go lost, or won with none kept, is loaded again. A boss
-// boxed at the first visits would change every fight of the road after it, the snakes' and the old games' among them.
+// bosh's, the chair's and the robots'. Each is met on a save, the most hurt of its kind worn down as the desert's
+// cyclops is, with blows that cannot fell it while the row stands, and boxed; a go lost, or won with none kept, is
+// loaded again. A boss boxed at the first visits would change every fight of the road after it, the snakes' and the old
+// games' among them.
 bool owns(std::string_view kind) {
     return std::ranges::count(Summons::OWNED_SUMMONS, Summons::find(kind)) != 0;
 }
 
-void boxTheBoss(Journey& trip, const Cabinet& cabinet, const std::string& kind) {
-    constexpr int kGoes = 5;
+void boxTheBoss(Journey& trip, const Cabinet& cabinet, const std::string& kind, int goes = 5) {
     const int outside = MapData::mapNo;
     trip.pass({cabinet.room});
     boxTheCabinetBosses = true;
-    int goes = 0;
-    for (; goes < kGoes && !owns(kind) && trip.walker.stands("foe0"); ++goes) {
+    int gone = 0;
+    for (; gone < goes && !owns(kind) && trip.walker.stands("foe0"); ++gone) {
         // A go lost sends the party back into the room fallen, with its stores spent, whatever the box kept.
         if (!trip.riskyFight("foe0", 1) || !owns(kind)) loadAgain(trip.pilot, 3);
         trip.pilot.run.say(describe(trip.walker.fights.back()));
     }
     boxTheCabinetBosses = false;
-    trip.pilot.run.say(fmt::format("    {}: {} after {} goes", kind, owns(kind) ? "kept" : "not kept", goes));
+    trip.pilot.run.say(fmt::format("    {}: {} after {} goes", kind, owns(kind) ? "kept" : "not kept", gone));
     trip.pass({outside});
 }
 
@@ -329,6 +329,14 @@ void boxTheCabinetsBosses(Journey& trip) {
         trip.field({"Dravik", "Lirien", "Tovrek"});
         boxTheBoss(trip, kChair, "ArcadeChair");
         trip.pass({36, 32});
+    });
+    // The punishment block's robots, by the wall walk's warp cat, met by the row that beat them, and as often as at
+    // a last visit, for they outlast it more often than not.
+    fromTheGullet(trip, "cat3", [&trip] {
+        trip.pass({48, 49});
+        trip.field({"Lirien", "Tovrek", "Dravik"});
+        boxTheBoss(trip, kRobo, "ArcadeRobo", kLastVisitTries);
+        trip.pass({48, 47});
     });
 }
 
