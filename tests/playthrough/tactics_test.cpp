@@ -270,6 +270,10 @@ TEST(Tactics, RestsAWornHeroOnTheBenchAgainstTheCatsDouble) {
     EXPECT_EQ(makesWayFor(), nullptr);
     family::doubles::memory(DoubleFight::theDouble()).spiritBomb = true;
     EXPECT_EQ(makesWayFor(), &Spells::standby1);
+    // Two nearly as worn do not make way for each other back and forth.
+    setHealth(dravik, 77);
+    setHealth(first, 78);
+    EXPECT_EQ(makesWayFor(), nullptr);
 }
 
 // The spirit bomb falls on the whole row: while it is gathered the row is mended nearly whole, and whoever carries

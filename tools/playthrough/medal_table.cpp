@@ -122,7 +122,7 @@ const std::map<const Medal*, Want>& wants() {
           "at 18 % and more; with the four set fallen for a trial, the fifth, three times as hardy as they, acting "
           "twice a round and fearing no element, met up to fifteen times by a row whose worn heroes make way for "
           "those well on the bench, with second lives, mended whole and braced before its spirit bomb, and only "
-          "striking once it is nearly down, fell at the first try on seeds 1 to 3"}},
+          "striking once it is nearly down, fell at the first try on seeds 1 to 3, and the hall's medal came"}},
         {&dungeonCrawler,
          {LegToBuild,
           "the five super bosses in their rooms, of which the giga tank of the mineshaft, which heals every round "
@@ -134,8 +134,9 @@ const std::map<const Medal*, Want>& wants() {
           "the endless battle at the black stone of the temple's rush hall, behind the doubles' slab, to wave 30: the "
           "road meets it once the fifth double has fallen, on a save up to five times, and leaves it once the "
           "thirtieth wave has begun; with the doubles set fallen for a trial, the row at level 36.5 to 36.7 came at "
-          "best to wave 20 to 26 on seeds 1 to 3, before foes that strike half again as hard as on normal, a level "
-          "higher every fifth wave, with no rest between"}},
+          "best to wave 15 to 30 on seeds 1 to 3 from one state of the road to the next, never to 30 on all three at "
+          "once, and to 20 and 21 after the fifth's own fight, before foes that strike half again as hard as on "
+          "normal, a level higher every fifth wave, with no rest between, the monoliths of the heavy waves worst"}},
         {&gladiators,
          {LegToBuild,
           "the arena's five gauntlets, played once the party comes to the islands, the cheapest place for them: each "

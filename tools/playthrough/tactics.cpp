@@ -333,15 +333,17 @@ std::optional<Order> brace() {
 
 // A hero worn thin makes way for the fitter of the bench, if that one is well: there he mends while the other stands
 // in for him, instead of a turn spent on mending him where the blows still reach him. Before the spirit bomb, one worn
-// half as much makes way too.
+// half as much makes way too. The one called in is always a good deal fitter than the one who leaves, or two nearly
+// as worn would make way for each other for ever, since it costs no turn.
 std::optional<Order> rest(const Player& hero) {
-    constexpr double kWornThin = 40, kWell = 75;
+    constexpr double kWornThin = 40, kWell = 75, kFitter = 20;
     const double worn = spiritBombToCome() ? 2 * kWornThin : kWornThin;
     if (!restTheWorn || !facingBoss() || hero.dead || hero.getHpPercent() >= worn) return std::nullopt;
+    const double wanted = std::max(kWell, hero.getHpPercent() + kFitter);
     std::optional<int> best;
     for (const int place : {0, 1}) {
         const Ptr<Player> benched = Battle::standbyPlayers.at(place);
-        if (!benched || benched->dead || benched->turnTaken || benched->getHpPercent() < kWell) continue;
+        if (!benched || benched->dead || benched->turnTaken || benched->getHpPercent() < wanted) continue;
         if (!best || benched->getHpPercent() > Battle::standbyPlayers.at(*best)->getHpPercent()) best = place;
     }
     if (!best) return std::nullopt;
