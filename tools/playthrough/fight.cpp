@@ -28,7 +28,6 @@
 namespace vm::dev {
 namespace {
 
-constexpr int kMostTurns = 400;
 constexpr std::size_t kSummonsWanted = 5;
 
 class Fight {
@@ -48,13 +47,13 @@ public:
                 continue;
             }
             // A fight that goes nowhere, with a save to come back to, is run from, and met again or left be.
-            if (turnsOnThisWave() > kMostTurns && wayBack_ && Game::fleeable) {
+            if (turnsOnThisWave() > mostTurnsOnAWave && wayBack_ && Game::fleeable) {
                 runFrom();
                 report_.lost = report_.fled = true;
                 continue;
             }
-            if (turnsOnThisWave() > kMostTurns)
-                throw Fault(fmt::format("{} is not won in {} turns", report_.formation, kMostTurns));
+            if (turnsOnThisWave() > mostTurnsOnAWave)
+                throw Fault(fmt::format("{} is not won in {} turns", report_.formation, mostTurnsOnAWave));
             pilot_.shoot(fmt::format("battle-{}-wave{}", report_.formation, Battle::wave));
             if (report_.turns % 15 == 0)
                 pilot_.shoot(fmt::format("battle-{}-turn{}", report_.formation, report_.turns));

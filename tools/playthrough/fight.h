@@ -31,6 +31,10 @@ struct FightReport {
     int endlessWave = 0;      // of the endless battle, the last wave that began
 };
 
+// How many of the heroes' turns one wave may take before a fight with a save to come back to is run from, and any
+// other is found to go nowhere. Most fall in far fewer; the firebirds', who rise again and hatch more, are given more.
+inline int mostTurnsOnAWave = 400;
+
 // A line on how a battle went, for the run's log.
 std::string describe(const FightReport& fight);
 

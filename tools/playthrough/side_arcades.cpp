@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "capture/summons.h"
@@ -212,14 +213,18 @@ const SideLeg kRoboCabinet{245, "robo's cabinet", {}, {}, {}, [](Journey& trip) 
 
 // The oven under the first sand cave, whose three firebirds each rise once again, take back a spare life after every
 // turn of their own and hatch a fresh one for any that falls for good: Whiskett sends them berserk in turn, which keeps
-// them from either, and Lirien's storms and Dravik's cyclones fell them while they are. They may yet outlast the row;
-// if they do, the party comes back for them once more at the end of the side roads.
+// them from either, and Lirien's storms and Dravik's cyclones fell them while they are. Their fight is a long one,
+// won in 30 to 386 turns on seeds 1 to 49, so a go is not run from before three times as many as any other fight is
+// given: cut short at 400, every go of both visits was on seeds 7 and 8. They may yet outlast the row; if they do, the
+// party comes back for them once more at the end of the side roads.
 void intoTheOven(Journey& trip, int tries) {
     trip.pass({141});
     fromTheGullet(trip, "cat1", [&trip, tries] {
         trip.pass({26, 30, 31, 166});
         trip.field({"Whiskett", "Lirien", "Dravik"});
+        const int patience = std::exchange(mostTurnsOnAWave, 3 * mostTurnsOnAWave);
         playCabinet(trip, kPhoenix, tries);
+        mostTurnsOnAWave = patience;
         trip.pass({31, 30, 26, 22});
     });
     trip.pass({142});
