@@ -40,11 +40,11 @@ bool meetSuperBoss(Journey& trip, const SuperBoss& boss, int tries) {
     return false;
 }
 
-bool meetSuperBossReadiedIfNeeded(Journey& trip, const SuperBoss& boss) {
+bool meetSuperBossReadiedIfNeeded(Journey& trip, const SuperBoss& boss, int readiedTries) {
     if (meetSuperBoss(trip, boss)) return true;
     takeUpTheBonusSkills(trip);
     spendTheAP(trip);
-    return meetSuperBoss(trip, boss);
+    return meetSuperBoss(trip, boss, readiedTries);
 }
 
 namespace {
@@ -85,13 +85,14 @@ const SideLeg kEmberForge{
 // in each gap of the screen across it. Its heads fear fire, earth and thunder and grow back unless they fall together,
 // and a lash of its tail kills outright: Whiskett's nine lives see the row through it, while Lirien's fire and thunder
 // wear the three heads down together and Dravik's earth cuts into them. If it outlasts five goes, the party readies
-// itself and goes in five times more; if it still holds out, it comes back once more at the end of the side roads,
-// though the hall of mirrors, which waits on all five super bosses, is passed by then.
+// itself and goes in as often as at a last visit, for the hall of mirrors waits on all five super bosses, and on seed
+// 44 it outlasted five goes more, left at 6 to 45 %; if it still holds out, it comes back once more at the end of the
+// side roads, though the hall of mirrors is passed by then.
 void theFrostTemple(Journey& trip) {
     fromTheShelfToTown(trip, [&trip] {
         trip.pass({116, 117, 216, 217, 218, 219});
-        if (meetSuperBossReadiedIfNeeded(trip,
-                                         {"foe0", {"foe1", "foe2"}, "superboss5", {"Whiskett", "Lirien", "Dravik"}}))
+        if (meetSuperBossReadiedIfNeeded(
+                trip, {"foe0", {"foe1", "foe2"}, "superboss5", {"Whiskett", "Lirien", "Dravik"}}, kLastVisitTries))
             trip.walker.explore();
         trip.pass({218, 217, 216, 117, 116, 113});
     });

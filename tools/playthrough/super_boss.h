@@ -33,7 +33,8 @@ struct SuperBoss {
 bool meetSuperBoss(Journey& trip, const SuperBoss& boss, int tries = kSuperBossTries);
 
 // The same; and if it outlasts every try, the party readies itself as for the hall of mirrors, which waits on the five:
-// it takes up the bonus skills that it has found, spends the AP that it has saved, and meets it so again.
-bool meetSuperBossReadiedIfNeeded(Journey& trip, const SuperBoss& boss);
+// it takes up the bonus skills that it has found, spends the AP that it has saved, and meets it so again, as many times
+// as it is given.
+bool meetSuperBossReadiedIfNeeded(Journey& trip, const SuperBoss& boss, int readiedTries = kSuperBossTries);
 
 }  // namespace vm::dev
