@@ -29,6 +29,7 @@ void playCabinet(Journey& trip, const Cabinet& cabinet, int tries) {
         if (!won) loadAgain(trip.pilot, 3);
     }
     if (won) trip.expectOptionalBoss(cabinet.boss, cabinet.mildWhen);
+    if (!won) trip.tellUnbeaten(cabinet.boss);
     trip.walker.explore({"foe0"});
     trip.pass({outside});
 }
