@@ -385,6 +385,29 @@ Player* heroNamed(const std::string& name) {
 
 }  // namespace
 
+bool wearFlair(Pilot& pilot, const std::string& name, Equip& flair,
+               const std::vector<std::pair<Element, double>>& harm) {
+    constexpr int kFirstFlair = 3;
+    Player* hero = heroNamed(name);
+    if (!hero) throw Fault(name + " is not in the party");
+    if (!flair.owned) return false;
+    for (int slot = kFirstFlair; slot < kSlotCount; ++slot) {
+        if (slotOf(*hero, slot) == &flair) return true;
+    }
+    if (flair.equipped()) return false;
+    int least = kFirstFlair;
+    const auto weight = [&](int slot) {
+        const Equip& worn = *slotOf(*hero, slot);
+        return std::pair{warding(worn, harm), worth(worn)};
+    };
+    for (int slot = kFirstFlair + 1; slot < kSlotCount; ++slot) {
+        if (weight(slot) < weight(least)) least = slot;
+    }
+    putOn(pilot, *hero, least, &flair);
+    forge(pilot, *hero, least);
+    return true;
+}
+
 void field(Pilot& pilot, const std::vector<std::string>& row) {
     for (std::size_t place = 0; place < row.size(); ++place) {
         const auto now = std::ranges::find(Game::party, heroNamed(row[place]));

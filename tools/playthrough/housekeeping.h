@@ -66,6 +66,11 @@ void improveParty(Pilot& pilot);
 // the foes ahead bring. A flair that another hero wears stays with them; the row is seen to first.
 void wardAgainst(Pilot& pilot, const std::vector<std::pair<Element, double>>& harm);
 
+// Puts a flair that the party owns and nobody else wears on this hero, in place of the one of his that wards least
+// against that harm, and forges it as far as the materials on hand allow. Whether he wears it.
+bool wearFlair(Pilot& pilot, const std::string& hero, Equip& flair,
+               const std::vector<std::pair<Element, double>>& harm);
+
 // Puts a summon that the party owns and does not carry into a slot on the summons page: in place of `inPlaceOf` if
 // the party carries it, or else into a free slot, or else in place of the one in the last slot. The summon that it
 // took the place of, if any.

@@ -116,12 +116,13 @@ const std::map<const Medal*, Want>& wants() {
         {&realDeal,
          {LegToBuild,
           "the hall of mirrors come back to once the fifth double has fallen, beyond the skull gate that opens once "
-          "the four of the hall have: they are met after the provisions at the party's own level, about 37, with its "
-          "AP spent, five tries each: on seeds 1 to 3 the stone double fell on two or three of them, the gunner's and "
-          "the demon's each on one to three, which moves with every change to the road before, and the witch's stood "
-          "at 18 % and more; with the four set fallen for a trial, the fifth, three times as hardy as they, acting "
-          "twice a round and fearing no element, met up to fifteen times by a row whose worn heroes make way for "
-          "those well on the bench, with second lives, mended whole and braced before its spirit bomb, and only "
+          "the four of the hall have: they are met after the provisions at the party's own level, about 37, with "
+          "its AP spent, five tries each: on seeds 1 to 3 the stone double and the demon's fell on one to three of "
+          "them and the gunner's on two or three, which moves with every change to the road before, and the "
+          "witch's, with Mireth in the faithful crate, on all three on one state of the road and on none on the "
+          "next, at 1 % and more; with the four set fallen for a trial, the fifth, three times as hardy as they, "
+          "acting twice a round and fearing no element, met up to fifteen times by a row whose worn heroes make way "
+          "for those well on the bench, with second lives, mended whole and braced before its spirit bomb, and only "
           "striking once it is nearly down, fell at the first try on seeds 1 to 3, and the hall's medal came"}},
         {&dungeonCrawler,
          {LegToBuild,

@@ -272,14 +272,13 @@ const SideLeg kPhoenixCabinetAgain{283, "phoenix's cabinet, again", {}, {}, beat
                                        if (kPhoenix.beaten.quantity == 0) intoTheOven(trip, kLastVisitTries);
                                    }};
 
-const SideLeg kRoboCabinetAgain{286, "robo's cabinet, again", {}, {}, beaten({&kRobo}), [](Journey& trip) {
-                                    if (kRobo.beaten.quantity == 0) meetTheRobots(trip, kLastVisitTries);
-                                }};
-
 // The hall of mirrors and the fights since spend the stores that the maw calls for, and the town's pub lies on the way
 // down to it: the party fills up there first with coffee and burgers (espresso is sold nowhere), and goes in as often
-// as at every last visit.
-const SideLeg kMawCabinetAgain{287, "maw's cabinet, again", {}, {}, beaten({&kMaw}), [](Journey& trip) {
+// as at every last visit. The summon gauge, which only felled foes fill, is worth more against the maw than anywhere,
+// for every coming of the beheaded knight is five rounds of bravery, so the maw is come back to before the robots,
+// whose last visit spends it too: on seed 3, once the witch's double fell, the robots held out at their first visit and
+// fell at the ninth go of their last, which left 57 of 219 points for the maw, and it outlasted all fifteen goes.
+const SideLeg kMawCabinetAgain{286, "maw's cabinet, again", {}, {}, beaten({&kMaw}), [](Journey& trip) {
                                    if (kMaw.beaten.quantity != 0) return;
                                    trip.pass({141, 140, 125, 124, 123, 114, 113, 112, 109, 184});
                                    trip.walker.use("shop0");
@@ -287,6 +286,10 @@ const SideLeg kMawCabinetAgain{287, "maw's cabinet, again", {}, {}, beaten({&kMa
                                    trip.pass({109, 112, 113, 114, 123, 124, 125});
                                    intoTheDarkHollow(trip, kLastVisitTries);
                                }};
+
+const SideLeg kRoboCabinetAgain{287, "robo's cabinet, again", {}, {}, beaten({&kRobo}), [](Journey& trip) {
+                                    if (kRobo.beaten.quantity == 0) meetTheRobots(trip, kLastVisitTries);
+                                }};
 
 // One who fills the summons book comes back near the end of the side roads for the cabinets' bosses that a box keeps
 // once they are nearly felled and tired, and none of whose own tricks a careful fight would spoil: the glob's, the
@@ -310,6 +313,8 @@ void boxTheBoss(Journey& trip, const Cabinet& cabinet, const std::string& kind, 
     }
     boxTheCabinetBosses = false;
     trip.pilot.run.say(fmt::format("    {}: {} after {} goes", kind, owns(kind) ? "kept" : "not kept", gone));
+    // A boss that held out at every visit before and is boxed here has fallen at last: its prize falls into the room.
+    trip.walker.explore({"foe0"});
     trip.pass({outside});
 }
 

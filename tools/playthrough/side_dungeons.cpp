@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "items/equips.h"
 #include "playthrough/housekeeping.h"
 #include "playthrough/readying.h"
 #include "playthrough/route.h"
@@ -25,6 +26,7 @@ bool meetSuperBoss(Journey& trip, const SuperBoss& boss, int tries) {
     if (!boss.harm.empty()) {
         trip.walker.beforeBattle();
         wardAgainst(trip.pilot, boss.harm);
+        if (!boss.wearsTheCrate.empty()) wearFlair(trip.pilot, boss.wearsTheCrate, Equips::companioncube, boss.harm);
         ready = std::exchange(trip.walker.beforeBattle, [] {});
     }
     sapTheBoss = true;

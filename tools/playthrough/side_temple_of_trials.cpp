@@ -27,7 +27,8 @@ struct Double {
 // blast takes back what its meal gives it; the witch fears wind, water and dark, and drinks fire and holy light, and
 // her curse doubles what her own fire and light do to the row, which dresses against them: poison, which takes its
 // share of her health each round whatever her guard, wears her down more than any blow, so Whiskett keeps her
-// poisoned, and Dravik tempers whoever strikes hardest; the gunner's armour is
+// poisoned, and Dravik tempers whoever strikes hardest; and since her curse leaves only coffee to mend, Mireth, whom
+// her blasts fell most often, wears the faithful crate, and rises whole from each cup; the gunner's armour is
 // thick, but fire, thunder, earth, holy light and bombs find it; the demon fears holy light, ice and wind.
 const std::vector<Double>& theFourMirrors() {
     static const std::vector<Double> mirrors = {
@@ -35,7 +36,7 @@ const std::vector<Double>& theFourMirrors() {
          Flags::EVIL_DRAVIK_DEFEATED,
          {&reckonTheResistanceToLowering, &temperTheStrikers, &keepTheGreatFoePoisoned, &dispelTheRaised,
           &waitForTheMeal}},
-        {{"foe1", {}, "evillirz", {"Whiskett", "Mireth", "Dravik"}, {{Element::FIRE, 1}, {Element::HOLY, 1}}},
+        {{"foe1", {}, "evillirz", {"Whiskett", "Mireth", "Dravik"}, {{Element::FIRE, 1}, {Element::HOLY, 1}}, "Mireth"},
          Flags::EVIL_LIRZ_DEFEATED,
          {&reckonTheResistanceToLowering, &curseTheDouble, &keepTheGreatFoePoisoned, &temperTheStrikers}},
         {{"foe2", {}, "eviltovrek", {"Lirien", "Tovrek", "Dravik"}}, Flags::EVIL_TOVREK_DEFEATED},

@@ -25,6 +25,9 @@ struct SuperBoss {
     std::string formation;
     std::vector<std::string> row;
     std::vector<std::pair<Element, double>> harm = {};
+    // Who of the row, dressed against its harm, wears the faithful crate as well: a hero who wears it rises whole from
+    // a coffee, which is worth a flair where nothing else mends.
+    std::string wearsTheCrate = {};
 };
 
 // Met on a save by its row, who sap it as they strike, up to a few times: a player who has come this far goes in
