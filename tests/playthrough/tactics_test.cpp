@@ -1237,6 +1237,40 @@ TEST(Tactics, CallsUpTheDollForTheBadLuckThatWaterCannotLay) {
     }
 }
 
+// The striker cannot lay his own stagger: with Mireth striking from the back of the row, Lirien, who stands just
+// before her and holds the row's only good luck, calls in Tovrek from the bench for the stagger once the rest is in
+// place, though Mireth could lay it herself.
+TEST(Tactics, CallsInAStaggererWhereOnlyTheStrikerCouldStagger) {
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::seekTheTopCritical, [](bool* flag) {
+        *flag = false;
+        Medals::criticalCondition.unlocked = false;
+    });
+    Medals::criticalCondition.unlocked = false;
+    const DoubleFight fight("BossCyclopsDesert", {1, 2, 4, 3, 5});
+    ASSERT_TRUE(fight.begun());
+    DoubleFight::guardTheRow();
+    DoubleFight::giveSecondLives();
+    Player& dravik = DoubleFight::hero(1);
+    Player& lirien = DoubleFight::hero(2);
+    Player& mireth = DoubleFight::hero(4);
+    Player& tovrek = *Players::byNumber(3);
+    ASSERT_EQ(Battle::standbyPlayers.at(0).get(), &tovrek);
+    std::ranges::fill(dravik.skillsMain, &Spells::temper);
+    std::ranges::fill(lirien.skillsMain, &Spells::starpower);
+    std::ranges::fill(mireth.skillsMain, &Spells::piercingshot);
+    mireth.skillsMain.at(0) = &Spells::lumber;
+    std::ranges::fill(tovrek.skillsMain, &Spells::lumber);
+    std::ranges::fill(Players::byNumber(5)->skillsMain, &Spells::waterslash);
+    Foe& cyclops = DoubleFight::theDouble();
+    cyclops.status[Status::BAD_LUCK] = 3;
+    mireth.status[Status::BRAVE] = mireth.status[Status::GOOD_LUCK] = 3;
+    dev::seekTheTopCritical = true;
+    const dev::Order order = dev::chooseOrder(lirien, false);
+    EXPECT_EQ(order.command, "tactics");
+    EXPECT_EQ(order.what.spell(), &Spells::standby1);
+    EXPECT_EQ(order.target, &lirien);
+}
+
 // While the top critical is set up, its sharp skill and its sure stagger cool for a few turns once used: Dravik, the
 // striker, keeps his sharpest skill while the cyclops still lacks a piece, and Mireth, who acts just before him, keeps
 // her lumber trap while his skill cools, though each would strike with it otherwise; once all four are in place she

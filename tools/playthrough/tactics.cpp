@@ -1053,15 +1053,17 @@ std::optional<Order> topCritical(const Player& hero, bool blowOnly) {
     }
     if (Spell* skill = giver(hero, next->status, holder(*next), next->leastChance))
         return Order{"skill", skill, skill->target == ALL_ENEMY ? nullptr : &holder(*next)};
-    // What nobody in the row can give, the striker included, one on the bench who can comes in to give, in the place
-    // of one who could not give it either; the striker stays, and so does the one who staggers just before him, or
-    // the two would change places with the bench in turn while the boss stood.
+    // What nobody in the row can give, the striker included but for the stagger, which only the one just before him
+    // can lay, one on the bench who can comes in to give, in the place of one who could not give it either; the
+    // striker stays, and so does the one who staggers just before him, or the two would change places with the bench
+    // in turn while the boss stood.
     const auto gives = [&](const Player* ally) {
         return ally && !ally->dead && giver(*ally, next->status, holder(*next), next->leastChance);
     };
     const bool hasAPart = &hero == striker || giver(hero, next->status, holder(*next), next->leastChance, false) ||
                           (justBefore(hero, *striker) && staggers(hero, *mark));
-    if (hasAPart || std::ranges::any_of(Battle::players, gives)) return std::nullopt;
+    const bool givenInTheRow = next->status != Status::STAGGER && std::ranges::any_of(Battle::players, gives);
+    if (hasAPart || givenInTheRow) return std::nullopt;
     return callIn(hero, [&](const Player& benched) { return gives(&benched); });
 }
 
