@@ -117,13 +117,10 @@ const std::map<const Medal*, Want>& wants() {
          {LegToBuild,
           "the hall of mirrors come back to once the fifth double has fallen, beyond the skull gate that opens once "
           "the four of the hall have: they are met after the provisions at the party's own level, about 37, with "
-          "its AP spent, five tries each: on seeds 1 to 3 the stone double and the demon's fell on one to three of "
-          "them and the gunner's on two or three, which moves with every change to the road before, and the "
-          "witch's, with Mireth in the faithful crate, on all three on one state of the road and on none on the "
-          "next, at 1 % and more; with the four set fallen for a trial, the fifth, three times as hardy as they, "
-          "acting twice a round and fearing no element, met up to fifteen times by a row whose worn heroes make way "
-          "for those well on the bench, with second lives, mended whole and braced before its spirit bomb, and only "
-          "striking once it is nearly down, fell at the first try on seeds 1 to 3, and the hall's medal came"}},
+          "its AP spent, five tries each, and fifteen more at the end of the side roads for each that held out, the "
+          "witch's with Mireth in the faithful crate and the party's coffee filled up on the way; on seeds 1 to 3 "
+          "the four fell by the last visit, and the fifth, three times as hardy as they, acting twice a round and "
+          "fearing no element, fell on seeds 2 and 3 and outlasted its fifteen goes on seed 1, left at 20 to 72 %"}},
         {&dungeonCrawler,
          {LegToBuild,
           "the five super bosses in their rooms, of which the giga tank of the mineshaft, which heals every round "
@@ -132,12 +129,12 @@ const std::map<const Medal*, Want>& wants() {
         // The endless battle is no mode: it is the black stone of the temple's rush hall, behind the doubles' slab.
         {&endgame,
          {LegToBuild,
-          "the endless battle at the black stone of the temple's rush hall, behind the doubles' slab, to wave 30: the "
-          "road meets it once the fifth double has fallen, on a save up to five times, and leaves it once the "
-          "thirtieth wave has begun; with the doubles set fallen for a trial, the row at level 36.5 to 36.7 came at "
-          "best to wave 15 to 30 on seeds 1 to 3 from one state of the road to the next, never to 30 on all three at "
-          "once, and to 20 and 21 after the fifth's own fight, before foes that strike half again as hard as on "
-          "normal, a level higher every fifth wave, with no rest between, the monoliths of the heavy waves worst"}},
+          "the endless battle at the black stone of the temple's rush hall, behind the doubles' slab, to wave 30: "
+          "the road meets it once the fifth double has fallen, on a save up to five times, and leaves it once the "
+          "thirtieth wave has begun; it came to wave 30 on seeds 2 and 3, where the fifth fell at the temple's last "
+          "visit; with the doubles set fallen for a trial, the row at level 36.5 to 36.7 came at best to wave 15 to "
+          "30 on seeds 1 to 3 from one state of the road to the next, before foes that strike half again as hard as "
+          "on normal, a level higher every fifth wave, with no rest between, the monoliths of the heavy waves worst"}},
         {&gladiators,
          {LegToBuild,
           "the arena's five gauntlets, played once the party comes to the islands, the cheapest place for them: each "

@@ -84,7 +84,7 @@ void theRushHall(Journey& trip) {
 }
 
 const SideLeg kRushHallLeg{
-    246,
+    280,
     "the rush hall",
     {},
     {"the fifth double beaten", [] { return Flags::EVIL_WHISKETT_DEFEATED.quantity != 0; }},

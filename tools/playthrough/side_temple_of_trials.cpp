@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "items/items.h"
+#include "playthrough/housekeeping.h"
 #include "playthrough/readying.h"
 #include "playthrough/route.h"
 #include "playthrough/super_boss.h"
@@ -57,10 +59,11 @@ const Double kFifthDouble{{"foe0", {}, "evilwhiskett", {"Dravik", "Whiskett", "T
                           {&reckonTheResistanceToLowering, &restTheWorn},
                           kLastVisitTries};
 
-// Meets a double with the rules that its fight calls for switched on for it alone.
-void meetDouble(Journey& trip, const Double& double_) {
+// Meets a double with the rules that its fight calls for switched on for it alone, as often as its own goes, or as
+// given.
+void meetDouble(Journey& trip, const Double& double_, int tries = 0) {
     for (bool* rule : double_.rules) *rule = true;
-    meetSuperBoss(trip, double_.boss, double_.tries);
+    meetSuperBoss(trip, double_.boss, tries != 0 ? tries : double_.tries);
     for (bool* rule : double_.rules) *rule = false;
 }
 
@@ -73,19 +76,28 @@ bool allFourFallen() {
 // on the fifth's floor among the stars, and coming back into the hall once it has fallen crumbles the north slab. The
 // doubles stand at the party's own level, so no level gained makes them easier: the party comes readied as for the
 // last battle, the bonus skills that it has found taken up and the AP that it has saved spent. They may still outlast
-// the row, which is told, and the medal table says so.
-void theTempleOfTrials(Journey& trip) {
-    trip.pass({141, 140, 125, 120, 121, 122, 197});
+// the row, which is told, and the medal table says so. While the witch's double stands, whose curse leaves the cups of
+// coffee the row's only mending, the party goes by the town's pub and fills up with them first. At the last visit
+// each that still stands is met as often as at every last visit.
+void theTempleOfTrials(Journey& trip, int tries = 0) {
+    if (Flags::EVIL_LIRZ_DEFEATED.quantity == 0) {
+        trip.pass({141, 140, 125, 124, 123, 114, 113, 112, 109, 184});
+        trip.walker.use("shop0");
+        stockUp(trip.pilot, {{&Items::coffee, 99}});
+        trip.pass({109, 112, 113, 114, 123, 124, 125, 120, 121, 122, 197});
+    } else {
+        trip.pass({141, 140, 125, 120, 121, 122, 197});
+    }
     takeUpTheBonusSkills(trip);
     spendTheAP(trip);
     stripTheWholeSide = true;
     for (const Double& each : theFourMirrors()) {
-        if (each.beaten.quantity == 0) meetDouble(trip, each);
+        if (each.beaten.quantity == 0) meetDouble(trip, each, tries);
     }
     trip.walker.explore({"foe0", "foe1", "foe2", "foe3"});
     if (allFourFallen()) {
         trip.pass({199});
-        meetDouble(trip, kFifthDouble);
+        meetDouble(trip, kFifthDouble, tries);
         trip.walker.explore({"foe0"});
         trip.pass({197});
         trip.walker.settle();
@@ -98,7 +110,21 @@ void theTempleOfTrials(Journey& trip) {
 const SideLeg kTempleOfTrials{
     241, "temple of trials",
     {},  {"the five super bosses beaten", [] { return Flags::SUPER_BOSSES_DEFEATED.quantity != 0; }, true},
-    {},  theTempleOfTrials};
+    {},  [](Journey& trip) { theTempleOfTrials(trip); }};
+
+// The end of the side roads, where a player comes back for the doubles that held out, as for every great foe that did:
+// each that still stands is met as often as at every last visit, and the fifth with them once the four have fallen.
+// The witch's double held out all five goes of the first visit on seeds 1 to 3 of the road as this was written.
+const SideLeg kTempleOfTrialsAgain{
+    279,
+    "temple of trials, again",
+    {},
+    {"the five super bosses beaten", [] { return Flags::SUPER_BOSSES_DEFEATED.quantity != 0; }},
+    {},
+    [](Journey& trip) {
+        if (allFourFallen() && Flags::EVIL_WHISKETT_DEFEATED.quantity != 0) return;
+        theTempleOfTrials(trip, kLastVisitTries);
+    }};
 
 }  // namespace
 }  // namespace vm::dev
