@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "items/items.h"
+#include "playthrough/epic.h"
 #include "playthrough/route.h"
 #include "progress/save_data.h"
 #include "shell/flags.h"
@@ -198,7 +199,8 @@ const Leg kZombieHydra{220, "zombie hydra", kGulletScreens, [](Journey& trip) {
                            trip.walker.explore();
                            trip.pass({141});
                            trip.field({"Whiskett", "Tovrek", "Dravik"});
-                           meetBoss(trip, "foe3");
+                           // A thorough player goes in on "epic" first, for its medal.
+                           if (!onEpicFirst(trip, "foe3")) meetBoss(trip, "foe3");
                            trip.expectRealFight("space6");
                            trip.pass({142});
                            // On the shelf before the mouth, where the last battle begins with the gigalith: what the

@@ -1,6 +1,7 @@
 // From the choice of language to the desert cyclops, fighting whatever stands on the screens it explores.
 #include "battle/players.h"
 #include "items/items.h"
+#include "playthrough/epic.h"
 #include "playthrough/route.h"
 #include "shell/flags.h"
 #include "shell/game.h"
@@ -77,7 +78,8 @@ const Leg kDesert{40, "desert", [](Journey& trip) {
                       trip.walker.use("bunny0");
                       saveAndReload(trip.pilot, 1);
                       trip.walker.settle();
-                      trip.walker.use("foe2");
+                      // A thorough player goes in on "epic" first, for the medal that only it gives.
+                      if (!onEpicFirst(trip, "foe2")) trip.walker.use("foe2");
                       trip.expect(Flags::CYCLOPS_DEFEATED.quantity != 0, "the cyclops to be beaten");
                       trip.expectRealFight("boss1");
                       trip.walker.explore();  // the nook

@@ -2,6 +2,7 @@
 // and the fortress where Lirien is found, the hammer taken and Tovrek won over.
 #include "battle/players.h"
 #include "items/items.h"
+#include "playthrough/epic.h"
 #include "playthrough/route.h"
 #include "progress/medals.h"
 #include "shell/flags.h"
@@ -42,6 +43,12 @@ void meetMireth(Journey& trip) {
 void meetTovreksLastStand(Journey& trip) {
     constexpr int kTries = 5;
     if (!trip.thorough) return trip.walker.use("foe3");
+    // On "epic" first, for the tank's medal; if the plea was not made there, the save before it is loaded and the
+    // plea played for as before.
+    if (onEpicFirst(trip, "foe3")) {
+        if (Medals::baitAndSwitch.unlocked) return;
+        loadAgain(trip.pilot, 3);
+    }
     for (int tried = 1;; ++tried) {
         saveAndReload(trip.pilot, 3);
         trip.walker.settle();

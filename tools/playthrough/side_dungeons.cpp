@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "items/equips.h"
+#include "playthrough/epic.h"
 #include "playthrough/housekeeping.h"
 #include "playthrough/readying.h"
 #include "playthrough/route.h"
@@ -131,6 +132,8 @@ const SideLeg kNinjaNest{217,
                                  // is, by the three whose fire, holy light and wind it fears.
                                  trip.field({"Lirien", "Tovrek", "Mireth"});
                                  trip.pass({190});
+                                 // First on "epic", for its medal, and if it holds out there as before.
+                                 fightOnEpic(trip, "foe0");
                                  trip.walker.explore();
                                  if (Flags::SUPER_NEST_DEFEATED.quantity != 0) trip.expectOptionalBossMet("superboss3");
                                  trip.pass({193, 191, 36, 32});
@@ -209,7 +212,8 @@ const SideLeg kCyclopsSisters{
             trip.field({"Dravik", "Lirien", "Tovrek"});
             // Met by the three whose elements they fear, the sisters cost the row most of its health on nearly every
             // seed, but the dice may fell them a round or two before they have struck back in full.
-            if (trip.riskyFight("foe0", kCampTries))
+            // First on "epic", for its medal: the sisters are the one super boss that the row beats there.
+            if (fightOnEpic(trip, "foe0") || trip.riskyFight("foe0", kCampTries))
                 trip.expectOptionalBoss("superboss1",
                                         "as the three whose fire, ice and water they fear may fell them before they "
                                         "have struck back in full");

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "items/items.h"
+#include "playthrough/epic.h"
 #include "playthrough/housekeeping.h"
 #include "playthrough/readying.h"
 #include "playthrough/route.h"
 #include "playthrough/super_boss.h"
 #include "playthrough/tactics.h"
+#include "progress/medals.h"
 #include "shell/flags.h"
 
 namespace vm::dev {
@@ -84,10 +86,14 @@ void theTempleOfTrials(Journey& trip, int tries = 0) {
         trip.pass({141, 140, 125, 124, 123, 114, 113, 112, 109, 184});
         trip.walker.use("shop0");
         stockUp(trip.pilot, {{&Items::coffee, 99}});
-        trip.pass({109, 112, 113, 114, 123, 124, 125, 120, 121, 122, 197});
+        trip.pass({109, 112, 113, 114, 123, 124, 125, 120, 121, 122});
     } else {
-        trip.pass({141, 140, 125, 120, 121, 122, 197});
+        trip.pass({141, 140, 125, 120, 121, 122});
     }
+    // The blaze hydra coiled by the fire orb comes back whenever the party does and stands at the mere's own level,
+    // below the party's by now: a thorough player meets it on "epic", for the medal that only it gives there.
+    if (!Medals::burningSoul.unlocked && trip.walker.stands("foe0")) fightOnEpic(trip, "foe0");
+    trip.pass({197});
     takeUpTheBonusSkills(trip);
     spendTheAP(trip);
     stripTheWholeSide = true;
