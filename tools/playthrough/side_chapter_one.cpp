@@ -89,14 +89,19 @@ const SideLeg kGalleryMansion{
 // hidden among them: back up from the Gullet, a player tours those that his medals open, by the last camp's warp cat
 // and the Catwalk's first, and comes back once more before the last battle for those that the medals since have
 // opened.
+// The print room up the east hall's last stair, which opens at 80, keeps a card among its plan chests, and its
+// folded paper comes back to life whenever the party comes back, a little above the party's level: it is met on a save,
+// as the gardens' camps are.
 struct GalleryRoom {
     int map, medals, hall;
     std::vector<int> chests;
     bool crates = false;  // whose last chest is the thanks for its crates set in their bays
+    bool camp = false;    // where a camp stands
 };
-const GalleryRoom kRoomsOffTheHalls[] = {{159, 20, 40, {0, 1, 2, 3, 5}},    {161, 30, 40, {0, 1, 2, 3, 4}},
-                                         {160, 40, 42, {0, 1, 2, 3, 4}},    {162, 50, 42, {0, 1, 2, 3, 4}},
-                                         {165, 60, 41, {0, 1, 3, 4}, true}, {164, 70, 41, {0, 1, 2, 4, 5}}};
+const GalleryRoom kRoomsOffTheHalls[] = {{159, 20, 40, {0, 1, 2, 3, 5}},          {161, 30, 40, {0, 1, 2, 3, 4}},
+                                         {160, 40, 42, {0, 1, 2, 3, 4}},          {162, 50, 42, {0, 1, 2, 3, 4}},
+                                         {165, 60, 41, {0, 1, 3, 4}, true},       {164, 70, 41, {0, 1, 2, 4, 5}},
+                                         {336, 80, 42, {0, 1, 2, 3}, false, true}};
 
 // The medals counted as the party last came to the gallery, which chose the rooms.
 int medalsAtTheGallery = 0;
@@ -126,7 +131,10 @@ void tourTheRooms(Journey& trip) {
         trip.pass({hall});
         for (const GalleryRoom& room : kRoomsOffTheHalls) {
             if (!waiting(room)) continue;
-            trip.tour({room.map});
+            if (room.camp)
+                trip.meetCampsOnASave([&] { trip.tour({room.map}); });
+            else
+                trip.tour({room.map});
             if (room.crates) {
                 trip.walker.solvePuzzle();
                 trip.walker.explore();
