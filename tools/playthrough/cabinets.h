@@ -14,6 +14,11 @@ struct Flag;
 
 namespace vm::dev {
 
+// The lumber room off the gallery's west hall, where the treasure chest's cabinet stands, opens at so many medals; and
+// how many the road had won when the lumber room's turn came.
+inline constexpr int kLumberRoomMedals = 90;
+inline int medalsAtTheLumberRoom = 0;
+
 // An arcade room with its cabinet, whose bosses fight at the party's own level.
 struct Cabinet {
     int room;

@@ -20,6 +20,8 @@
 #include "capture/summon.h"
 #include "capture/summons.h"
 #include "items/cards.h"
+#include "playthrough/cabinets.h"
+#include "playthrough/epic.h"
 #include "playthrough/fight.h"
 #include "playthrough/tactics.h"
 #include "progress/medals.h"
@@ -55,8 +57,12 @@ const std::map<const Medal*, Want>& wants() {
     using namespace Medals;
     using enum Needs;
     static const std::map<const Medal*, Want> table = {
-        {&retaliation, {Mode, "30 battles won with the counter-attack challenge on"}},
-        {&newStrats, {Mode, "30 battles won with both resistance challenges on"}},
+        {&retaliation,
+         {Mode,
+          "30 battles won with the counter-attack challenge on, which the road takes up for the camps that come "
+          "back in the wastelands and the far cave"}},
+        {&newStrats,
+         {Mode, "30 battles won with both resistance challenges on, which the road takes up with the counter-attacks"}},
         {&extremeDifficulty, {Mode, "a battle won with all thirteen challenges on"}},
         {&adventureRemix, {Mode, "a custom adventure"}},
         {&genericHoliday, {Mode, "a holiday, when its quest giver stands in the warp zone"}},
@@ -165,12 +171,9 @@ const std::map<const Medal*, Want>& wants() {
     return table;
 }
 
-// The lumber room off the gallery's west hall, where the treasure chest's cabinet stands, opens at 90 medals.
-constexpr int kLumberRoomMedals = 90;
-
 // The cabinets' battles, as the formations that they are fought in are named.
-constexpr std::string_view kArcadeBosses[] = {"bosh", "glob", "chair", "totom",   "guoye",  "mermaid",
-                                              "robo", "snek", "maw",   "pumpkus", "phoenix"};
+constexpr std::string_view kArcadeBosses[] = {"bosh", "glob", "chair", "totom",   "guoye",   "mermaid",
+                                              "robo", "snek", "maw",   "pumpkus", "phoenix", "treagure"};
 
 // Whether no one game without a mode can win it, however it is played.
 bool outOfOneGamesReach(const Medal* medal) {
@@ -180,43 +183,46 @@ bool outOfOneGamesReach(const Medal* medal) {
            (want->second.needs == Needs::Mode || want->second.needs == Needs::MoreThanTheWorldHolds);
 }
 
-// The twelve arcade bosses: the treasure chest's door opens only at more medals than one game without a mode can
-// win before it, all those within its reach but this one. By the end of the road the next quest has begun and the
-// cabinets stand unbeaten again, so the battles won say which were beaten.
+// The twelve arcade bosses: the treasure chest's door opens only at more medals than one game on "normal", with no
+// challenge on, can win before it, all those within its reach but this one. The road wins more on "epic" and with the
+// challenges, and the legs not built yet more again. By the end of the road the next quest has begun and the cabinets
+// stand unbeaten again, so the battles won say which were beaten.
 Want arcadeWant(const std::vector<FightReport>& fights) {
     std::string toBeat;
-    for (const std::string_view boss : kArcadeBosses) {
-        const bool beaten = std::ranges::any_of(fights, [&](const FightReport& fight) {
+    const auto beaten = [&](std::string_view boss) {
+        return std::ranges::any_of(fights, [&](const FightReport& fight) {
             return fight.formation == boss && !fight.lost && !fight.reloaded && !fight.fled;
         });
-        if (!beaten) toBeat += fmt::format("{}the {}", toBeat.empty() ? "" : ", ", boss);
+    };
+    for (const std::string_view boss : kArcadeBosses) {
+        if (!beaten(boss)) toBeat += fmt::format("{}the {}", toBeat.empty() ? "" : ", ", boss);
     }
+    if (medalsAtTheLumberRoom >= kLumberRoomMedals || beaten("treagure"))
+        return {Needs::LegToBuild, "the twelve arcade rooms' bosses: " + toBeat + " still to beat"};
     const auto withoutAMode =
         std::ranges::count_if(Medals::MEDALS_DISPLAY_PREMIUM, std::not_fn(outOfOneGamesReach)) - 1;
-    const std::string lumberRoom = fmt::format(
-        "the lumber room's treagure, whose door opens at {} medals, where one game without a mode wins at most {} "
-        "before it, every medal but those that need a mode or more than the world holds, and this one",
-        kLumberRoomMedals, withoutAMode);
-    if (withoutAMode >= kLumberRoomMedals)
-        return {Needs::LegToBuild, "the twelve arcade rooms' bosses: " + toBeat + ", and " + lumberRoom};
-    if (!toBeat.empty())
-        return {Needs::LegToBuild,
-                "the twelve arcade rooms' bosses: " + toBeat + " still to beat; and then a mode, for " + lumberRoom};
-    return {Needs::Mode, lumberRoom};
+    return {Needs::Mode,
+            fmt::format("the twelve arcade rooms' bosses, and among them the treagure behind the lumber room's door, "
+                        "which opens at {} medals, where one game on \"normal\" with no challenge on wins at most {} "
+                        "before it; the road came to its turn with {}, those won on \"epic\" and with the challenges "
+                        "among them; still to beat: {}",
+                        kLumberRoomMedals, withoutAMode, medalsAtTheLumberRoom, toBeat)};
 }
 
 // Every card of the fifty but one lies in a chest of quest one's world; the eighteenth is in the prize chest of the
-// treasure chest's cabinet, behind the lumber room's door, which opens at more medals than one game without a mode
-// can win before it.
+// treasure chest's cabinet, behind the lumber room's door, which opens at more medals than one game on "normal" can win
+// before it. The last gauntlets of the arena drop three into the floor's chests, and the fifth double two more.
 Want cardsWant() {
     std::string missing;
     for (const Card* card : Cards::BY_NUMBER) {
         if (card->quantity == 0) missing += fmt::format(" {}", card->number);
     }
-    return {Needs::Mode, fmt::format("50 cards owned, where the road owns {}: card 18 lies only in the lumber room's "
-                                     "prize chest, behind its door at {} medals, as the arcade medal says; not "
-                                     "owned:{}",
-                                     Cards::cardCount, kLumberRoomMedals, missing)};
+    return {Needs::Mode,
+            fmt::format("50 cards owned, where the road owns {}: card 18 lies only in the lumber room's prize chest, "
+                        "behind its door at {} medals, as the arcade medal says; 20, 42 and 44 in the arena floor's "
+                        "chests that Tovrek's, Mireth's and Whiskett's gauntlets drop, and 31 and 36 in those that the "
+                        "fifth double drops, beyond the skull gate; not owned:{}",
+                        Cards::cardCount, kLumberRoomMedals, missing)};
 }
 
 // Of the 193 kinds, the dog that only lends a summon its look stands in no battle, the gigalith and the Devourer only
@@ -341,6 +347,34 @@ Want limitBreaksWant() {
     return {Needs::LegToBuild, which};
 }
 
+// The battles that the road meets on "epic" first, each for the medal that only "epic" gives for it: the bosses that
+// it beats there on some seeds at least.
+const std::map<const Medal*, std::string_view>& metOnEpic() {
+    using namespace Medals;
+    static const std::map<const Medal*, std::string_view> battles = {
+        {&popEye, "boss1"},           {&bashTheFash, "boss2"},
+        {&tripleDead, "space6"},      {&doubleTrouble, "superboss1"},
+        {&catastrophe, "superboss3"}, {&burningSoul, "rapture66"},
+    };
+    return battles;
+}
+
+// An epic medal: what its battle came to on "epic", if the road met it there.
+Want epicWant(const Medal* medal) {
+    const auto met = metOnEpic().find(medal);
+    if (met == metOnEpic().end())
+        return {Needs::Mode,
+                "the epic difficulty, where foes strike twice as hard and are half as hardy again: the "
+                "road meets there only the bosses that it beats on some seeds"};
+    const auto lost = heldOutOnEpic().find(std::string(met->second));
+    if (lost == heldOutOnEpic().end())
+        return {Needs::Mode,
+                fmt::format("the epic difficulty, where the road meets {} first, and did not", met->second)};
+    const auto [least, most] = std::ranges::minmax(lost->second);
+    return {Needs::Mode, fmt::format("the epic difficulty, where {} held out {} goes, its foes left at {} to {} %",
+                                     met->second, lost->second.size(), least, most)};
+}
+
 // What a medal not won still needs, if the table knows.
 std::optional<Want> wantOf(const Medal* medal, const std::vector<FightReport>& fights) {
     if (medal == &Medals::nuclearHolocaust) return limitBreaksWant();
@@ -349,7 +383,7 @@ std::optional<Want> wantOf(const Medal* medal, const std::vector<FightReport>& f
     if (medal == &Medals::damage4 || medal == &Medals::damage5) return hardestBlowWant(*medal);
     if (medal == &Medals::gottaCatchEmAll) return summonsWant();
     if (medal == &Medals::criticalCondition) return topCriticalWant();
-    if (medal->epic) return Want{Needs::Mode, "the epic difficulty"};
+    if (medal->epic) return epicWant(medal);
     const auto want = wants().find(medal);
     if (want == wants().end()) return std::nullopt;
     return want->second;

@@ -7,9 +7,11 @@
 #include "overworld/map_data.h"
 #include "overworld/npcs/npcs.h"
 #include "overworld/world_state.h"
+#include "playthrough/cabinets.h"
 #include "playthrough/pastimes.h"
 #include "playthrough/quest_proofs.h"
 #include "playthrough/route.h"
+#include "playthrough/super_boss.h"
 #include "progress/medals.h"
 #include "registry.h"
 #include "shell/flags.h"
@@ -152,10 +154,35 @@ const Proof kRoomsEmptied{"reward arrived: the chests of the rooms that the meda
                               });
                           }};
 
-// From the Gullet's road and back, by the last camp's warp cat and the Catwalk's first.
-void toTheGallery(Journey& trip) {
+// Up the west hall's last barred stair, whose grille stands aside at ninety medals, the lumber room, where a treasure
+// chest has got out of its gold cabinet: it is met as every cabinet is, and as often as at every last visit, since the
+// door opens so late that this is the one chance the road gives it (with the medals set by hand for a trial, it fell
+// within eight goes on each of seeds 1 to 3), and its prize chest holds the one card that no chest of the world does.
+const Cabinet kTreagure{335, "treagure", Flags::TRAEGURE_DEFEATED};
+
+bool lumberRoomOpen() {
+    return medalsAtTheLumberRoom >= kLumberRoomMedals;
+}
+
+void intoTheLumberRoom(Journey& trip) {
+    medalsAtTheLumberRoom = medalsAtTheGallery;
+    if (!lumberRoomOpen()) {
+        trip.pilot.run.say(fmt::format("  the lumber room's door stays barred at {} medals", medalsAtTheGallery));
+        return;
+    }
+    trip.pass({37, 40});
+    playCabinet(trip, kTreagure, kLastVisitTries);
+    trip.pass({37, 38});
+}
+
+// From the Gullet's road and back, by the last camp's warp cat and the Catwalk's first; the last time, up to the lumber
+// room as well.
+void toTheGallery(Journey& trip, bool lumberRoomToo = false) {
     trip.pass({140, 125});
-    trip.byCat("cat9", "cat0", [&trip] { tourTheRooms(trip); });
+    trip.byCat("cat9", "cat0", [&trip, lumberRoomToo] {
+        tourTheRooms(trip);
+        if (lumberRoomToo) intoTheLumberRoom(trip);
+    });
     // The lift down to the Gullet's road is worked from its stand.
     for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
     trip.pass({140, 141});
@@ -166,18 +193,25 @@ const SideLeg kGalleryRooms{211,
                             {},
                             {"twenty medals won", [] { return Medals::countMedals() >= kRoomsOffTheHalls[0].medals; }},
                             {kRoomsEmptied},
-                            toTheGallery};
+                            [](Journey& trip) { toTheGallery(trip); }};
 
 // Once the mine is behind it, on its way back to the mouth.
-const SideLeg kLastGalleryRooms{290,
-                                "last gallery rooms",
-                                {},
-                                {"sixty medals won", [] { return Medals::countMedals() >= 60; }},
-                                {kRoomsEmptied},
-                                [](Journey& trip) {
-                                    if (MapData::mapNo != 141) trip.pass({141});
-                                    toTheGallery(trip);
-                                }};
+const SideLeg kLastGalleryRooms{
+    290,
+    "last gallery rooms",
+    {},
+    {"sixty medals won", [] { return Medals::countMedals() >= 60; }},
+    {kRoomsEmptied,
+     {"the treagure beaten, if ninety medals open its door",
+      [] { return !lumberRoomOpen() || kTreagure.beaten.quantity != 0; }},
+     {"reward arrived: the prize chest of the treagure, if ninety medals open its door",
+      [] {
+          return !lumberRoomOpen() || WorldState::entry(WorldState::chestData, kTreagure.room, 0) == WorldState::kDone;
+      }}},
+    [](Journey& trip) {
+        if (MapData::mapNo != 141) trip.pass({141});
+        toTheGallery(trip, true);
+    }};
 
 }  // namespace
 }  // namespace vm::dev
