@@ -65,7 +65,7 @@ void goRound(Journey& trip) {
 }
 
 const SideLeg kTheChallenges{
-    227,
+    224,
     "the challenges",
     {},
     {},
