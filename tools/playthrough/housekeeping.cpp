@@ -314,7 +314,8 @@ void putAside(Pilot& pilot, Player& hero, Spell& skill) {
     pilot.press("skillsMenu/" + Spell::getUpgrades(&skill)->key);
     pilot.press("skillsMenu/forget");
     closeMenu(pilot);
-    if (std::ranges::count(hero.skillsMain, &skill) != 0) throw Fault(skill.key + " was not put aside");
+    const std::vector<Spell*>& list = skill.limit ? hero.skillsLimit : hero.skillsMain;
+    if (std::ranges::count(list, &skill) != 0) throw Fault(skill.key + " was not put aside");
 }
 
 void takeUpTheBonusLimits(Pilot& pilot) {

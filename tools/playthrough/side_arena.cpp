@@ -2,6 +2,7 @@
 // bouts on the sand, played by the thorough road.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <ranges>
 #include <string>
 #include <vector>
@@ -52,6 +53,45 @@ std::string howItStopped(const std::vector<FightReport>& fights) {
                        range(fewest, most, " turns"), range(least, fullest, " %"));
 }
 
+// A skill lent to a hero for his gauntlet: taken from whoever carries it, put in the place of the last bonus skill of
+// his own of its kind if he has no room for it, and given back after.
+class Lent {
+public:
+    Lent(Journey& trip, Player& hero, Spell& skill) : trip_(trip), hero_(hero), skill_(skill) {
+        if (!skill.owned || skill.level == 0 || !skill.suitsHero(hero.playerNo)) return;
+        const int wearer = Spells::inUseBy(skill);
+        if (wearer - 1 == hero.playerNo) return;
+        if (wearer != Spells::NOT_IN_USE) {
+            from_ = *std::ranges::find(Game::party, wearer - 1, &Player::playerNo);
+            putAside(trip.pilot, *from_, skill);
+        }
+        lent_ = carry(trip.pilot, hero, skill);
+        if (lent_) return;
+        const std::vector<Spell*>& list = skill.limit ? hero.skillsLimit : hero.skillsMain;
+        const auto theirs = list | std::views::drop(skill.limit ? kFirstBonusLimit : kFirstBonusSkill);
+        const auto last = std::ranges::find_if(theirs | std::views::reverse, [](const Spell* held) { return held; });
+        if (last == (theirs | std::views::reverse).end()) return;
+        displaced_ = *last;
+        putAside(trip.pilot, hero, *displaced_);
+        lent_ = carry(trip.pilot, hero, skill);
+    }
+
+    void giveBack() {
+        if (lent_) putAside(trip_.pilot, hero_, skill_);
+        if (displaced_) carry(trip_.pilot, hero_, *displaced_);
+        if (from_) carry(trip_.pilot, *from_, skill_);
+    }
+
+private:
+    static constexpr int kFirstBonusSkill = 13, kFirstBonusLimit = 3;
+    Journey& trip_;
+    Player& hero_;
+    Spell& skill_;
+    Player* from_ = nullptr;
+    Spell* displaced_ = nullptr;
+    bool lent_ = false;
+};
+
 // Down through the hero's gate, the ten bouts in their order, each on a save, again if it is lost, as a player would:
 // a bout lost only sends him back to the sand, but the gauntlet's count starts over once he goes back up. Then the
 // prize that falls once all ten are won, and back up by his gate. Says how far he came.
@@ -60,6 +100,9 @@ Gauntlet runTheGauntlet(Journey& trip, int number, std::string_view mildWhen) {
     // Nobody stands beside him to mend him: one who has no cure of his own takes up the party's, if nobody carries it.
     const bool lent = !canCure(hero) && Spells::heal.owned && Spells::heal.suitsHero(number) &&
                       Spells::inUseBy(Spells::heal) == Spells::NOT_IN_USE && carry(trip.pilot, hero, Spells::heal);
+    // Whiskett's boss is five skeleton cats, which fear holy: the seven swords strike every one of them with it.
+    std::optional<Lent> swords;
+    if (number == 5) swords.emplace(trip, hero, Spells::sevenswords);
     const std::string gate = fmt::format("door{}", number);
     trip.walker.goThrough(gate);
     // A lone hero's bout is a challenge played to be won, as a boss is, with the hoard.
@@ -76,6 +119,7 @@ Gauntlet runTheGauntlet(Journey& trip, int number, std::string_view mildWhen) {
     trip.walker.explore();
     trip.walker.goThrough(gate);
     if (lent) putAside(trip.pilot, hero, Spells::heal);
+    if (swords) swords->giveBack();
     return gauntlet;
 }
 
