@@ -256,6 +256,8 @@ struct HardestHit {
     double critical = 1;
     bool berserk = false, frozen = false, enchanted = false, invisible = false;
     bool spell = false, blow = false;
+    Element element = Element::NONE;
+    bool berserkable = false;
 };
 
 HardestHit& hardestHit() {
@@ -277,6 +279,23 @@ int asATopCriticalOnAnOpenFoe(const HardestHit& hit) {
     return static_cast<int>(plain * 2.5 * (hit.spell || hit.blow ? 2 : 1));
 }
 
+// What the hit would have come to with every factor that the hits' rules offer stacked on it, with nothing else
+// changed: a top critical (2.5), a foe open to its kind (2), frozen (2, but for fire), the foe's condition that its
+// element draws on (1.5: wet for ice and thunder, dry for fire and bombs, light for wind, heavy for earth, tired for
+// bio, weak for dark, cursed for holy) and chill for ice and water (1.5), and berserk (2.5) for a skill that berserk
+// strengthens. Whatever condition stood behind the hit itself is not known here, and is counted as none.
+int withEverythingStacked(const HardestHit& hit) {
+    double plain = hit.dealt / hit.critical;
+    if ((hit.spell && hit.invisible) || (hit.blow && hit.enchanted)) plain /= 2;
+    if (hit.frozen) plain /= 2;
+    if (hit.berserk && hit.berserkable) plain /= 2.5;
+    const Element element = hit.element;
+    const bool drawsOnACondition = element != Element::WATER && std::ranges::count(Element::ELEMENTS, element) != 0;
+    const bool chills = element == Element::ICE || element == Element::WATER;
+    return static_cast<int>(plain * 2.5 * (hit.spell || hit.blow ? 2 : 1) * (element == Element::FIRE ? 1 : 2) *
+                            (drawsOnACondition ? 1.5 : 1) * (chills ? 1.5 : 1) * (hit.berserkable ? 2.5 : 1));
+}
+
 std::string describe(const HardestHit& hit) {
     std::string how;
     for (const auto& [stood, what] : {std::pair{hit.critical > 2, "a top critical"},
@@ -294,6 +313,17 @@ std::string describe(const HardestHit& hit) {
 // up the hits that land on a standing foe while it shows, and no foe's health caps the blow that fells it.
 Want hardestBlowWant(const Medal& medal) {
     const HardestHit& sharp = hardestSharpHit();
+    // Ten million wants more than the top critical on an open foe: with every factor stacked, what would each of the
+    // two hardest hits have come to.
+    std::string stacked;
+    if (&medal == &Medals::damage5) {
+        stacked = fmt::format(
+            "; with every factor that the rules offer stacked on it, a top critical, a foe open to "
+            "its kind, frozen, in the condition that its element draws on and chilled for ice and "
+            "water, and the striker berserk for a skill that berserk strengthens, the hardest "
+            "single hit would have come to {} and the hardest of 30 odds to {}",
+            withEverythingStacked(hardestHit()), withEverythingStacked(sharp));
+    }
     return {Needs::LegToBuild,
             fmt::format("a blow of more than {}, where the road's hardest came to {}: a hero sent berserk strikes "
                         "two and a half times as hard with the skills that berserk strengthens, but acts on his own, "
@@ -303,9 +333,10 @@ Want hardestBlowWant(const Medal& medal) {
                         "one unseen twice a spell's, which of the party's doing only a few summons make a foe; and a "
                         "top critical is two and a half times as hard; no rule stacks them yet; the hardest single "
                         "hit came to {}, and the hardest of a skill of 30 critical odds to {}, which as a top "
-                        "critical on a foe enchanted or unseen, as its kind of blow wants, would have come to {}",
+                        "critical on a foe enchanted or unseen, as its kind of blow wants, would have come to {}{}",
                         medal.value, SaveData::maxDamage, describe(hardestHit()),
-                        sharp.dealt == 0 ? std::string("nothing") : describe(sharp), asATopCriticalOnAnOpenFoe(sharp))};
+                        sharp.dealt == 0 ? std::string("nothing") : describe(sharp), asATopCriticalOnAnOpenFoe(sharp),
+                        stacked)};
 }
 
 // The top critical: what it takes, and how often the last battle, where the row sets it up, gave it the chance.
@@ -410,7 +441,9 @@ void watchTheHardestHit() {
                               .enchanted = tally.enchanted,
                               .invisible = tally.invisible,
                               .spell = hit.type == Stats::MAGIC_ATTACK,
-                              .blow = hit.type == Stats::ATTACK};
+                              .blow = hit.type == Stats::ATTACK,
+                              .element = hit.element,
+                              .berserkable = skill && skill->bonus == Spell::BERSERKABLE};
         if (tally.dealt > hardest.dealt) hardest = seen;
         constexpr int kSharpestOdds = 30;
         const bool sharp = skill && skill->critical >= kSharpestOdds && !skill->statusOnly;
