@@ -112,6 +112,21 @@ TEST(Tactics, FinishesTheWeakestOfOtherFoes) {
     EXPECT_EQ(order.target, &bout.foe(1));
 }
 
+// In the black stone's endless battle the monoliths of the heavy waves are felled first, above all one that holds its
+// charge; anywhere else the foe nearly down is finished first.
+TEST(Tactics, FellsTheMonolithsFirstInTheEndlessBattle) {
+    for (const bool endless : {false, true}) {
+        dev::FoeBout bout;
+        bout.fight({"BitIce", "MonolithViking", "BitIce"});
+        Battle::endlessBattle = endless;
+        woundTo(bout.foe(0), 0.2);
+        woundTo(bout.foe(1), 0.9);
+        EXPECT_EQ(dev::chooseOrder(*Battle::players.at(0), false).target, endless ? &bout.foe(1) : &bout.foe(0))
+            << endless;
+        Battle::endlessBattle = false;
+    }
+}
+
 // A golem calls his rock bits again at once, but the holy ore mends him: it is broken first once he is hurt.
 TEST(Tactics, BreaksTheOreThatWouldMendAGolem) {
     dev::FoeBout bout;

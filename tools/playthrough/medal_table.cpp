@@ -136,11 +136,12 @@ const std::map<const Medal*, Want>& wants() {
         {&endgame,
          {LegToBuild,
           "the endless battle at the black stone of the temple's rush hall, behind the doubles' slab, to wave 30: "
-          "the road meets it once the fifth double has fallen, on a save up to five times, and leaves it once the "
-          "thirtieth wave has begun; it came to wave 30 on seeds 2 and 3, where the fifth fell at the temple's last "
-          "visit; with the doubles set fallen for a trial, the row at level 36.5 to 36.7 came at best to wave 15 to "
-          "30 on seeds 1 to 3 from one state of the road to the next, before foes that strike half again as hard as "
-          "on normal, a level higher every fifth wave, with no rest between, the monoliths of the heavy waves worst"}},
+          "the road meets it once the fifth double has fallen, its coffee filled up at the town's pub first, on a "
+          "save up to five times, striking the monoliths first, and leaves it once the thirtieth wave has begun; "
+          "so it came to wave 30 on seeds 1 and 3 and to 20 on seed 2; with the doubles set fallen for a trial, the "
+          "row at level 36.5 to 36.7 came at best to wave 15 to 30 on seeds 1 to 3 from one state of the road to the "
+          "next, before foes that strike half again as hard as on normal, a level higher every fifth wave, with no "
+          "rest between, the monoliths of the heavy waves worst"}},
         {&gladiators,
          {LegToBuild,
           "the arena's five gauntlets, played once the party comes to the islands, the cheapest place for them: each "

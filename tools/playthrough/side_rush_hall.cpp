@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "items/items.h"
 #include "overworld/world_state.h"
 #include "playthrough/housekeeping.h"
 #include "playthrough/readying.h"
@@ -66,11 +67,16 @@ void meetTheBlackStone(Journey& trip) {
                                    reached ? "" : ", short of the medal's"));
 }
 
-// Back into the hall of mirrors from the shelf, where the north slab crumbles on this first visit since the fifth fell,
-// and through it; the party comes readied as for the doubles. The braziers are lit with the candle, and the keeper is
-// talked to; then the black stone, and the four rushes.
+// Down from the shelf by the town's pub, where the party fills up with coffee and burgers: the doubles and the cabinets
+// since have spent them, and in the black stone's long battle the cups are all that wakes the fallen. Then back into
+// the hall of mirrors, where the north slab crumbles on this first visit since the fifth fell, and through it; the
+// party comes readied as for the doubles. The braziers are lit with the candle, and the keeper is talked to; then the
+// black stone, and the four rushes.
 void theRushHall(Journey& trip) {
-    trip.pass({141, 140, 125, 120, 121, 122, kHallOfMirrors});
+    trip.pass({141, 140, 125, 124, 123, 114, 113, 112, 109, 184});
+    trip.walker.use("shop0");
+    stockUp(trip.pilot, {{&Items::coffee, 99}, {&Items::burger, 20}});
+    trip.pass({109, 112, 113, 114, 123, 124, 125, 120, 121, 122, kHallOfMirrors});
     trip.walker.settle();
     trip.pass({kRushHall});
     takeUpTheBonusSkills(trip);

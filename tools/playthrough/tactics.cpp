@@ -147,6 +147,15 @@ bool mender(const Foe& foe) {
            });
 }
 
+// In the black stone's endless battle the monoliths of the heavy waves deal the row more than any other foe: they
+// strengthen their side, gather a charge and let it go at the whole row. They are felled first, and one that holds
+// its charge before all.
+std::optional<double> monolithFirst(const Foe& foe) {
+    if (!Battle::endlessBattle) return std::nullopt;
+    if (!foe.is("MonolithAncient") && !foe.is("MonolithCosmic") && !foe.is("MonolithViking")) return std::nullopt;
+    return foe.has(Status::CHARGE) ? 2.5 : 1.8;
+}
+
 // A boss stands a head taller than anything else on the stage, or is one of the heroes met as a foe, or is the glitch
 // among its clones: the story hangs on those fights whatever their size. The gigalith and the Devourer could be run
 // from, in the game's own terms, but the last battle is no less a boss's, and a cabinet's crowd of bosses, whatever
@@ -1411,6 +1420,7 @@ private:
                                    : risesAgain(*foe)                              ? 0.1
                                    : evenly(*foe)                                  ? *evenly(*foe)
                                    : onTheGigaTank(*foe)                           ? *onTheGigaTank(*foe)
+                                   : monolithFirst(*foe)                           ? *monolithFirst(*foe)
                                    : mender(*foe) || isDouble(*foe)                ? 1.5
                                    : foe->has(Status::SURRENDER) || keptSick(*foe) ? 0.2
                                    : refilled(*foe)                                ? 0.3
