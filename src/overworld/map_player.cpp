@@ -181,8 +181,8 @@ void MapPlayer::seeThrough() {
     constexpr double kShort = 0.75;
     // Short of the row in front, so that he is still seen to stand on his own and to be drawn behind what stands there.
     constexpr double kFarthestBack = 0.9 * kCellHeight;
-    // A hat that rises this far above a bare head is tall; a third of a cell aside shows a chest's corner beside it.
-    constexpr double kTallHat = 8, kAside = kCellWidth / 3.0;
+    // A third of a cell aside shows a chest's corner beside his head.
+    constexpr double kAside = kCellWidth / 3.0;
     // About as wide as the dark line round him, which stays strong: faded with the rest, his head's shape was lost
     // against what showed through it.
     constexpr double kOutline = 2.5;
@@ -197,9 +197,10 @@ void MapPlayer::seeThrough() {
         // by as much as his hat rises above a bare head, and by as much again as an open lid stands above a shut one,
         // so that the box's mouth and lock show between the lid and his hat.
         if (standBackGoal_ == 0) overHead_ = std::max(0.0, -figure_->stillBounds().y - MapFigure::kHeight);
-        // A tall hat still hid the chest's foot just where its crown ended, so that the chest read as stacked on it:
-        // he stands a little aside too, and a lower corner of the chest shows beside his hat, down to the ground.
-        const double aside = overHead_ > kTallHat ? kAside * sideWithRoom() : 0;
+        // Any head, bare or in a hat, still hid the chest's foot just where its crown ended, so that the chest read
+        // as a hat stacked on it: he stands a little aside too, and a lower corner of the chest shows beside his head,
+        // down to the ground.
+        const double aside = kAside * sideWithRoom();
         standBack(std::min(kStandBack + overHead_ + behind.risen, kFarthestBack), aside);
     } else {
         standBack(kStandBack);

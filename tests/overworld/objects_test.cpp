@@ -500,46 +500,40 @@ TEST_F(Objects, BeforeWhatHeUsesTheHeroStandsBackSoThatItsTopShowsAboveHisHeadAn
     expectChestAboveAndHeadHisOwn("before the open chest in a tall hat", false);
 }
 
-TEST_F(Objects, InATallHatTheHeroStandsAsideBeforeAChestSoThatItsFootShowsBesideHim) {
-    // Straight below it, a tall hat hid the chest's foot just where its crown ended, and the chest sat on the hat.
+TEST_F(Objects, BeforeAChestTheHeroStandsAsideSoThatItsFootShowsBesideHim) {
+    // Straight below it, his head hid the chest's foot just where his crown or his hat ended, and the chest sat on
+    // his head like a striped hat, bare-headed as much as in a tall hat.
     sketch(kHome, {"", "#......", "#.....#", "#......"}, "chest0 2,1; chest1 5,1", [] {
         for (const int chest : {0, 1}) initChest(chest, {Items::wood});
     });
-    const auto aside = [&](Cell chest) {
+    // How far the middle of his figure lies right of the middle of his cell.
+    const auto offMiddle = [&] {
         session.step(10);
-        for (const Ref<MapObject>& each : screen().objects()) {
-            if (each->cell == chest) return screen().player->stageBounds().center().x - each->stageBounds().center().x;
-        }
-        throw std::logic_error("no chest there");
+        const MapPlayer& player = *screen().player;
+        return player.stageBounds().center().x - screen().localToGlobal({player.cell.footX(), 0}).x;
     };
+    // He is drawn a little off the middle of his cell, the same whatever he wears.
+    enter({3, 2});
+    const double straight = offMiddle();
     const struct {
         const char* what;
         Equip* hat;
         Cell stands;
         int side;
     } cases[] = {
-        {"no hat: straight below", &Equips::empty, {2, 2}, 0},
+        {"no hat: aside to the right", &Equips::empty, {2, 2}, 1},
         {"a tall hat: aside to the right", &Equips::officerhat, {2, 2}, 1},
         {"a wall to the right: aside to the left", &Equips::officerhat, {5, 2}, -1},
+        {"no hat, a wall to the right: aside to the left", &Equips::empty, {5, 2}, -1},
         {"a wizard's hat", &Equips::wizardhat, {2, 2}, 1},
     };
-    // He is drawn a little off the middle of his cell, the same whatever he wears.
-    std::optional<double> straight;
     for (const auto& each : cases) {
         Game::party.front()->hat = each.hat;
         enter(each.stands);
-        const double by = aside(each.stands + Dir::UP) - straight.value_or(0);
-        if (each.side == 0) {
-            EXPECT_LT(std::abs(by), 4) << each.what;
-            straight = by;
-        } else {
-            EXPECT_GT(by * each.side, 10) << each.what;
-        }
+        EXPECT_GT((offMiddle() - straight) * each.side, 10) << each.what;
     }
     go({3, 2});
-    const double middle = screen().localToGlobal({Cell{3, 2}.footX(), 0}).x;
-    EXPECT_LT(std::abs(screen().player->stageBounds().center().x - middle - *straight), 4)
-        << "he stands in his cell again once he steps away";
+    EXPECT_LT(std::abs(offMiddle() - straight), 4) << "he stands in his cell again once he steps away";
 }
 
 TEST_F(Objects, StoodBackTheHeroIsDrawnInFrontOfWhatStandsOnTheRowBelowHim) {
