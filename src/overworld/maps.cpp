@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -530,7 +532,9 @@ std::optional<Cell> Maps::tallThingUnder(Point pointer, Cell plain) const {
     const auto holdsAnything = [&](Cell at) {
         return std::ranges::any_of(objects_, [&](const Ref<MapObject>& each) { return standsOn(*each, at); });
     };
-    if (!plain.onGrid() || isHead(grid.at(plain)) || holdsAnything(plain)) return std::nullopt;
+    // A head over a wall belongs to no one: it only keeps the hero from walking under an awning.
+    const bool ownHead = isHead(grid.at(plain)) && grid.at(plain + Dir::DOWN) != WALL;
+    if (!plain.onGrid() || ownHead || holdsAnything(plain)) return std::nullopt;
     const auto drawnOver = [&](const Clip& drawing) {
         return drawing.visible && drawing.stageBounds().contains(pointer);
     };
@@ -538,13 +542,21 @@ std::optional<Cell> Maps::tallThingUnder(Point pointer, Cell plain) const {
     const auto footIn = [](const Clip& piece, Cell at) {
         return Cell{toInt(std::floor(piece.x / kCellWidth)), toInt(std::floor(piece.y / kCellHeight))} == at;
     };
-    for (int below = 1; below <= kTallestThing; ++below) {
-        const Cell at{plain.x, plain.y + below};
-        if (!at.onGrid()) break;
+    // A stall's awning and table spread over the cells beside its counter as well, which hold its posts and boxes.
+    const auto usedThrough = [&](Cell at, int across) {
         const Code code = grid.at(at);
-        if (code != SIGN && code != SIGN2 && code != PAINTING && code != SHOP && code != DOOR && code != LADDER &&
-            code != PEDESTAL && code != TORCH)
-            continue;
+        if (across != 0) return code == SHOP;
+        return code == SIGN || code == SIGN2 || code == PAINTING || code == SHOP || code == DOOR || code == LADDER ||
+               code == PEDESTAL || code == TORCH;
+    };
+    std::vector<std::pair<int, int>> looks;
+    for (int below = 1; below <= kTallestThing; ++below) looks.emplace_back(0, below);
+    for (int below = 0; below <= kTallestThing; ++below) {
+        for (const int across : {-1, 1}) looks.emplace_back(across, below);
+    }
+    for (const auto& [across, below] : looks) {
+        const Cell at{plain.x + across, plain.y + below};
+        if (!at.onGrid() || !usedThrough(at, across)) continue;
         for (const Ref<MapObject>& each : objects_) {
             if (!standsOn(*each, at)) continue;
             if (drawnOver(*each)) return at;

@@ -54,7 +54,8 @@ TEST(GreenwoodVillage, BothStepsOfAnArcadeCellarLeadDown) {
 // Taking the smith's steel is remembered at once, and putting it back does not undo it; merely building the screen
 // with the steel in place, as every arrival and battle does, leaves her unrobbed.
 // A stall under a striped awning is a shop: a click on its awning or on its table serves the hero from in front of
-// it, never from under the awning, which would hide him.
+// it, never from under the awning, which would hide him. So does a click on the posts and boxes beside its table and
+// on the awning over them, up to its top, where a click used to be refused or walked him up behind it.
 TEST(GreenwoodVillage, EachStripedStallServesFromInFront) {
     dev::GameSession session;
     const struct {
@@ -62,11 +63,25 @@ TEST(GreenwoodVillage, EachStripedStallServesFromInFront) {
         Cell table, from;
     } cases[] = {{64, {15, 7}, {15, 10}}, {67, {8, 8}, {8, 10}}};
     for (const auto& each : cases) {
-        for (const Cell clicked : {each.table + Dir::UP, each.table}) {
+        const Cell awning = each.table + Dir::UP;
+        // Each cell is clicked a little above its foot, but for the awning's top corners, whose stripes reach only
+        // the lower part of the cells above the awning.
+        const struct {
+            Cell clicked;
+            double above;
+        } clicks[] = {{awning, 12},
+                      {each.table, 12},
+                      {awning + Dir::LEFT, 12},
+                      {awning + Dir::RIGHT, 12},
+                      {each.table + Dir::LEFT, 12},
+                      {each.table + Dir::RIGHT, 12},
+                      {awning + Dir::UP + Dir::LEFT, -4},
+                      {awning + Dir::UP + Dir::RIGHT, -4}};
+        for (const auto& [clicked, above] : clicks) {
             SCOPED_TRACE("map " + std::to_string(each.map) + ", cell " + std::to_string(clicked.x) + "," +
                          std::to_string(clicked.y));
             Maps& screen = dev::showScreen(session, each.map, each.from);
-            session.click(screen.localToGlobal({clicked.footX(), clicked.footY() - 12}));
+            session.click(screen.localToGlobal({clicked.footX(), clicked.footY() - above}));
             session.stepUntil([&] { return !screen.player->busy && screen.path.empty(); }, 120);
             session.step(30);
             EXPECT_TRUE(screen.hub.page("shopMenu"));
