@@ -179,7 +179,7 @@ const SideLeg kSnekCabinet{
         meetTheSnakes(trip);
         trip.pass({116, 113, 114, 123, 124});
     },
-    std::vector<SecondGo>{{234, theSnakesFromTheShelf}, {242, theSnakesFromTheShelf}, {285, theSnakesLastVisit}}};
+    std::vector<SecondGo>{{234, theSnakesFromTheShelf}, {242, theSnakesFromTheShelf}, {284, theSnakesLastVisit}}};
 
 // The chests of a cabinet's room that stand in the open, taken on the way to its boss, whether or not it falls.
 Proof openChestsTaken(const Cabinet& cabinet, std::initializer_list<int> chests, const std::string& room) {
@@ -268,7 +268,7 @@ const SideLeg kMawCabinet{240, "maw's cabinet", {}, {}, {}, [](Journey& trip) {
 // since have brought. It is the last chance the road gives them, and each leg proves that they fell. The robots are
 // met as often as at every last visit: on seed 25 they had outlasted all ten goes of the two visits.
 // The firebirds outlasted their five goes on seeds 71, 72 and 74.
-const SideLeg kPhoenixCabinetAgain{283, "phoenix's cabinet, again", {}, {}, beaten({&kPhoenix}), [](Journey& trip) {
+const SideLeg kPhoenixCabinetAgain{282, "phoenix's cabinet, again", {}, {}, beaten({&kPhoenix}), [](Journey& trip) {
                                        if (kPhoenix.beaten.quantity == 0) intoTheOven(trip, kLastVisitTries);
                                    }};
 
@@ -278,7 +278,7 @@ const SideLeg kPhoenixCabinetAgain{283, "phoenix's cabinet, again", {}, {}, beat
 // for every coming of the beheaded knight is five rounds of bravery, so the maw is come back to before the robots,
 // whose last visit spends it too: on seed 3, once the witch's double fell, the robots held out at their first visit and
 // fell at the ninth go of their last, which left 57 of 219 points for the maw, and it outlasted all fifteen goes.
-const SideLeg kMawCabinetAgain{286, "maw's cabinet, again", {}, {}, beaten({&kMaw}), [](Journey& trip) {
+const SideLeg kMawCabinetAgain{285, "maw's cabinet, again", {}, {}, beaten({&kMaw}), [](Journey& trip) {
                                    if (kMaw.beaten.quantity != 0) return;
                                    trip.pass({141, 140, 125, 124, 123, 114, 113, 112, 109, 184});
                                    trip.walker.use("shop0");
@@ -287,7 +287,7 @@ const SideLeg kMawCabinetAgain{286, "maw's cabinet, again", {}, {}, beaten({&kMa
                                    intoTheDarkHollow(trip, kLastVisitTries);
                                }};
 
-const SideLeg kRoboCabinetAgain{287, "robo's cabinet, again", {}, {}, beaten({&kRobo}), [](Journey& trip) {
+const SideLeg kRoboCabinetAgain{286, "robo's cabinet, again", {}, {}, beaten({&kRobo}), [](Journey& trip) {
                                     if (kRobo.beaten.quantity == 0) meetTheRobots(trip, kLastVisitTries);
                                 }};
 
@@ -350,7 +350,7 @@ void boxTheCabinetsBosses(Journey& trip) {
     });
 }
 
-const SideLeg kTheCabinetBosses{281, "the cabinets' bosses", {}, {}, {}, boxTheCabinetsBosses};
+const SideLeg kTheCabinetBosses{280, "the cabinets' bosses", {}, {}, {}, boxTheCabinetsBosses};
 
 }  // namespace
 }  // namespace vm::dev

@@ -165,7 +165,7 @@ const SideLeg kArena{188, "the arena", {}, {}, {}, [](Journey& trip) {
 // hero's own level and grow harder with every level past 32 and with what the party has done off the road, so the
 // earlier bouts are lost more often than at the islands; but Mireth's fallen, who stopped her at the islands, may
 // fall to her by then.
-const SideLeg kArenaAgain{282, "the arena, again", {}, {}, {}, [](Journey& trip) {
+const SideLeg kArenaAgain{281, "the arena, again", {}, {}, {}, [](Journey& trip) {
                               if (allDone()) return;
                               if (MapData::mapNo != 142) trip.pass({142});
                               fromTheShelfToTown(trip, [&trip] {

@@ -175,8 +175,8 @@ void intoTheLumberRoom(Journey& trip) {
     trip.pass({37, 38});
 }
 
-// From the Gullet's road and back, by the last camp's warp cat and the Catwalk's first; the last time, up to the lumber
-// room as well.
+// From the Gullet's road and back, by the last camp's warp cat and the Catwalk's first; at the end of the side roads,
+// up to the lumber room as well.
 void toTheGallery(Journey& trip, bool lumberRoomToo = false) {
     trip.pass({140, 125});
     trip.byCat("cat9", "cat0", [&trip, lumberRoomToo] {
@@ -196,22 +196,33 @@ const SideLeg kGalleryRooms{211,
                             [](Journey& trip) { toTheGallery(trip); }};
 
 // Once the mine is behind it, on its way back to the mouth.
-const SideLeg kLastGalleryRooms{
-    290,
-    "last gallery rooms",
-    {},
-    {"sixty medals won", [] { return Medals::countMedals() >= 60; }},
-    {kRoomsEmptied,
-     {"the treagure beaten, if ninety medals open its door",
-      [] { return !lumberRoomOpen() || kTreagure.beaten.quantity != 0; }},
-     {"reward arrived: the prize chest of the treagure, if ninety medals open its door",
-      [] {
-          return !lumberRoomOpen() || WorldState::entry(WorldState::chestData, kTreagure.room, 0) == WorldState::kDone;
-      }}},
-    [](Journey& trip) {
-        if (MapData::mapNo != 141) trip.pass({141});
-        toTheGallery(trip, true);
-    }};
+const SideLeg kLastGalleryRooms{289,
+                                "last gallery rooms",
+                                {},
+                                {"sixty medals won", [] { return Medals::countMedals() >= 60; }},
+                                {kRoomsEmptied},
+                                [](Journey& trip) {
+                                    if (MapData::mapNo != 141) trip.pass({141});
+                                    toTheGallery(trip);
+                                }};
+
+// The very end of the side roads, after every other leg that wins a medal, so that the lumber room's door sees the
+// most medals the road comes to; by the same warp cats as the gallery's last rooms.
+const SideLeg kTheLumberRoom{294,
+                             "the lumber room",
+                             {},
+                             {"sixty medals won", [] { return Medals::countMedals() >= 60; }},
+                             {{"the treagure beaten, if ninety medals open its door",
+                               [] { return !lumberRoomOpen() || kTreagure.beaten.quantity != 0; }},
+                              {"reward arrived: the prize chest of the treagure, if ninety medals open its door",
+                               [] {
+                                   return !lumberRoomOpen() || WorldState::entry(WorldState::chestData, kTreagure.room,
+                                                                                 0) == WorldState::kDone;
+                               }}},
+                             [](Journey& trip) {
+                                 if (MapData::mapNo != 141) trip.pass({141});
+                                 toTheGallery(trip, true);
+                             }};
 
 }  // namespace
 }  // namespace vm::dev

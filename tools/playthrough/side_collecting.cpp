@@ -61,7 +61,7 @@ void setSpearLevers(Journey& trip, const std::array<bool, kSpearLevers>& setting
 // pocket in turn; its camps are met on a save. The way down from the camp comes into the field between spears that
 // stand until the levers lower them, so the field is come to from the twin pools, by whose side the levers stand.
 const SideLeg kTheSpearField{
-    293,
+    292,
     "the spear field",
     {},
     {},
@@ -103,7 +103,7 @@ void setTheYardsStones(Journey& trip) {
 // in the frost: the blocks pushed aside for the chests behind them, the grotto opened by the boots, and the stores of
 // the two block yards, the stone yard's card among them.
 const SideLeg kTheChimingCaverns{
-    294,
+    293,
     "the chiming caverns",
     {},
     {},
@@ -150,7 +150,7 @@ void throwTheBlockLever(Journey& trip, bool thrown) {
 // The cells of the punishment block by the fortress gate, whose robot's cabinet a leg of its own meets: with the lever
 // thrown, the east cells' store, and its two stones set on their marks, which bring a chest down in the hall, with a
 // card in it; with the lever back, that chest and the cell beyond the hall. The robot is left be.
-const SideLeg kThePunishmentCells{288,
+const SideLeg kThePunishmentCells{287,
                                   "the punishment cells",
                                   {},
                                   {},
@@ -181,7 +181,7 @@ constexpr int kInkStacks = 337, kQuillRoom = 338, kAtlasRoom = 339;
 // west of it and the atlas room east, with a card in each, and what is left in the quill room; their camps are met on
 // a save. Down by the Catwalk's cat for the village green, and back up by the river landing's.
 const SideLeg kTheLibrarysStacks{
-    289,
+    288,
     "the library's stacks",
     {},
     {},
@@ -210,7 +210,7 @@ constexpr int kRestTicks = 900;
 // Off the raft's way to the last islands, where the needles' current runs up: the castaway's cay, whose buried chest,
 // with a card in it, comes up for one who rests there a while and then takes to the water.
 const SideLeg kCastawayCayLeg{
-    291,
+    290,
     "the castaway's cay",
     {},
     {},

@@ -95,7 +95,7 @@ const SideLeg kTheFallenSteps{
 
 // With the rest of the road's side legs done, a player who counts his chests goes back up to the ruins once more, by
 // the same way, to answer the flower terrace's codes and look round the temple steps; their camps are met on a save.
-const SideLeg kTheFlowerTerrace{292,
+const SideLeg kTheFlowerTerrace{291,
                                 "the flower terrace",
                                 {},
                                 {},

@@ -116,7 +116,7 @@ const SideLeg kUnderlegs{
         });
     },
     std::vector<SecondGo>{{236, [](Journey& trip) { meetTheMisprintsThing(trip, kSuperBossTries, false); }},
-                          {284, [](Journey& trip) { meetTheMisprintsThing(trip, kLastVisitTries, true); }}}};
+                          {283, [](Journey& trip) { meetTheMisprintsThing(trip, kLastVisitTries, true); }}}};
 
 }  // namespace
 }  // namespace vm::dev

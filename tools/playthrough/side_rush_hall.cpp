@@ -90,7 +90,7 @@ void theRushHall(Journey& trip) {
 }
 
 const SideLeg kRushHallLeg{
-    280,
+    279,
     "the rush hall",
     {},
     {"the fifth double beaten", [] { return Flags::EVIL_WHISKETT_DEFEATED.quantity != 0; }},

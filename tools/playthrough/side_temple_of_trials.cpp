@@ -122,7 +122,7 @@ const SideLeg kTempleOfTrials{
 // each that still stands is met as often as at every last visit, and the fifth with them once the four have fallen.
 // The witch's double held out all five goes of the first visit on seeds 1 to 3 of the road as this was written.
 const SideLeg kTempleOfTrialsAgain{
-    279,
+    278,
     "temple of trials, again",
     {},
     {"the five super bosses beaten", [] { return Flags::SUPER_BOSSES_DEFEATED.quantity != 0; }},
