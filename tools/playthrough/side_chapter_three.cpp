@@ -1,6 +1,7 @@
 // The side legs of Elmstead and the woods, played by the thorough road.
 #include "items/items.h"
 #include "overworld/npcs/npcs.h"
+#include "playthrough/housekeeping.h"
 #include "playthrough/quest_proofs.h"
 #include "playthrough/route.h"
 
@@ -10,6 +11,7 @@ namespace {
 // Pablo of the farmhouse wants twenty wool and a pair of socks, and Randy of the smithy row ten planks and a coffee:
 // the village's own screens hold them, so once it has been toured the party goes round again from the far end. What
 // they pay opens the barn and the new house, and each keeps a bottle of milk in a chest, which the town wants later.
+// The fights since the harbour may have drunk every cup, so one who has none left buys Randy's at the general store.
 const SideLeg kVillageErrands{
     95,
     "village errands",
@@ -17,7 +19,14 @@ const SideLeg kVillageErrands{
     {},
     both(questProofs(NPCs::randy, "Randy's planks"), questProofs(NPCs::pablo, "Pablo's wool")),
     [](Journey& trip) {
-        trip.pass({68, 66, 64, 65});
+        if (Items::coffee.quantity == 0) {
+            trip.pass({68, 66, 67, 177});
+            trip.walker.use("shop1");
+            stockUp(trip.pilot, {{&Items::coffee, 1}});
+            trip.pass({67, 66, 64, 65});
+        } else {
+            trip.pass({68, 66, 64, 65});
+        }
         trip.walker.use("npc0");
         trip.pass({64, 62, 63});
         trip.walker.use("npc0");
