@@ -115,17 +115,19 @@ void theTempleOfTrials(Journey& trip, int tries = 0) {
 
 const SideLeg kTempleOfTrials{
     241, "temple of trials",
-    {},  {"the five super bosses beaten", [] { return Flags::SUPER_BOSSES_DEFEATED.quantity != 0; }, true},
+    {},  {"the five super bosses beaten", [] { return Flags::SUPER_BOSSES_DEFEATED.quantity != 0; }},
     {},  [](Journey& trip) { theTempleOfTrials(trip); }};
 
 // The end of the side roads, where a player comes back for the doubles that held out, as for every great foe that did:
 // each that still stands is met as often as at every last visit, and the fifth with them once the four have fallen.
-// The witch's double held out all five goes of the first visit on seeds 1 to 3 of the road as this was written.
+// The witch's double held out all five goes of the first visit on seeds 1 to 3 of the road as this was written. A
+// super boss that falls only at its own second visit, as the ice hydra did on some seeds, keeps the hall shut at the
+// first; this visit is the one that a thorough game owes.
 const SideLeg kTempleOfTrialsAgain{
     278,
     "temple of trials, again",
     {},
-    {"the five super bosses beaten", [] { return Flags::SUPER_BOSSES_DEFEATED.quantity != 0; }},
+    {"the five super bosses beaten", [] { return Flags::SUPER_BOSSES_DEFEATED.quantity != 0; }, true},
     {},
     [](Journey& trip) {
         if (allFourFallen() && Flags::EVIL_WHISKETT_DEFEATED.quantity != 0) return;
