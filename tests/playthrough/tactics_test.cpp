@@ -65,6 +65,31 @@ private:
     bool begun_ = false;
 };
 
+// Clears the medal for a top critical as it is made; as it goes, switches off the rules that seek one and puts back
+// what they leave behind (the medal, the doll put on the summons page, the striker's sharp skill cooling), whatever
+// the test did between.
+struct TopCriticalSought {
+    TopCriticalSought() { Medals::criticalCondition.unlocked = false; }
+    TopCriticalSought(const TopCriticalSought&) = delete;
+    TopCriticalSought& operator=(const TopCriticalSought&) = delete;
+    ~TopCriticalSought() {
+        dev::seekTheTopCritical = false;
+        Medals::criticalCondition.unlocked = false;
+        Summons::PARTY_SUMMONS.fill(nullptr);
+        Spell::getUpgrades(&Spells::cataclysmiccut)->cooldown = 0;
+    }
+};
+
+// The row of the last battle against the desert's cyclops, guarded and with second lives, for the top critical's
+// rules: the medal for one is not yet won as it starts, and once it is over the rules are off and the medal not won.
+class TopCriticalFight : private TopCriticalSought, public DoubleFight {
+public:
+    explicit TopCriticalFight(const std::vector<int>& heroes) : DoubleFight("BossCyclopsDesert", heroes) {
+        guardTheRow();
+        giveSecondLives();
+    }
+};
+
 // A hydra's heads grow back unless they fall together, and each of the cabinet's snakes calls a fresh one into any
 // place left empty: the healthiest is struck, not the one nearly down.
 TEST(Tactics, WearsACrowdThatComesBackDownEvenly) {
@@ -1139,15 +1164,8 @@ TEST(Tactics, TempersTheStrikerWhoseBlowsAreOfHisStrength) {
 // for it in Whiskett's place, and with all four in place Dravik strikes with his sharpest skill. Once a top critical
 // has been struck, none of it.
 TEST(Tactics, SetsUpATopCriticalAndCallsInFromTheBenchWhatTheRowLacks) {
-    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::seekTheTopCritical, [](bool* flag) {
-        *flag = false;
-        Medals::criticalCondition.unlocked = false;
-    });
-    Medals::criticalCondition.unlocked = false;
-    const DoubleFight fight("BossCyclopsDesert", {5, 1, 2, 4, 3});
+    const TopCriticalFight fight({5, 1, 2, 4, 3});
     ASSERT_TRUE(fight.begun());
-    DoubleFight::guardTheRow();
-    DoubleFight::giveSecondLives();
     Player& whiskett = DoubleFight::hero(5);
     Player& dravik = DoubleFight::hero(1);
     Player& lirien = DoubleFight::hero(2);
@@ -1195,22 +1213,14 @@ TEST(Tactics, SetsUpATopCriticalAndCallsInFromTheBenchWhatTheRowLacks) {
 // while the summon points last, and the rest follows on it. With the doll on the page Whiskett has no piece that only
 // he can give, so he makes way at once for Mireth, who can stagger, where he stands just before the striker.
 TEST(Tactics, CallsUpTheDollForTheBadLuckThatWaterCannotLay) {
-    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::seekTheTopCritical, [](bool* flag) {
-        *flag = false;
-        Medals::criticalCondition.unlocked = false;
-        Summons::PARTY_SUMMONS.fill(nullptr);
-    });
     Summon* doll = Summons::find("DollWhiskett");
     ASSERT_NE(doll, nullptr);
     ASSERT_EQ(doll->statusEffect, Status::BAD_LUCK);
     // Mireth or Whiskett first, then Dravik and Lirien, and the other on the bench.
     for (const int first : {4, 5}) {
-        Medals::criticalCondition.unlocked = false;
         Summons::PARTY_SUMMONS.fill(nullptr);
-        const DoubleFight fight("BossCyclopsDesert", {first, 1, 2, first == 4 ? 5 : 4, 3});
+        const TopCriticalFight fight({first, 1, 2, first == 4 ? 5 : 4, 3});
         ASSERT_TRUE(fight.begun());
-        DoubleFight::guardTheRow();
-        DoubleFight::giveSecondLives();
         Player& whiskett = *Players::byNumber(5);
         Player& mireth = *Players::byNumber(4);
         Player& dravik = DoubleFight::hero(1);
@@ -1256,15 +1266,8 @@ TEST(Tactics, CallsUpTheDollForTheBadLuckThatWaterCannotLay) {
 // before her and holds the row's only good luck, calls in Tovrek from the bench for the stagger once the rest is in
 // place, though Mireth could lay it herself.
 TEST(Tactics, CallsInAStaggererWhereOnlyTheStrikerCouldStagger) {
-    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::seekTheTopCritical, [](bool* flag) {
-        *flag = false;
-        Medals::criticalCondition.unlocked = false;
-    });
-    Medals::criticalCondition.unlocked = false;
-    const DoubleFight fight("BossCyclopsDesert", {1, 2, 4, 3, 5});
+    const TopCriticalFight fight({1, 2, 4, 3, 5});
     ASSERT_TRUE(fight.begun());
-    DoubleFight::guardTheRow();
-    DoubleFight::giveSecondLives();
     Player& dravik = DoubleFight::hero(1);
     Player& lirien = DoubleFight::hero(2);
     Player& mireth = DoubleFight::hero(4);
@@ -1291,16 +1294,8 @@ TEST(Tactics, CallsInAStaggererWhereOnlyTheStrikerCouldStagger) {
 // her lumber trap while his skill cools, though each would strike with it otherwise; once all four are in place she
 // only stands guard.
 TEST(Tactics, KeepsTheSharpSkillAndTheStaggerForTheTopCritical) {
-    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::seekTheTopCritical, [](bool* flag) {
-        *flag = false;
-        Medals::criticalCondition.unlocked = false;
-        Spell::getUpgrades(&Spells::cataclysmiccut)->cooldown = 0;
-    });
-    Medals::criticalCondition.unlocked = false;
-    const DoubleFight fight("BossCyclopsDesert", {4, 1, 2, 5, 3});
+    const TopCriticalFight fight({4, 1, 2, 5, 3});
     ASSERT_TRUE(fight.begun());
-    DoubleFight::guardTheRow();
-    DoubleFight::giveSecondLives();
     Player& mireth = DoubleFight::hero(4);
     Player& dravik = DoubleFight::hero(1);
     Player& whiskett = *Players::byNumber(5);
