@@ -25,6 +25,7 @@
 #include "progress/medals.h"
 #include "progress/save_data.h"
 #include "shell/flags.h"
+#include "shell/options.h"
 #include "skills/spells.h"
 
 namespace vm {
@@ -854,6 +855,33 @@ TEST(Tactics, WakesTheFallenInACabinetsBattle) {
     EXPECT_FALSE(wakes());
     Flags::battleEvent = Flags::NONE;
     Items::coffee.quantity = 0;
+}
+
+// Under the challenge against rare food the menu greys out the espresso, so the fallen are woken with it only while the
+// challenge is off, and with nothing while it is on and no coffee is left.
+TEST(Tactics, WakesNobodyWithARareFoodThatTheChallengeGreysOut) {
+    dev::BattleSession battle({.seed = 3});
+    battle.setParty({1, 2, 3}, 23);
+    ASSERT_TRUE(battle.begin({"ArcadeBosh"}));
+    Flags::battleEvent = Flags::BOSH;
+    dev::spendTheHoard = true;
+    Items::coffee.quantity = 0;
+    Items::espresso.quantity = 5;
+    Player& fallen = *Battle::players.at(2);
+    fallen.dead = true;
+    fallen.realHP = 0;
+    const auto wakesWithEspresso = [&] {
+        const dev::Order order = dev::chooseOrder(*Battle::currentPlayer, false);
+        return order.command == "item" && order.what.item() == &Items::espresso;
+    };
+
+    EXPECT_TRUE(wakesWithEspresso());
+    Options::noRareFood = true;
+    EXPECT_FALSE(wakesWithEspresso());
+    Options::noRareFood = false;
+    dev::spendTheHoard = false;
+    Flags::battleEvent = Flags::NONE;
+    Items::espresso.quantity = 0;
 }
 
 // Every element mends the glitch twice over, and the clones that it calls back into every empty place are left be:

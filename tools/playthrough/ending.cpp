@@ -130,7 +130,7 @@ void tellTheRaise(const Journey& trip) {
 // Up the last of the road to the shelf before the mouth, where the gigalith stands alone, and the Devourer with its
 // arms and eyes comes up behind it. The battle ends the story: the heroes wake at home, and the ending is read through
 // to the start of the next quest.
-const Leg kTheMouth{300,
+const Leg kTheMouth{301,
                     "mouth",
                     {"map 142", "map 152"},
                     {"the zombie hydra beaten", [] { return Flags::ZOMBIE_HYDRA_DEFEATED.quantity != 0; }},

@@ -41,7 +41,8 @@ public:
             ++report_.turns;
             report_.endlessWave = Battle::endlessBattle ? Battle::endlessBattleWave : 0;
             // The endless battle is left as soon as the wave of its medal has begun: there is nothing more to win.
-            if (Battle::endlessBattle && Medals::endgame.unlocked) {
+            const bool held = leaveOnceHeld && leaveOnceHeld() && Game::fleeable;
+            if ((Battle::endlessBattle && Medals::endgame.unlocked) || held) {
                 runFrom();
                 report_.fled = true;
                 continue;
@@ -154,6 +155,9 @@ private:
         constexpr int kMostSeconds = 200, kMenuFrames = 6;
         const auto settled = [&] {
             watchHealth();
+            // Under the challenge of the turn time limit, the pilot gives every order long before the clock runs out.
+            if (BattleMenu::shown() && BattleMenu::shown()->timesUp)
+                throw Fault("a hero's turn ran out of time in " + report_.formation);
             return !read() && (Battle::end || BattleMenu::shown()->turnStarted);
         };
         do {

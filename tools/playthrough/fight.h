@@ -35,6 +35,10 @@ struct FightReport {
 // other is found to go nowhere. Most fall in far fewer; the firebirds', who rise again and hatch more, are given more.
 inline int mostTurnsOnAWave = 400;
 
+// A battle met for one thing alone, such as a medal that a boss's fall gives, is run from as soon as that holds, where
+// the battle lets the party run: the rest of it would win nothing more.
+inline std::function<bool()> leaveOnceHeld;
+
 // A line on how a battle went, for the run's log.
 std::string describe(const FightReport& fight);
 

@@ -63,7 +63,11 @@ const std::map<const Medal*, Want>& wants() {
           "back in the wastelands and the far cave"}},
         {&newStrats,
          {Mode, "30 battles won with both resistance challenges on, which the road takes up with the counter-attacks"}},
-        {&extremeDifficulty, {Mode, "a battle won with all thirteen challenges on"}},
+        {&extremeDifficulty,
+         {Mode,
+          "a boss felled with all thirteen challenges on: the road turns them on for the desert cyclops that opens "
+          "the boss rush of the temple's rush hall, behind the doubles' slab, once the fifth double has fallen, and "
+          "loads the save made before it after"}},
         {&adventureRemix, {Mode, "a custom adventure"}},
         {&genericHoliday, {Mode, "a holiday, when its quest giver stands in the warp zone"}},
         {&questCompletionist, {Mode, "40 quests, three of them a holiday's"}},

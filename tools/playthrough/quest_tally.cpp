@@ -26,7 +26,7 @@ void tellQuests(Run& run) {
     }
 }
 
-const SideLeg kQuestTally{295, "quest tally", {}, {}, {}, [](Journey& trip) { tellQuests(trip.pilot.run); }};
+const SideLeg kQuestTally{296, "quest tally", {}, {}, {}, [](Journey& trip) { tellQuests(trip.pilot.run); }};
 
 }  // namespace
 }  // namespace vm::dev

@@ -1,42 +1,19 @@
 // The challenges on the cheats page, which make the foes harder and win medals for the battles won under them, taken
 // up by the thorough road where the foes stand so far below the party that they are no match even so.
 #include <string>
-#include <string_view>
 
 #include <fmt/format.h>
 
 #include "overworld/map_data.h"
+#include "playthrough/challenges.h"
 #include "playthrough/housekeeping.h"
 #include "playthrough/pilot.h"
 #include "playthrough/route.h"
 #include "progress/medals.h"
 #include "progress/save_data.h"
-#include "shell/options.h"
 
 namespace vm::dev {
 namespace {
-
-// The switches of the challenges that the medals count: the foes' resistance raised, the party's lowered, and the
-// foes' counter-attacks.
-struct Challenge {
-    std::string_view key;
-    const bool& on;
-};
-const Challenge kChallenges[] = {
-    {"h1", Options::extraFoeResistance}, {"h2", Options::lessPlayerResistance}, {"h3", Options::counterAttacks}};
-
-// On the cheats page, turns these challenges on, or off.
-void turnChallenges(Pilot& pilot, bool on) {
-    openMenu(pilot, "collectibles", "cheats");
-    pilot.glance("cheats");
-    for (const auto& [key, set] : kChallenges) {
-        if (set != on) pilot.press("cheatsMenu/" + std::string(key));
-    }
-    closeMenu(pilot);
-    for (const auto& [key, set] : kChallenges) {
-        if (set != on) throw Fault(fmt::format("the challenge {} did not turn {}", key, on ? "on" : "off"));
-    }
-}
 
 bool bothCounted() {
     return SaveData::battlesWithCounter >= Medals::retaliation.value &&
@@ -74,9 +51,9 @@ const SideLeg kTheChallenges{
     [](Journey& trip) {
         if (MapData::mapNo != 141) trip.pass({141});
         fromTheGullet(trip, "cat3", [&trip] {
-            turnChallenges(trip.pilot, true);
+            turnChallenges(trip.pilot, countedChallenges(), true);
             for (int round = 0; round < kMostRounds && !bothCounted(); ++round) goRound(trip);
-            turnChallenges(trip.pilot, false);
+            turnChallenges(trip.pilot, countedChallenges(), false);
             trip.pilot.run.say(fmt::format("  battles won with the counter-attacks on: {}; with both resistances: {}",
                                            SaveData::battlesWithCounter, SaveData::battlesWithResistance));
         });

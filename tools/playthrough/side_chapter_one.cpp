@@ -208,7 +208,7 @@ const SideLeg kLastGalleryRooms{289,
 
 // The very end of the side roads, after every other leg that wins a medal, so that the lumber room's door sees the
 // most medals the road comes to; by the same warp cats as the gallery's last rooms.
-const SideLeg kTheLumberRoom{294,
+const SideLeg kTheLumberRoom{295,
                              "the lumber room",
                              {},
                              {"sixty medals won", [] { return Medals::countMedals() >= 60; }},

@@ -252,7 +252,7 @@ constexpr int kCairnField = 106, kEntranceHall = 57;
 // one who fills the summons book boxes them again where their camps come back, the cairn field's ice house in the
 // valley, down by the ice palace's warp cat, and the fortress's entrance hall, by the gate's.
 const SideLeg kTheSlimesAgain{
-    299,
+    300,
     "the slimes again",
     {},
     {},

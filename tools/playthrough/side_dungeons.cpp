@@ -225,7 +225,7 @@ const SideLeg kCyclopsSisters{
 // A thorough game beats all five super bosses before the last battle starts the next quest over: one that held out at
 // every go the road gave it is a problem, though the road goes on.
 const SideLeg kTheFiveSuperBosses{
-    298,
+    299,
     "the five super bosses",
     {},
     {},

@@ -152,7 +152,7 @@ void tellTheExplorersCounts(Run& run) {
 }
 
 const SideLeg kTheExplorersCounts{
-    297, "the explorer's counts", {}, {}, {}, [](Journey& trip) { tellTheExplorersCounts(trip.pilot.run); }};
+    298, "the explorer's counts", {}, {}, {}, [](Journey& trip) { tellTheExplorersCounts(trip.pilot.run); }};
 
 }  // namespace
 }  // namespace vm::dev

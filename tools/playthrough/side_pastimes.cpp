@@ -105,7 +105,7 @@ const SideLeg kTheSummonsBook{228,
 
 // A player who has never carried a fallen friend off to the bench, in place of waking him where he lies, does it at the
 // mouth, where the row falls often enough, for the medal that it gives.
-const SideLeg kTheBench{296, "the bench", {}, {}, {}, [](Journey&) { benchTheFallenOnce = true; }};
+const SideLeg kTheBench{297, "the bench", {}, {}, {}, [](Journey&) { benchTheFallenOnce = true; }};
 
 }  // namespace
 }  // namespace vm::dev

@@ -26,6 +26,7 @@
 #include "progress/save_data.h"
 #include "shell/flags.h"
 #include "shell/global.h"
+#include "shell/options.h"
 #include "skills/spells.h"
 
 namespace vm::dev {
@@ -206,7 +207,14 @@ bool worthItems() {
 }
 
 // What the party holds beyond what the quests that it keeps things back for still want.
+// The dishes that the challenge against rare food leaves greyed out on the menu.
+bool rareFood(const Item& item) {
+    return &item == &Items::pizza || &item == &Items::chili || &item == &Items::espresso ||
+           &item == &Items::orangejuice;
+}
+
 bool spare(const Item& item) {
+    if (Options::noRareFood && rareFood(item)) return false;
     return item.quantity > (keepWhatQuestsWant ? wantedByQuests(item) : 0);
 }
 
