@@ -1452,6 +1452,59 @@ TEST(Tactics, CursesTheWitchsDoubleBeforeStrikingHarder) {
     EXPECT_EQ(chosen(), &Spells::windslash2);
 }
 
+// A foe of endless health falls to nothing, so its hardest blow is set up in full: the mark kept cursed until its
+// guard is worn down as far as it goes, then made heavy for Dravik's earth and Dravik made brave, and only then the
+// blow, which he holds till then, as the rest of the row holds theirs once the guard is down. Where foes can be felled,
+// none of it.
+TEST(Tactics, SetsUpTheHardestBlowAtAFoeOfEndlessHealth) {
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::strikeTheTireless, [](bool* flag) {
+        *flag = false;
+        Flags::battleEvent = Flags::NONE;
+    });
+    const DoubleFight fight("SlimeMouse", {1, 2, 5});
+    ASSERT_TRUE(fight.begun());
+    Player& dravik = DoubleFight::hero(1);
+    Player& lirien = DoubleFight::hero(2);
+    Player& whiskett = DoubleFight::hero(5);
+    std::ranges::fill(dravik.skillsMain, &Spells::cataclysmiccut);
+    dravik.skillsMain.at(0) = &Spells::temper;
+    std::ranges::fill(lirien.skillsMain, &Spells::cleanse);
+    lirien.skillsMain.at(0) = &Spells::pulse;
+    std::ranges::fill(whiskett.skillsMain, &Spells::windslash2);
+    whiskett.skillsMain.at(0) = &Spells::darkslash2;
+    Foe& slime = *Battle::foes.front();
+    const auto gives = [](const Player& hero, Spell& skill, const Target* to) {
+        const dev::Order order = dev::chooseOrder(hero, false);
+        return order.what.spell() &&
+               Spell::getUpgrades(order.what.spell())->getBase() == Spell::getUpgrades(&skill)->getBase() &&
+               order.target == to;
+    };
+
+    Flags::battleEvent = Flags::INFINITE_HP;
+    EXPECT_FALSE(gives(dravik, Spells::defend, nullptr));
+    dev::strikeTheTireless = true;
+    EXPECT_TRUE(gives(whiskett, Spells::darkslash2, &slime));
+    EXPECT_TRUE(gives(dravik, Spells::defend, nullptr));
+    slime.status[Status::CURSE] = 3;
+    slime.buffs[Stats::DEFENCE] = 60;
+    EXPECT_TRUE(gives(dravik, Spells::defend, nullptr));
+    EXPECT_FALSE(gives(whiskett, Spells::defend, nullptr));
+    slime.buffs[Stats::DEFENCE] = 20;
+    EXPECT_TRUE(gives(lirien, Spells::pulse, &slime));
+    EXPECT_TRUE(gives(whiskett, Spells::defend, nullptr));
+    slime.status[Status::HEAVY] = 2;
+    EXPECT_TRUE(gives(dravik, Spells::temper, &dravik));
+    dravik.status[Status::BRAVE] = 3;
+    EXPECT_TRUE(gives(dravik, Spells::cataclysmiccut, &slime));
+    // A curse that has run out is laid again before anything else, for the guard comes back without it.
+    slime.status[Status::CURSE] = 0;
+    EXPECT_TRUE(gives(whiskett, Spells::darkslash2, &slime));
+
+    Flags::battleEvent = Flags::NONE;
+    slime.status[Status::CURSE] = 3;
+    EXPECT_FALSE(gives(whiskett, Spells::defend, nullptr));
+}
+
 // The gunner's double dies in a blast at the whole row: once it is nearly down, a hero hurt no worse than a boss's
 // blows leave one is mended first, and while it still stands strong he is not.
 TEST(Tactics, MendsTheRowBeforeTheGunnersDoubleFalls) {

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "battle/battle.h"
+#include "battle/conditions.h"
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
 #include "battle/player.h"
@@ -1107,6 +1108,124 @@ bool keptForTheDoll(const Summon& summon) {
     return doll && &summon != doll && Battle::SP - summon.SP < doll->SP;
 }
 
+// ---- Foes of endless health
+
+// Nothing wears a foe of endless health down, and the orb shrine's slimes hit softly: the row has all the time it wants
+// for its hardest blow. The mark is the first that stands; the striker whoever of the row carries the hardest blow at
+// it, of one foe, that it does not shrug off.
+Foe* tirelessMark() {
+    if (!strikeTheTireless || Flags::battleEvent != Flags::INFINITE_HP) return nullptr;
+    const std::vector<Foe*> foes = openFoes();
+    return foes.empty() ? nullptr : foes.front();
+}
+
+struct SingleBlow {
+    Spell* skill = nullptr;
+    double force = 0;
+};
+
+// The odds of a critical for a brave striker, each critical half as hard again at the least.
+double braveOdds(const Spell& skill) {
+    return std::min(100.0, skill.critical * 2.0 + 20);
+}
+
+// The blow of one foe that lands hardest on the mark, with its odds of a critical counted in.
+SingleBlow hardestSingleBlow(const Player& hero, const Foe& mark, bool readyOnly) {
+    SingleBlow hardest;
+    for (Spell* skill : readyOnly ? readySkills(hero) : carriedSkills(hero)) {
+        const bool single = skill->target == ONE_ENEMY || skill->target == CENTER_ENEMY;
+        if (!single || !landsOn(*skill, mark)) continue;
+        const double blow = force(hero, *skill, skill->level, mark) * (1 + braveOdds(*skill) / 200);
+        if (blow > hardest.force) hardest = {skill, blow};
+    }
+    return hardest;
+}
+
+Player* tirelessStriker(const Foe& mark) {
+    Player* striker = nullptr;
+    double hardest = 0;
+    for (Player* ally : Battle::players) {
+        if (ally->dead) continue;
+        const double blow = hardestSingleBlow(*ally, mark, false).force;
+        if (blow > hardest) {
+            hardest = blow;
+            striker = ally;
+        }
+    }
+    return striker;
+}
+
+// The condition that the element of the striker's blow draws on, a half as hard again: heavy for earth, and so on.
+Status conditionFor(const Player& striker, const Spell& blow) {
+    const Element element = blow.element == Element::WEAPON ? striker.weapon->element : blow.element;
+    for (const ElementalCondition& condition : kElementalConditions) {
+        if (condition.element == element && condition.factor > 1) return condition.status;
+    }
+    return Status::NONE;
+}
+
+Spell* curser(const Player& hero, const Foe& mark) {
+    Spell* best = nullptr;
+    for (Spell* skill : readySkills(hero)) {
+        const bool single = skill->target == ONE_ENEMY || skill->target == CENTER_ENEMY;
+        if (single && landsOn(*skill, mark) && curseChance(hero, *skill, mark) > 0 &&
+            (!best || curseChance(hero, *skill, mark) > curseChance(hero, *best, mark)))
+            best = skill;
+    }
+    return best;
+}
+
+bool anyoneInTheRow(const std::function<bool(const Player&)>& can) {
+    return std::ranges::any_of(Battle::players, [&](const Player* ally) { return !ally->dead && can(*ally); });
+}
+
+// A curse wears the guard down by a step each round that it lasts, to the least that the foe's guard can stand at, and
+// the guard comes back once it lifts, so the mark is kept cursed throughout. Once the guard is down, the condition is
+// laid and the striker tempered, each lasting a few rounds, and the rest of the row holds its blows, which could spend
+// the condition; the striker holds his blow until all of it is in place that the row can give.
+std::optional<Order> strikeAtTheTireless(const Player& hero) {
+    Foe* mark = tirelessMark();
+    if (!mark) return std::nullopt;
+    Player* striker = tirelessStriker(*mark);
+    if (!striker) return std::nullopt;
+    const SingleBlow blow = hardestSingleBlow(*striker, *mark, false);
+    const Stats guard = blow.skill->type == Stats::MAGIC_ATTACK ? Stats::MAGIC_DEFENCE : Stats::DEFENCE;
+    const bool cursable =
+        anyoneInTheRow([&](const Player& ally) { return curser(ally, *mark) != nullptr; }) || mark->has(Status::CURSE);
+    constexpr double kLeastGuard = 20;
+    const bool worn = mark->buffs[guard] <= std::max(mark->buffFloor(guard), kLeastGuard) + 0.5 || !cursable;
+    if (!mark->has(Status::CURSE)) {
+        if (Spell* skill = curser(hero, *mark)) return Order{"skill", skill, mark};
+    }
+    if (!worn) return &hero == striker ? std::optional<Order>{{"tactics", Spells::defend}} : std::nullopt;
+
+    const Status condition = conditionFor(*striker, *blow.skill);
+    const bool conditioned =
+        condition == Status::NONE || mark->has(condition) ||
+        !anyoneInTheRow([&](const Player& ally) { return giver(ally, condition, *mark, kCertain, false) != nullptr; });
+    if (!conditioned) {
+        if (Spell* skill = giver(hero, condition, *mark, kCertain))
+            return Order{"skill", skill, skill->target == ALL_ENEMY ? nullptr : mark};
+    }
+    const auto tempers = [](const Player& ally) {
+        return std::ranges::any_of(carriedSkills(ally),
+                                   [](Spell* skill) { return skill->getBase() == &Spells::temper; });
+    };
+    const bool brave = striker->has(Status::BRAVE) || !anyoneInTheRow(tempers);
+    if (!brave) {
+        const std::vector<Spell*> ready = readySkills(hero);
+        const auto tempering = std::ranges::find(ready, &Spells::temper, &Spell::getBase);
+        if (tempering != ready.end()) return Order{"skill", *tempering, striker};
+    }
+    if (&hero == striker && conditioned && brave) {
+        if (const SingleBlow now = hardestSingleBlow(hero, *mark, true); now.skill == blow.skill) {
+            ++blowsSetUpAtTheTireless;
+            return Order{"skill", blow.skill, mark};
+        }
+    }
+    return Order{"tactics", Spells::defend};
+}
+
 // ---- The pumpkin's temper
 
 // A pumpkin that a blow lands on turns angry, twenty times as strong, until it is mended; and a blow of an element
@@ -1608,6 +1727,7 @@ Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = revive()) return *order;
     if (const auto order = relieve()) return *order;
     if (const auto order = recall(hero)) return *order;
+    if (const auto order = strikeAtTheTireless(hero)) return *order;
     if (const auto order = brace()) return *order;
     if (const auto order = letTheVirusGoRound(hero)) return *order;
     if (const auto order = scan()) return *order;

@@ -104,6 +104,14 @@ inline bool seekTheTopCritical = false;
 // How many blows have been struck with all four in place, each a top critical three times in ten.
 inline int blowsSetUpForATopCritical = 0;
 
+// Whether, at foes that no blow wears down, as the orb shrine's slimes of endless health, the row sets up its hardest
+// blow at leisure: the mark kept cursed, which wears its guard down to the least that it can stand at, then laid open
+// to the element of the striker's hardest skill and the striker made brave, and only then the blow.
+inline bool strikeTheTireless = false;
+
+// How many blows have been struck so at foes of endless health.
+inline int blowsSetUpAtTheTireless = 0;
+
 // Whether the hero carries a skill that mends health.
 bool canCure(const Player& hero);
 
