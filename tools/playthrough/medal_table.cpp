@@ -396,6 +396,8 @@ const std::map<const Medal*, std::string_view>& metOnEpic() {
         {&popEye, "boss1"},           {&bashTheFash, "boss2"},
         {&tripleDead, "space6"},      {&doubleTrouble, "superboss1"},
         {&catastrophe, "superboss3"}, {&burningSoul, "rapture66"},
+        {&deathbringer, "foerush"},   {&minibossSlayer, "minibossrush"},
+        {&bossSlayer, "bossrush"},
     };
     return battles;
 }

@@ -1,9 +1,14 @@
-// Every challenge of the cheats page at once, for the medal that a boss's fall gives under all of them: a thorough
-// player after it turns them on for one boss that he can meet again, and off once it has fallen.
+// The rush hall of the Temple of Trials come back to at the end of the side roads, for the medals that its battles give
+// only under a mode: a boss's fall with every challenge of the cheats page on, and each rush won on "epic". A thorough
+// player turns the mode on for the battle and off after.
+#include <string>
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "overworld/map_data.h"
 #include "playthrough/challenges.h"
+#include "playthrough/epic.h"
 #include "playthrough/fight.h"
 #include "playthrough/housekeeping.h"
 #include "playthrough/route.h"
@@ -44,12 +49,32 @@ void meetTheCyclopsUnderEveryChallenge(Journey& trip) {
     }
 }
 
+// The foe, mini-boss and boss rushes, each one battle at the party's own level, wave after wave, are each met on "epic"
+// on a save, up to a few goes, for the medal that only "epic" gives for it, and the save is loaded again once one is
+// won, so that its spent hoard costs the road nothing. The super boss rush is not: on "epic" its second wave, the giga
+// tank's, felled the row at every go.
+struct RushOnEpic {
+    std::string_view marker;
+    Medal& medal;
+};
+const RushOnEpic kRushesOnEpic[] = {
+    {"foe0", Medals::deathbringer}, {"foe1", Medals::minibossSlayer}, {"foe2", Medals::bossSlayer}};
+
+void meetTheRushesOnEpic(Journey& trip) {
+    asForABoss = true;
+    for (const auto& [marker, medal] : kRushesOnEpic) {
+        if (!medal.unlocked && fightOnEpic(trip, std::string(marker))) loadAgain(trip.pilot, 3);
+        trip.walker.settle();
+    }
+    asForABoss = false;
+}
+
 // Late, at the end of the side roads, so that the dice of no other leg's fights move for it: from the shelf down
 // through the rift and across the mere into the hall of mirrors, through the crumbled slab into the rush hall, and
 // back.
-const SideLeg kEveryChallenge{
+const SideLeg kRushHallMedals{
     294,
-    "the thirteen challenges",
+    "the rush hall's medals",
     {},
     {"the fifth double beaten", [] { return Flags::EVIL_WHISKETT_DEFEATED.quantity != 0; }},
     {{"medal won: a boss beaten with all thirteen challenges on", [] { return Medals::extremeDifficulty.unlocked; }}},
@@ -57,6 +82,7 @@ const SideLeg kEveryChallenge{
         if (MapData::mapNo != 141) trip.pass({141});
         trip.pass({140, 125, 120, 121, 122, kHallOfMirrors, kRushHall});
         meetTheCyclopsUnderEveryChallenge(trip);
+        meetTheRushesOnEpic(trip);
         trip.pass({kHallOfMirrors, 122, 121, 120, 125});
         upThroughTheRift(trip);
     }};
