@@ -127,10 +127,11 @@ const std::map<const Medal*, Want>& wants() {
          {LegToBuild,
           "the hall of mirrors come back to once the fifth double has fallen, beyond the skull gate that opens once "
           "the four of the hall have: they are met after the provisions at the party's own level, about 37, with "
-          "its AP spent, five tries each, and fifteen more at the end of the side roads for each that held out, the "
-          "witch's with Mireth in the faithful crate and the party's coffee filled up on the way; on seeds 1 to 3 "
-          "the four fell by the last visit, and the fifth, three times as hardy as they, acting twice a round and "
-          "fearing no element, fell on seeds 2 and 3 and outlasted its fifteen goes on seed 1, left at 20 to 72 %"}},
+          "its AP spent, five tries each and the fifth fifteen, and fifteen more at the end of the side roads for "
+          "each that held out, the witch's with Mireth in the faithful crate and the party's coffee filled up on the "
+          "way, and then five on \"easy\" and five on \"zero\" for each that held out even so; the fifth, three times "
+          "as hardy as the four, acting twice a round and fearing no element, fell in 8, 1 and 4 of forty "
+          "goes on \"normal\" on seeds 1, 5 and 8, and in 18, 8 and 18 of twenty on \"easy\""}},
         {&dungeonCrawler,
          {LegToBuild,
           "the five super bosses in their rooms, of which the giga tank of the mineshaft, which heals every round "

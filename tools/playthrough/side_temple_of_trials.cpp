@@ -1,7 +1,10 @@
 // The Temple of Trials behind Cinder Mere's cliff door, which lets in only those who have beaten the five great foes
 // of the world: the hall of the four mirrors, each holding a dark copy of a hero, and the fifth beyond the skull gate.
+#include <array>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "items/items.h"
 #include "playthrough/epic.h"
@@ -12,6 +15,7 @@
 #include "playthrough/tactics.h"
 #include "progress/medals.h"
 #include "shell/flags.h"
+#include "shell/options.h"
 
 namespace vm::dev {
 namespace {
@@ -61,11 +65,27 @@ const Double kFifthDouble{{"foe0", {}, "evilwhiskett", {"Dravik", "Whiskett", "T
                           {&reckonTheResistanceToLowering, &restTheWorn},
                           kLastVisitTries};
 
+// At the last visit a double that has outlasted every go on the difficulty that the game is played on is met again
+// with the difficulty turned down a step at a time, as the last battle is, a few goes on each: until the fifth falls,
+// the hall's medal and all that lies behind its north slab stay out of reach, and a player who has come back for it
+// this often turns the difficulty down rather than leave it standing. Once it has fallen, or held out on every step,
+// the difficulty is put back.
+constexpr std::array kDifficultiesDown{Options::EASY, Options::ZERO};
+
 // Meets a double with the rules that its fight calls for switched on for it alone, as often as its own goes, or as
-// given.
-void meetDouble(Journey& trip, const Double& double_, int tries = 0) {
+// given; and, at the last visit, turned down if it holds out.
+void meetDouble(Journey& trip, const Double& double_, int tries = 0, bool lastVisit = false) {
     for (bool* rule : double_.rules) *rule = true;
-    meetSuperBoss(trip, double_.boss, tries != 0 ? tries : double_.tries);
+    bool beaten = meetSuperBoss(trip, double_.boss, tries != 0 ? tries : double_.tries);
+    const Options::Difficulty playedOn = Options::difficulty;
+    for (const Options::Difficulty difficulty : kDifficultiesDown) {
+        if (beaten || !lastVisit || difficulty >= playedOn) break;
+        chooseDifficulty(trip.pilot, difficulty);
+        beaten = meetSuperBoss(trip, double_.boss);
+        trip.pilot.run.say(fmt::format("  {} on \"{}\": {}", double_.boss.formation, Options::difficultyName(),
+                                       beaten ? "fell" : "held out"));
+    }
+    chooseDifficulty(trip.pilot, playedOn);
     for (bool* rule : double_.rules) *rule = false;
 }
 
@@ -80,8 +100,8 @@ bool allFourFallen() {
 // last battle, the bonus skills that it has found taken up and the AP that it has saved spent. They may still outlast
 // the row, which is told, and the medal table says so. While the witch's double stands, whose curse leaves the cups of
 // coffee the row's only mending, the party goes by the town's pub and fills up with them first. At the last visit
-// each that still stands is met as often as at every last visit.
-void theTempleOfTrials(Journey& trip, int tries = 0) {
+// each that still stands is met as often as at every last visit, and then with the difficulty turned down.
+void theTempleOfTrials(Journey& trip, int tries = 0, bool lastVisit = false) {
     if (Flags::EVIL_LIRZ_DEFEATED.quantity == 0) {
         trip.pass({141, 140, 125, 124, 123, 114, 113, 112, 109, 184});
         trip.walker.use("shop0");
@@ -98,12 +118,12 @@ void theTempleOfTrials(Journey& trip, int tries = 0) {
     spendTheAP(trip);
     stripTheWholeSide = true;
     for (const Double& each : theFourMirrors()) {
-        if (each.beaten.quantity == 0) meetDouble(trip, each, tries);
+        if (each.beaten.quantity == 0) meetDouble(trip, each, tries, lastVisit);
     }
     trip.walker.explore({"foe0", "foe1", "foe2", "foe3"});
     if (allFourFallen()) {
         trip.pass({199});
-        meetDouble(trip, kFifthDouble, tries);
+        meetDouble(trip, kFifthDouble, tries, lastVisit);
         trip.walker.explore({"foe0"});
         trip.pass({197});
         trip.walker.settle();
@@ -119,10 +139,11 @@ const SideLeg kTempleOfTrials{
     {},  [](Journey& trip) { theTempleOfTrials(trip); }};
 
 // The end of the side roads, where a player comes back for the doubles that held out, as for every great foe that did:
-// each that still stands is met as often as at every last visit, and the fifth with them once the four have fallen.
-// The witch's double held out all five goes of the first visit on seeds 1 to 3 of the road as this was written. A
-// super boss that falls only at its own second visit, as the ice hydra did on some seeds, keeps the hall shut at the
-// first; this visit is the one that a thorough game owes.
+// each that still stands is met as often as at every last visit, and the fifth with them once the four have fallen,
+// and whichever holds out even so is met again with the difficulty turned down. The witch's double held out all five
+// goes of the first visit on seeds 1 to 3 of the road as this was written. A super boss that falls only at its own
+// second visit, as the ice hydra did on some seeds, keeps the hall shut at the first; this visit is the one that a
+// thorough game owes.
 const SideLeg kTempleOfTrialsAgain{
     278,
     "temple of trials, again",
@@ -131,7 +152,7 @@ const SideLeg kTempleOfTrialsAgain{
     {},
     [](Journey& trip) {
         if (allFourFallen() && Flags::EVIL_WHISKETT_DEFEATED.quantity != 0) return;
-        theTempleOfTrials(trip, kLastVisitTries);
+        theTempleOfTrials(trip, kLastVisitTries, true);
     }};
 
 }  // namespace
