@@ -445,6 +445,20 @@ TEST(Tactics, StrikesTheBoneGolemRatherThanTheIdolsItSheds) {
     EXPECT_EQ(dev::chooseOrder(*Battle::players.at(0), false).target, &bout.foe(0));
 }
 
+// A foe whose own fall wins the medal played for is struck before the others, even with one beside it nearly down;
+// with none named, the one nearly down is finished first.
+TEST(Tactics, StrikesTheFoeWhoseFallWinsTheMedalFirst) {
+    dev::FoeBout bout;
+    bout.fight({"MammothCamel", "ChibiKnightUltra"});
+    woundTo(bout.foe(0), 0.2);
+    woundTo(bout.foe(1), 0.9);
+    dev::felledFirst = "ChibiKnightUltra";
+    const dev::Order medal = dev::chooseOrder(*Battle::players.at(0), false);
+    dev::felledFirst = {};
+    EXPECT_EQ(medal.target, &bout.foe(1));
+    EXPECT_EQ(dev::chooseOrder(*Battle::players.at(0), false).target, &bout.foe(0));
+}
+
 // Played for the good ending, a foe that has given up is let go: no blow is aimed at it, nor one that would reach the
 // whole side while it stands there, and once every foe has given up the row waits for them to run. Otherwise it is
 // struck down like any foe.

@@ -10,6 +10,8 @@
 #include "items/items.h"
 #include "playthrough/epic.h"
 #include "playthrough/route.h"
+#include "playthrough/tactics.h"
+#include "progress/medals.h"
 #include "progress/save_data.h"
 #include "shell/flags.h"
 
@@ -195,7 +197,15 @@ const Leg kZombieHydra{220, "zombie hydra", kGulletScreens, [](Journey& trip) {
                            trip.riskyFight("foe1", kCampTries);
                            trip.walker.explore({"foe1", "foe2", "foe3", "foe4", "foe5"});
                            trip.pass({140});
-                           trip.riskyFight("foe2", kCampTries);
+                           // The greatest of the little knights, beside the shore's mammoth, wins a medal on "epic"
+                           // by his own fall, whatever becomes of the battle after: a thorough player meets them
+                           // there first and strikes him down before the mammoth, by the three whose darkness and
+                           // acid he fears, for his holy armour drinks fire, ice, thunder and light.
+                           if (trip.thorough) trip.field({"Whiskett", "Tovrek", "Dravik"});
+                           felledFirst = "ChibiKnightUltra";
+                           const bool knightsFell = onEpicFirst(trip, "foe2", kEpicTries, &Medals::goldenGod);
+                           felledFirst = {};
+                           if (!knightsFell) trip.riskyFight("foe2", kCampTries);
                            trip.walker.explore();
                            trip.pass({141});
                            trip.field({"Whiskett", "Tovrek", "Dravik"});

@@ -4,7 +4,9 @@
 
 #include "battle/player.h"
 #include "items/items.h"
+#include "playthrough/epic.h"
 #include "playthrough/route.h"
+#include "progress/medals.h"
 #include "progress/save_data.h"
 #include "shell/game.h"
 #include "skills/spells.h"
@@ -116,7 +118,9 @@ const Leg kRaft{125, "raft", {"map 70", "map 72", "map 73", "map 74", "map 75"},
                     trip.pass({81});
                     // The two chests west of the gate lie behind her.
                     trip.walker.explore({"foe0", "chest2", "chest3"});
-                    if (!trip.riskyFight("foe0", 3)) throw Fault("the party fell to the cat nest three times");
+                    // A thorough player meets her on "epic" first, for her medal.
+                    if (!onEpicFirst(trip, "foe0", kEpicTries, &Medals::barkAndBite) && !trip.riskyFight("foe0", 3))
+                        throw Fault("the party fell to the cat nest three times");
                     trip.expectRealFight("boss3");
                     trip.walker.explore();
                     trip.expect(Items::raft.quantity == 1, "the raft");

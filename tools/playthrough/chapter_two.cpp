@@ -1,9 +1,12 @@
 // From the cyclops's cave to the Iron Fortress: the Ice Cave, the wastelands where Lirien is taken and Mireth won over,
 // and the fortress where Lirien is found, the hammer taken and Tovrek won over.
+#include <utility>
+
 #include "battle/players.h"
 #include "items/items.h"
 #include "playthrough/epic.h"
 #include "playthrough/route.h"
+#include "playthrough/tactics.h"
 #include "progress/medals.h"
 #include "shell/flags.h"
 #include "shell/game.h"
@@ -43,9 +46,15 @@ void meetMireth(Journey& trip) {
 void meetTovreksLastStand(Journey& trip) {
     constexpr int kTries = 5;
     if (!trip.thorough) return trip.walker.use("foe3");
-    // On "epic" first, for the tank's medal; if the plea was not made there, the save before it is loaded and the
-    // plea played for as before.
-    if (onEpicFirst(trip, "foe3")) {
+    // On "epic" first, for the tank's medal, which the tank's own fall wins as well as the plea: there the tank is
+    // struck down first rather than spared for the plea, for on "epic" it is the tank's blows that fell the row. If
+    // the plea was not made there, the save before it is loaded and the plea played for as before.
+    const bool sureOfThePlea = std::exchange(makeSureOfThePlea, false);
+    felledFirst = "BossTankHover";
+    const bool fell = onEpicFirst(trip, "foe3", kEpicTries, &Medals::bashTheFash);
+    felledFirst = {};
+    makeSureOfThePlea = sureOfThePlea;
+    if (fell) {
         if (Medals::baitAndSwitch.unlocked) return;
         loadAgain(trip.pilot, 3);
     }

@@ -5,6 +5,7 @@
 #include "playthrough/fight.h"
 #include "playthrough/housekeeping.h"
 #include "playthrough/route.h"
+#include "progress/medals.h"
 #include "shell/options.h"
 
 namespace vm::dev {
@@ -25,27 +26,34 @@ void keep(const std::string& formation, bool won, int foesLeft) {
 
 }  // namespace
 
-bool fightOnEpic(Journey& trip, const std::string& foe, int tries) {
+bool fightOnEpic(Journey& trip, const std::string& foe, int tries, const Medal* medal) {
     chooseDifficulty(trip.pilot, Options::EPIC);
     const std::size_t before = trip.walker.fights.size();
-    const bool won = trip.riskyFight(
-        foe, tries, [](const FightReport& fought) { return !fought.reloaded && !fought.fled && !fought.lost; });
+    const auto won = [](const FightReport& fought) { return !fought.reloaded && !fought.fled && !fought.lost; };
+    const bool done = trip.riskyFight(
+        foe, tries, [&](const FightReport& fought) { return won(fought) || (medal && medal->unlocked); });
     chooseDifficulty(trip.pilot, Options::NORMAL);
     const auto& fights = trip.walker.fights;
     for (std::size_t go = before; go < fights.size(); ++go) {
         const bool last = go + 1 == fights.size();
-        keep(fights[go].formation, won && last, fights[go].foesLeftPercent);
-        trip.pilot.run.say(fmt::format("  {} on \"epic\", {}", won && last ? "won" : "not won", describe(fights[go])));
+        const bool fell = done && last && won(fights[go]);
+        const bool medalOnly = done && last && !fell;
+        keep(fights[go].formation, done && last, fights[go].foesLeftPercent);
+        trip.pilot.run.say(fmt::format("  {} on \"epic\", {}",
+                                       fell        ? "won"
+                                       : medalOnly ? fmt::format("{} won, though not the battle,", medal->SID)
+                                                   : "not won",
+                                       describe(fights[go])));
     }
-    return won;
+    return done && won(fights.back());
 }
 
 const std::map<std::string, std::vector<int>>& heldOutOnEpic() {
     return goesLost();
 }
 
-bool onEpicFirst(Journey& trip, const std::string& foe, int tries) {
-    return trip.thorough && fightOnEpic(trip, foe, tries);
+bool onEpicFirst(Journey& trip, const std::string& foe, int tries, const Medal* medal) {
+    return trip.thorough && fightOnEpic(trip, foe, tries, medal);
 }
 
 }  // namespace vm::dev

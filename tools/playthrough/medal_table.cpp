@@ -390,12 +390,12 @@ Want limitBreaksWant() {
 }
 
 // The battles that the road meets on "epic" first, each for the medal that only "epic" gives for it: the bosses that
-// it beats there on some seeds at least.
+// it beats there on some seeds at least, and the greatest of the little knights, whose own fall wins his.
 const std::map<const Medal*, std::string_view>& metOnEpic() {
     using namespace Medals;
     static const std::map<const Medal*, std::string_view> battles = {
-        {&popEye, "boss1"},           {&bashTheFash, "boss2"},
-        {&tripleDead, "space6"},      {&doubleTrouble, "superboss1"},
+        {&popEye, "boss1"},           {&bashTheFash, "boss2"},     {&barkAndBite, "boss3"},
+        {&tripleDead, "space6"},      {&goldenGod, "space3"},      {&doubleTrouble, "superboss1"},
         {&catastrophe, "superboss3"}, {&burningSoul, "rapture66"},
         {&deathbringer, "foerush"},   {&minibossSlayer, "minibossrush"},
         {&bossSlayer, "bossrush"},

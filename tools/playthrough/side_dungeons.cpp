@@ -110,6 +110,10 @@ const SideLeg kFrostTemple{
     theFrostTemple,
     {244, theFrostTemple}};
 
+// What the ninja cats' nest hits with, by share: bombs and air strikes, roots, bones and poison gas.
+const std::vector<std::pair<Element, double>> kNestHarm = {
+    {Element::BOMB, 0.5}, {Element::EARTH, 0.2}, {Element::DARK, 0.2}, {Element::BIO, 0.1}};
+
 // With the Gullet's gear, back up its lift and down the hole in the whalebones, by the last camp's warp cat and the
 // salt camp's, into the Deathly Hollows: round the halls about the four stands, whose gate into the ninja nest opens
 // once each holds one of the four dung balls that the halls' own stands keep; there the nest of ninja cats waits.
@@ -132,8 +136,16 @@ const SideLeg kNinjaNest{217,
                                  // is, by the three whose fire, holy light and wind it fears.
                                  trip.field({"Lirien", "Tovrek", "Mireth"});
                                  trip.pass({190});
-                                 // First on "epic", for its medal, and if it holds out there as before.
-                                 fightOnEpic(trip, "foe0");
+                                 // First on "epic", for its medal, and if it holds out there as before. The nest
+                                 // is not struck down before its brood there: the brood's blows, let be, fell the
+                                 // row sooner than the nest would fall. On "epic" its bombs and air strikes, its
+                                 // roots and bones and its gas hit twice as hard, and the row goes in dressed
+                                 // against them, as against a super boss, and changes back after.
+                                 trip.walker.beforeBattle();
+                                 wardAgainst(trip.pilot, kNestHarm);
+                                 const auto ready = std::exchange(trip.walker.beforeBattle, [] {});
+                                 fightOnEpic(trip, "foe0", kEpicTries, &Medals::catastrophe);
+                                 trip.walker.beforeBattle = ready;
                                  trip.walker.explore();
                                  if (Flags::SUPER_NEST_DEFEATED.quantity != 0) trip.expectOptionalBossMet("superboss3");
                                  trip.pass({193, 191, 36, 32});

@@ -1544,6 +1544,7 @@ private:
             // One that is nearly down counts for more, and one that is leaving anyway for little.
             const bool toCatch = (wantedForAQuest(*foe) || wantedForTheBook(*foe)) && catchable(*foe);
             const double urgency = spared(*foe) || toCatch                         ? -1
+                                   : !felledFirst.empty() && foe->is(felledFirst)  ? 3
                                    : risesAgain(*foe)                              ? 0.1
                                    : evenly(*foe)                                  ? *evenly(*foe)
                                    : onTheGigaTank(*foe)                           ? *onTheGigaTank(*foe)

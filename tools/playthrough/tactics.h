@@ -112,6 +112,10 @@ inline bool strikeTheTireless = false;
 // How many blows have been struck so at foes of endless health.
 inline int blowsSetUpAtTheTireless = 0;
 
+// The kind of foe whose own fall wins the medal played for, whatever becomes of the battle after: it is struck before
+// any other, as one does who plays for the medal of a boss that fights beside others. Empty: none.
+inline std::string_view felledFirst;
+
 // Whether the hero carries a skill that mends health.
 bool canCure(const Player& hero);
 
