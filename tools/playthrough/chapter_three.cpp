@@ -118,7 +118,9 @@ const Leg kRaft{125, "raft", {"map 70", "map 72", "map 73", "map 74", "map 75"},
                     trip.pass({81});
                     // The two chests west of the gate lie behind her.
                     trip.walker.explore({"foe0", "chest2", "chest3"});
-                    // A thorough player meets her on "epic" first, for her medal.
+                    // A thorough player meets her on "epic" first, for her medal, by the three whose fire, wind and
+                    // darkness she fears.
+                    if (trip.thorough) trip.field({"Lirien", "Mireth", "Whiskett"});
                     if (!onEpicFirst(trip, "foe0", kEpicTries, &Medals::barkAndBite) && !trip.riskyFight("foe0", 3))
                         throw Fault("the party fell to the cat nest three times");
                     trip.expectRealFight("boss3");
