@@ -748,7 +748,7 @@ TEST(Tactics, CallsLirienFromTheBenchToPleadWithTovrek) {
 }
 
 // The plea works only on Tovrek and his tank both battered and standing: the tank, battered first, is spared while he
-// is worn down, as he is once he is battered first.
+// is worn down, as he is once he is battered first, but no longer once he has fallen.
 TEST(Tactics, SparesTovreksBatteredTankForThePlea) {
     dev::BattleSession battle({.seed = 3});
     ASSERT_TRUE(beginTovreksLastStand(battle));
@@ -759,6 +759,12 @@ TEST(Tactics, SparesTovreksBatteredTankForThePlea) {
     // The row's guards stand raised, so that each strikes.
     for (Player* hero : Battle::players) hero->buffs[Stats::DEFENCE] = hero->buffs[Stats::MAGIC_DEFENCE] = 200;
     expectNoBlowAt(*Battle::foe(0));
+
+    // Once Tovrek has fallen no plea can come, and the tank, left alone, is felled rather than spared for ever.
+    Battle::foe(1)->dead = Battle::foe(2)->dead = true;
+    EXPECT_TRUE(std::ranges::any_of(Battle::players, [](Player* striker) {
+        return dev::chooseOrder(*striker, false).target == Battle::foe(0).get();
+    }));
     Flags::battleEvent = Flags::NONE;
 }
 

@@ -80,9 +80,11 @@ bool toWearDown(const Foe& foe) {
 
 // The plea works only on Tovrek and his tank both battered and standing. Once he is battered Tovrek is spared, for the
 // plea, while his tank is worn down; one who makes sure of the plea spares the tank as well once it is battered,
-// while Tovrek is worn down. Mireth is spared once she is sore enough to give up at her next turn.
+// while Tovrek is worn down, but not once he has fallen, for then no plea can come and the tank must be felled. Mireth
+// is spared once she is sore enough to give up at her next turn.
 bool pleadedFor(const Foe& foe) {
-    return canPlead() && (Battle::foe(2).get() == &foe || Battle::foe(0).get() == &foe);
+    const Ptr<Foe> tovrek = Battle::foe(2);
+    return canPlead() && tovrek && !tovrek->dead && (tovrek.get() == &foe || Battle::foe(0).get() == &foe);
 }
 
 bool spared(const Foe& foe) {
