@@ -25,6 +25,7 @@
 #include "playthrough/readying.h"
 #include "playthrough/route.h"
 #include "playthrough/tactics.h"
+#include "progress/medals.h"
 #include "progress/save_data.h"
 #include "shell/flags.h"
 #include "shell/game.h"
@@ -109,6 +110,8 @@ constexpr std::array kDifficultiesDown{Options::NORMAL, Options::EASY, Options::
 
 // How often the thorough road goes in again on one difficulty before turning it down.
 constexpr int kTriesPerDifficulty = 3;
+// How often, once the last battle is won with no top critical struck, it goes in again for one.
+constexpr int kGoesForTheTopCritical = 4;
 
 // What the last battle's blows are made of, by how much of the row's health each takes: the Devourer's wind, bomb and
 // fire blasts and its tentacles' earth, its arms' ice and wind, its charge's thunder; the gigalith's spells share them.
@@ -125,6 +128,35 @@ void tellTheRaise(const Journey& trip) {
     BossDevourer::finalBossBuff(foe);
     trip.pilot.run.say(
         fmt::format("  the last battle's foes raised {:.1f} % for what was done off the road", foe.attack - 100));
+}
+
+// A few tries from the save at the mouth on each difficulty, from the hardest left down, before it is turned down;
+// true once the battle is won. A thorough player who wins without the top critical loads that save and goes in again
+// on the same difficulty, a few times, for the medal stays won whatever becomes of the go; the ending is read again
+// after the last.
+bool fightTheLastBattle(Journey& trip, int tries) {
+    std::size_t down = 0;
+    const auto goIn = [&] {
+        for (; down < kDifficultiesDown.size(); ++down) {
+            chooseDifficulty(trip.pilot, kDifficultiesDown[down]);
+            for (int tried = 0; tried < tries; ++tried) {
+                if (trip.riskyFight("foe0", 1)) return true;
+                trip.pilot.run.say(
+                    fmt::format("  on \"{}\", {}", Options::difficultyName(), describe(trip.walker.fights.back())));
+            }
+        }
+        return false;
+    };
+    bool won = goIn();
+    for (int again = 0;
+         seekTheTopCritical && won && !Medals::criticalCondition.unlocked && again < kGoesForTheTopCritical; ++again) {
+        trip.pilot.run.say(fmt::format("  won on \"{}\" with no top critical, {}; in again for it",
+                                       Options::difficultyName(), describe(trip.walker.fights.back())));
+        loadAgain(trip.pilot, 3);
+        ending = {};
+        won = goIn();
+    }
+    return won;
 }
 
 // Up the last of the road to the shelf before the mouth, where the gigalith stands alone, and the Devourer with its
@@ -165,16 +197,7 @@ const Leg kTheMouth{301,
                         // Against the sturdiest foe of the game, a thorough player goes for the top critical that he
                         // has yet to strike.
                         seekTheTopCritical = trip.thorough;
-                        bool won = false;
-                        for (const Options::Difficulty difficulty : kDifficultiesDown) {
-                            chooseDifficulty(trip.pilot, difficulty);
-                            for (int tried = 0; tried < tries; ++tried) {
-                                if ((won = trip.riskyFight("foe0", 1))) break;
-                                trip.pilot.run.say(fmt::format("  on \"{}\", {}", Options::difficultyName(),
-                                                               describe(trip.walker.fights.back())));
-                            }
-                            if (won) break;
-                        }
+                        const bool won = fightTheLastBattle(trip, tries);
                         asForABoss = sapTheBoss = seekTheTopCritical = false;
                         if (setAside) carrySummon(trip.pilot, *setAside, doll);
                         trip.walker.beforeBattle = ready;
