@@ -167,7 +167,7 @@ void getReadyForTheLibrary(Journey& trip) {
 // A thorough player, whom the sage rewards once they are back in their book, goes in again from the save, with the
 // three whose fire, thunder, ice, wind and bombs strike where each of the four is weakest.
 const Leg kLibrary{130, "library", {"map 70", "map 72", "map 73", "map 74", "map 75"}, [](Journey& trip) {
-                       constexpr int kThoroughTries = 5;
+                       constexpr int kThoroughTries = 10;
                        getReadyForTheLibrary(trip);
                        trip.tour({170});
                        trip.pass({338});

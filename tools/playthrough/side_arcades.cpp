@@ -72,9 +72,11 @@ const SideLeg kChairCabinet{126, "chair's cabinet", {}, {}, beaten({&kChair}), [
                             }};
 
 // The hollow under the bank by the orb shrine, above the lane of shops: its two totem poles heal each other and
-// shed their segments only to big blows, and are a match for a party that has been to the library, not before. If
-// they hold out, the party comes back for them from the shelf after the zombie hydra, set down on the village green by
-// the Catwalk's cat and taken back up by the river landing's.
+// shed their segments only to big blows, and are a match for a party that has been to the library, not before. They
+// fall at the first go on nearly every seed, but a seed whose dice go against the row may lose several in a row (on
+// seed 42 all three of each visit), so they are gone in to as often as a super boss. If they hold out, the party comes
+// back for them from the shelf after the zombie hydra, set down on the village green by the Catwalk's cat and taken
+// back up by the river landing's, as often as at a last visit, for it is theirs.
 const SideLeg kTotomCabinet{131,
                             "totom's cabinet",
                             {},
@@ -82,14 +84,14 @@ const SideLeg kTotomCabinet{131,
                             beaten({&kTotom}),
                             [](Journey& trip) {
                                 trip.pass({67, 69, 71});
-                                playCabinet(trip, kTotom);
+                                playCabinet(trip, kTotom, kSuperBossTries);
                                 trip.pass({69, 67, 66});
                             },
                             {221, [](Journey& trip) {
                                  trip.pass({141, 140, 125});
                                  trip.byCats("cat9", "cat7", "cat8", [&trip] {
                                      trip.pass({68, 66, 67, 69, 71});
-                                     playCabinet(trip, kTotom);
+                                     playCabinet(trip, kTotom, kLastVisitTries);
                                      trip.pass({69, 67, 66, 64, 62, 60});
                                  });
                                  upThroughTheRift(trip);
@@ -265,30 +267,34 @@ const SideLeg kMawCabinet{240, "maw's cabinet", {}, {}, {}, [](Journey& trip) {
                           }};
 
 // The end of the side roads, where a player comes back for what held out, on a fresh save and with all that the roads
-// since have brought. It is the last chance the road gives them, and each leg proves that they fell. The robots are
-// met as often as at every last visit: on seed 25 they had outlasted all ten goes of the two visits.
-// The firebirds outlasted their five goes on seeds 71, 72 and 74.
+// since have brought. It is the last chance the road gives them, and each leg proves that they fell. A cabinet's go
+// is short and its save is at the door, so the party goes in twice as often as at a super boss's last visit: on seed
+// 25 the robots had outlasted all ten goes of the two visits, on seeds 71, 72 and 74 the firebirds their five, and on
+// seed 27 the maw all twenty of its two visits when the last had fifteen.
+constexpr int kLastCabinetTries = 2 * kLastVisitTries;
+
 const SideLeg kPhoenixCabinetAgain{282, "phoenix's cabinet, again", {}, {}, beaten({&kPhoenix}), [](Journey& trip) {
-                                       if (kPhoenix.beaten.quantity == 0) intoTheOven(trip, kLastVisitTries);
+                                       if (kPhoenix.beaten.quantity == 0) intoTheOven(trip, kLastCabinetTries);
                                    }};
 
 // The hall of mirrors and the fights since spend the stores that the maw calls for, and the town's pub lies on the way
 // down to it: the party fills up there first with coffee and burgers (espresso is sold nowhere), and goes in as often
-// as at every last visit. The summon gauge, which only felled foes fill, is worth more against the maw than anywhere,
-// for every coming of the beheaded knight is five rounds of bravery, so the maw is come back to before the robots,
-// whose last visit spends it too: on seed 3, once the witch's double fell, the robots held out at their first visit and
-// fell at the ninth go of their last, which left 57 of 219 points for the maw, and it outlasted all fifteen goes.
+// as at the other cabinets' last visits. The summon gauge, which only felled foes fill, is worth more against the maw
+// than anywhere, for every coming of the beheaded knight is five rounds of bravery, so the maw is come back to before
+// the robots, whose last visit spends it too: on seed 3, once the witch's double fell, the robots held out at their
+// first visit and fell at the ninth go of their last, which left 57 of 219 points for the maw, and it outlasted all
+// fifteen goes.
 const SideLeg kMawCabinetAgain{285, "maw's cabinet, again", {}, {}, beaten({&kMaw}), [](Journey& trip) {
                                    if (kMaw.beaten.quantity != 0) return;
                                    trip.pass({141, 140, 125, 124, 123, 114, 113, 112, 109, 184});
                                    trip.walker.use("shop0");
                                    stockUp(trip.pilot, {{&Items::coffee, 99}, {&Items::burger, 20}});
                                    trip.pass({109, 112, 113, 114, 123, 124, 125});
-                                   intoTheDarkHollow(trip, kLastVisitTries);
+                                   intoTheDarkHollow(trip, kLastCabinetTries);
                                }};
 
 const SideLeg kRoboCabinetAgain{286, "robo's cabinet, again", {}, {}, beaten({&kRobo}), [](Journey& trip) {
-                                    if (kRobo.beaten.quantity == 0) meetTheRobots(trip, kLastVisitTries);
+                                    if (kRobo.beaten.quantity == 0) meetTheRobots(trip, kLastCabinetTries);
                                 }};
 
 // One who fills the summons book comes back near the end of the side roads for the cabinets' bosses that a box keeps
