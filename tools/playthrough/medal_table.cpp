@@ -358,8 +358,9 @@ Want topCriticalWant() {
                         "Devourer, and the gigalith while it feels the earth or bombs that stagger it, whom the doll "
                         "of Whiskett, called up, makes unlucky for certain and his water slash now and then, and "
                         "whose stagger wears off at the end of every round, so it is laid in the round of the blow, "
-                        "by the one who stands just before the striker: {} blows were struck so, and none was a top "
-                        "critical",
+                        "by the one who stands just before the striker, and once it is won the road goes in again "
+                        "from its save, up to four times, while the medal is still to win: {} blows were struck so, "
+                        "and none was a top critical",
                         blowsSetUpForATopCritical)};
 }
 
