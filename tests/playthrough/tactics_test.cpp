@@ -153,6 +153,72 @@ TEST(Tactics, FellsTheMonolithsFirstInTheEndlessBattle) {
     }
 }
 
+// The monoliths' spells strike the whole row: in the endless battle Lirien syphons them for certain, one that holds its
+// charge first and before the hurt are mended, and one already syphoned is left be; anywhere else she does not.
+TEST(Tactics, SyphonsTheMonolithsInTheEndlessBattle) {
+    dev::BattleSession battle({.seed = 3});
+    battle.setParty({2, 1, 3}, 36);
+    dev::BattleSession::learnEverything();
+    ASSERT_TRUE(battle.begin({"MonolithCosmic", "MonolithViking"}));
+    Player& lirien = **std::ranges::find(Battle::players, 2, &Player::playerNo);
+    Foe& cosmic = *Battle::foes.at(0);
+    Foe& viking = *Battle::foes.at(1);
+    viking.status[Status::CHARGE] = 3;
+    Battle::players.at(1)->realHP = Battle::players.at(1)->maxHP / 3;
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&Battle::endlessBattle, [](bool* flag) { *flag = false; });
+    const auto syphoned = [&]() -> const Target* {
+        const dev::Order order = dev::chooseOrder(lirien, false);
+        const bool syphon = order.what.spell() && order.what.spell()->getBase() == &Spells::syphon;
+        return syphon ? order.target : nullptr;
+    };
+    EXPECT_EQ(syphoned(), nullptr);
+    Battle::endlessBattle = true;
+    EXPECT_EQ(syphoned(), &viking);
+    viking.status[Status::SYPHON] = 2;
+    EXPECT_EQ(syphoned(), &cosmic);
+    cosmic.status[Status::BERSERK] = 2;
+    EXPECT_EQ(syphoned(), nullptr);
+}
+
+// A monolith kept to its blows holds its charge rather than let it go, so the row braces only for one that is not.
+TEST(Tactics, BracesForNoMonolithKeptToItsBlows) {
+    dev::FoeBout bout;
+    bout.fight({"MonolithViking", "MonolithViking"});
+    Foe& held = bout.foe(0);
+    Foe& free = bout.foe(1);
+    held.status[Status::CHARGE] = free.status[Status::CHARGE] = 3;
+    held.status[Status::SYPHON] = 3;
+    EXPECT_EQ(dev::chooseOrder(*Battle::players.at(0), false).what.spell(), &Spells::defend);
+    free.status[Status::CHARGE] = 0;
+    EXPECT_NE(dev::chooseOrder(*Battle::players.at(0), false).what.spell(), &Spells::defend);
+    bout.passRound();
+    EXPECT_TRUE(held.has(Status::CHARGE));
+    EXPECT_EQ(std::ranges::count(bout.actionsOf("MonolithViking"), "special6"), 0);
+}
+
+// The endless battle is fought as a boss's, but its summon points are kept for the heavy waves, every fifth.
+TEST(Tactics, KeepsTheSummonPointsForTheEndlessBattlesHeavyWaves) {
+    dev::BattleSession battle({.seed = 3});
+    battle.setParty({1, 5}, 14);
+    ASSERT_TRUE(battle.begin({"BatBlood"}));
+    Summons::PARTY_SUMMONS.at(0) = Summons::find("BoulderCoral");
+    Battle::SP = Battle::maxSP = 999;
+    dev::asForABoss = true;
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&Battle::endlessBattle, [](bool* flag) {
+        *flag = dev::asForABoss = false;
+        Battle::endlessBattleWave = 0;
+        Summons::PARTY_SUMMONS.at(0) = nullptr;
+    });
+    const auto summoned = [] { return dev::chooseOrder(*Battle::currentPlayer, false).command == "summon"; };
+    EXPECT_TRUE(summoned());
+    Battle::endlessBattle = true;
+    for (const auto& [wave, spent] :
+         {std::pair{1, false}, std::pair{4, false}, std::pair{5, true}, std::pair{10, true}, std::pair{11, false}}) {
+        Battle::endlessBattleWave = wave;
+        EXPECT_EQ(summoned(), spent) << wave;
+    }
+}
+
 // A golem calls his rock bits again at once, but the holy ore mends him: it is broken first once he is hurt.
 TEST(Tactics, BreaksTheOreThatWouldMendAGolem) {
     dev::FoeBout bout;

@@ -151,13 +151,30 @@ bool mender(const Foe& foe) {
            });
 }
 
+// The monoliths that woke up: the cosmic, the ancient and the viking.
+bool isMonolith(const Foe& foe) {
+    return foe.is("MonolithAncient") || foe.is("MonolithCosmic") || foe.is("MonolithViking");
+}
+
+// A monolith that is syphoned or berserk knows only its blows, each at one hero: it neither strengthens its side nor
+// gathers a charge, and one that holds a charge cannot let it go while it lasts.
+bool keptToItsBlows(const Foe& foe) {
+    return isMonolith(foe) && (foe.has(Status::SYPHON) || foe.has(Status::BERSERK));
+}
+
 // In the black stone's endless battle the monoliths of the heavy waves deal the row more than any other foe: they
 // strengthen their side, gather a charge and let it go at the whole row. They are felled first, and one that holds
 // its charge before all.
 std::optional<double> monolithFirst(const Foe& foe) {
-    if (!Battle::endlessBattle) return std::nullopt;
-    if (!foe.is("MonolithAncient") && !foe.is("MonolithCosmic") && !foe.is("MonolithViking")) return std::nullopt;
+    if (!Battle::endlessBattle || !isMonolith(foe)) return std::nullopt;
     return foe.has(Status::CHARGE) ? 2.5 : 1.8;
+}
+
+// Every fifth wave of the endless battle is a heavy one, and the row falls in those, not in the light waves between:
+// the summon points are kept for them, and the gauge fills meanwhile.
+bool gaugeKeptForTheHeavyWave() {
+    constexpr int kHeavyEvery = 5;
+    return Battle::endlessBattle && Battle::endlessBattleWave % kHeavyEvery != 0;
 }
 
 // A boss stands a head taller than anything else on the stage, or is one of the heroes met as a foe, or is the glitch
@@ -345,8 +362,9 @@ std::optional<Order> heal(const Player& hero) {
 // A foe that has gathered a charge lets it go at the whole row on its next turn, and the row braces for it. The cat's
 // double gathers its spirit bomb so, glowing, and drops it on the whole row, and the bench, at its next turn.
 std::optional<Order> brace() {
-    const bool charged =
-        spiritBombToCome() || std::ranges::any_of(openFoes(), [](Foe* foe) { return foe->has(Status::CHARGE); });
+    const bool charged = spiritBombToCome() || std::ranges::any_of(openFoes(), [](Foe* foe) {
+                             return foe->has(Status::CHARGE) && !keptToItsBlows(*foe);
+                         });
     if (!charged) return std::nullopt;
     return Order{"tactics", Spells::defend};
 }
@@ -722,6 +740,25 @@ std::optional<Order> hex(const Player& hero) {
                 return skill.getBase() == &hex.skill && foe.is(hex.foe) && !foe.has(hex.status);
             });
         });
+}
+
+// In the black stone's endless battle the monoliths' spells, at the whole row, deal it more than anything else there,
+// the cosmic monolith's above all, which no element but thunder and water reaches: whoever can syphon a monolith for
+// certain keeps it to its blows, even before the row is mended, one that holds a charge first. A syphon lasts several
+// of its turns and comes round again sooner, and the blast that it holds back would strike the whole row.
+std::optional<Order> keepTheMonolithsToBlows(const Player& hero) {
+    if (!Battle::endlessBattle) return std::nullopt;
+    std::optional<Order> order;
+    for (const bool chargedOnly : {true, false}) {
+        order = aimAtFoe(
+            hero, [](const Spell& form) { return form.target == ONE_ENEMY && form.statusEffect == Status::SYPHON; },
+            [&](const Spell&, const Spell& form, const Foe& foe) {
+                return isMonolith(foe) && !keptToItsBlows(foe) && (!chargedOnly || foe.has(Status::CHARGE)) &&
+                       atLevel(form.statusChance, form) * foe.getResistance(Status::SYPHON) >= 100;
+            });
+        if (order) return order;
+    }
+    return order;
 }
 
 bool isFirebird(const Foe& foe) {
@@ -1663,7 +1700,8 @@ Order strike(const Player& hero, bool holdBack) {
         Flags::battleEvent != Flags::ARENA_BATTLE && Flags::battleEvent != Flags::EVIL_TOVREK &&
         !(holdBack && std::ranges::any_of(openFoes(), [](const Foe* foe) { return rivalToSpare(*foe); }));
     for (Summon* summon : Summons::PARTY_SUMMONS) {
-        if (!summonsAllowed || !summon || summon->SP > Battle::SP || keptForBravery(*summon) || keptForTheDoll(*summon))
+        if (!summonsAllowed || !summon || summon->SP > Battle::SP || keptForBravery(*summon) ||
+            keptForTheDoll(*summon) || gaugeKeptForTheHeavyWave())
             continue;
         if (facingBoss()) best.consider("summon", *summon);
         summoned.consider("summon", *summon);
@@ -1723,6 +1761,7 @@ Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = rest(hero)) return *order;
     if (const auto order = charmTheRow(hero)) return *order;
     if (const auto order = topCritical(hero, true)) return *order;
+    if (const auto order = keepTheMonolithsToBlows(hero)) return *order;
     if (const auto order = heal(hero)) return *order;
     if (benchTheFallenOnce && !Medals::ripInPeace.unlocked) {
         if (const auto order = relieve()) return *order;
