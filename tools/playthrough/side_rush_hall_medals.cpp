@@ -3,6 +3,7 @@
 // player turns the mode on for the battle and off after.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -51,19 +52,38 @@ void meetTheCyclopsUnderEveryChallenge(Journey& trip) {
 
 // The foe, mini-boss and boss rushes, each one battle at the party's own level, wave after wave, are each met on "epic"
 // on a save, up to a few goes, for the medal that only "epic" gives for it, and the save is loaded again once one is
-// won, so that its spent hoard costs the road nothing. The super boss rush is not: on "epic" its second wave, the giga
-// tank's, felled the row at every go.
+// won, so that its spent hoard costs the road nothing. The mini-boss rush ends on the paladin, who drinks fire,
+// thunder, ice, water and holy and fears darkness and bio, and where it holds out against the row that the
+// friendships bring, it is met as often again by Whiskett, Mireth and Tovrek, whose dark slashes, bow and gas bring
+// those two. The super boss rush is not met: on "epic" its second wave, the giga tank's, felled the row at every go.
 struct RushOnEpic {
     std::string_view marker;
     Medal& medal;
+    std::vector<std::string> thenBy = {};
 };
-const RushOnEpic kRushesOnEpic[] = {
-    {"foe0", Medals::deathbringer}, {"foe1", Medals::minibossSlayer}, {"foe2", Medals::bossSlayer}};
+
+const std::vector<RushOnEpic>& theRushesOnEpic() {
+    static const std::vector<RushOnEpic> rushes = {{"foe0", Medals::deathbringer},
+                                                   {"foe1", Medals::minibossSlayer, {"Whiskett", "Mireth", "Tovrek"}},
+                                                   {"foe2", Medals::bossSlayer}};
+    return rushes;
+}
+
+// Each rush comes back to the hall whenever the party does, so fewer goes are given than to a boss met once: six in
+// place of three won none more on the seeds where three did not.
+constexpr int kRushTries = 3;
 
 void meetTheRushesOnEpic(Journey& trip) {
     asForABoss = true;
-    for (const auto& [marker, medal] : kRushesOnEpic) {
-        if (!medal.unlocked && fightOnEpic(trip, std::string(marker))) loadAgain(trip.pilot, 3);
+    for (const auto& [marker, medal, thenBy] : theRushesOnEpic()) {
+        if (medal.unlocked) continue;
+        bool won = fightOnEpic(trip, std::string(marker), kRushTries);
+        if (!won && !thenBy.empty()) {
+            trip.field(thenBy);
+            won = fightOnEpic(trip, std::string(marker), kRushTries);
+            trip.endLeg();
+        }
+        if (won) loadAgain(trip.pilot, 3);
         trip.walker.settle();
     }
     asForABoss = false;
