@@ -145,6 +145,14 @@ const SideLeg kNinjaNest{217,
                                  wardAgainst(trip.pilot, kNestHarm);
                                  const auto ready = std::exchange(trip.walker.beforeBattle, [] {});
                                  fightOnEpic(trip, "foe0", kEpicTries, &Medals::catastrophe);
+                                 if (!Medals::catastrophe.unlocked) {
+                                     // And if it outlasts every go, once more as often, the party readied as for
+                                     // the hall of mirrors: the bonus skills that it has found taken up and the AP
+                                     // that it has saved spent.
+                                     takeUpTheBonusSkills(trip);
+                                     spendTheAP(trip);
+                                     fightOnEpic(trip, "foe0", kEpicTries, &Medals::catastrophe);
+                                 }
                                  trip.walker.beforeBattle = ready;
                                  trip.walker.explore();
                                  if (Flags::SUPER_NEST_DEFEATED.quantity != 0) trip.expectOptionalBossMet("superboss3");
