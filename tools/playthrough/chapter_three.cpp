@@ -119,10 +119,13 @@ const Leg kRaft{125, "raft", {"map 70", "map 72", "map 73", "map 74", "map 75"},
                     // The two chests west of the gate lie behind her.
                     trip.walker.explore({"foe0", "chest2", "chest3"});
                     // A thorough player meets her on "epic" first, for her medal, by the three whose fire, wind and
-                    // darkness she fears.
+                    // darkness she fears, and puts the row back after, so the rest of the way is fought as before.
+                    std::vector<std::string> row;
+                    for (const Player* hero : Game::party) row.push_back(hero->name);
                     if (trip.thorough) trip.field({"Lirien", "Mireth", "Whiskett"});
                     if (!onEpicFirst(trip, "foe0", kEpicTries, &Medals::barkAndBite) && !trip.riskyFight("foe0", 3))
                         throw Fault("the party fell to the cat nest three times");
+                    if (trip.thorough) trip.field(row);
                     trip.expectRealFight("boss3");
                     trip.walker.explore();
                     trip.expect(Items::raft.quantity == 1, "the raft");
