@@ -1698,6 +1698,50 @@ TEST(Tactics, GivesSecondLivesWhereAHeroMayFallOutrightOrAlone) {
     }
 }
 
+// Alone in the ring against the four bombs whose counts run out together, Tovrek syphons with the bubble ring, a round
+// before they go off, the one whose blast his wards leave the hardest, the nuke; and at the last round he braces, in
+// the cardboard box, which hides him from the earthquake's heavy blow. Not with the party beside him, and without the
+// box he does not brace for it.
+TEST(Tactics, DefusesOneBombAndVanishesFromTheRestAlone) {
+    struct Case {
+        bool alone, inTheBox;
+        int count;
+        const Spell* expected;  // the skill he turns to, or null for anything but the ring and bracing
+    };
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::fightingAlone, [](bool* flag) { *flag = false; });
+    const int boxLevel = Equips::cardboardbox.level;
+    for (const Case& test :
+         {Case{true, true, 2, &Spells::bubbleringP}, Case{true, true, 1, &Spells::defend},
+          Case{true, false, 1, nullptr}, Case{false, true, 2, nullptr}, Case{false, true, 1, nullptr}}) {
+        dev::BattleSession battle({.seed = 3});
+        battle.setParty({3}, 36);
+        dev::BattleSession::learnEverything();
+        ASSERT_TRUE(battle.begin({"BombEarthquake", "BombAcid", "BombShockwave", "BombNuke"}));
+        Player& tovrek = *Battle::players.at(0);
+        tovrek.skillsMain.at(0) = &Spells::bubbleringP;
+        Spells::bubbleringP.owned = true;
+        Spells::bubbleringP.level = 3;
+        Equips::cardboardbox.owned = true;
+        Equips::cardboardbox.level = 3;
+        if (test.inTheBox) tovrek.hat = &Equips::cardboardbox;
+        for (Foe* bomb : Battle::foes) bomb->graphic->countdown = test.count;
+        dev::fightingAlone = test.alone;
+        const dev::Order order = dev::chooseOrder(tovrek, false);
+        const Spell* chosen = order.what.spell();
+        if (test.expected) {
+            EXPECT_EQ(chosen, test.expected) << test.alone << " " << test.inTheBox << " " << test.count;
+        } else {
+            EXPECT_NE(chosen, &Spells::defend) << test.alone << " " << test.inTheBox << " " << test.count;
+            EXPECT_NE(chosen, &Spells::bubbleringP) << test.alone << " " << test.inTheBox << " " << test.count;
+        }
+        if (test.expected == &Spells::bubbleringP) {
+            ASSERT_NE(order.target, nullptr);
+            EXPECT_EQ(order.target->className(), "BombNuke");
+        }
+    }
+    Equips::cardboardbox.level = boxLevel;
+}
+
 // The praetorian's war cry raises its strength by half at a time: once it is raised, whoever carries a dispel that
 // lands takes it all back, with a spell that reaches the whole side; not while it stands at its own strength, nor where
 // the dispel is not called for.

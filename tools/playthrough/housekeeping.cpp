@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ranges>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -95,6 +97,16 @@ void putOn(Pilot& pilot, Player& hero, int slot, Equip* best) {
     pilot.note("changes of gear");
 }
 
+void takeOff(Pilot& pilot, Player& hero, int slot) {
+    openMenu(pilot, "equips", "playerSelect/" + buttonOf(hero));
+    pilot.press(fmt::format("equipsMenu/slot{}", slot + 1));
+    pilot.press("equipsMenu/remove");
+    pilot.glance("equipment");
+    closeMenu(pilot);
+    if (slotOf(hero, slot) != &Equips::empty) throw Fault(slotOf(hero, slot)->key + " was not taken off");
+    pilot.note("changes of gear");
+}
+
 void dress(Pilot& pilot, Player& hero, int slot) {
     Equip* best = slotOf(hero, slot);
     for (Equip* piece : best->isFlair() ? Equips::FLAIRS_DISPLAY : Equips::ofType(best->type)) {
@@ -108,6 +120,30 @@ double warding(const Equip& piece, const std::vector<std::pair<Element, double>>
     double turned = 0;
     for (const auto& [element, share] : harm) turned += share * piece.elementalResistance(element);
     return turned;
+}
+
+// As `warding`, once the flair is forged to its top level.
+double wardingForged(const Equip& piece, const std::vector<std::pair<Element, double>>& harm) {
+    double turned = 0;
+    for (const auto& [element, share] : harm)
+        turned += share * piece.elementalResistance(element, piece.maxLevel() - piece.level);
+    return turned;
+}
+
+// The flairs that would ward best against this harm once forged, as many as a hero wears, of those that the party owns
+// and that nobody but `wearer` wears.
+std::vector<Equip*> bestWards(const std::vector<std::pair<Element, double>>& harm, const Player* wearer = nullptr) {
+    constexpr std::size_t kFlairs = 3;
+    std::vector<Equip*> best;
+    for (Equip* piece : Equips::FLAIRS_DISPLAY) {
+        if (piece->owned && piece != &Equips::empty && wardingForged(*piece, harm) > 0 &&
+            (!wearer || !piece->equipped(wearer->playerNo)))
+            best.push_back(piece);
+    }
+    std::ranges::stable_sort(best, std::ranges::greater{},
+                             [&](const Equip* piece) { return wardingForged(*piece, harm); });
+    if (best.size() > kFlairs) best.resize(kFlairs);
+    return best;
 }
 
 void forge(Pilot& pilot, Player& hero, int slot) {
@@ -357,6 +393,80 @@ Summon* carrySummon(Pilot& pilot, const Summon& summon, const Summon* inPlaceOf)
     closeMenu(pilot);
     pilot.note("changes of summons");
     return displaced;
+}
+
+std::vector<LentFlair> freeFlairs(Pilot& pilot, const Player& taker,
+                                  const std::vector<std::pair<Element, double>>& harm) {
+    constexpr int kFirstFlair = 3;
+    const std::vector<Equip*> best = bestWards(harm);
+    std::vector<LentFlair> lent;
+    for (Equip* piece : best) {
+        for (Player* owner : Game::party) {
+            if (owner == &taker) continue;
+            for (int slot = kFirstFlair; slot < kSlotCount; ++slot) {
+                if (slotOf(*owner, slot) != piece) continue;
+                takeOff(pilot, *owner, slot);
+                lent.push_back({owner, slot, piece});
+            }
+        }
+    }
+    return lent;
+}
+
+void wearTheWards(Pilot& pilot, Player& hero, const std::vector<std::pair<Element, double>>& harm) {
+    constexpr int kFirstFlair = 3;
+    const std::vector<Equip*> wards = bestWards(harm, &hero);
+    std::vector<int> free;
+    for (int slot = kFirstFlair; slot < kSlotCount; ++slot) {
+        if (std::ranges::count(wards, slotOf(hero, slot).get()) == 0) free.push_back(slot);
+    }
+    for (Equip* ward : wards) {
+        const bool worn = std::ranges::any_of(std::views::iota(kFirstFlair, kSlotCount),
+                                              [&](int slot) { return slotOf(hero, slot) == ward; });
+        if (worn || free.empty()) continue;
+        putOn(pilot, hero, free.front(), ward);
+        free.erase(free.begin());
+    }
+    for (int slot = kFirstFlair; slot < kSlotCount; ++slot) forge(pilot, hero, slot);
+}
+
+void giveFlairsBack(Pilot& pilot, const std::vector<LentFlair>& lent) {
+    constexpr int kFirstFlair = 3;
+    for (const LentFlair& flair : lent) {
+        for (Player* wearer : Game::party) {
+            for (int slot = kFirstFlair; slot < kSlotCount; ++slot) {
+                if (slotOf(*wearer, slot) == flair.piece) takeOff(pilot, *wearer, slot);
+            }
+        }
+        putOn(pilot, *flair.owner, flair.slot, flair.piece);
+    }
+}
+
+bool vanishesWhenBracing(const Equip& piece, bool onceForged = false) {
+    return std::ranges::any_of(onceForged ? std::span(piece.specials) : piece.activeSpecials(),
+                               [](const Special& special) {
+                                   return special.code == Equip::DEFEND_STATUS && special.status == Status::INVISIBLE;
+                               });
+}
+
+bool dressToVanish(Pilot& pilot, Player& hero) {
+    constexpr int kArmour = 1, kHat = 2;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (vanishesWhenBracing(*slotOf(hero, slot))) return true;
+    }
+    for (const int slot : {kArmour, kHat}) {
+        Equip* best = nullptr;
+        for (Equip* piece : Equips::ofType(slotOf(hero, slot)->type)) {
+            if (piece->owned && !piece->equipped() && vanishesWhenBracing(*piece, true) &&
+                (!best || worth(*piece) > worth(*best)))
+                best = piece;
+        }
+        if (!best) continue;
+        putOn(pilot, hero, slot, best);
+        forge(pilot, hero, slot);
+        return vanishesWhenBracing(*best);
+    }
+    return false;
 }
 
 void wardAgainst(Pilot& pilot, const std::vector<std::pair<Element, double>>& harm) {

@@ -62,6 +62,29 @@ void takeUpTheBonusLimits(Pilot& pilot);
 // Hands out the stat foods, puts on any piece that is better than the one worn, and forges what is worn.
 void improveParty(Pilot& pilot);
 
+// Puts on the hero, if he wears none yet, an armour or a hat that the party owns and nobody wears that makes him vanish
+// from blows of strength whenever he braces. Whether he wears one.
+bool dressToVanish(Pilot& pilot, Player& hero);
+
+// A flair taken off one hero so that another may wear it, and put back after.
+struct LentFlair {
+    Player* owner;
+    int slot;
+    Equip* piece;
+};
+
+// Takes off whoever else of the party wears them the flairs that ward best against this harm, as many as a hero wears,
+// so that `taker` may wear them; what was taken from whom.
+std::vector<LentFlair> freeFlairs(Pilot& pilot, const Player& taker,
+                                  const std::vector<std::pair<Element, double>>& harm);
+
+// Puts on the hero the flairs that nobody else wears and that ward best against this harm once forged, and forges his
+// flairs as far as the materials on hand allow.
+void wearTheWards(Pilot& pilot, Player& hero, const std::vector<std::pair<Element, double>>& harm);
+
+// Puts each lent flair back on its owner, taking it off whoever wears it now.
+void giveFlairsBack(Pilot& pilot, const std::vector<LentFlair>& lent);
+
 // Swaps each hero's flairs for the ones that best ward off these elements, each weighed by its share of the harm that
 // the foes ahead bring. A flair that another hero wears stays with them; the row is seen to first.
 void wardAgainst(Pilot& pilot, const std::vector<std::pair<Element, double>>& harm);

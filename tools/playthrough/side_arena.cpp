@@ -2,6 +2,7 @@
 // bouts on the sand, played by the thorough road.
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <ranges>
 #include <string>
@@ -26,6 +27,10 @@ constexpr int kLobby = 313, kBouts = 10;
 // A bout is short, and a lone hero is felled by a lucky run of blows as often as by a strong foe: a player tries again
 // a few more times than at a camp.
 constexpr int kBoutTries = 8;
+// Tovrek's sixth bout is four bombs whose counts run out together. The earthquake's heavy blow is of strength, but its
+// second, the acid's and the shockwave's are earth, bio and wind; the nuke is the one defused.
+constexpr int kBombsBout = 5;
+const std::vector<std::pair<Element, double>> kBlasts{{Element::BIO, 1}, {Element::WIND, 1}, {Element::EARTH, 0.35}};
 
 // How far a hero came down on the sand: the bouts that he won of his gauntlet, and of the bout that stopped him, how
 // it went at each try.
@@ -103,13 +108,34 @@ Gauntlet runTheGauntlet(Journey& trip, int number, std::string_view mildWhen) {
     // Whiskett's boss is five skeleton cats, which fear holy: the seven swords strike every one of them with it.
     std::optional<Lent> swords;
     if (number == 5) swords.emplace(trip, hero, Spells::sevenswords);
+    // Tovrek's bombs go off together, and one blast fells him from full health: on coming back he takes up the bubble
+    // ring, which defuses one of them, and the flairs that ward best against the others' blasts, from whoever wears
+    // them.
+    std::optional<Lent> ring;
+    if (number == 3) ring.emplace(trip, hero, Spells::bubbleringP);
+    const bool defusing = Spells::inUseBy(Spells::bubbleringP) - 1 == number;
+    std::vector<LentFlair> flairs;
+    if (defusing) flairs = freeFlairs(trip.pilot, hero, kBlasts);
     const std::string gate = fmt::format("door{}", number);
     trip.walker.goThrough(gate);
     // A lone hero's bout is a challenge played to be won, as a boss is, with the hoard.
     asForABoss = fightingAlone = true;
     Gauntlet gauntlet;
     for (int& won = gauntlet.won; won < kBouts; ++won) {
-        if (!trip.riskyFight(fmt::format("foe{}", won), kBoutTries)) {
+        // For the bombs, he braces in a hat that hides him from blows of strength, and wears the wards; the dressing
+        // before the next bout puts on again whatever is worth more.
+        std::function<void()> ready;
+        if (defusing && won == kBombsBout) {
+            ready = trip.walker.beforeBattle;
+            trip.walker.beforeBattle = [&trip, &hero, ready] {
+                ready();
+                dressToVanish(trip.pilot, hero);
+                wearTheWards(trip.pilot, hero, kBlasts);
+            };
+        }
+        const bool beaten = trip.riskyFight(fmt::format("foe{}", won), kBoutTries);
+        if (ready) trip.walker.beforeBattle = ready;
+        if (!beaten) {
             gauntlet.stoppedBy = howItStopped(trip.walker.fights);
             break;
         }
@@ -120,6 +146,8 @@ Gauntlet runTheGauntlet(Journey& trip, int number, std::string_view mildWhen) {
     trip.walker.goThrough(gate);
     if (lent) putAside(trip.pilot, hero, Spells::heal);
     if (swords) swords->giveBack();
+    if (ring) ring->giveBack();
+    giveFlairsBack(trip.pilot, flairs);
     return gauntlet;
 }
 

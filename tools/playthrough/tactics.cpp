@@ -14,6 +14,7 @@
 #include "battle/foe.h"
 #include "battle/graphic_controller.h"
 #include "battle/player.h"
+#include "battle/specials.h"
 #include "battle_screen/command_menu.h"
 #include "capture/catching.h"
 #include "capture/foes.h"
@@ -113,6 +114,15 @@ bool refilled(const Foe& foe) {
                 caller->is("BossDevourer") || caller->is("Glitch1") || caller->is("ClassicJack") ||
                 caller->is("ClassicProtector") || caller->is("ClassicPraetorian"));
     });
+}
+
+// What share of a bomb's blast would reach a hero: the nuke's is all fire, the acid's bio and the shockwave's wind, and
+// the earthquake's first and heaviest blow is mostly of plain force, only a quarter earth.
+double blastReaching(const Player& hero, const Foe& bomb) {
+    if (bomb.is("BombNuke")) return std::max(0.0, hero.getResistance(Element::FIRE));
+    if (bomb.is("BombAcid")) return std::max(0.0, hero.getResistance(Element::BIO));
+    if (bomb.is("BombShockwave")) return std::max(0.0, hero.getResistance(Element::WIND));
+    return 0.75 + 0.25 * std::max(0.0, hero.getResistance(Element::EARTH));
 }
 
 bool gigaTankStands() {
@@ -1749,9 +1759,53 @@ bool canCure(const Player& hero) {
                                [](Spell* skill) { return skill && skill->level != 0 && isCure(skill); });
 }
 
+namespace {
+
+// A lone hero whose gear hides him from blows of strength whenever he braces does so in the last round before a bomb
+// goes off: the earthquake's first blow, the heaviest of all the blasts, is of strength.
+std::optional<Order> vanishBeforeTheBlast(const Player& hero) {
+    if (!fightingAlone || hero.has(Status::INVISIBLE) || countSpecials(hero, Equip::DEFEND_STATUS) == 0)
+        return std::nullopt;
+    const bool vanishes = std::ranges::any_of(wornSpecials(hero, Equip::DEFEND_STATUS), [](const WornSpecial& worn) {
+        return worn.special.status == Status::INVISIBLE;
+    });
+    // A bomb syphoned at its last count gives up rather than go off, and one that has given up goes nowhere.
+    const auto toGoOff = [](const Foe* foe) {
+        return fuse(*foe) == 1 && !foe->has(Status::SYPHON) && !foe->has(Status::SURRENDER);
+    };
+    if (!vanishes || std::ranges::none_of(openFoes(), toGoOff)) return std::nullopt;
+    return Order{"tactics", Spells::defend};
+}
+
+// Nor can he outlast every blast at once: a round before they go off, he syphons the one whose blast would reach him
+// hardest, as surely as his syphon lands, and the two stacks hold through its last turn, when it gives up instead.
+std::optional<Order> defuse(const Player& hero) {
+    if (!fightingAlone) return std::nullopt;
+    std::optional<Order> best;
+    double worst = 0;
+    for (Spell* skill : readySkills(hero)) {
+        if (skill->statusEffect != Status::SYPHON || skill->target != ONE_ENEMY || skill->statusChance.empty())
+            continue;
+        for (Foe* foe : openFoes()) {
+            if (fuse(*foe) != 2 || foe->has(Status::SYPHON) || foe->has(Status::SURRENDER)) continue;
+            const double sure =
+                std::min(1.0, atLevel(skill->statusChance, *skill) * foe->getResistance(Status::SYPHON) / 100);
+            if (sure * blastReaching(hero, *foe) > worst) {
+                worst = sure * blastReaching(hero, *foe);
+                best = Order{"skill", skill, foe};
+            }
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
 Order chooseOrder(const Player& hero, bool collecting) {
     if (lastRoundBeforeTheStone() || catsDoubleNearlyDown()) return attack(hero);
     if (const auto order = calm(hero)) return *order;
+    if (const auto order = vanishBeforeTheBlast(hero)) return *order;
+    if (const auto order = defuse(hero)) return *order;
     if (const auto order = callThePleader(hero)) return *order;
     // The plea ends the fight at once: it goes before mending.
     if (makeSureOfThePlea) {
