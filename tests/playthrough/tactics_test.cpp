@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -13,8 +14,10 @@
 #include "battle/graphic_controller.h"
 #include "battle/player.h"
 #include "battle/players.h"
+#include "battle/specials.h"
 #include "capture/summon.h"
 #include "capture/summons.h"
+#include "clips/heroes/hero_number.h"
 #include "foes/doubles/doubles.h"
 #include "harness/battle_session.h"
 #include "harness/foe_bout.h"
@@ -734,6 +737,63 @@ TEST(Tactics, BoxesTheMostHurtOfACabinetsBossesOnceThePartyComesBackForThem) {
         EXPECT_EQ(boxed(), nullptr) << each.kind << " on a first visit";
     }
     Flags::battleEvent = Flags::NONE;
+}
+
+// Back at a camp for a proud kind that the summons book lacks, the party boxes it as the cyclops is, tiring it with a
+// box once it is well down; and while it is nearly down and tired, Lirien lends good luck to the one of the row who
+// wears the most gear that helps catch and lacks it, for a box counts its thrower's luck. Where no kind is sought, or
+// it is still well, or everyone is lucky already, she lends none.
+TEST(Tactics, BoxesASoughtProudKindAndLendsLuckToTheLuckiestThrower) {
+    dev::BattleSession battle({.seed = 3});
+    battle.setParty({Hero::LIRIEN, Hero::DRAVIK, Hero::MIRETH}, 35);
+    dev::BattleSession::learnEverything();
+    ASSERT_TRUE(battle.begin({"DragonOmega"}));
+    const auto hero = [](int number) { return *std::ranges::find(Battle::players, number, &Player::playerNo); };
+    Player& lirien = *hero(Hero::LIRIEN);
+    Player& dravik = *hero(Hero::DRAVIK);
+    if (std::ranges::count(lirien.skillsMain, &Spells::starpower) == 0) lirien.skillsMain.at(0) = &Spells::starpower;
+    Equip* const hat = dravik.hat;
+    const int hatLevel = Equips::spelunkinghat.level;
+    dravik.hat = &Equips::spelunkinghat;
+    Equips::spelunkinghat.level = 3;
+    for (Player* each : Battle::players) each->realHP = each->maxHP;
+    for (const Player* other : {&lirien, hero(Hero::MIRETH)}) ASSERT_EQ(countSpecials(*other, Equip::BOOST_CATCH), 0);
+    ASSERT_EQ(countSpecials(dravik, Equip::BOOST_CATCH), 1);
+
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::catchEveryKind, [](bool* flag) { *flag = false; });
+    dev::catchEveryKind = true;
+    Foe& dragon = *Battle::foes.at(0);
+    struct Case {
+        bool sought;
+        double health;
+        bool tired, allLucky;
+        std::string_view spent;  // by Lirien, if she lends luck or throws a box
+        const Target* at;
+    };
+    for (const Case& test :
+         {Case{true, 0.2, false, false, Spells::capture.key, &dragon},
+          Case{true, 0.2, true, false, Spells::starpower.key, &dravik}, Case{true, 0.2, true, true, "", nullptr},
+          Case{true, 0.6, true, false, "", nullptr}, Case{false, 0.2, true, false, "", nullptr}}) {
+        dev::proudKindSought = test.sought ? "DragonOmega" : "";
+        woundTo(dragon, test.health);
+        dragon.status[Status::TIRED] = test.tired ? 2 : 0;
+        for (Player* each : Battle::players) each->status[Status::GOOD_LUCK] = test.allLucky ? 3 : 0;
+        const dev::Order order = dev::chooseOrder(lirien, false);
+        const std::string_view spent = order.what.spell() ? std::string_view(order.what.spell()->key) : "";
+        const bool lendsOrBoxes = spent == Spells::starpower.key || spent == Spells::capture.key;
+        std::ostringstream name;
+        name << (test.sought ? "sought" : "not sought") << " at " << test.health << (test.tired ? ", tired" : "")
+             << (test.allLucky ? ", all lucky" : "");
+        if (!test.spent.empty()) {
+            EXPECT_EQ(spent, test.spent) << name.str();
+            EXPECT_EQ(order.target, test.at) << name.str();
+        } else {
+            EXPECT_FALSE(lendsOrBoxes) << name.str() << ": " << spent;
+        }
+    }
+    dev::proudKindSought = {};
+    dravik.hat = hat;
+    Equips::spelunkinghat.level = hatLevel;
 }
 
 // Played for the good ending, Lirien spends a full limit on her Lodestar once more than one of the row is hurt, but not

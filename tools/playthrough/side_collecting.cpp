@@ -16,6 +16,7 @@
 #include "overworld/maps.h"
 #include "overworld/world_state.h"
 #include "playthrough/route.h"
+#include "playthrough/tactics.h"
 #include "registry.h"
 
 namespace vm::dev {
@@ -32,6 +33,26 @@ bool chestsTaken(int map, std::initializer_list<int> chests) {
         if (WorldState::entry(WorldState::chestData, map, chest) != WorldState::kDone) return false;
     }
     return true;
+}
+
+bool owned(std::string_view kind) {
+    return std::ranges::count(Summons::OWNED_SUMMONS, Summons::find(kind)) != 0;
+}
+
+// Meets a camp that comes back, on a save, until a box has kept the kind wanted from it, a few meetings at most. A camp
+// comes back only once the party has been in another part of the world, so between meetings it steps out to one and
+// back. At some meetings the camp's first wave, where the slime stands, is over before anyone in the row has had a turn
+// to throw a box, and on seeds 12 and 39 four meetings in a row went so. Gives how many meetings there were.
+int boxFromACampThatComesBack(Journey& trip, std::string_view kind, const std::string& camp,
+                              const std::function<void()>& outAndBack, int meetings = 8) {
+    int met = 0;
+    while (met < meetings && !owned(kind)) {
+        if (!trip.walker.stands(camp)) outAndBack();
+        if (!trip.walker.stands(camp)) break;
+        ++met;
+        if (!trip.riskyFight(camp, kCampTries)) break;
+    }
+    return met;
 }
 
 constexpr int kSpearField = 130;
@@ -57,9 +78,39 @@ void setSpearLevers(Journey& trip, const std::array<bool, kSpearLevers>& setting
     }
 }
 
+constexpr int kLastCamp = 125, kTwinPools = 129, kTornShore = 140;
+
+// The omega dragon, of catch rate 3, which stands in the second wave of the spear field's camp, is the proud kind
+// that the summons book lacks on most seeds: no fight of the road leaves it frozen or stunned, which it shrugs off,
+// and a box keeps it worn down to a few hundredths and tired only at the best rolls of a thrower in good luck. So the
+// field's camp is met with Lirien in the row, who lends good luck, beside Mireth and Dravik, and the row is set again
+// after every meeting, for a hero who falls is carried to the bench. The camp comes back once the party has been up
+// the rift in the wormhole and down again, and is met up to fifteen times until a box has kept the dragon (on seeds 1
+// to 3 it took four, twelve and four meetings).
+constexpr int kDragonMeetings = 15;
+
+void fieldTheLuckyRow(Journey& trip) {
+    trip.field({"Mireth", "Dravik", "Lirien"});
+}
+
+void boxTheOmegaDragon(Journey& trip) {
+    const int met = boxFromACampThatComesBack(
+        trip, "DragonOmega", "foe0",
+        [&trip] {
+            trip.pass({kTwinPools, 124, kLastCamp});
+            for (int lift = 0; lift < 2; ++lift) trip.walker.use("ped0");
+            trip.pass({kTornShore, kLastCamp, 124, kTwinPools, kSpearField});
+            fieldTheLuckyRow(trip);
+        },
+        kDragonMeetings);
+    trip.pilot.run.say(
+        fmt::format("    the omega dragon: {} after {} meetings", owned("DragonOmega") ? "kept" : "not kept", met));
+}
+
 // Down from the shelf through the rift to the spear field below the last camp, where the levers are set for each
 // pocket in turn; its camps are met on a save. The way down from the camp comes into the field between spears that
 // stand until the levers lower them, so the field is come to from the twin pools, by whose side the levers stand.
+// One who fills the summons book then comes back to the field's camp for the omega dragon.
 const SideLeg kTheSpearField{
     292,
     "the spear field",
@@ -71,14 +122,19 @@ const SideLeg kTheSpearField{
       }}},
     [](Journey& trip) {
         toTheShelf(trip);
-        trip.pass({141, 140, 125, 124, 129, kSpearField});
+        fieldTheLuckyRow(trip);
+        proudKindSought = "DragonOmega";
+        trip.pass({141, kTornShore, kLastCamp, 124, kTwinPools, kSpearField});
         trip.meetCampsOnASave([&trip] {
             for (const auto& setting : kSpearSettings) {
                 setSpearLevers(trip, setting);
                 trip.walker.explore();
             }
         });
-        trip.pass({129, 124, 125});
+        fieldTheLuckyRow(trip);
+        boxTheOmegaDragon(trip);
+        proudKindSought = {};
+        trip.pass({kTwinPools, 124, kLastCamp});
         upThroughTheRift(trip);
     }};
 
@@ -228,23 +284,6 @@ const SideLeg kCastawayCayLeg{
             trip.pass({300, 115, 116, 113});
         });
     }};
-
-bool owned(std::string_view kind) {
-    return std::ranges::count(Summons::OWNED_SUMMONS, Summons::find(kind)) != 0;
-}
-
-// Meets a camp that comes back, on a save, until a box has kept the kind wanted from it, a few meetings at most. A camp
-// comes back only once the party has been in another part of the world, so between meetings it steps out to one and
-// back. At some meetings the camp's first wave, where the slime stands, is over before anyone in the row has had a turn
-// to throw a box, and on seeds 12 and 39 four meetings in a row went so.
-void boxFromACampThatComesBack(Journey& trip, std::string_view kind, const std::string& camp,
-                               const std::function<void()>& outAndBack) {
-    constexpr int kMeetings = 8;
-    for (int met = 0; met < kMeetings && !owned(kind); ++met) {
-        if (!trip.walker.stands(camp)) outAndBack();
-        if (!trip.walker.stands(camp) || !trip.riskyFight(camp, kCampTries)) return;
-    }
-}
 
 constexpr int kCairnField = 106, kEntranceHall = 57;
 

@@ -648,12 +648,13 @@ bool sureForTheBook(const Foe& foe) {
 // So too a cabinet's boss, once the party has come back to its cabinet for it: but only the most hurt of them is kept
 // standing for the box, and the rest are fought down as ever, for a cabinet at the party's own level is no easier for
 // a row that holds back from all of them. The chairs fight only in company, and the last one rolls away: all of them
-// are spared until one is kept.
+// are spared until one is kept. So too the most hurt of a proud kind that the party has come back to a camp for.
 bool boxedBoss(const Foe& foe) {
     if (!catchEveryKind || !uncaught(foe)) return false;
     if (foe.is("BossCyclopsDesert")) return true;
-    if (!boxTheCabinetBosses || !Flags::isArcadeBattle()) return false;
-    if (foe.is("ArcadeChair")) return true;
+    const bool atACabinet = boxTheCabinetBosses && Flags::isArcadeBattle();
+    if (!atACabinet && (proudKindSought.empty() || !foe.is(proudKindSought))) return false;
+    if (atACabinet && foe.is("ArcadeChair")) return true;
     std::vector<Foe*> kin = openFoes();
     std::erase_if(kin, [&](const Foe* other) { return other->className() != foe.className(); });
     return !kin.empty() && *std::ranges::min_element(kin, {}, &Foe::getHpPercent) == &foe;
@@ -720,6 +721,28 @@ double force(const Player& hero, const Spell& skill, int level, const Foe& foe) 
     const double guard = foe.getStat(skill.type == Stats::MAGIC_ATTACK ? Stats::MAGIC_DEFENCE : Stats::DEFENCE);
     const double might = skill.type == Stats::NONE ? hero.getStat(Stats::ATTACK) : hero.getStat(skill.type);
     return power * might / guard * (1 - share + share * (std::isnan(resistance) ? 1 : resistance));
+}
+
+// A box counts its thrower's luck: good luck and each piece of gear that helps catch. While a proud kind that the
+// party has come back for is nearly down, whoever can lend good luck lends it to the one of the row who lacks it and
+// wears the most such gear.
+std::optional<Order> lendLuck(const Player& hero) {
+    constexpr double kNearlyDown = 35;
+    if (proudKindSought.empty()) return std::nullopt;
+    const bool nearlyDown = std::ranges::any_of(
+        openFoes(), [](const Foe* foe) { return boxedBoss(*foe) && foe->getHpPercent() < kNearlyDown; });
+    if (!nearlyDown) return std::nullopt;
+    const Player* luckiest = nullptr;
+    for (const Player* each : Battle::players) {
+        if (each->dead || each->has(Status::GOOD_LUCK)) continue;
+        if (!luckiest || countSpecials(*each, Equip::BOOST_CATCH) > countSpecials(*luckiest, Equip::BOOST_CATCH))
+            luckiest = each;
+    }
+    if (!luckiest) return std::nullopt;
+    for (Spell* skill : readySkills(hero)) {
+        if (skill->key == Spells::starpower.key) return Order{"skill", skill, luckiest};
+    }
+    return std::nullopt;
 }
 
 // What is done to a doll is done to its hero, overkill and all, so a blow at every doll at once fells every hero at
@@ -1828,6 +1851,7 @@ Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = letTheVirusGoRound(hero)) return *order;
     if (const auto order = scan()) return *order;
     if (const auto order = capture(collecting)) return *order;
+    if (const auto order = lendLuck(hero)) return *order;
     if (const auto order = topCritical(hero, false)) return *order;
     if (const auto order = embolden(hero)) return *order;
     if (const auto order = bombAboutToBlow() ? std::nullopt : shield(hero)) return *order;

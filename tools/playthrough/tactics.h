@@ -43,6 +43,10 @@ inline bool catchEveryKind = false;
 // the desert's cyclops is.
 inline bool boxTheCabinetBosses = false;
 
+// The proud kind that the party has come back to a camp for, to box one that its summons book still lacks, if any:
+// the most hurt of that kind is worn down and boxed as the desert's cyclops is.
+inline std::string_view proudKindSought;
+
 // Whether the party, once, carries a fallen hero to the bench for one who is well rather than wake him where he lies,
 // for the medal that it gives.
 inline bool benchTheFallenOnce = false;
