@@ -791,6 +791,17 @@ TEST(Tactics, BoxesASoughtProudKindAndLendsLuckToTheLuckiestThrower) {
             EXPECT_FALSE(lendsOrBoxes) << name.str() << ": " << spent;
         }
     }
+    // And while it is nearly down, the row lowers its evasion, which a box counts, with a spell that cannot fell it,
+    // unless it is lowered already.
+    if (std::ranges::count(dravik.skillsMain, &Spells::bind) == 0) dravik.skillsMain.at(0) = &Spells::bind;
+    dev::proudKindSought = "DragonOmega";
+    dragon.status[Status::TIRED] = 2;
+    for (const auto& [health, evasion, binds] : {std::tuple{0.2, 100, true}, {0.2, 50, false}, {0.6, 100, false}}) {
+        woundTo(dragon, health);
+        dragon.buffs[Stats::EVADE] = evasion;
+        const dev::Order order = dev::chooseOrder(dravik, false);
+        EXPECT_EQ(order.what.spell() == &Spells::bind, binds) << health << " with evasion at " << evasion;
+    }
     dev::proudKindSought = {};
     dravik.hat = hat;
     Equips::spelunkinghat.level = hatLevel;

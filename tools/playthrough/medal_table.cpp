@@ -254,8 +254,9 @@ Want summonsWant() {
                     "not yet the bosses that the row fights to win, the cabinets' bosses but the glob's, the "
                     "bosh's, the chair's and the robots', which it comes back for, the hydras, nor the "
                     "proud kinds (catch rates 2 to 8) that no blow left ailing or with their guards lowered when "
-                    "nearly felled: the bosses looked at and most of them shrug off freezing and stunning, which a box "
-                    "counts most, and no rule stings them with the rest before the box; not owned: {}",
+                    "nearly felled, but the omega dragon, which the spear field's camp is met again for with good luck "
+                    "lent to the row: the bosses looked at and most of them shrug off freezing and stunning, which a "
+                    "box counts most, and no rule stings them with the rest before the box; not owned: {}",
                     Summons::OWNED_SUMMONS.size(), fmt::join(notOwned, ", "))};
 }
 

@@ -110,7 +110,8 @@ void boxTheOmegaDragon(Journey& trip) {
 // Down from the shelf through the rift to the spear field below the last camp, where the levers are set for each
 // pocket in turn; its camps are met on a save. The way down from the camp comes into the field between spears that
 // stand until the levers lower them, so the field is come to from the twin pools, by whose side the levers stand.
-// One who fills the summons book then comes back to the field's camp for the omega dragon.
+// One who fills the summons book then comes back to the field's camp for the omega dragon, once the pockets are
+// taken, so that the field's own meetings go as they would without it.
 const SideLeg kTheSpearField{
     292,
     "the spear field",
@@ -122,8 +123,6 @@ const SideLeg kTheSpearField{
       }}},
     [](Journey& trip) {
         toTheShelf(trip);
-        fieldTheLuckyRow(trip);
-        proudKindSought = "DragonOmega";
         trip.pass({141, kTornShore, kLastCamp, 124, kTwinPools, kSpearField});
         trip.meetCampsOnASave([&trip] {
             for (const auto& setting : kSpearSettings) {
@@ -131,6 +130,7 @@ const SideLeg kTheSpearField{
                 trip.walker.explore();
             }
         });
+        proudKindSought = "DragonOmega";
         fieldTheLuckyRow(trip);
         boxTheOmegaDragon(trip);
         proudKindSought = {};

@@ -745,6 +745,38 @@ std::optional<Order> lendLuck(const Player& hero) {
     return std::nullopt;
 }
 
+// What a box counts of a foe beyond its wounds: the ailments that a box counts in its favour, and the guards and
+// evasion that lower it further. While a proud kind that the party has come back for is nearly down, whoever can lay
+// one of those on it that it lacks and does not shrug off, with a skill that cannot fell it, does so.
+std::optional<Order> ailForTheBox(const Player& hero) {
+    constexpr double kNearlyDown = 35, kFairChance = 50;
+    constexpr Status kCounted[] = {Status::POISON, Status::VIRUS,  Status::FREEZE, Status::SCORCHED,
+                                   Status::STUN,   Status::SYPHON, Status::BURN,   Status::DOOM,
+                                   Status::CHILL,  Status::WEAKEN, Status::CURSE,  Status::BAD_LUCK};
+    constexpr Stats kLowered[] = {Stats::HP, Stats::EVADE, Stats::DEFENCE, Stats::MAGIC_DEFENCE};
+    if (proudKindSought.empty()) return std::nullopt;
+    const auto reaches = [](const Spell& form) {
+        return form.target == ONE_ENEMY || form.target == CENTER_ENEMY || form.target == ALL_ENEMY;
+    };
+    std::optional<Order> order = aimAtFoe(hero, reaches, [&](const Spell& skill, const Spell& form, const Foe& foe) {
+        if (!boxedBoss(foe) || foe.getHpPercent() >= kNearlyDown || !landsOn(form, foe)) return false;
+        for (const Foe* other : openFoes()) {
+            const bool reached = other == &foe || form.target == ALL_ENEMY;
+            if (reached && heldBackFrom(*other) &&
+                force(hero, form, skill.level, *other) * worstCase(*other) >= other->realHP - drainedThisRound(*other))
+                return false;
+        }
+        const bool ails = std::ranges::count(kCounted, form.statusEffect) != 0 && !foe.has(form.statusEffect) &&
+                          !form.statusChance.empty() &&
+                          atLevel(form.statusChance, form) * foe.getResistance(form.statusEffect) >= kFairChance;
+        const bool lowers = std::ranges::count(kLowered, form.buffEffect) != 0 && !form.buffDegree.empty() &&
+                            foe.buffs[form.buffEffect] >= 100 && outweighsTheResistance(form, foe);
+        return ails || lowers;
+    });
+    if (order && order->what.spell()->target == ALL_ENEMY) order->target = nullptr;
+    return order;
+}
+
 // What is done to a doll is done to its hero, overkill and all, so a blow at every doll at once fells every hero at
 // once: dolls are struck one at a time, by the heroes' own blows, and the row is mended between.
 bool dollsStand() {
@@ -1852,6 +1884,7 @@ Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = scan()) return *order;
     if (const auto order = capture(collecting)) return *order;
     if (const auto order = lendLuck(hero)) return *order;
+    if (const auto order = ailForTheBox(hero)) return *order;
     if (const auto order = topCritical(hero, false)) return *order;
     if (const auto order = embolden(hero)) return *order;
     if (const auto order = bombAboutToBlow() ? std::nullopt : shield(hero)) return *order;
