@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/player.h"
 #include "capture/summon.h"
 #include "capture/summons.h"
 #include "items/items.h"
@@ -18,6 +19,8 @@
 #include "playthrough/route.h"
 #include "playthrough/tactics.h"
 #include "registry.h"
+#include "shell/game.h"
+#include "skills/spells.h"
 
 namespace vm::dev {
 namespace {
@@ -86,11 +89,24 @@ constexpr int kLastCamp = 125, kTwinPools = 129, kTornShore = 140;
 // met again for it with Lirien in the row, who lends good luck to the thrower, beside Mireth and Dravik, while the
 // row lays on it what else a box counts; the row is set again after every meeting, for a hero who falls is carried
 // to the bench. The camp comes back once the party has been up the rift in the wormhole and down again, and is met
-// up to fifteen times until a box has kept the dragon (on seeds 1 to 3, at the fourth meeting).
-constexpr int kDragonMeetings = 15;
+// up to thirty times until a box has kept the dragon (on seeds 1 to 3, at the fourth meeting).
+constexpr int kDragonMeetings = 30;
 
+// Lirien, who lends good luck, and the two who hold the most of the spells that lower a foe's evasion and guards,
+// which a box counts, the first of the rest in the party's order where they hold as many.
 void fieldTheLuckyRow(Journey& trip) {
-    trip.field({"Mireth", "Dravik", "Lirien"});
+    const auto lowerers = [](const Player* hero) {
+        return std::ranges::count_if(hero->skillsMain, [](const Spell* skill) {
+            return skill && skill->level != 0 &&
+                   (skill == &Spells::bind || skill == &Spells::debilitate || skill == &Spells::enfeeble);
+        });
+    };
+    std::vector<Player*> rest;
+    for (Player* hero : Game::party) {
+        if (hero->name != "Lirien") rest.push_back(hero);
+    }
+    std::ranges::stable_sort(rest, std::greater{}, lowerers);
+    trip.field({"Lirien", std::string(rest.at(0)->name), std::string(rest.at(1)->name)});
 }
 
 void boxTheOmegaDragon(Journey& trip) {

@@ -724,8 +724,8 @@ double force(const Player& hero, const Spell& skill, int level, const Foe& foe) 
 }
 
 // A box counts its thrower's luck: good luck and each piece of gear that helps catch. While a proud kind that the
-// party has come back for is nearly down, whoever can lend good luck lends it to the one of the row who lacks it and
-// wears the most such gear.
+// party has come back for is nearly down, whoever can lend good luck (Lirien's starpower, Tovrek's lock-on) lends it
+// to the one of the row who lacks it and wears the most such gear.
 std::optional<Order> lendLuck(const Player& hero) {
     constexpr double kNearlyDown = 35;
     if (proudKindSought.empty()) return std::nullopt;
@@ -740,40 +740,63 @@ std::optional<Order> lendLuck(const Player& hero) {
     }
     if (!luckiest) return std::nullopt;
     for (Spell* skill : readySkills(hero)) {
-        if (skill->key == Spells::starpower.key) return Order{"skill", skill, luckiest};
+        if (skill->key == Spells::starpower.key || skill->key == Spells::lockon.key)
+            return Order{"skill", skill, luckiest};
     }
     return std::nullopt;
 }
 
-// What a box counts of a foe beyond its wounds: the ailments that a box counts in its favour, and the guards and
-// evasion that lower it further. While a proud kind that the party has come back for is nearly down, whoever can lay
-// one of those on it that it lacks and does not shrug off, with a skill that cannot fell it, does so.
+// What a box counts of a foe beyond its wounds: the ailments that a box counts in its favour, each for its share, but
+// poison and burn, which would fell it at the end of the round, and its evasion and health lowered, each for a
+// fiftieth of the lowering, and its guards, each for a hundredth. While a
+// proud kind that the party has come back for is nearly down, whoever can add the most to that with a skill that
+// cannot fell it does so, an ailment that it lacks and does not mostly shrug off, or a lowering beyond the one that
+// it bears; a lowering loses what the foe's resistance to it takes off.
 std::optional<Order> ailForTheBox(const Player& hero) {
-    constexpr double kNearlyDown = 35, kFairChance = 50;
-    constexpr Status kCounted[] = {Status::POISON, Status::VIRUS,  Status::FREEZE, Status::SCORCHED,
-                                   Status::STUN,   Status::SYPHON, Status::BURN,   Status::DOOM,
-                                   Status::CHILL,  Status::WEAKEN, Status::CURSE,  Status::BAD_LUCK};
-    constexpr Stats kLowered[] = {Stats::HP, Stats::EVADE, Stats::DEFENCE, Stats::MAGIC_DEFENCE};
+    constexpr double kNearlyDown = 35, kFairChance = 50, kLeastGain = 0.15;
+    static constexpr std::pair<Status, double> kCounted[] = {
+        {Status::VIRUS, 0.2},  {Status::FREEZE, 2},    {Status::SCORCHED, 0.3}, {Status::STUN, 1},
+        {Status::SYPHON, 0.5}, {Status::DOOM, 0.4},    {Status::CHILL, 0.2},    {Status::WEAKEN, 0.2},
+        {Status::CURSE, 0.2},  {Status::BAD_LUCK, 0.3}};
+    static constexpr std::pair<Stats, double> kLowered[] = {
+        {Stats::HP, 50}, {Stats::EVADE, 50}, {Stats::DEFENCE, 100}, {Stats::MAGIC_DEFENCE, 100}};
     if (proudKindSought.empty()) return std::nullopt;
-    const auto reaches = [](const Spell& form) {
-        return form.target == ONE_ENEMY || form.target == CENTER_ENEMY || form.target == ALL_ENEMY;
-    };
-    std::optional<Order> order = aimAtFoe(hero, reaches, [&](const Spell& skill, const Spell& form, const Foe& foe) {
-        if (!boxedBoss(foe) || foe.getHpPercent() >= kNearlyDown || !landsOn(form, foe)) return false;
-        for (const Foe* other : openFoes()) {
-            const bool reached = other == &foe || form.target == ALL_ENEMY;
-            if (reached && heldBackFrom(*other) &&
-                force(hero, form, skill.level, *other) * worstCase(*other) >= other->realHP - drainedThisRound(*other))
-                return false;
+    const auto gain = [](const Spell& form, const Foe& foe) {
+        double gained = 0;
+        for (const auto& [status, share] : kCounted) {
+            if (form.statusEffect == status && !foe.has(status) && !form.statusChance.empty() &&
+                atLevel(form.statusChance, form) * foe.getResistance(status) >= kFairChance)
+                gained += share;
         }
-        const bool ails = std::ranges::count(kCounted, form.statusEffect) != 0 && !foe.has(form.statusEffect) &&
-                          !form.statusChance.empty() &&
-                          atLevel(form.statusChance, form) * foe.getResistance(form.statusEffect) >= kFairChance;
-        const bool lowers = std::ranges::count(kLowered, form.buffEffect) != 0 && !form.buffDegree.empty() &&
-                            foe.buffs[form.buffEffect] >= 100 && outweighsTheResistance(form, foe);
-        return ails || lowers;
-    });
-    if (order && order->what.spell()->target == ALL_ENEMY) order->target = nullptr;
+        for (const auto& [stat, per] : kLowered) {
+            if (form.buffEffect != stat || form.buffDegree.empty()) continue;
+            const double lowered = foe.getResistance(stat) * 100 + atLevel(form.buffDegree, form);
+            gained += std::max(0.0, foe.buffs[stat] - lowered) / per;
+        }
+        return gained;
+    };
+    std::optional<Order> order;
+    double best = kLeastGain;
+    for (Spell* skill : readySkills(hero)) {
+        for (const Spell* form : {skill, skill->alternative}) {
+            const bool reaches =
+                form && (form->target == ONE_ENEMY || form->target == CENTER_ENEMY || form->target == ALL_ENEMY);
+            if (!reaches) continue;
+            for (Foe* foe : openFoes()) {
+                if (!boxedBoss(*foe) || foe->getHpPercent() >= kNearlyDown || !landsOn(*form, *foe)) continue;
+                const bool fells = std::ranges::any_of(openFoes(), [&](const Foe* other) {
+                    const bool reached = other == foe || form->target == ALL_ENEMY;
+                    return reached && heldBackFrom(*other) &&
+                           force(hero, *form, skill->level, *other) * worstCase(*other) >=
+                               other->realHP - drainedThisRound(*other);
+                });
+                const double gained = gain(*form, *foe);
+                if (fells || gained <= best) continue;
+                best = gained;
+                order = Order{"skill", skill, form->target == ALL_ENEMY ? nullptr : foe};
+            }
+        }
+    }
     return order;
 }
 
