@@ -86,10 +86,11 @@ constexpr int kLastCamp = 125, kTwinPools = 129, kTornShore = 140;
 // The omega dragon, of catch rate 3, which stands in the second wave of the spear field's camp, is the proud kind
 // that the summons book lacks on most seeds: no fight of the road leaves it frozen or stunned, which it shrugs off,
 // and worn down to a few hundredths and tired it comes to under the hundred that a box needs. So the field's camp is
-// met again for it with Lirien in the row, who lends good luck to the thrower, beside Mireth and Dravik, while the
-// row lays on it what else a box counts; the row is set again after every meeting, for a hero who falls is carried
-// to the bench. The camp comes back once the party has been up the rift in the wormhole and down again, and is met
-// up to thirty times until a box has kept the dragon (on seeds 1 to 3, at the fourth meeting).
+// met again for it with Lirien in the row, who lends good luck to the thrower, beside the two who hold the most of the
+// spells that lower its evasion and guards, while the row lays on it what else a box counts; the row is set again
+// after every meeting, for a hero who falls is carried to the bench. The camp comes back once the party has been up
+// the rift in the wormhole and down again, and is met up to thirty times until a box has kept the dragon (on seeds 2
+// and 3, at the sixth and fourteenth meetings).
 constexpr int kDragonMeetings = 30;
 
 // Lirien, who lends good luck, and the two who hold the most of the spells that lower a foe's evasion and guards,
