@@ -748,10 +748,10 @@ std::optional<Order> lendLuck(const Player& hero) {
 
 // What a box counts of a foe beyond its wounds: the ailments that a box counts in its favour, each for its share, but
 // poison and burn, which would fell it at the end of the round, and its evasion and health lowered, each for a
-// fiftieth of the lowering, and its guards, each for a hundredth. While a
-// proud kind that the party has come back for is nearly down, whoever can add the most to that with a skill that
-// cannot fell it does so, an ailment that it lacks and does not mostly shrug off, or a lowering beyond the one that
-// it bears; a lowering loses what the foe's resistance to it takes off.
+// fiftieth of the lowering, and its guards, each for a hundredth. While a proud kind that the party has come back for
+// is nearly down, whoever can add the most to that with a skill that cannot fell it does so, an ailment that it lacks
+// and does not mostly shrug off, or a lowering beyond the one that it bears; a lowering loses what the foe's
+// resistance to it takes off.
 std::optional<Order> ailForTheBox(const Player& hero) {
     constexpr double kNearlyDown = 35, kFairChance = 50, kLeastGain = 0.15;
     static constexpr std::pair<Status, double> kCounted[] = {
