@@ -156,8 +156,9 @@ const Proof kRoomsEmptied{"reward arrived: the chests of the rooms that the meda
 
 // Up the west hall's last barred stair, whose grille stands aside at ninety medals, the lumber room, where a treasure
 // chest has got out of its gold cabinet: it is met as every cabinet is, and as often as at every last visit, since the
-// door opens so late that this is the one chance the road gives it (with the medals set by hand for a trial, it fell
-// within eight goes on each of seeds 1 to 3), and its prize chest holds the one card that no chest of the world does.
+// door opens so late that this is the one chance the road gives it, and its prize chest holds the one card that no
+// chest of the world does. A thorough game comes to the door with the medals that the epic difficulty and the
+// challenges win, and so with ninety and more: one whose door stays barred has fallen short.
 const Cabinet kTreagure{335, "treagure", Flags::TRAEGURE_DEFEATED};
 
 bool lumberRoomOpen() {
@@ -208,21 +209,19 @@ const SideLeg kLastGalleryRooms{289,
 
 // The very end of the side roads, after every other leg that wins a medal, so that the lumber room's door sees the
 // most medals the road comes to; by the same warp cats as the gallery's last rooms.
-const SideLeg kTheLumberRoom{295,
-                             "the lumber room",
-                             {},
-                             {"sixty medals won", [] { return Medals::countMedals() >= 60; }},
-                             {{"the treagure beaten, if ninety medals open its door",
-                               [] { return !lumberRoomOpen() || kTreagure.beaten.quantity != 0; }},
-                              {"reward arrived: the prize chest of the treagure, if ninety medals open its door",
-                               [] {
-                                   return !lumberRoomOpen() || WorldState::entry(WorldState::chestData, kTreagure.room,
-                                                                                 0) == WorldState::kDone;
-                               }}},
-                             [](Journey& trip) {
-                                 if (MapData::mapNo != 141) trip.pass({141});
-                                 toTheGallery(trip, true);
-                             }};
+const SideLeg kTheLumberRoom{
+    295,
+    "the lumber room",
+    {},
+    {"sixty medals won", [] { return Medals::countMedals() >= 60; }},
+    {{"the lumber room's door opened, at ninety medals", lumberRoomOpen},
+     {"boss beaten: treagure", [] { return kTreagure.beaten.quantity != 0; }},
+     {"reward arrived: the prize chest of the treagure, with the eighteenth card",
+      [] { return WorldState::entry(WorldState::chestData, kTreagure.room, 0) == WorldState::kDone; }}},
+    [](Journey& trip) {
+        if (MapData::mapNo != 141) trip.pass({141});
+        toTheGallery(trip, true);
+    }};
 
 }  // namespace
 }  // namespace vm::dev
