@@ -802,9 +802,19 @@ TEST(Tactics, BoxesASoughtProudKindAndLendsLuckToTheLuckiestThrower) {
         const dev::Order order = dev::chooseOrder(dravik, false);
         EXPECT_EQ(order.what.spell() == &Spells::bind, binds) << health << " with evasion at " << evasion;
     }
-    dev::proudKindSought = {};
+    // Left with its last breath, which any blow would take, it is not struck: the row braces for the boxes instead.
+    // Not sought, it is struck down.
     dravik.hat = hat;
     Equips::spelunkinghat.level = hatLevel;
+    dragon.buffs[Stats::EVADE] = 50;
+    woundTo(dragon, 0);
+    const auto strikes = [&] {
+        const Spell* spent = dev::chooseOrder(dravik, false).what.spell();
+        return spent && spent != &Spells::defend && !spent->statusOnly && !spent->damage.empty();
+    };
+    EXPECT_FALSE(strikes());
+    dev::proudKindSought = {};
+    EXPECT_TRUE(strikes());
 }
 
 // Played for the good ending, Lirien spends a full limit on her Lodestar once more than one of the row is hurt, but not

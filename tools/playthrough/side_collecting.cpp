@@ -89,8 +89,8 @@ constexpr int kLastCamp = 125, kTwinPools = 129, kTornShore = 140;
 // met again for it with Lirien in the row, who lends good luck to the thrower, beside the two who hold the most of the
 // spells that lower its evasion and guards, while the row lays on it what else a box counts; the row is set again
 // after every meeting, for a hero who falls is carried to the bench. The camp comes back once the party has been up
-// the rift in the wormhole and down again, and is met up to thirty times until a box has kept the dragon, which it
-// does seldom even so: on seed 3 at the eleventh meeting, and on seed 1 at none of thirty.
+// the rift in the wormhole and down again, and is met up to thirty times until a box has kept the dragon (on seeds 1
+// and 3 at the twentieth and the first).
 constexpr int kDragonMeetings = 30;
 
 // Lirien, who lends good luck, and the two who hold the most of the spells that lower a foe's evasion and guards,

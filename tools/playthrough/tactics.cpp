@@ -677,8 +677,14 @@ bool rivalToSpare(const Foe& foe) {
 // How much harder than its force a blow may land: half as hard again as a critical, and the dice may add a little.
 // The heroes met as foes are given more room, for a blow of several cuts or a spell that a weapon casts of its own
 // after it may land far harder than its force.
+// A proud kind that the party has come back for, whose box wants it at a few hundredths of its health, is given as
+// much room.
+bool soughtProudKind(const Foe& foe) {
+    return !proudKindSought.empty() && foe.is(proudKindSought) && boxedBoss(foe);
+}
+
 double worstCase(const Foe& foe) {
-    return rivalToSpare(foe) ? 4 : 2;
+    return rivalToSpare(foe) || soughtProudKind(foe) ? 4 : 2;
 }
 
 bool rowStands() {
@@ -1826,6 +1832,8 @@ Order attack(const Player& hero) {
         const Order held = strike(hero, true);
         if (held.what.spell() != &Spells::defend) return held;
         if (std::ranges::any_of(foes, [](const Foe* foe) { return toWearDown(*foe); })) return held;
+        // Nor is a proud kind sought struck down once it is nearly down: the row braces while the boxes are thrown.
+        if (std::ranges::any_of(foes, [](const Foe* foe) { return soughtProudKind(*foe); })) return held;
     }
     return strike(hero, false);
 }
