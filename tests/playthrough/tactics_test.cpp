@@ -1620,9 +1620,9 @@ TEST(Tactics, CursesTheWitchsDoubleBeforeStrikingHarder) {
 }
 
 // A foe of endless health falls to nothing, so its hardest blow is set up in full: the mark kept cursed until its
-// guard is worn down as far as it goes, then made heavy for Dravik's earth and Dravik made brave, and only then the
-// blow, which he holds till then, as the rest of the row holds theirs once the guard is down. Where foes can be felled,
-// none of it.
+// guard is worn down as far as it goes, then made heavy for Dravik's earth and Dravik made brave and lucky, and only
+// then the blow, which he holds till then; the rest of the row, with nothing to give, holds its blows, which could
+// spend the heaviness, and would fell the foes after all. Where foes can be felled, none of it.
 TEST(Tactics, SetsUpTheHardestBlowAtAFoeOfEndlessHealth) {
     const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::strikeTheTireless, [](bool* flag) {
         *flag = false;
@@ -1637,6 +1637,7 @@ TEST(Tactics, SetsUpTheHardestBlowAtAFoeOfEndlessHealth) {
     dravik.skillsMain.at(0) = &Spells::temper;
     std::ranges::fill(lirien.skillsMain, &Spells::cleanse);
     lirien.skillsMain.at(0) = &Spells::pulse;
+    lirien.skillsMain.at(1) = &Spells::starpower;
     std::ranges::fill(whiskett.skillsMain, &Spells::windslash2);
     whiskett.skillsMain.at(0) = &Spells::darkslash2;
     Foe& slime = *Battle::foes.front();
@@ -1655,13 +1656,16 @@ TEST(Tactics, SetsUpTheHardestBlowAtAFoeOfEndlessHealth) {
     slime.status[Status::CURSE] = 3;
     slime.buffs[Stats::DEFENCE] = 60;
     EXPECT_TRUE(gives(dravik, Spells::defend, nullptr));
-    EXPECT_FALSE(gives(whiskett, Spells::defend, nullptr));
+    EXPECT_FALSE(gives(lirien, Spells::pulse, &slime));
     slime.buffs[Stats::DEFENCE] = 20;
     EXPECT_TRUE(gives(lirien, Spells::pulse, &slime));
     EXPECT_TRUE(gives(whiskett, Spells::defend, nullptr));
     slime.status[Status::HEAVY] = 2;
     EXPECT_TRUE(gives(dravik, Spells::temper, &dravik));
     dravik.status[Status::BRAVE] = 3;
+    EXPECT_TRUE(gives(lirien, Spells::starpower, &dravik));
+    EXPECT_TRUE(gives(dravik, Spells::defend, nullptr));
+    dravik.status[Status::GOOD_LUCK] = 3;
     EXPECT_TRUE(gives(dravik, Spells::cataclysmiccut, &slime));
     // A curse that has run out is laid again before anything else, for the guard comes back without it.
     slime.status[Status::CURSE] = 0;
@@ -1670,6 +1674,37 @@ TEST(Tactics, SetsUpTheHardestBlowAtAFoeOfEndlessHealth) {
     Flags::battleEvent = Flags::NONE;
     slime.status[Status::CURSE] = 3;
     EXPECT_FALSE(gives(whiskett, Spells::defend, nullptr));
+}
+
+// Once the blow of a million has landed at a foe of endless health, the top critical is set up there, though the foe is
+// a small one: the first that stands is the mark, and Whiskett lays its bad luck; until then none of it is laid.
+TEST(Tactics, SetsUpTheTopCriticalAtAFoeOfEndlessHealthOnceTheBlowOfAMillionHasLanded) {
+    const TopCriticalSought sought;
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::strikeTheTireless, [](bool* flag) {
+        *flag = false;
+        Flags::battleEvent = Flags::NONE;
+        Medals::damage4.unlocked = false;
+    });
+    const DoubleFight fight("SlimeMouse", {5, 1, 2, 4, 3});
+    ASSERT_TRUE(fight.begun());
+    Player& whiskett = DoubleFight::hero(5);
+    Player& dravik = DoubleFight::hero(1);
+    std::ranges::fill(whiskett.skillsMain, &Spells::darkslash2);
+    whiskett.skillsMain.at(0) = &Spells::waterslash;
+    std::ranges::fill(dravik.skillsMain, &Spells::cataclysmiccut);
+    dravik.skillsMain.at(0) = &Spells::temper;
+    Foe& slime = *Battle::foes.front();
+    const auto chosen = [&] { return Spell::getUpgrades(dev::chooseOrder(whiskett, false).what.spell())->getBase(); };
+
+    Flags::battleEvent = Flags::INFINITE_HP;
+    Medals::damage4.unlocked = false;
+    dev::strikeTheTireless = dev::seekTheTopCritical = true;
+    slime.status[Status::CURSE] = 3;
+    slime.buffs[Stats::DEFENCE] = 60;
+    EXPECT_NE(chosen(), Spell::getUpgrades(&Spells::waterslash)->getBase());
+    Medals::damage4.unlocked = true;
+    EXPECT_EQ(chosen(), Spell::getUpgrades(&Spells::waterslash)->getBase());
+    EXPECT_EQ(dev::chooseOrder(whiskett, false).target, &slime);
 }
 
 // The gunner's double dies in a blast at the whole row: once it is nearly down, a hero hurt no worse than a boss's

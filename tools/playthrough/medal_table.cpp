@@ -27,6 +27,7 @@
 #include "progress/medals.h"
 #include "progress/save_data.h"
 #include "registry.h"
+#include "shell/flags.h"
 #include "skills/spells.h"
 #include "skills/weather.h"
 
@@ -269,6 +270,7 @@ struct HardestHit {
     bool spell = false, blow = false;
     Element element = Element::NONE;
     bool berserkable = false;
+    bool setUp = false;  // struck at a foe of endless health, where the blow is set up in its element's condition
 };
 
 HardestHit& hardestHit() {
@@ -294,14 +296,25 @@ int asATopCriticalOnAnOpenFoe(const HardestHit& hit) {
 // changed: a top critical (2.5), a foe open to its kind (2), frozen (2, but for fire), the foe's condition that its
 // element draws on (1.5: wet for ice and thunder, dry for fire and bombs, light for wind, heavy for earth, tired for
 // bio, weak for dark, cursed for holy) and chill for ice and water (1.5), and berserk (2.5) for a skill that berserk
-// strengthens. Whatever condition stood behind the hit itself is not known here, and is counted as none.
+// strengthens. Whatever condition stood behind the hit itself is not known here, and is counted as none, but for a
+// blow set up at a foe of endless health, which stood in its condition already.
+// What the hit would have come to as a top critical on a foe frozen and open to its kind besides, with nothing else
+// changed: the three that the row could add to a blow set up at a foe of endless health.
+int asATopCriticalOnAFrozenOpenFoe(const HardestHit& hit) {
+    double plain = hit.dealt / hit.critical;
+    if ((hit.spell && hit.invisible) || (hit.blow && hit.enchanted)) plain /= 2;
+    if (hit.frozen) plain /= 2;
+    return static_cast<int>(plain * 2.5 * (hit.spell || hit.blow ? 2 : 1) * (hit.element == Element::FIRE ? 1 : 2));
+}
+
 int withEverythingStacked(const HardestHit& hit) {
     double plain = hit.dealt / hit.critical;
     if ((hit.spell && hit.invisible) || (hit.blow && hit.enchanted)) plain /= 2;
     if (hit.frozen) plain /= 2;
     if (hit.berserk && hit.berserkable) plain /= 2.5;
     const Element element = hit.element;
-    const bool drawsOnACondition = element != Element::WATER && std::ranges::count(Element::ELEMENTS, element) != 0;
+    const bool drawsOnACondition =
+        !hit.setUp && element != Element::WATER && std::ranges::count(Element::ELEMENTS, element) != 0;
     const bool chills = element == Element::ICE || element == Element::WATER;
     return static_cast<int>(plain * 2.5 * (hit.spell || hit.blow ? 2 : 1) * (element == Element::FIRE ? 1 : 2) *
                             (drawsOnACondition ? 1.5 : 1) * (chills ? 1.5 : 1) * (hit.berserkable ? 2.5 : 1));
@@ -334,6 +347,12 @@ Want hardestBlowWant(const Medal& medal) {
             "water, and the striker berserk for a skill that berserk strengthens, the hardest "
             "single hit would have come to {} and the hardest of 30 odds to {}",
             withEverythingStacked(hardestHit()), withEverythingStacked(sharp));
+        const int added = asATopCriticalOnAFrozenOpenFoe(hardestHit());
+        stacked += fmt::format(
+            "; as a top critical on a foe frozen and open to its kind besides, with nothing else "
+            "changed, the hardest would have come to {}, {} ten million: the orb shrine's slimes "
+            "stand still for it, but no rule freezes and opens the mark there yet",
+            added, added > medal.value ? "past" : "short of");
     }
     return {
         Needs::LegToBuild,
@@ -353,13 +372,15 @@ Want hardestBlowWant(const Medal& medal) {
                     stacked)};
 }
 
-// The top critical: what it takes, and how often the last battle, where the row sets it up, gave it the chance.
+// The top critical: what it takes, and how often the orb shrine's slimes and the last battle, where the row sets it
+// up, gave it the chance.
 Want topCriticalWant() {
     return {Needs::LegToBuild,
             fmt::format("a hero's top critical, which comes only to a blow whose critical odds pass 200, and then by "
                         "their share above it: a skill of 30 critical odds, the most that any has, struck by a brave "
                         "hero with good luck at a staggered foe with bad luck comes to 230, a top critical three times "
-                        "in ten, and with any of the four missing to none; the last battle sets them up against the "
+                        "in ten, and with any of the four missing to none; the orb shrine's slimes of endless health "
+                        "set them up once the blow of a million has landed there, and the last battle against the "
                         "Devourer, and the gigalith while it feels the earth or bombs that stagger it, whom the doll "
                         "of Whiskett, called up, makes unlucky for certain and his water slash now and then, and "
                         "whose stagger wears off at the end of every round, so it is laid in the round of the blow, "
@@ -460,7 +481,8 @@ void watchTheHardestHit() {
                               .spell = hit.type == Stats::MAGIC_ATTACK,
                               .blow = hit.type == Stats::ATTACK,
                               .element = hit.element,
-                              .berserkable = skill && skill->bonus == Spell::BERSERKABLE};
+                              .berserkable = skill && skill->bonus == Spell::BERSERKABLE,
+                              .setUp = strikeTheTireless && Flags::battleEvent == Flags::INFINITE_HP};
         if (tally.dealt > hardest.dealt) hardest = seen;
         constexpr int kSharpestOdds = 30;
         const bool sharp = skill && skill->critical >= kSharpestOdds && !skill->statusOnly;

@@ -33,7 +33,7 @@ struct NamedLeg {
     std::function<void(Journey&)> play;
     bool side = false;
     std::vector<Proof> proves;
-    int againAt = 0;        // the number of its next go, if it has one
+    double againAt = 0;     // the number of its next go, if it has one
     bool secondGo = false;  // played only once the go before has fallen short
     bool due = false;       // of a later go: the one before fell short
     std::string dueWhen;    // of a later go: which go before it had to fall short
@@ -59,8 +59,8 @@ std::optional<std::string> missingFor(const NamedLeg& leg) {
     return std::nullopt;
 }
 
-std::map<int, NamedLeg>& legs() {
-    static std::map<int, NamedLeg> byNumber;
+std::map<double, NamedLeg>& legs() {
+    static std::map<double, NamedLeg> byNumber;
     return byNumber;
 }
 
@@ -201,27 +201,27 @@ const Step kPlaythrough{"playthrough", "story", playStory};
 
 }  // namespace
 
-Leg::Leg(int number, std::string name, std::vector<std::string> needs, Milestone after,
+Leg::Leg(double number, std::string name, std::vector<std::string> needs, Milestone after,
          std::function<void(Journey&)> play) {
     if (!legs().emplace(number, NamedLeg{std::move(name), std::move(needs), std::move(after), std::move(play)}).second)
         throw Fault("two legs share a number");
 }
 
-SideLeg::SideLeg(int number, std::string name, std::vector<std::string> needs, Milestone after,
+SideLeg::SideLeg(double number, std::string name, std::vector<std::string> needs, Milestone after,
                  std::vector<Proof> proves, std::function<void(Journey&)> play) {
     NamedLeg leg{std::move(name), std::move(needs), std::move(after), std::move(play), true, std::move(proves)};
     if (!legs().emplace(number, std::move(leg)).second) throw Fault("two legs share a number");
 }
 
-SideLeg::SideLeg(int number, std::string name, std::vector<std::string> needs, Milestone after,
+SideLeg::SideLeg(double number, std::string name, std::vector<std::string> needs, Milestone after,
                  std::vector<Proof> proves, std::function<void(Journey&)> play, SecondGo again)
     : SideLeg(number, std::move(name), std::move(needs), std::move(after), std::move(proves), std::move(play),
               std::vector<SecondGo>{std::move(again)}) {}
 
-SideLeg::SideLeg(int number, std::string name, std::vector<std::string> needs, Milestone after,
+SideLeg::SideLeg(double number, std::string name, std::vector<std::string> needs, Milestone after,
                  std::vector<Proof> proves, std::function<void(Journey&)> play, std::vector<SecondGo> later)
     : SideLeg(number, name, needs, after, proves, std::move(play)) {
-    int before = number;
+    double before = number;
     for (std::size_t go = 0; go < later.size(); ++go) {
         legs().at(before).againAt = later[go].number;
         NamedLeg next{laterGo(name, go), needs, after, std::move(later[go].play), true, proves};

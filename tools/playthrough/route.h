@@ -115,15 +115,16 @@ struct Milestone {
     bool owed = false;
 };
 
-// A stretch of the story. Defining one adds it to the playthrough, which plays them in the order of their numbers.
+// A stretch of the story. Defining one adds it to the playthrough, which plays them in the order of their numbers; a
+// leg slotted in between two that follow on each other takes a number between theirs.
 // The road ends, for now, before the first leg that needs something still pending: lines of content/pending.txt
 // such as "map 18" or "foe NormalTovrek".
 struct Leg {
-    Leg(int number, std::string name, std::function<void(Journey&)> play) : Leg(number, std::move(name), {}, play) {}
-    Leg(int number, std::string name, std::vector<std::string> needs, std::function<void(Journey&)> play)
+    Leg(double number, std::string name, std::function<void(Journey&)> play) : Leg(number, std::move(name), {}, play) {}
+    Leg(double number, std::string name, std::vector<std::string> needs, std::function<void(Journey&)> play)
         : Leg(number, std::move(name), std::move(needs), {}, std::move(play)) {}
     // The road also ends before a leg whose milestone has not been reached when its turn comes.
-    Leg(int number, std::string name, std::vector<std::string> needs, Milestone after,
+    Leg(double number, std::string name, std::vector<std::string> needs, Milestone after,
         std::function<void(Journey&)> play);
 };
 
@@ -137,7 +138,7 @@ struct Proof {
 // comes back to what was too much for him, stronger. It is played only if the go before fell short, and must prove
 // what the first should have; a leg may name several, each further on.
 struct SecondGo {
-    int number;  // slots it in, as a side leg's number does
+    double number;  // slots it in, as a side leg's number does
     std::function<void(Journey&)> play;
 };
 
@@ -145,11 +146,11 @@ struct SecondGo {
 // between the main road's legs, where a player would first be strong enough for it. A side leg that needs something
 // still pending, or a milestone not reached, is passed by, and the road goes on.
 struct SideLeg {
-    SideLeg(int number, std::string name, std::vector<std::string> needs, Milestone after, std::vector<Proof> proves,
+    SideLeg(double number, std::string name, std::vector<std::string> needs, Milestone after, std::vector<Proof> proves,
             std::function<void(Journey&)> play);
-    SideLeg(int number, std::string name, std::vector<std::string> needs, Milestone after, std::vector<Proof> proves,
+    SideLeg(double number, std::string name, std::vector<std::string> needs, Milestone after, std::vector<Proof> proves,
             std::function<void(Journey&)> play, SecondGo again);
-    SideLeg(int number, std::string name, std::vector<std::string> needs, Milestone after, std::vector<Proof> proves,
+    SideLeg(double number, std::string name, std::vector<std::string> needs, Milestone after, std::vector<Proof> proves,
             std::function<void(Journey&)> play, std::vector<SecondGo> later);
 };
 

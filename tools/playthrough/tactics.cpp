@@ -997,14 +997,24 @@ bool isSharp(const Spell& skill) {
 
 bool canBeMadeUnlucky(const Foe& mark);
 bool canBeStaggered(const Foe& mark);
+Foe* tirelessMark();
+
+// The top critical waits while a blow of a million is still being set up at a foe of endless health.
+bool seekingTheTopCritical() {
+    return seekTheTopCritical && !Medals::criticalCondition.unlocked && !tirelessMark();
+}
 
 // The boss to strike: the healthiest that is not brave and that the party can make unlucky and stagger, for it must
 // outlast the setting up.
 Foe* criticalMark() {
     Foe* mark = nullptr;
+    // A foe of endless health outlasts any setting up, whatever its size; the first that stands stays the mark, though
+    // the blows that set it up leave it less healthy than the rest.
+    const bool endless = Flags::battleEvent == Flags::INFINITE_HP;
     for (Foe* foe : openFoes()) {
-        const bool great = foe->boxSize == 3 || greatForItsSize(*foe);
+        const bool great = foe->boxSize == 3 || greatForItsSize(*foe) || endless;
         if (!great || foe->has(Status::BRAVE) || !canBeMadeUnlucky(*foe) || !canBeStaggered(*foe)) continue;
+        if (endless) return foe;
         if (!mark || foe->realHP > mark->realHP) mark = foe;
     }
     return mark;
@@ -1154,7 +1164,7 @@ bool onlyOneToGive(const Player& hero, const Foe& mark, const Player& striker) {
 // With all four in place the blow goes before any mending, for the stagger wears off at the end of the round; else
 // each piece is laid once the row is seen to.
 std::optional<Order> topCritical(const Player& hero, bool blowOnly) {
-    if (!seekTheTopCritical || Medals::criticalCondition.unlocked) return std::nullopt;
+    if (!seekingTheTopCritical()) return std::nullopt;
     Foe* mark = criticalMark();
     if (!mark) return std::nullopt;
     Player* striker = criticalStriker(*mark);
@@ -1222,7 +1232,7 @@ std::optional<Order> topCritical(const Player& hero, bool blowOnly) {
 // skill that staggers for certain, rather than strike with them at any other time: each cools for a few turns, and
 // the four pieces come together only now and then.
 bool keptForTheTopCritical(const Player& hero, const Spell& skill) {
-    if (!seekTheTopCritical || Medals::criticalCondition.unlocked) return false;
+    if (!seekingTheTopCritical()) return false;
     Foe* mark = criticalMark();
     if (!mark) return false;
     const Player* striker = criticalStriker(*mark);
@@ -1234,7 +1244,7 @@ bool keptForTheTopCritical(const Player& hero, const Spell& skill) {
 
 // While it is set up, no other summon is called that would leave too few points for the doll's bad luck.
 bool keptForTheDoll(const Summon& summon) {
-    if (!seekTheTopCritical || Medals::criticalCondition.unlocked) return false;
+    if (!seekingTheTopCritical()) return false;
     Foe* mark = criticalMark();
     if (!mark) return false;
     const Summon* doll = summonedGiver(Status::BAD_LUCK, *mark, kSomeChance, false);
@@ -1247,7 +1257,7 @@ bool keptForTheDoll(const Summon& summon) {
 // for its hardest blow. The mark is the first that stands; the striker whoever of the row carries the hardest blow at
 // it, of one foe, that it does not shrug off.
 Foe* tirelessMark() {
-    if (!strikeTheTireless || Flags::battleEvent != Flags::INFINITE_HP) return nullptr;
+    if (!strikeTheTireless || Flags::battleEvent != Flags::INFINITE_HP || Medals::damage4.unlocked) return nullptr;
     const std::vector<Foe*> foes = openFoes();
     return foes.empty() ? nullptr : foes.front();
 }
@@ -1314,8 +1324,9 @@ bool anyoneInTheRow(const std::function<bool(const Player&)>& can) {
 
 // A curse wears the guard down by a step each round that it lasts, to the least that the foe's guard can stand at, and
 // the guard comes back once it lifts, so the mark is kept cursed throughout. Once the guard is down, the condition is
-// laid and the striker tempered, each lasting a few rounds, and the rest of the row holds its blows, which could spend
-// the condition; the striker holds his blow until all of it is in place that the row can give.
+// laid, by a blow that gives it at fair odds and is tried again till it does, and the striker tempered and made lucky,
+// each lasting a few rounds, and the rest of the row holds its blows, which could spend the condition; the striker
+// holds his blow until all of it is in place that the row can give.
 std::optional<Order> strikeAtTheTireless(const Player& hero) {
     Foe* mark = tirelessMark();
     if (!mark) return std::nullopt;
@@ -1334,10 +1345,11 @@ std::optional<Order> strikeAtTheTireless(const Player& hero) {
 
     const Status condition = conditionFor(*striker, *blow.skill);
     const bool conditioned =
-        condition == Status::NONE || mark->has(condition) ||
-        !anyoneInTheRow([&](const Player& ally) { return giver(ally, condition, *mark, kCertain, false) != nullptr; });
+        condition == Status::NONE || mark->has(condition) || !anyoneInTheRow([&](const Player& ally) {
+            return giver(ally, condition, *mark, kSomeChance, false) != nullptr;
+        });
     if (!conditioned) {
-        if (Spell* skill = giver(hero, condition, *mark, kCertain))
+        if (Spell* skill = giver(hero, condition, *mark, kSomeChance))
             return Order{"skill", skill, skill->target == ALL_ENEMY ? nullptr : mark};
     }
     const auto tempers = [](const Player& ally) {
@@ -1350,7 +1362,14 @@ std::optional<Order> strikeAtTheTireless(const Player& hero) {
         const auto tempering = std::ranges::find(ready, &Spells::temper, &Spell::getBase);
         if (tempering != ready.end()) return Order{"skill", *tempering, striker};
     }
-    if (&hero == striker && conditioned && brave) {
+    // Good luck raises a brave striker's odds to a critical every time.
+    const bool lucky = striker->has(Status::GOOD_LUCK) || !anyoneInTheRow([&](const Player& ally) {
+                           return giver(ally, Status::GOOD_LUCK, *striker, 0, false) != nullptr;
+                       });
+    if (!lucky) {
+        if (Spell* skill = giver(hero, Status::GOOD_LUCK, *striker, 0)) return Order{"skill", skill, striker};
+    }
+    if (&hero == striker && conditioned && brave && lucky) {
         if (const SingleBlow now = hardestSingleBlow(hero, *mark, true); now.skill == blow.skill) {
             ++blowsSetUpAtTheTireless;
             return Order{"skill", blow.skill, mark};
@@ -1926,6 +1945,9 @@ Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = bombAboutToBlow() ? std::nullopt : sap(hero)) return *order;
     if (waitingOnTheCharm()) return {"tactics", Spells::defend};
     if (const auto order = sting(hero)) return *order;
+    // At foes of endless health a blow wins nothing but what is set up for it, and enough of them would fell the foes
+    // after all, and end the battle before it is set up.
+    if (strikeTheTireless && Flags::battleEvent == Flags::INFINITE_HP) return {"tactics", Spells::defend};
     return attack(hero);
 }
 

@@ -100,9 +100,9 @@ inline bool spareTheShedIdols = false;
 // himself one, he does.
 inline bool fightingAlone = false;
 
-// Whether, against a boss, the row sets up a top critical while none has been struck yet: the striker made brave and
-// lucky, the boss unlucky and staggered, and then the skill of the sharpest critical odds; one who can give what the
-// row lacks is called in from the bench to give it.
+// Whether, against a boss or a foe of endless health, the row sets up a top critical while none has been struck yet:
+// the striker made brave and lucky, the mark unlucky and staggered, and then the skill of the sharpest critical odds;
+// one who can give what the row lacks is called in from the bench to give it.
 inline bool seekTheTopCritical = false;
 
 // How many blows have been struck with all four in place, each a top critical three times in ten.
@@ -110,7 +110,8 @@ inline int blowsSetUpForATopCritical = 0;
 
 // Whether, at foes that no blow wears down, as the orb shrine's slimes of endless health, the row sets up its hardest
 // blow at leisure: the mark kept cursed, which wears its guard down to the least that it can stand at, then laid open
-// to the element of the striker's hardest skill and the striker made brave, and only then the blow.
+// to the element of the striker's hardest skill and the striker made brave and lucky, and only then the blow; until a
+// blow of a million has landed.
 inline bool strikeTheTireless = false;
 
 // How many blows have been struck so at foes of endless health.
