@@ -143,12 +143,12 @@ const std::map<const Medal*, Want>& wants() {
          {LegToBuild,
           "the endless battle at the black stone of the temple's rush hall, behind the doubles' slab, to wave 30: "
           "the road meets it once the fifth double has fallen, its coffee filled up at the town's pub first, on a "
-          "save up to fifteen times, striking the monoliths first, Lirien syphoning them, the summon points kept for "
-          "the heavy waves, and leaves it once the thirtieth wave has begun; so it came to wave 30 on seeds 1, 2 and "
-          "3, at the sixth, fifth and thirteenth go, where a go comes to it about one time in five to eight, before "
-          "foes that strike half again as hard as on normal, a level higher every fifth wave, with no rest between, "
-          "the monoliths of the heavy waves worst, above all the cosmic, which no element but thunder and water "
-          "reaches"}},
+          "save up to thirty times, striking the monoliths first, Lirien syphoning them, the summon points kept for "
+          "the heavy waves, and leaves it once the thirtieth wave has begun; so it came to wave 30 on seeds 1 and 3, "
+          "at the fifth and the first go, and not in thirty on seed 2 (29 at best), and on a state just before on "
+          "seeds 4 and 5 and not 6, some four goes in a hundred coming to it, before foes that strike half again as "
+          "hard as on normal, a level higher every fifth wave, with no rest between, the monoliths of the heavy "
+          "waves worst, above all the cosmic, which no element but thunder and water reaches"}},
         {&gladiators,
          {LegToBuild,
           "the arena's five gauntlets, played once the party comes to the islands, the cheapest place for them: each "

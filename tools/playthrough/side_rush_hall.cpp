@@ -55,11 +55,13 @@ void meetTheRushes(Journey& trip) {
 
 // The black stone's battle brings wave after wave until the party falls or runs: it is met on a save, fought as a
 // boss's, and left as soon as the wave of its medal has begun. The best wave is kept in the medal file, whatever save
-// is loaded after. A go comes to the thirtieth wave about one time in five, each costing about a second, so the party
-// goes in as often as at a last visit. How far it came is told, not proved: the row may yet fall short of it.
+// is loaded after. A go comes to the thirtieth wave only a few times in a hundred to one in ten, each costing a
+// second or two, so the party goes in twice as often as at a last visit. How far it came is told, not proved: the row
+// may yet fall short of it.
 void meetTheBlackStone(Journey& trip) {
+    constexpr int kGoes = 2 * kLastVisitTries;
     asForABoss = true;
-    const bool reached = trip.riskyFight("foe4", kLastVisitTries, [&trip](const FightReport& fought) {
+    const bool reached = trip.riskyFight("foe4", kGoes, [&trip](const FightReport& fought) {
         trip.pilot.run.say("  the black stone: " + describe(fought));
         return Medals::endgame.unlocked;
     });
