@@ -19,6 +19,7 @@
 #include "playthrough/route.h"
 #include "playthrough/tactics.h"
 #include "registry.h"
+#include "shell/flags.h"
 #include "shell/game.h"
 #include "skills/spells.h"
 
@@ -250,9 +251,14 @@ const SideLeg kThePunishmentCells{287,
 
 constexpr int kInkStacks = 337, kQuillRoom = 338, kAtlasRoom = 339;
 
+// How often the drawings are met again here, if they outlasted every go when the library was first come to.
+constexpr int kDrawingTries = 10;
+
 // The library's two stacks off the quill room, which the road went by when it read the shelf books: the ink stacks
 // west of it and the atlas room east, with a card in each, and what is left in the quill room; their camps are met on
-// a save. Down by the Catwalk's cat for the village green, and back up by the river landing's.
+// a save. Down by the Catwalk's cat for the village green, and back up by the river landing's. Drawings that held out
+// at every go when the library was first come to, some ten levels lower, are met again on a save by the same three,
+// and the sage beside them hands over his limit break once they are back in their book.
 const SideLeg kTheLibrarysStacks{
     288,
     "the library's stacks",
@@ -261,7 +267,9 @@ const SideLeg kTheLibrarysStacks{
     {{"reward arrived: the chests of the ink stacks and the atlas room, a card in each",
       [] {
           return chestsTaken(kInkStacks, {0, 1, 2, 3}) && chestsTaken(kAtlasRoom, {0, 1, 2, 3});
-      }}},
+      }},
+     {"reward arrived: the sage's art attack, once the drawing is back in its book",
+      [] { return !tryEveryLimitBreak || Flags::PAPER_DEFEATED.quantity == 0 || Spells::artattack.owned; }}},
     [](Journey& trip) {
         toTheShelf(trip);
         trip.pass({141});
@@ -272,6 +280,13 @@ const SideLeg kTheLibrarysStacks{
                 trip.pass({kQuillRoom});
                 trip.tour({kAtlasRoom, kQuillRoom});
             });
+            if (tryEveryLimitBreak && Flags::PAPER_DEFEATED.quantity == 0) {
+                trip.field({"Lirien", "Tovrek", "Mireth"});
+                if (trip.riskyFight("foe2", kDrawingTries)) {
+                    trip.walker.explore();
+                    trip.walker.use("npc2");
+                }
+            }
             trip.pass({170, 64, 62, 60});
         });
     }};
