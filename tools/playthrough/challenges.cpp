@@ -13,9 +13,8 @@ namespace {
 
 using namespace Options;
 
-const Challenge kCounted[] = {{"h1", extraFoeResistance}, {"h2", lessPlayerResistance}, {"h3", counterAttacks}};
-
-// The switches run in the page's order; the healing, grinding and waking ones are not among the thirteen.
+// The switches run in the page's order, the three that the battle medals count first; the healing, grinding and
+// waking ones are not among the thirteen.
 const Challenge kEvery[] = {{"h1", extraFoeResistance}, {"h2", lessPlayerResistance}, {"h3", counterAttacks},
                             {"h4", bulkyFoes},          {"h5", evasiveFoes},          {"h6", offensiveFoes},
                             {"h7", statusAntibody},     {"h8", surpriseAttack},       {"h10", comboBreaker},
@@ -25,7 +24,8 @@ const Challenge kEvery[] = {{"h1", extraFoeResistance}, {"h2", lessPlayerResista
 }  // namespace
 
 std::span<const Challenge> countedChallenges() {
-    return kCounted;
+    constexpr std::size_t kCounted = 3;
+    return std::span(kEvery).first(kCounted);
 }
 
 std::span<const Challenge> everyChallenge() {

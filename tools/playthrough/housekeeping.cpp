@@ -29,6 +29,9 @@
 namespace vm::dev {
 namespace {
 
+// The flairs stand after the weapon, the armour and the hat.
+constexpr int kFirstFlair = 3;
+
 std::string buttonOf(const Player& hero) {
     return fmt::format("hero{}", hero.playerNo);
 }
@@ -397,7 +400,6 @@ Summon* carrySummon(Pilot& pilot, const Summon& summon, const Summon* inPlaceOf)
 
 std::vector<LentFlair> freeFlairs(Pilot& pilot, const Player& taker,
                                   const std::vector<std::pair<Element, double>>& harm) {
-    constexpr int kFirstFlair = 3;
     const std::vector<Equip*> best = bestWards(harm);
     std::vector<LentFlair> lent;
     for (Equip* piece : best) {
@@ -414,7 +416,6 @@ std::vector<LentFlair> freeFlairs(Pilot& pilot, const Player& taker,
 }
 
 void wearTheWards(Pilot& pilot, Player& hero, const std::vector<std::pair<Element, double>>& harm) {
-    constexpr int kFirstFlair = 3;
     const std::vector<Equip*> wards = bestWards(harm, &hero);
     std::vector<int> free;
     for (int slot = kFirstFlair; slot < kSlotCount; ++slot) {
@@ -431,7 +432,6 @@ void wearTheWards(Pilot& pilot, Player& hero, const std::vector<std::pair<Elemen
 }
 
 void giveFlairsBack(Pilot& pilot, const std::vector<LentFlair>& lent) {
-    constexpr int kFirstFlair = 3;
     for (const LentFlair& flair : lent) {
         for (Player* wearer : Game::party) {
             for (int slot = kFirstFlair; slot < kSlotCount; ++slot) {
@@ -470,7 +470,6 @@ bool dressToVanish(Pilot& pilot, Player& hero) {
 }
 
 void wardAgainst(Pilot& pilot, const std::vector<std::pair<Element, double>>& harm) {
-    constexpr int kFirstFlair = 3;
     for (Player* hero : Game::party) {
         for (int slot = kFirstFlair; slot < kSlotCount; ++slot) {
             Equip* best = slotOf(*hero, slot);
@@ -498,7 +497,6 @@ Player* heroNamed(const std::string& name) {
 
 bool wearFlair(Pilot& pilot, const std::string& name, Equip& flair,
                const std::vector<std::pair<Element, double>>& harm) {
-    constexpr int kFirstFlair = 3;
     Player* hero = heroNamed(name);
     if (!hero) throw Fault(name + " is not in the party");
     if (!flair.owned) return false;

@@ -421,8 +421,9 @@ Want limitBreaksWant() {
 const std::map<const Medal*, std::string_view>& metOnEpic() {
     using namespace Medals;
     static const std::map<const Medal*, std::string_view> battles = {
-        {&popEye, "boss1"},           {&bashTheFash, "boss2"},     {&barkAndBite, "boss3"},
-        {&tripleDead, "space6"},      {&goldenGod, "space3"},      {&doubleTrouble, "superboss1"},
+        {&popEye, "boss1"},           {&bashTheFash, "boss2"},
+        {&barkAndBite, "boss3"},      {&tripleDead, "space6"},
+        {&goldenGod, "space3"},       {&doubleTrouble, "superboss1"},
         {&catastrophe, "superboss3"}, {&burningSoul, "rapture66"},
         {&deathbringer, "foerush"},   {&minibossSlayer, "minibossrush"},
         {&bossSlayer, "bossrush"},

@@ -1,5 +1,6 @@
 // The orb shrine's warm spring, where the slimes come out with endless health: nothing wears them down and they hit
-// softly, so a thorough player sets up his hardest blow there at leisure, and runs once it has landed.
+// softly, so a thorough player sets up his hardest blow there at leisure, then a top critical, and runs once both have
+// landed.
 #include <fmt/format.h>
 
 #include "capture/summon.h"

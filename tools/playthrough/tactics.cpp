@@ -236,13 +236,13 @@ bool worthItems() {
     return Flags::battleEvent != Flags::TOVREK_BATTLE_1;
 }
 
-// What the party holds beyond what the quests that it keeps things back for still want.
 // The dishes that the challenge against rare food leaves greyed out on the menu.
 bool rareFood(const Item& item) {
     return &item == &Items::pizza || &item == &Items::chili || &item == &Items::espresso ||
            &item == &Items::orangejuice;
 }
 
+// What the party holds beyond what the quests that it keeps things back for still want; none of a dish greyed out.
 bool spare(const Item& item) {
     if (Options::noRareFood && rareFood(item)) return false;
     return item.quantity > (keepWhatQuestsWant ? wantedByQuests(item) : 0);
@@ -674,15 +674,15 @@ bool rivalToSpare(const Foe& foe) {
     return toWearDown(foe) || (makeSureOfThePlea && pleadedFor(foe));
 }
 
-// How much harder than its force a blow may land: half as hard again as a critical, and the dice may add a little.
-// The heroes met as foes are given more room, for a blow of several cuts or a spell that a weapon casts of its own
-// after it may land far harder than its force.
-// A proud kind that the party has come back for, whose box wants it at a few hundredths of its health, is given as
-// much room.
+// The one of a proud kind that the party has come back for whom it means to box.
 bool soughtProudKind(const Foe& foe) {
     return !proudKindSought.empty() && foe.is(proudKindSought) && boxedBoss(foe);
 }
 
+// How much harder than its force a blow may land: half as hard again as a critical, and the dice may add a little.
+// The heroes met as foes are given more room, for a blow of several cuts or a spell that a weapon casts of its own
+// after it may land far harder than its force. A proud kind that the party has come back for, whose box wants it at a
+// few hundredths of its health, is given as much room.
 double worstCase(const Foe& foe) {
     return rivalToSpare(foe) || soughtProudKind(foe) ? 4 : 2;
 }
