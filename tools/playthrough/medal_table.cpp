@@ -356,20 +356,20 @@ Want hardestBlowWant(const Medal& medal) {
     }
     return {
         Needs::LegToBuild,
-        fmt::format("a blow of more than {}, where the road's hardest came to {}: a hero sent berserk strikes "
-                    "two and a half times as hard with the skills that berserk strengthens, but acts on his own, "
-                    "at a foe drawn at random with a skill drawn at random or his plain strike, so that nothing "
-                    "is set up for his blow; a frozen foe takes twice what any but fire deals, though the last "
-                    "battle's gigalith and Devourer shrug off freezing; one enchanted takes twice a blow's and "
-                    "one unseen twice a spell's, which of the party's doing only a few summons make a foe; and a "
-                    "top critical is two and a half times as hard; at the orb shrine's slimes of endless health, which "
-                    "nothing wears down, the row struck {} blows set up in full, the mark's guard cursed down to a "
-                    "fifth, in the condition that the blow's element draws on, and the striker brave; the hardest "
-                    "single hit came to {}, and the hardest of a skill of 30 critical odds to {}, which as a top "
-                    "critical on a foe enchanted or unseen, as its kind of blow wants, would have come to {}{}",
-                    medal.value, SaveData::maxDamage, blowsSetUpAtTheTireless, describe(hardestHit()),
-                    sharp.dealt == 0 ? std::string("nothing") : describe(sharp), asATopCriticalOnAnOpenFoe(sharp),
-                    stacked)};
+        fmt::format(
+            "a blow of more than {}, where the road's hardest came to {}: a hero sent berserk strikes "
+            "two and a half times as hard with the skills that berserk strengthens, but acts on his own, "
+            "at a foe drawn at random with a skill drawn at random or his plain strike, so that nothing "
+            "is set up for his blow; a frozen foe takes twice what any but fire deals, though the last "
+            "battle's gigalith and Devourer shrug off freezing; one enchanted takes twice a blow's and "
+            "one unseen twice a spell's, which of the party's doing only a few summons make a foe; and a "
+            "top critical is two and a half times as hard; at the orb shrine's slimes of endless health, which "
+            "nothing wears down, the row struck {} blows set up in full, the mark's guard cursed down to a "
+            "fifth, in the condition that the blow's element draws on, and the striker brave and lucky; "
+            "the hardest single hit came to {}, and the hardest of a skill of 30 critical odds to {}, which as a top "
+            "critical on a foe enchanted or unseen, as its kind of blow wants, would have come to {}{}",
+            medal.value, SaveData::maxDamage, blowsSetUpAtTheTireless, describe(hardestHit()),
+            sharp.dealt == 0 ? std::string("nothing") : describe(sharp), asATopCriticalOnAnOpenFoe(sharp), stacked)};
 }
 
 // The top critical: what it takes, and how often the orb shrine's slimes and the last battle, where the row sets it
