@@ -224,13 +224,14 @@ Want arcadeWant(const std::vector<FightReport>& fights) {
 
 // Every card of the fifty but one lies in a chest of quest one's world; the eighteenth is in the prize chest of the
 // treasure chest's cabinet, behind the lumber room's door, which opens at more medals than one game on "normal" can win
-// before it. The last gauntlets of the arena drop three into the floor's chests, and the fifth double two more.
+// before it. The last gauntlets of the arena drop three into the floor's chests, and the fifth double two more. Once
+// the door has opened, as the arcade medal's reason has it, what is left of the fifty waits on legs, not on a mode.
 Want cardsWant() {
     std::string missing;
     for (const Card* card : Cards::BY_NUMBER) {
         if (card->quantity == 0) missing += fmt::format(" {}", card->number);
     }
-    return {Needs::Mode,
+    return {Cards::card18.quantity > 0 ? Needs::LegToBuild : Needs::Mode,
             fmt::format("50 cards owned, where the road owns {}: card 18 lies only in the lumber room's prize chest, "
                         "behind its door at {} medals, as the arcade medal says; 20, 42 and 44 in the arena floor's "
                         "chests that Tovrek's, Mireth's and Whiskett's gauntlets drop, and 31 and 36 in those that the "
