@@ -1662,7 +1662,11 @@ TEST(Tactics, SetsUpTheHardestBlowAtAFoeOfEndlessHealth) {
     EXPECT_TRUE(gives(whiskett, Spells::defend, nullptr));
     slime.status[Status::HEAVY] = 2;
     EXPECT_TRUE(gives(dravik, Spells::temper, &dravik));
+    // A bravery that raised nothing, as a gloop's, is not the temper's: the strength for his blow is raised too.
     dravik.status[Status::BRAVE] = 3;
+    dravik.buffs[Stats::ATTACK] = 100;
+    EXPECT_TRUE(gives(dravik, Spells::temper, &dravik));
+    dravik.buffs[Stats::ATTACK] = 170;
     EXPECT_TRUE(gives(lirien, Spells::starpower, &dravik));
     EXPECT_TRUE(gives(dravik, Spells::defend, nullptr));
     dravik.status[Status::GOOD_LUCK] = 3;

@@ -1352,11 +1352,27 @@ std::optional<Order> strikeAtTheTireless(const Player& hero) {
         if (Spell* skill = giver(hero, condition, *mark, kSomeChance))
             return Order{"skill", skill, skill->target == ALL_ENEMY ? nullptr : mark};
     }
-    const auto tempers = [](const Player& ally) {
-        return std::ranges::any_of(carriedSkills(ally),
-                                   [](Spell* skill) { return skill->getBase() == &Spells::temper; });
+    // The temper raises the striker's strength for blows as well as making him brave, and the raise fades a step every
+    // round: a bravery from elsewhere, as a gloop's, raises nothing, so he is tempered again unless the raise still
+    // stands within two steps of what the temper gives.
+    const auto temperOf = [](const Player& ally) -> Spell* {
+        const std::vector<Spell*> carried = carriedSkills(ally);
+        const auto tempering = std::ranges::find(carried, &Spells::temper, &Spell::getBase);
+        return tempering == carried.end() ? nullptr : *tempering;
     };
-    const bool brave = striker->has(Status::BRAVE) || !anyoneInTheRow(tempers);
+    const auto tempers = [&](const Player& ally) { return temperOf(ally) != nullptr; };
+    constexpr double kFadedSteps = 10;
+    const auto raised = [&] {
+        if (blow.skill->type != Stats::ATTACK) return true;
+        int most = 0;
+        for (const Player* ally : Battle::players) {
+            if (ally->dead) continue;
+            if (const Spell* tempering = temperOf(*ally))
+                most = std::max(most, atLevel(tempering->buffDegree, *tempering));
+        }
+        return striker->buffs[Stats::ATTACK] >= 100 + most - kFadedSteps;
+    };
+    const bool brave = (striker->has(Status::BRAVE) && raised()) || !anyoneInTheRow(tempers);
     if (!brave) {
         const std::vector<Spell*> ready = readySkills(hero);
         const auto tempering = std::ranges::find(ready, &Spells::temper, &Spell::getBase);
