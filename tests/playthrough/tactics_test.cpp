@@ -1818,6 +1818,41 @@ TEST(Tactics, GivesSecondLivesWhereAHeroMayFallOutrightOrAlone) {
     }
 }
 
+// Alone before the skeleton cats that end his gauntlet, Whiskett with a full gauge strikes them all with the seven
+// swords before he gives himself a second life; with the gauge short of full, or in a bout before the boss, the second
+// life comes first.
+TEST(Tactics, OpensWithTheLimitAtTheGauntletsBoss) {
+    struct Case {
+        bool atTheBoss;
+        double gauge;
+        const Spell* expected;
+    };
+    const std::unique_ptr<bool, void (*)(bool*)> alone(&dev::fightingAlone, [](bool* flag) { *flag = false; });
+    const std::unique_ptr<bool, void (*)(bool*)> boss(&dev::atTheGauntletsBoss, [](bool* flag) { *flag = false; });
+    for (const Case& test : {Case{true, 100, &Spells::sevenswords}, Case{true, 99, &Spells::ninelives},
+                             Case{false, 100, &Spells::ninelives}}) {
+        dev::BattleSession battle({.seed = 3});
+        battle.setParty({5}, 37);
+        dev::BattleSession::learnEverything();
+        ASSERT_TRUE(battle.begin({"CatSkeleton", "CatSkeleton", "CatSkeleton", "CatSkeleton", "CatSkeleton"}));
+        Player& whiskett = *Battle::players.at(0);
+        if (std::ranges::count(whiskett.skillsMain, &Spells::ninelives) == 0)
+            whiskett.skillsMain.at(0) = &Spells::ninelives;
+        std::fill(whiskett.skillsLimit.begin() + 1, whiskett.skillsLimit.end(), nullptr);
+        whiskett.skillsLimit.at(1) = &Spells::sevenswords;
+        Spells::sevenswords.owned = true;
+        Spells::sevenswords.level = 5;
+        whiskett.limit = test.gauge;
+        dev::fightingAlone = true;
+        dev::atTheGauntletsBoss = test.atTheBoss;
+        const dev::Order order = dev::chooseOrder(whiskett, false);
+        EXPECT_EQ(order.what.spell(), test.expected) << test.atTheBoss << " " << test.gauge;
+        if (test.expected == &Spells::sevenswords) {
+            EXPECT_EQ(order.command, "attack");
+        }
+    }
+}
+
 // Alone in the ring against the four bombs whose counts run out together, Tovrek syphons with the bubble ring, a round
 // before they go off, the one whose blast his wards leave the hardest, the nuke; and at the last round he braces, in
 // the cardboard box, which hides him from the earthquake's heavy blow. Not with the party beside him, and without the

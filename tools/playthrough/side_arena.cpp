@@ -133,7 +133,10 @@ Gauntlet runTheGauntlet(Journey& trip, int number, std::string_view mildWhen) {
                 wearTheWards(trip.pilot, hero, kBlasts);
             };
         }
+        // At the boss, a full limit gauge is spent before anything else.
+        atTheGauntletsBoss = won == kBouts - 1;
         const bool beaten = trip.riskyFight(fmt::format("foe{}", won), kBoutTries);
+        atTheGauntletsBoss = false;
         if (ready) trip.walker.beforeBattle = ready;
         if (!beaten) {
             gauntlet.stoppedBy = howItStopped(trip.walker.fights);

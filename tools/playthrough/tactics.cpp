@@ -1920,6 +1920,18 @@ std::optional<Order> defuse(const Player& hero) {
     return best;
 }
 
+// At the boss of his gauntlet, a lone hero with a full gauge opens with the limit break that reaches its whole side
+// hardest.
+std::optional<Order> openWithTheLimit(const Player& hero) {
+    if (!fightingAlone || !atTheGauntletsBoss || !isLimitReady(hero)) return std::nullopt;
+    BestBlow best(hero, false);
+    for (Spell* skill : std::span(hero.skillsLimit).subspan(1)) {
+        if (skill && skill->level != 0 && skill->owned && skill->target == ALL_ENEMY) best.consider("attack", *skill);
+    }
+    if (best.order.command != "attack") return std::nullopt;
+    return best.order;
+}
+
 }  // namespace
 
 Order chooseOrder(const Player& hero, bool collecting) {
@@ -1927,6 +1939,7 @@ Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = calm(hero)) return *order;
     if (const auto order = vanishBeforeTheBlast(hero)) return *order;
     if (const auto order = defuse(hero)) return *order;
+    if (const auto order = openWithTheLimit(hero)) return *order;
     if (const auto order = callThePleader(hero)) return *order;
     // The plea ends the fight at once: it goes before mending.
     if (makeSureOfThePlea) {

@@ -100,6 +100,12 @@ inline bool spareTheShedIdols = false;
 // himself one, he does.
 inline bool fightingAlone = false;
 
+// Whether a lone hero stands before the boss that ends his gauntlet: a full limit gauge is spent at once on its whole
+// side, before its blows wear him down, rather than on second lives and guards. A lost bout leaves the gauge as it
+// stood, so each try that he loses brings him back to the boss with it fuller. Whiskett's seven swords, holy and
+// reaching every foe, fell his skeleton cats at one stroke, which nothing else that he holds outlasts.
+inline bool atTheGauntletsBoss = false;
+
 // Whether, against a boss or a foe of endless health, the row sets up a top critical while none has been struck yet:
 // the striker made brave and lucky, the mark unlucky and staggered, and then the skill of the sharpest critical odds;
 // one who can give what the row lacks is called in from the bench to give it.
