@@ -1134,7 +1134,7 @@ TEST(Tactics, MakesTheRowBraveAgainstBlowsThatAlwaysLandCritical) {
 }
 
 // The beheaded knight makes every hero brave as it comes: called up when two of the row would be left open and no last
-// stand is ready, and no other summon is called that would cost it a coming.
+// stand is ready, and no other summon is called that would cost it a coming; none at all while the gauge is kept.
 TEST(Tactics, CallsUpTheBeheadedKnightToMakeTheRowBrave) {
     dev::BattleSession battle({.seed = 3});
     battle.setParty({1, 2, 3}, 36);
@@ -1164,6 +1164,16 @@ TEST(Tactics, CallsUpTheBeheadedKnightToMakeTheRowBrave) {
     for (Player* hero : Battle::players) hero->status[Status::BRAVE] = 5;
     EXPECT_EQ(summoned(knight->SP + boulder->SP - 1), nullptr);
     EXPECT_EQ(summoned(knight->SP + boulder->SP), boulder);
+
+    // While the party keeps the gauge for a battle to come, neither is called, the knight for an open row nor the
+    // boulder for its blow.
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::keepTheSummonGauge, [](bool* flag) { *flag = false; });
+    dev::keepTheSummonGauge = true;
+    EXPECT_EQ(summoned(knight->SP + boulder->SP), nullptr);
+    for (Player* hero : Battle::players) hero->status[Status::BRAVE] = 0;
+    EXPECT_EQ(summoned(knight->SP), nullptr);
+    dev::keepTheSummonGauge = false;
+    EXPECT_EQ(summoned(knight->SP), knight);
     Summons::PARTY_SUMMONS.at(0) = Summons::PARTY_SUMMONS.at(1) = nullptr;
 }
 

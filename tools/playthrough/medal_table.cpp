@@ -254,14 +254,17 @@ Want summonsWant() {
     }
     return {
         Needs::LegToBuild,
-        fmt::format("151 summons owned, where the road keeps {} of the 189 kinds at most that one game meets: "
-                    "not yet the bosses that the row fights to win, the cabinets' bosses but the glob's, the "
-                    "bosh's, the chair's and the robots', which it comes back for, the hydras, nor the "
-                    "proud kinds (catch rates 2 to 8) that no blow left ailing or with their guards lowered when "
-                    "nearly felled, but the omega dragon, which the spear field's camp is met again for with good luck "
-                    "lent to the row: the bosses looked at and most of them shrug off freezing and stunning, which a "
-                    "box counts most, and no rule stings them with the rest before the box; not owned: {}",
-                    Summons::OWNED_SUMMONS.size(), fmt::join(notOwned, ", "))};
+        fmt::format(
+            "151 summons owned, where the road keeps {} of the 189 kinds at most that one game meets: "
+            "not yet the bosses that the row fights to win, the cabinets' bosses that outlast every go when "
+            "it comes back for them at the end of the side roads, nor the maw's or the mermaid's, of catch "
+            "rate 3, which it does not come back for (the maw, which shrugs off freezing, stunning, a syphon, "
+            "a curse and weakness wholly, came at best to 37 to 44 of the hundred that a box needs), the hydras, nor "
+            "the proud kinds (catch rates 2 to 8) that no blow left ailing or with their guards lowered when "
+            "nearly felled, but the omega dragon, which the spear field's camp is met again for with good luck "
+            "lent to the row: the bosses looked at and most of them shrug off freezing and stunning, which a "
+            "box counts most, and no rule stings them with the rest before the box; not owned: {}",
+            Summons::OWNED_SUMMONS.size(), fmt::join(notOwned, ", "))};
 }
 
 // The hardest hit that a hero landed on a foe, one cut of a blow: what made it, and what stood behind it.

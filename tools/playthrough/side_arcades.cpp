@@ -307,10 +307,14 @@ bool owns(std::string_view kind) {
     return std::ranges::count(Summons::OWNED_SUMMONS, Summons::find(kind)) != 0;
 }
 
-void boxTheBoss(Journey& trip, const Cabinet& cabinet, const std::string& kind, int goes = 5) {
+// A boss of a proud kind, sought so, is boxed as the omega dragon is: good luck is lent to the thrower and ailments
+// laid on it once it is nearly down.
+void boxTheBoss(Journey& trip, const Cabinet& cabinet, const std::string& kind, int goes = 5, bool sought = false) {
     const int outside = MapData::mapNo;
     trip.pass({cabinet.room});
     boxTheCabinetBosses = true;
+    if (sought) proudKindSought = kind;
+    bestBoxedScore = 0;
     int gone = 0;
     for (; gone < goes && !owns(kind) && trip.walker.stands("foe0"); ++gone) {
         // A go lost sends the party back into the room fallen, with its stores spent, whatever the box kept.
@@ -318,7 +322,9 @@ void boxTheBoss(Journey& trip, const Cabinet& cabinet, const std::string& kind, 
         trip.pilot.run.say(describe(trip.walker.fights.back()));
     }
     boxTheCabinetBosses = false;
-    trip.pilot.run.say(fmt::format("    {}: {} after {} goes", kind, owns(kind) ? "kept" : "not kept", gone));
+    proudKindSought = {};
+    trip.pilot.run.say(fmt::format("    {}: {} after {} goes, the best roll of a box coming at most to {:.0f} of 100",
+                                   kind, owns(kind) ? "kept" : "not kept", gone, bestBoxedScore));
     // A boss that held out at every visit before and is boxed here has fallen at last: its prize falls into the room.
     trip.walker.explore({"foe0"});
     trip.pass({outside});
@@ -357,6 +363,59 @@ void boxTheCabinetsBosses(Journey& trip) {
 }
 
 const SideLeg kTheCabinetBosses{280, "the cabinets' bosses", {}, {}, {}, boxTheCabinetsBosses};
+
+// The last of the side roads, where nothing is left for a boss kept to change but the last battle: one who fills the
+// summons book comes back for the cabinets' bosses that the come-back above leaves, whose own tricks a careful fight
+// must live with: the poles, which heal each other, the pumpkins, which a blow angers, the firebirds, which hatch a
+// fresh one for any that falls, the snakes, which call a fresh one into any place left empty, and the guoye behind the
+// ice hall's monoliths, if they are down. Each is boxed as the omega dragon is, with good luck lent and ailments laid
+// once it is nearly down, by the row that beat it, but the poles, which the friendships' row beat, by Dravik, Lirien
+// and Tovrek; a go lost, or won with none kept, is loaded again. The last battle wants the summon gauge and the coffee
+// and burgers: no summon is called up in these fights, and the party buys back what the goes won spent at the town's
+// pub on the way up. Not come back for is the maw, of catch rate 3, which shrugs off freezing, stunning, a syphon, a
+// curse and weakness wholly: so boxed, it came at best to 37 to 44 of the hundred that a box needs on seeds 1 to 3.
+void boxTheLastCabinetsBosses(Journey& trip) {
+    constexpr int kGoes = 5;
+    if (MapData::mapNo != 142) trip.pass({142});
+    const int coffee = Items::coffee.quantity, burgers = Items::burger.quantity;
+    keepTheSummonGauge = true;
+    // The poles under the bank and the pumpkins in the cave off the river glade, down by the river landing's warp cat.
+    trip.pass({141});
+    fromTheGullet(trip, "cat8", [&trip] {
+        trip.pass({62, 64, 66, 67, 69, 71});
+        trip.field({"Dravik", "Lirien", "Tovrek"});
+        boxTheBoss(trip, kTotom, "ArcadeTotom", kGoes, true);
+        trip.pass({69, 67, 66, 64, 62, 60, 61});
+        trip.field({"Lirien", "Dravik", "Whiskett"});
+        boxTheBoss(trip, kPumpkus, "ArcadePumpkus", kGoes, true);
+        trip.pass({60});
+    });
+    // The oven under the first sand cave, by the Catwalk's cat there.
+    fromTheGullet(trip, "cat1", [&trip] {
+        trip.pass({26, 30, 31, 166});
+        trip.field({"Whiskett", "Lirien", "Dravik"});
+        const int patience = std::exchange(mostTurnsOnAWave, 3 * mostTurnsOnAWave);
+        boxTheBoss(trip, kPhoenix, "ArcadePhoenix", kGoes, true);
+        mostTurnsOnAWave = patience;
+        trip.pass({31, 30, 26, 22});
+    });
+    // The snakes under the town's cliffs, the guoye up the valley, and the pub.
+    trip.pass({140, 125, 124, 123, 114, 113, 116, 117});
+    trip.field(kSnekRow);
+    boxTheBoss(trip, kSnek, "ArcadeSnek", kGoes, true);
+    trip.pass({116, 113, 112, 115, 108, 107, 106, 103, 327});
+    trip.field({"Dravik", "Lirien", "Mireth"});
+    if (!trip.walker.stands("foe0")) boxTheBoss(trip, kGuoye, "ArcadeGuoye", kGoes, true);
+    keepTheSummonGauge = false;
+    trip.pass({103, 106, 107, 108, 115, 112, 109, 184});
+    trip.walker.use("shop0");
+    stockUp(trip.pilot, {{&Items::coffee, coffee}, {&Items::burger, burgers}});
+    trip.pass({109, 112, 113, 114, 123, 124, 125});
+    upThroughTheRift(trip);
+    trip.pilot.run.say(fmt::format("    the summons book holds {} kinds", Summons::OWNED_SUMMONS.size()));
+}
+
+const SideLeg kTheLastCabinetBosses{300.5, "the cabinets' last bosses", {}, {}, {}, boxTheLastCabinetsBosses};
 
 }  // namespace
 }  // namespace vm::dev

@@ -704,6 +704,9 @@ bool heldBackFrom(const Foe& foe) {
 
 std::optional<Order> capture(bool collecting) {
     for (const Foe* foe : openFoes()) {
+        if (boxedBoss(*foe))
+            bestBoxedScore =
+                std::max(bestBoxedScore, Catching::scoreBeforeRoll(*foe, Battle::currentPlayer.get()) * 1.1);
         const bool easy = foe->catchRate >= 20 && (foe->getHpPercent() < 45 || foe->has(Status::SURRENDER));
         const bool worthABox = wantedForAQuest(*foe) && (catchable(*foe) || !foe->has(Status::TIRED));
         const bool forTheBook =
@@ -970,7 +973,8 @@ std::optional<Order> embolden(const Player& hero) {
         std::ranges::any_of(row, [](const Player* ally) { return carriesLastStand(*ally) && isLimitReady(*ally); });
     Summon* emboldening = emboldeningSummon();
     const std::vector<Foe*> foes = openFoes();
-    if (lapsing > 1 && !lastStandReady && emboldening && emboldening->SP <= Battle::SP && !foes.empty())
+    if (lapsing > 1 && !lastStandReady && emboldening && emboldening->SP <= Battle::SP && !foes.empty() &&
+        !keepTheSummonGauge)
         return Order{"summon", *emboldening, foes.front()};
     Player* soonest = *std::ranges::min_element(row, {}, bravery);
     if (bravery(soonest) >= kBraveLongEnough) return std::nullopt;
@@ -1057,9 +1061,10 @@ constexpr double kSomeChance = 30, kCertain = 100;
 
 // A summon on the party's page, with the points for it at hand unless said, that gives this status to the mark at
 // least this often: the doll of Whiskett makes every foe unlucky for certain, whatever element it feels. None is
-// called where the battle forbids summons.
+// called where the battle forbids summons, or while the party keeps the gauge.
 Summon* summonedGiver(Status status, const Foe& mark, double leastChance, bool affordableOnly = true) {
-    if (Flags::battleEvent == Flags::ARENA_BATTLE || Flags::battleEvent == Flags::EVIL_TOVREK) return nullptr;
+    if (Flags::battleEvent == Flags::ARENA_BATTLE || Flags::battleEvent == Flags::EVIL_TOVREK || keepTheSummonGauge)
+        return nullptr;
     for (Summon* summon : Summons::PARTY_SUMMONS) {
         if (!summon || summon->statusEffect != status || summon->statusChance.empty()) continue;
         if (summon->target != ALL_ENEMY && summon->target != ONE_ENEMY && summon->target != CENTER_ENEMY) continue;
@@ -1823,10 +1828,11 @@ Order strike(const Player& hero, bool holdBack) {
     // Summon points are saved for a boss, but a full gauge is spent even if a skill would hit harder.
     const bool gaugeFull = Battle::SP == Battle::maxSP;
     BestBlow summoned(hero, holdBack);
-    // A hero who fights alone in the arena, or Tovrek's double, forbids summons. A summon lands as hard as it is
-    // itself, which its force does not tell: none is called while a hero met as a foe is to be left standing.
+    // A hero who fights alone in the arena, or Tovrek's double, forbids summons, and none is called while the party
+    // keeps the gauge. A summon lands as hard as it is itself, which its force does not tell: none is called while a
+    // hero met as a foe is to be left standing.
     const bool summonsAllowed =
-        Flags::battleEvent != Flags::ARENA_BATTLE && Flags::battleEvent != Flags::EVIL_TOVREK &&
+        Flags::battleEvent != Flags::ARENA_BATTLE && Flags::battleEvent != Flags::EVIL_TOVREK && !keepTheSummonGauge &&
         !(holdBack && std::ranges::any_of(openFoes(), [](const Foe* foe) { return rivalToSpare(*foe); }));
     for (Summon* summon : Summons::PARTY_SUMMONS) {
         if (!summonsAllowed || !summon || summon->SP > Battle::SP || keptForBravery(*summon) ||

@@ -47,6 +47,12 @@ inline bool boxTheCabinetBosses = false;
 // the most hurt of that kind is worn down and boxed as the desert's cyclops is.
 inline std::string_view proudKindSought;
 
+// The most that the best roll of a box would have come to against a boss to be boxed, while the party weighed one.
+inline double bestBoxedScore = 0;
+
+// Whether the party calls up no summon, to keep the summon gauge, which only felled foes fill, for a battle to come.
+inline bool keepTheSummonGauge = false;
+
 // Whether the party, once, carries a fallen hero to the bench for one who is well rather than wake him where he lies,
 // for the medal that it gives.
 inline bool benchTheFallenOnce = false;
