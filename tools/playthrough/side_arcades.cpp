@@ -147,11 +147,17 @@ void meetTheSnakes(Journey& trip, int tries = kSuperBossTries) {
     playCabinet(trip, kSnek, tries);
 }
 
-// Back for them from the shelf by the town's lanes, and by the pub on the way back for the coffee that they cost, which
-// the glitch and the cabinets after them want.
+// Back for them from the shelf by the town's lanes, by the pub first for coffee and burgers, and by it again on the way
+// back for what they cost, which the glitch and the cabinets after them want. The hall of mirrors and the fights since
+// spend the coffee that wakes the row: on seed 20 the party came to the snakes' last two visits with no cup and with
+// one, and they felled the row in 18 to 33 turns at every one of those twenty goes, where the goes before the hall,
+// with 72 cups, had lasted 96 to 288.
 void backForTheSnakes(Journey& trip, int tries) {
     fromTheShelfToTown(trip, [&trip, tries] {
-        trip.pass({116, 117});
+        trip.pass({112, 109, 184});
+        trip.walker.use("shop0");
+        stockUp(trip.pilot, {{&Items::coffee, 99}, {&Items::burger, 20}});
+        trip.pass({109, 112, 113, 116, 117});
         meetTheSnakes(trip, tries);
         trip.pass({116, 113, 112, 109, 184});
         trip.walker.use("shop0");
