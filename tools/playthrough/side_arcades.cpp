@@ -377,14 +377,28 @@ const SideLeg kTheCabinetBosses{280, "the cabinets' bosses", {}, {}, {}, boxTheC
 // ice hall's monoliths, if they are down. Each is boxed as the omega dragon is, with good luck lent and ailments laid
 // once it is nearly down, by the row that beat it, but the poles, which the friendships' row beat, by Dravik, Lirien
 // and Tovrek; a go lost, or won with none kept, is loaded again. The last battle wants the summon gauge and the coffee
-// and burgers: no summon is called up in these fights, and the party buys back what the goes won spent at the town's
-// pub on the way up. Not come back for is the maw, of catch rate 3, which shrugs off freezing, stunning, a syphon, a
-// curse and weakness wholly: so boxed, it came at best to 37 to 44 of the hundred that a box needs on seeds 1 to 3.
+// that wakes the fallen, and these fights want the coffee too: no summon is called up in them, and the party fills up
+// with coffee and burgers at the town's pub before them and leaves it after with as many as it came with. Not come back
+// for is the maw, of catch rate 3, which shrugs off freezing, stunning, a syphon, a curse and weakness wholly: so
+// boxed, it came at best to 37 to 44 of the hundred that a box needs on seeds 1 to 3.
 void boxTheLastCabinetsBosses(Journey& trip) {
     constexpr int kGoes = 5;
     if (MapData::mapNo != 142) trip.pass({142});
-    const int coffee = Items::coffee.quantity, burgers = Items::burger.quantity;
+    const std::vector<std::pair<Item*, int>> held{{&Items::coffee, Items::coffee.quantity},
+                                                  {&Items::burger, Items::burger.quantity}};
     keepTheSummonGauge = true;
+    // By the town's pub, for the coffee and burgers, to the snakes under its cliffs and the guoye up the valley.
+    trip.pass({141, 140, 125, 124, 123, 114, 113, 112, 109, 184});
+    trip.walker.use("shop0");
+    stockUp(trip.pilot, {{&Items::coffee, 99}, {&Items::burger, 20}});
+    trip.pass({109, 112, 113, 116, 117});
+    trip.field(kSnekRow);
+    boxTheBoss(trip, kSnek, "ArcadeSnek", kGoes, true);
+    trip.pass({116, 113, 112, 115, 108, 107, 106, 103, 327});
+    trip.field({"Dravik", "Lirien", "Mireth"});
+    if (!trip.walker.stands("foe0")) boxTheBoss(trip, kGuoye, "ArcadeGuoye", kGoes, true);
+    trip.pass({103, 106, 107, 108, 115, 112, 113, 114, 123, 124, 125});
+    upThroughTheRift(trip);
     // The poles under the bank and the pumpkins in the cave off the river glade, down by the river landing's warp cat.
     trip.pass({141});
     fromTheGullet(trip, "cat8", [&trip] {
@@ -405,17 +419,13 @@ void boxTheLastCabinetsBosses(Journey& trip) {
         mostTurnsOnAWave = patience;
         trip.pass({31, 30, 26, 22});
     });
-    // The snakes under the town's cliffs, the guoye up the valley, and the pub.
-    trip.pass({140, 125, 124, 123, 114, 113, 116, 117});
-    trip.field(kSnekRow);
-    boxTheBoss(trip, kSnek, "ArcadeSnek", kGoes, true);
-    trip.pass({116, 113, 112, 115, 108, 107, 106, 103, 327});
-    trip.field({"Dravik", "Lirien", "Mireth"});
-    if (!trip.walker.stands("foe0")) boxTheBoss(trip, kGuoye, "ArcadeGuoye", kGoes, true);
     keepTheSummonGauge = false;
-    trip.pass({103, 106, 107, 108, 115, 112, 109, 184});
+    // Back at the pub, the party leaves with the coffee and burgers that it came with.
+    trip.pass({140, 125, 124, 123, 114, 113, 112, 109, 184});
     trip.walker.use("shop0");
-    stockUp(trip.pilot, {{&Items::coffee, coffee}, {&Items::burger, burgers}});
+    stockUp(trip.pilot, held);
+    trip.walker.use("shop0");
+    sellDown(trip.pilot, held);
     trip.pass({109, 112, 113, 114, 123, 124, 125});
     upThroughTheRift(trip);
     trip.pilot.run.say(fmt::format("    the summons book holds {} kinds", Summons::OWNED_SUMMONS.size()));
