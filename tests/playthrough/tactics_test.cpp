@@ -1799,19 +1799,22 @@ TEST(Tactics, SapsASuperBossWithABlowThatLandsWhileItIsNotWeakened) {
 
 // Whiskett gives the row second lives first against the foes whose blows may fell a hero outright, such as the
 // praetorian's sweeping blast and the critical blows of the robots and the maw, or fell one of the row every other
-// round, as the stone double's do, and, alone in the ring, where nobody can wake him, whenever he holds none; not
-// against any other foe.
+// round, as the stone double's do, alone in the ring, where nobody can wake him, whenever he holds none, and in the
+// black stone's endless battle, whatever its wave holds; not against any other foe.
 TEST(Tactics, GivesSecondLivesWhereAHeroMayFallOutrightOrAlone) {
     struct Case {
         std::vector<int> row;
         std::string_view foe;
-        bool alone, gives;
+        bool alone, gives, endless = false;
     };
     const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::fightingAlone, [](bool* flag) { *flag = false; });
+    const std::unique_ptr<bool, void (*)(bool*)> outOfTheStone(&Battle::endlessBattle,
+                                                               [](bool* flag) { *flag = false; });
     for (const Case& test : {Case{{5, 1, 2}, "BitIce", false, false}, Case{{5, 1, 2}, "ClassicPraetorian", false, true},
                              Case{{5, 1, 3}, "ArcadeRobo", false, true}, Case{{5, 1, 3}, "ArcadeMaw", false, true},
                              Case{{5, 1, 3}, "EvilDravik", false, true}, Case{{5, 1, 3}, "EvilWhiskett", false, true},
-                             Case{{5}, "BitIce", false, false}, Case{{5}, "BitIce", true, true}}) {
+                             Case{{5}, "BitIce", false, false}, Case{{5}, "BitIce", true, true},
+                             Case{{5, 1, 2}, "BitIce", false, true, true}}) {
         dev::BattleSession battle({.seed = 3});
         battle.setParty(test.row, 32);
         dev::BattleSession::learnEverything();
@@ -1820,6 +1823,7 @@ TEST(Tactics, GivesSecondLivesWhereAHeroMayFallOutrightOrAlone) {
         if (std::ranges::count(hero.skillsMain, &Spells::ninelives) == 0) hero.skillsMain.at(0) = &Spells::ninelives;
         for (Player* ally : Battle::players) ally->realHP = ally->maxHP;
         dev::fightingAlone = test.alone;
+        Battle::endlessBattle = test.endless;
         const auto givesALife = [&] { return dev::chooseOrder(hero, false).what.spell() == &Spells::ninelives; };
         EXPECT_EQ(givesALife(), test.gives) << test.foe << " alone " << test.alone;
         // Once the row holds its second lives, the turn goes elsewhere.

@@ -104,10 +104,20 @@ private:
         return full > 0 ? 100 * left / full : 0;
     }
 
+    // The endless battle draws every wave afresh: which foes of it still stood.
+    static std::string standingInTheEndless() {
+        std::string standing;
+        for (const Foe* foe : Battle::foes) {
+            if (Battle::endlessBattle && !foe->dead)
+                standing += (standing.empty() ? "" : ", ") + std::string(foe->className());
+        }
+        return standing.empty() ? "" : ", before " + standing;
+    }
+
     static std::string laterWave() {
         const std::size_t waves = Battle::foeWaves->waves.size();
         const std::string wave = waves < 2 ? "" : fmt::format(" in wave {} of {},", Battle::wave, waves);
-        return fmt::format(",{} the foes at {:.0f} % of their health", wave, foesLeft());
+        return fmt::format(",{} the foes at {:.0f} % of their health{}", wave, foesLeft(), standingInTheEndless());
     }
 
     void noteWhatWasLeft() {

@@ -144,9 +144,9 @@ const std::map<const Medal*, Want>& wants() {
           "the endless battle at the black stone of the temple's rush hall, behind the doubles' slab, to wave 30: "
           "the road meets it once the fifth double has fallen, its coffee filled up at the town's pub first, on a "
           "save up to thirty times, striking the monoliths first, Lirien syphoning them, the summon points kept for "
-          "the heavy waves, and leaves it once the thirtieth wave has begun; so it came to wave 30 on seeds 1 and 3, "
-          "at the fifth and the first go, and not in thirty on seed 2 (29 at best), and on a state just before on "
-          "seeds 4 and 5 and not 6, some four goes in a hundred coming to it, before foes that strike half again as "
+          "the heavy waves, Whiskett giving the row second lives, and leaves it once the thirtieth wave has begun; "
+          "so it came to wave 30 on seeds 1, 2 and 3, at the second, the ninth and the fifth go, some thirteen "
+          "goes in a hundred coming to it from one save on seeds 2, 4 and 5, before foes that strike half again as "
           "hard as on normal, a level higher every fifth wave, with no rest between, the monoliths of the heavy "
           "waves worst, above all the cosmic, which no element but thunder and water reaches"}},
         {&gladiators,

@@ -551,14 +551,16 @@ std::optional<std::string_view> fallsTogether(const Foe& foe) {
 // health, and the stone double's chained blades and boulders fell a hero of the row every other round or so, who would
 // cost a turn to wake, and the cat's double, whose battle raises the row's strength and guards a little every round,
 // all of which a hero loses when he falls without a second life: against them, whoever can give the whole row a second
-// life gives it first, while most of the row has none. A hero who fights alone has nobody to wake him, and gives
-// himself one whenever he has none.
+// life gives it first, while most of the row has none. So too in the black stone's endless battle, where the waves
+// come with no rest between and a hero woken with coffee stands at a third of his health, at foes a level stronger
+// every fifth wave. A hero who fights alone has nobody to wake him, and gives himself one whenever he has none.
 std::optional<Order> lifeline(const Player& hero) {
-    const bool deadly = dyingBlastToCome() || std::ranges::any_of(openFoes(), [](const Foe* foe) {
-                            return foe->is("HydraZombie") || foe->is("HydraIce") || foe->is("BossGigalith") ||
-                                   foe->is("Glitch1") || foe->is("ClassicPraetorian") || foe->is("ArcadeRobo") ||
-                                   foe->is("ArcadeMaw") || foe->is("EvilDravik") || foe->is("EvilWhiskett");
-                        });
+    const bool deadly =
+        dyingBlastToCome() || Battle::endlessBattle || std::ranges::any_of(openFoes(), [](const Foe* foe) {
+            return foe->is("HydraZombie") || foe->is("HydraIce") || foe->is("BossGigalith") || foe->is("Glitch1") ||
+                   foe->is("ClassicPraetorian") || foe->is("ArcadeRobo") || foe->is("ArcadeMaw") ||
+                   foe->is("EvilDravik") || foe->is("EvilWhiskett");
+        });
     if (!deadly && !fightingAlone) return std::nullopt;
     const auto bare = std::ranges::count_if(
         Battle::players, [](const Player* ally) { return !ally->dead && !ally->has(Status::AUTOLIFE); });
