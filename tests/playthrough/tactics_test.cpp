@@ -1690,6 +1690,47 @@ TEST(Tactics, SetsUpTheHardestBlowAtAFoeOfEndlessHealth) {
     EXPECT_FALSE(gives(whiskett, Spells::defend, nullptr));
 }
 
+// Of the row at a foe of endless health, the one whose blow would land hardest strikes it, and a blow of strength lands
+// with the strength that the temper raises: Dravik, tempered, strikes rather than Lirien with her spell, though her
+// spell would land harder than his cut untempered.
+TEST(Tactics, CountsTheTempersRaiseInChoosingWhoStrikesTheTireless) {
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::strikeTheTireless, [](bool* flag) {
+        *flag = false;
+        Flags::battleEvent = Flags::NONE;
+    });
+    const DoubleFight fight("SlimeMouse", {1, 2, 5});
+    ASSERT_TRUE(fight.begun());
+    Player& dravik = DoubleFight::hero(1);
+    Player& lirien = DoubleFight::hero(2);
+    Player& whiskett = DoubleFight::hero(5);
+    std::ranges::fill(dravik.skillsMain, &Spells::cataclysmiccut);
+    std::ranges::fill(lirien.skillsMain, &Spells::judgement);
+    std::ranges::fill(whiskett.skillsMain, &Spells::darkslash2);
+    Foe& slime = *Battle::foes.front();
+    slime.status[Status::CURSE] = 3;
+    slime.buffs[Stats::DEFENCE] = slime.buffs[Stats::MAGIC_DEFENCE] = 20;
+    for (Player* ally : Battle::players) ally->status[Status::GOOD_LUCK] = 3;
+    Flags::battleEvent = Flags::INFINITE_HP;
+    dev::strikeTheTireless = true;
+    const auto strikes = [](const Player& hero, Spell& skill) {
+        Spell* chosen = dev::chooseOrder(hero, false).what.spell();
+        return chosen && chosen->getBase() == skill.getBase();
+    };
+
+    // With nobody to temper him, Lirien's spell is raised until it would land harder than his cut.
+    ASSERT_TRUE(strikes(dravik, Spells::cataclysmiccut));
+    for (int raise = 0; raise < 100 && !strikes(lirien, Spells::judgement); raise += 5)
+        lirien.buffs[Stats::MAGIC_ATTACK] = 100 + raise;
+    ASSERT_TRUE(strikes(lirien, Spells::judgement));
+    // With his temper to hand, it is he who is made ready and strikes.
+    dravik.skillsMain.at(0) = &Spells::temper;
+    EXPECT_TRUE(strikes(dravik, Spells::temper));
+    EXPECT_EQ(dev::chooseOrder(dravik, false).target, &dravik);
+    dravik.status[Status::BRAVE] = 3;
+    dravik.buffs[Stats::ATTACK] = 170;
+    EXPECT_TRUE(strikes(dravik, Spells::cataclysmiccut));
+}
+
 // Once the blow of a million has landed at a foe of endless health, the top critical is set up there, though the foe is
 // a small one: the first that stands is the mark, and Whiskett lays its bad luck; until then none of it is laid.
 TEST(Tactics, SetsUpTheTopCriticalAtAFoeOfEndlessHealthOnceTheBlowOfAMillionHasLanded) {

@@ -1291,12 +1291,28 @@ SingleBlow hardestSingleBlow(const Player& hero, const Foe& mark, bool readyOnly
     return hardest;
 }
 
+// A blow of strength is struck with the striker's strength raised by the temper that someone in the row gives him, as a
+// spell never is: the raise counts in choosing who strikes, or a striker of spells a level ahead takes the mark from
+// one whose tempered blow would land twice as hard.
+double temperedBy(const Player& striker, const Spell& blow) {
+    if (blow.type != Stats::ATTACK) return 1;
+    int most = 0;
+    for (const Player* ally : Battle::players) {
+        if (ally->dead) continue;
+        for (Spell* skill : carriedSkills(*ally)) {
+            if (skill->getBase() == &Spells::temper) most = std::max(most, atLevel(skill->buffDegree, *skill));
+        }
+    }
+    return std::max(1.0, (100.0 + most) / striker.buffs[Stats::ATTACK]);
+}
+
 Player* tirelessStriker(const Foe& mark) {
     Player* striker = nullptr;
     double hardest = 0;
     for (Player* ally : Battle::players) {
         if (ally->dead) continue;
-        const double blow = hardestSingleBlow(*ally, mark, false).force;
+        const SingleBlow best = hardestSingleBlow(*ally, mark, false);
+        const double blow = best.skill ? best.force * temperedBy(*ally, *best.skill) : 0;
         if (blow > hardest) {
             hardest = blow;
             striker = ally;
