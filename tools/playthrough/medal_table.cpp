@@ -143,12 +143,13 @@ const std::map<const Medal*, Want>& wants() {
          {LegToBuild,
           "the endless battle at the black stone of the temple's rush hall, behind the doubles' slab, to wave 30: "
           "the road meets it once the fifth double has fallen, its coffee filled up at the town's pub first, on a "
-          "save up to thirty times, striking the monoliths first, Lirien syphoning them, the summon points kept for "
-          "the heavy waves, Whiskett giving the row second lives, and leaves it once the thirtieth wave has begun; "
-          "so it came to wave 30 on seeds 1, 2 and 3, at the second, the ninth and the fifth go, some thirteen "
-          "goes in a hundred coming to it from one save on seeds 2, 4 and 5, before foes that strike half again as "
-          "hard as on normal, a level higher every fifth wave, with no rest between, the monoliths of the heavy "
-          "waves worst, above all the cosmic, which no element but thunder and water reaches"}},
+          "save up to thirty times, striking the monoliths first, Lirien syphoning them where she is fielded, the "
+          "summon points kept for the heavy waves, Whiskett giving the row second lives, and leaves it once the "
+          "thirtieth wave has begun; so it came to wave 30 on seeds 1 to 9 but 4, at the first to the twelfth go, "
+          "some thirteen goes in a hundred coming to it from one save on seeds 2, 4 and 5, and two or three in "
+          "sixty on seed 4 whatever the row, before foes that strike half again as hard as on normal, a level "
+          "higher every fifth wave, with no rest between, the monoliths of the heavy waves worst, above all the "
+          "cosmic, which no element but thunder and water reaches"}},
         {&gladiators,
          {LegToBuild,
           "the arena's five gauntlets, played once the party comes to the islands, the cheapest place for them: each "
