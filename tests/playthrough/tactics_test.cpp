@@ -1762,6 +1762,91 @@ TEST(Tactics, SetsUpTheTopCriticalAtAFoeOfEndlessHealthOnceTheBlowOfAMillionHasL
     EXPECT_EQ(dev::chooseOrder(whiskett, false).target, &slime);
 }
 
+// Once the blow of a million has landed at a foe of endless health, the blow of ten million is set up there: with every
+// lasting piece in place for two rounds more, the gloop of crystal is called up twice in a round, the first only by one
+// with somebody after him, and only with the points at hand for both and the freeze; in the blow's round the first of
+// the row makes way for Tovrek, whose air strike staggers twice over, the next freezes the mark with the wolf dog, and
+// Dravik strikes only at a mark open, staggered and frozen at once.
+TEST(Tactics, OpensStaggersAndFreezesAFoeOfEndlessHealthForTheBlowOfTenMillion) {
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::openTheTireless, [](bool* flag) {
+        *flag = dev::strikeTheTireless = false;
+        Flags::battleEvent = Flags::NONE;
+        Medals::damage4.unlocked = false;
+        Summons::PARTY_SUMMONS.fill(nullptr);
+    });
+    const DoubleFight fight("SlimeMouse", {2, 5, 1, 3, 4});
+    ASSERT_TRUE(fight.begun());
+    Player& lirien = DoubleFight::hero(2);
+    Player& whiskett = DoubleFight::hero(5);
+    Player& dravik = DoubleFight::hero(1);
+    ASSERT_EQ(Battle::players.back(), &dravik);
+    std::ranges::fill(dravik.skillsMain, &Spells::cataclysmiccut);
+    dravik.skillsMain.at(0) = &Spells::temper;
+    std::ranges::fill(lirien.skillsMain, &Spells::cleanse);
+    lirien.skillsMain.at(0) = &Spells::pulse;
+    lirien.skillsMain.at(1) = &Spells::starpower;
+    std::ranges::fill(whiskett.skillsMain, &Spells::darkslash2);
+    whiskett.skillsMain.at(0) = &Spells::waterslash2;
+    for (Player* benched : Battle::standbyPlayers) {
+        if (benched && benched->playerNo == 3) std::ranges::fill(benched->skillsMain, &Spells::airstrike3);
+    }
+    Summon* const gloop = Summons::find("GloopCrystal");
+    Summon* const wolf = Summons::find("DogWolf");
+    ASSERT_TRUE(gloop && wolf);
+    Summons::PARTY_SUMMONS.fill(nullptr);
+    Summons::PARTY_SUMMONS.at(0) = gloop;
+    Summons::PARTY_SUMMONS.at(1) = wolf;
+    Battle::SP = Battle::maxSP = 999;
+    Foe& slime = *Battle::foes.front();
+    slime.status[Status::CURSE] = slime.status[Status::BAD_LUCK] = 4;
+    slime.status[Status::HEAVY] = 2;
+    slime.buffs[Stats::DEFENCE] = 20;
+    dravik.status[Status::BRAVE] = dravik.status[Status::GOOD_LUCK] = 3;
+    dravik.buffs[Stats::ATTACK] = 170;
+    const auto summons = [](const Player& hero) {
+        const dev::Order order = dev::chooseOrder(hero, false);
+        return order.command == "summon" ? order.what.summon().get() : nullptr;
+    };
+    const auto uses = [](const Player& hero) {
+        const dev::Order order = dev::chooseOrder(hero, false);
+        return order.what.spell() ? Spell::getUpgrades(order.what.spell())->getBase() : nullptr;
+    };
+    Spell* const cut = Spell::getUpgrades(&Spells::cataclysmiccut)->getBase();
+
+    Flags::battleEvent = Flags::INFINITE_HP;
+    dev::strikeTheTireless = dev::openTheTireless = true;
+    // Before the blow of a million, the blow itself.
+    EXPECT_EQ(uses(dravik), cut);
+    Medals::damage4.unlocked = true;
+    EXPECT_NE(uses(dravik), cut);
+    EXPECT_EQ(summons(whiskett), gloop);
+    Battle::SP = 2 * gloop->SP + wolf->SP - 1;
+    EXPECT_NE(summons(whiskett), gloop);
+    Battle::SP = 999;
+    EXPECT_NE(summons(dravik), gloop);
+    slime.status[Status::ENCHANTED] = 2;
+    EXPECT_EQ(summons(dravik), gloop);
+    // A piece that would not stand two rounds more is laid again first.
+    slime.status[Status::ENCHANTED] = 0;
+    slime.status[Status::HEAVY] = 1;
+    EXPECT_EQ(uses(lirien), Spell::getUpgrades(&Spells::pulse)->getBase());
+    slime.status[Status::HEAVY] = 2;
+
+    // The blow's round.
+    slime.status[Status::ENCHANTED] = 3;
+    const dev::Order makesWay = dev::chooseOrder(lirien, false);
+    EXPECT_TRUE(makesWay.what.spell() == &Spells::standby1 || makesWay.what.spell() == &Spells::standby2);
+    EXPECT_NE(uses(dravik), cut);
+    slime.status[Status::STAGGER] = 2;
+    slime.status[Status::ENCHANTED] = 2;
+    EXPECT_EQ(summons(whiskett), wolf);
+    EXPECT_NE(uses(dravik), cut);
+    slime.status[Status::STAGGER] = slime.status[Status::ENCHANTED] = slime.status[Status::FREEZE] = 1;
+    EXPECT_EQ(uses(dravik), cut);
+    slime.status[Status::ENCHANTED] = 0;
+    EXPECT_NE(uses(dravik), cut);
+}
+
 // The gunner's double dies in a blast at the whole row: once it is nearly down, a hero hurt no worse than a boss's
 // blows leave one is mended first, and while it still stands strong he is not.
 TEST(Tactics, MendsTheRowBeforeTheGunnersDoubleFalls) {

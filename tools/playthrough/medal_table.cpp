@@ -366,9 +366,14 @@ Want hardestBlowWant(const Medal& medal) {
         const int added = asATopCriticalOnAFrozenOpenFoe(hardestHit());
         stacked += fmt::format(
             "; as a top critical on a foe frozen and open to its kind besides, with nothing else "
-            "changed, the hardest would have come to {}, {} ten million: the orb shrine's slimes "
-            "stand still for it, but no rule freezes and opens the mark there yet",
-            added, added > medal.value ? "past" : "short of");
+            "changed, the hardest would have come to {}, {} ten million; at the orb shrine's slimes, each go "
+            "a meeting of its own from the save before it, the mark was opened {} times, by two gloops "
+            "in the round before the blow, and struck {} times opened, staggered and frozen, each blow so "
+            "set up a top critical three times in ten and else a critical of twice: a blow that lands on "
+            "the mark between the gloops and the stagger, as a weapon's that casts at the start of a "
+            "round, spends a stack of the opening and leaves the go without the blow, and the points for "
+            "summons at the spring come to one opening a go",
+            added, added > medal.value ? "past" : "short of", openingsBegunAtTheTireless, blowsOpenedAtTheTireless);
     }
     return {
         Needs::LegToBuild,

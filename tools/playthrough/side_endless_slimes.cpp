@@ -3,6 +3,12 @@
 // landed.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <ranges>
+#include <utility>
+#include <vector>
+
+#include "battle/battle.h"
 #include "capture/summon.h"
 #include "capture/summons.h"
 #include "overworld/map_data.h"
@@ -18,30 +24,76 @@ namespace {
 
 constexpr int kOrbShrine = 71;
 // The mouse slimes feel earth most, which Dravik's cataclysmic cut deals; Whiskett's dark slash curses them, and
-// Lirien's pulse leaves them heavy, which earth draws on. Once the blow of a million has landed, the row sets up a top
-// critical there, with Dravik striking behind the one who staggers, as in the last battle.
+// Lirien's pulse leaves them heavy, which earth draws on. Once the blow of a million has landed, the row goes on to the
+// blow of ten million, the slime opened to blows, staggered and frozen besides: Lirien stands first, for her pulse is
+// laid last of what lasts, and in the blow's round makes way for Tovrek's air strike; Whiskett and Dravik call up the
+// gloops in the round before, Whiskett freezes the slime in the blow's round, and Dravik strikes last. The points for
+// summons come back only with a fight won, and a blow that lands on the slime between the gloops and the stagger, as a
+// hero's weapon that casts at the start of a round, spends what the opening needs; so each go at it is a meeting of its
+// own, from the save before the first, until the blow lands or a go begins no opening. Once the blow is won or out of
+// reach, the top critical is set up there as in the last battle.
+constexpr int kGoesForTheOpening = 12;
+
 void atTheSpring(Journey& trip) {
     if (!trip.walker.stands("foe5")) {
         trip.pilot.run.say("  the mouse slimes are not out");
         return;
     }
-    trip.field({"Whiskett", "Dravik", "Lirien"});
+    trip.field({"Lirien", "Whiskett", "Dravik"});
     // The doll of Whiskett, called up, makes them unlucky for certain, for the top critical as in the last battle; the
-    // summon that it displaces goes back after.
-    const Summon* const doll = Summons::find("DollWhiskett");
-    Summon* const setAside = doll ? carrySummon(trip.pilot, *doll) : nullptr;
+    // gloop of crystal opens the slime to blows and the wolf dog freezes it for certain. The summons that they displace
+    // go back after, each to its own slot.
+    std::vector<std::pair<Summon*, Summon*>> carried;  // what was carried in, and what it displaced
+    for (const char* name : {"DollWhiskett", "GloopCrystal", "DogWolf"}) {
+        Summon* const summon = Summons::find(name);
+        if (!summon) continue;
+        Summon* inPlaceOf = nullptr;
+        for (auto slot = Summons::PARTY_SUMMONS.rbegin(); slot != Summons::PARTY_SUMMONS.rend(); ++slot) {
+            const bool carriedIn = std::ranges::any_of(carried, [&](const auto& pair) { return pair.first == *slot; });
+            if (*slot && !carriedIn) {
+                inPlaceOf = *slot;
+                break;
+            }
+        }
+        if (Summon* const displaced = carrySummon(trip.pilot, *summon, inPlaceOf))
+            carried.emplace_back(summon, displaced);
+        else if (std::ranges::count(Summons::PARTY_SUMMONS, summon) != 0)
+            carried.emplace_back(summon, nullptr);
+    }
     const int setUpBefore = blowsSetUpAtTheTireless, criticalBefore = blowsSetUpForATopCritical;
-    leaveOnceHeld = [] { return Medals::damage4.unlocked && Medals::criticalCondition.unlocked; };
-    strikeTheTireless = seekTheTopCritical = true;
-    trip.riskyFight("foe5", 1, [](const FightReport&) { return true; });
-    strikeTheTireless = seekTheTopCritical = false;
+    const int spAtTheSpring = Battle::SP;
+    leaveOnceHeld = [] {
+        return Medals::damage4.unlocked && Medals::criticalCondition.unlocked &&
+               (Medals::damage5.unlocked || !tirelessOpeningWithinReach());
+    };
+    strikeTheTireless = seekTheTopCritical = openTheTireless = true;
+    const int begunBefore = openingsBegunAtTheTireless, openedBefore = blowsOpenedAtTheTireless;
+    int goes = 0;
+    while (goes < kGoesForTheOpening) {
+        if (goes++ == 0) {
+            saveAndReload(trip.pilot, 3);
+        } else {
+            loadAgain(trip.pilot, 3);
+        }
+        trip.walker.settle();
+        trip.walker.wayBack = [&trip] { loadGame(trip.pilot, 3); };
+        const int begun = openingsBegunAtTheTireless;
+        trip.walker.use("foe5");
+        trip.walker.wayBack = nullptr;
+        if (Medals::damage5.unlocked || openingsBegunAtTheTireless == begun) break;
+    }
+    strikeTheTireless = seekTheTopCritical = openTheTireless = false;
     leaveOnceHeld = nullptr;
-    if (setAside) carrySummon(trip.pilot, *setAside, doll);
-    trip.pilot.run.say(
-        fmt::format("  {}; {} blows set up in full, the hardest blow so far {}; {} set up for a top "
-                    "critical",
-                    describe(trip.walker.fights.back()), blowsSetUpAtTheTireless - setUpBefore, SaveData::maxDamage,
-                    blowsSetUpForATopCritical - criticalBefore));
+    for (const auto& [summon, displaced] : carried | std::views::reverse) {
+        if (displaced) carrySummon(trip.pilot, *displaced, summon);
+    }
+    trip.pilot.run.say(fmt::format(
+        "  {}; {} blows set up in full; in {} goes, with {} points for summons at the spring, the slime opened {} "
+        "times "
+        "and struck {} times opened, staggered and frozen; the hardest blow so far {}; {} set up for a top critical",
+        describe(trip.walker.fights.back()), blowsSetUpAtTheTireless - setUpBefore, goes, spAtTheSpring,
+        openingsBegunAtTheTireless - begunBefore, blowsOpenedAtTheTireless - openedBefore, SaveData::maxDamage,
+        blowsSetUpForATopCritical - criticalBefore));
 }
 
 // Late in the side roads, with the party at its strongest and before the lumber room's door counts the medals, down by

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -1263,10 +1264,14 @@ bool keptForTheDoll(const Summon& summon) {
 // Nothing wears a foe of endless health down, and the orb shrine's slimes hit softly: the row has all the time it wants
 // for its hardest blow. The mark is the first that stands; the striker whoever of the row carries the hardest blow at
 // it, of one foe, that it does not shrug off.
+bool openingTheTireless();
+
 Foe* tirelessMark() {
-    if (!strikeTheTireless || Flags::battleEvent != Flags::INFINITE_HP || Medals::damage4.unlocked) return nullptr;
+    if (!strikeTheTireless || Flags::battleEvent != Flags::INFINITE_HP) return nullptr;
     const std::vector<Foe*> foes = openFoes();
-    return foes.empty() ? nullptr : foes.front();
+    if (foes.empty()) return nullptr;
+    if (!Medals::damage4.unlocked || openingTheTireless()) return foes.front();
+    return nullptr;
 }
 
 struct SingleBlow {
@@ -1345,36 +1350,182 @@ bool anyoneInTheRow(const std::function<bool(const Player&)>& can) {
     return std::ranges::any_of(Battle::players, [&](const Player* ally) { return !ally->dead && can(*ally); });
 }
 
+// ---- Opening the tireless mark
+
+// The blow of ten million wants the mark open to the blow's kind, frozen and staggered besides, in the round of the
+// blow: a gloop of crystal opens a foe to blows for two stacks and a gloop of stone to spells, and each hit that lands
+// on it spends a stack, as does the start of its side's turn; any blow at a frozen foe thaws it, and any at a staggered
+// one is a critical that spends a stack of the stagger. So the gloop is called up twice in the round before, for four
+// stacks, three by the blow's round if no blow lands on it meanwhile; at its start one who staggers for two stacks lays
+// them, the freeze comes just after at the cost of one of them, and the blow last, with a stack of each left. A hero's
+// haste gives him no more turns in a round than one: given before his turn it is spent on it, and given after it he
+// takes another at once.
+Status openingFor(const Spell& blow) {
+    return blow.type == Stats::MAGIC_ATTACK ? Status::INVISIBLE
+           : blow.type == Stats::ATTACK     ? Status::ENCHANTED
+                                            : Status::NONE;
+}
+
+constexpr int kOpenedStacks = 3, kStaggeredStacks = 2;
+
+// A skill of the hero's that staggers the mark for certain, two stacks at the least.
+Spell* doubleStagger(const Player& hero, const Foe& mark, bool readyOnly) {
+    for (Spell* skill : readyOnly ? readySkills(hero) : carriedSkills(hero)) {
+        if (skill->statusEffect != Status::STAGGER || skill->statusChance.empty() || !landsOn(*skill, mark)) continue;
+        if (skill->target != ONE_ENEMY && skill->target != CENTER_ENEMY && skill->target != ALL_ENEMY) continue;
+        if (atLevel(skill->statusChance, *skill) * mark.getResistance(Status::STAGGER) >= kCertain &&
+            atLevel(skill->statusDegree, *skill) >= kStaggeredStacks)
+            return skill;
+    }
+    return nullptr;
+}
+
+// What freezes the mark for certain: a summon on the party's page, or a skill of the hero's that reaches it.
+std::optional<Order> freezer(const Player& hero, const Foe& mark, bool affordableOnly = true) {
+    for (Spell* skill : readySkills(hero)) {
+        if (skill->statusEffect != Status::FREEZE || skill->statusChance.empty() || !landsOn(*skill, mark)) continue;
+        if (skill->target != ONE_ENEMY && skill->target != ALL_ENEMY) continue;
+        if (atLevel(skill->statusChance, *skill) * mark.getResistance(Status::FREEZE) >= kCertain)
+            return Order{"skill", skill, skill->target == ALL_ENEMY ? nullptr : &mark};
+    }
+    // A summon of one blow at the mark alone: one that strikes the whole side, or many times over, would spend more of
+    // the stagger.
+    if (Flags::battleEvent == Flags::ARENA_BATTLE || Flags::battleEvent == Flags::EVIL_TOVREK) return std::nullopt;
+    for (Summon* summon : Summons::PARTY_SUMMONS) {
+        if (!summon || summon->statusEffect != Status::FREEZE || summon->statusChance.empty()) continue;
+        if (summon->target != ONE_ENEMY || summon->multiMC || (affordableOnly && summon->SP > Battle::SP)) continue;
+        if (landsOn(*summon, mark) && summon->statusChance.front() * mark.getResistance(Status::FREEZE) >= kCertain)
+            return Order{"summon", *summon, &mark};
+    }
+    return std::nullopt;
+}
+
+// The points that the freeze still wants, where a summon gives it.
+int freezeCost(const Player& hero, const Foe& mark) {
+    const std::optional<Order> order = freezer(hero, mark, false);
+    if (!order || !order->what.summon()) return 0;
+    return order->what.summon()->SP;
+}
+
+// Whether the party can open the mark at all: a gloop for the blow's kind on the page, somebody to freeze it, who is
+// not the striker, and somebody, in the row or on the bench, who staggers it twice over.
+bool canOpen(const Foe& mark, const Player& striker, const Spell& blow) {
+    const Status opening = openingFor(blow);
+    if (opening == Status::NONE || !summonedGiver(opening, mark, kCertain, false)) return false;
+    if (mark.getResistance(Status::FREEZE) <= 0) return false;
+    const std::vector<Player*> everyone = Battle::allPlayers();
+    const bool freezes = std::ranges::any_of(Battle::players, [&](const Player* ally) {
+        return ally != &striker && !ally->dead && freezer(*ally, mark, false);
+    });
+    const bool staggers = std::ranges::any_of(everyone, [&](const Player* ally) {
+        return ally && ally != &striker && !ally->dead && doubleStagger(*ally, mark, false);
+    });
+    return freezes && staggers;
+}
+
+// Whether the row goes on at a foe of endless health from the blow of a million to the blow of ten million, as it does
+// while the mark can be opened.
+bool openingTheTireless() {
+    if (!openTheTireless || !strikeTheTireless || Flags::battleEvent != Flags::INFINITE_HP) return false;
+    if (!Medals::damage4.unlocked || Medals::damage5.unlocked) return false;
+    const std::vector<Foe*> foes = openFoes();
+    if (foes.empty()) return false;
+    const Player* striker = tirelessStriker(*foes.front());
+    if (!striker) return false;
+    const SingleBlow blow = hardestSingleBlow(*striker, *foes.front(), false);
+    return blow.skill && canOpen(*foes.front(), *striker, *blow.skill);
+}
+
+bool openingWithinReach() {
+    if (!openingTheTireless()) return false;
+    const Foe& mark = *openFoes().front();
+    const Player& striker = *tirelessStriker(mark);
+    const Status opening = openingFor(*hardestSingleBlow(striker, mark, false).skill);
+    if (mark.status[opening] != 0 || mark.has(Status::STAGGER) || mark.has(Status::FREEZE)) return true;
+    const Summon* gloop = summonedGiver(opening, mark, kCertain, false);
+    int freezing = std::numeric_limits<int>::max();
+    for (const Player* ally : Battle::players) {
+        if (ally != &striker && !ally->dead && freezer(*ally, mark, false))
+            freezing = std::min(freezing, freezeCost(*ally, mark));
+    }
+    return gloop && freezing != std::numeric_limits<int>::max() && Battle::SP >= 2 * gloop->SP + freezing;
+}
+
+// Whether somebody after the hero in the row, who may act yet this round, is the one wanted.
+bool laterThisRound(const Player& hero, const std::function<bool(const Player&)>& wanted) {
+    const auto& row = Battle::players;
+    const auto at = std::ranges::find(row, &hero);
+    return at != row.end() && std::any_of(at + 1, row.end(), [&](const Player* ally) {
+               return !ally->dead && ally->canTakeTurn() && !ally->turnTaken && wanted(*ally);
+           });
+}
+
+bool actsLaterThisRound(const Player& hero) {
+    return laterThisRound(hero, [](const Player&) { return true; });
+}
+
+// The round of the blow, once the mark stands open: the stagger first, by one who lays two stacks, called in from the
+// bench in the place of whoever acts first if need be, with somebody after him to freeze the mark before the striker;
+// the freeze next, which spends one of them; then the blow. What has gone astray is let fade, and the row holds its
+// blows meanwhile.
+std::optional<Order> openedRound(const Player& hero, Foe& mark, const Player& striker, Spell& blow, bool setUp) {
+    const Status opening = openingFor(blow);
+    const int open = mark.status[opening], staggered = mark.status[Status::STAGGER];
+    const bool frozen = mark.has(Status::FREEZE);
+    const Order hold{"tactics", Spells::defend};
+    if (&hero == &striker) {
+        if (!(frozen && open >= 1 && staggered >= 1 && setUp)) return hold;
+        if (hardestSingleBlow(hero, mark, true).skill != &blow) return hold;
+        ++blowsSetUpAtTheTireless;
+        ++blowsOpenedAtTheTireless;
+        return Order{"skill", &blow, &mark};
+    }
+    if (frozen || !setUp) return hold;
+    const bool strikerLater = laterThisRound(hero, [&](const Player& ally) { return &ally == &striker; });
+    const bool freezerLater = laterThisRound(
+        hero, [&](const Player& ally) { return &ally != &striker && freezer(ally, mark, false).has_value(); });
+    if (staggered == 0 && open >= kOpenedStacks && strikerLater && freezerLater) {
+        if (Spell* skill = doubleStagger(hero, mark, true))
+            return Order{"skill", skill, skill->target == ALL_ENEMY ? nullptr : &mark};
+        if (const auto order = callIn(hero, [&](const Player& benched) { return doubleStagger(benched, mark, true); }))
+            return order;
+        return hold;
+    }
+    if (staggered >= kStaggeredStacks && open >= 2 && strikerLater) {
+        if (auto order = freezer(hero, mark)) return order;
+    }
+    return hold;
+}
+
 // A curse wears the guard down by a step each round that it lasts, to the least that the foe's guard can stand at, and
 // the guard comes back once it lifts, so the mark is kept cursed throughout. Once the guard is down, the condition is
 // laid, by a blow that gives it at fair odds and is tried again till it does, and the striker tempered and made lucky,
 // each lasting a few rounds, and the rest of the row holds its blows, which could spend the condition; the striker
-// holds his blow until all of it is in place that the row can give.
+// holds his blow until all of it is in place that the row can give. Once the blow of a million has landed, and while
+// the mark can be opened, the blow of ten million is set up so too, with the mark unlucky besides, and every lasting
+// piece laid to stand two rounds more, before the mark is opened and the blow's round comes.
 std::optional<Order> strikeAtTheTireless(const Player& hero) {
     Foe* mark = tirelessMark();
     if (!mark) return std::nullopt;
     Player* striker = tirelessStriker(*mark);
     if (!striker) return std::nullopt;
     const SingleBlow blow = hardestSingleBlow(*striker, *mark, false);
+    const bool opening = openingTheTireless();
+    const Status openingKind = openingFor(*blow.skill);
+    if (opening && openingKind == Status::NONE) return std::nullopt;
+    // In the middle of the opening nothing more is laid, for a blow would spend or thaw what stands.
+    const bool midOpening = opening && (mark->status[openingKind] >= kOpenedStacks || mark->has(Status::STAGGER) ||
+                                        mark->has(Status::FREEZE));
+    // What is laid stands two rounds more at the least while the opening is sought, for the blow comes a round after
+    // the mark is opened; else one.
+    const int lasting = opening ? 2 : 1;
+
     const Stats guard = blow.skill->type == Stats::MAGIC_ATTACK ? Stats::MAGIC_DEFENCE : Stats::DEFENCE;
     const bool cursable =
         anyoneInTheRow([&](const Player& ally) { return curser(ally, *mark) != nullptr; }) || mark->has(Status::CURSE);
     constexpr double kLeastGuard = 20;
     const bool worn = mark->buffs[guard] <= std::max(mark->buffFloor(guard), kLeastGuard) + 0.5 || !cursable;
-    if (!mark->has(Status::CURSE)) {
-        if (Spell* skill = curser(hero, *mark)) return Order{"skill", skill, mark};
-    }
-    if (!worn) return &hero == striker ? std::optional<Order>{{"tactics", Spells::defend}} : std::nullopt;
-
     const Status condition = conditionFor(*striker, *blow.skill);
-    const bool conditioned =
-        condition == Status::NONE || mark->has(condition) || !anyoneInTheRow([&](const Player& ally) {
-            return giver(ally, condition, *mark, kSomeChance, false) != nullptr;
-        });
-    if (!conditioned) {
-        if (Spell* skill = giver(hero, condition, *mark, kSomeChance))
-            return Order{"skill", skill, skill->target == ALL_ENEMY ? nullptr : mark};
-    }
     // The temper raises the striker's strength for blows as well as making him brave, and the raise fades a step every
     // round: a bravery from elsewhere, as a gloop's, raises nothing, so he is tempered again unless the raise still
     // stands within two steps of what the temper gives.
@@ -1385,7 +1536,7 @@ std::optional<Order> strikeAtTheTireless(const Player& hero) {
     };
     const auto tempers = [&](const Player& ally) { return temperOf(ally) != nullptr; };
     constexpr double kFadedSteps = 10;
-    const auto raised = [&] {
+    const auto raised = [&](double faded) {
         if (blow.skill->type != Stats::ATTACK) return true;
         int most = 0;
         for (const Player* ally : Battle::players) {
@@ -1393,25 +1544,117 @@ std::optional<Order> strikeAtTheTireless(const Player& hero) {
             if (const Spell* tempering = temperOf(*ally))
                 most = std::max(most, atLevel(tempering->buffDegree, *tempering));
         }
-        return striker->buffs[Stats::ATTACK] >= 100 + most - kFadedSteps;
+        return striker->buffs[Stats::ATTACK] >= 100 + most - faded;
     };
-    const bool brave = (striker->has(Status::BRAVE) && raised()) || !anyoneInTheRow(tempers);
+    const auto givesCondition = [&](const Player& ally) {
+        return condition != Status::NONE && giver(ally, condition, *mark, kSomeChance, false) != nullptr;
+    };
+    const auto givesLuck = [&](const Player& ally) {
+        return giver(ally, Status::GOOD_LUCK, *striker, 0, false) != nullptr;
+    };
+    const auto givesBadLuck = [&](const Player& ally) {
+        return giver(ally, Status::BAD_LUCK, *mark, kSomeChance, false) != nullptr;
+    };
+    // Standing in the blow's round: at least a stack of each, the temper's raise within two steps.
+    const bool conditionedNow = condition == Status::NONE || mark->has(condition) || !anyoneInTheRow(givesCondition);
+    const bool braveNow = (striker->has(Status::BRAVE) && raised(kFadedSteps)) || !anyoneInTheRow(tempers);
+    const bool luckyNow = striker->has(Status::GOOD_LUCK) || !anyoneInTheRow(givesLuck);
+    const bool unluckyNow =
+        !opening || mark->has(Status::BAD_LUCK) ||
+        (!anyoneInTheRow(givesBadLuck) && !summonedGiver(Status::BAD_LUCK, *mark, kSomeChance, false));
+    if (midOpening)
+        return openedRound(hero, *mark, *striker, *blow.skill,
+                           worn && mark->has(Status::CURSE) && conditionedNow && braveNow && luckyNow && unluckyNow);
+
+    if (mark->status[Status::CURSE] < lasting) {
+        if (Spell* skill = curser(hero, *mark)) return Order{"skill", skill, mark};
+    }
+    if (!worn) return &hero == striker ? std::optional<Order>{{"tactics", Spells::defend}} : std::nullopt;
+
+    const bool conditioned =
+        condition == Status::NONE || mark->status[condition] >= lasting || !anyoneInTheRow(givesCondition);
+    // The condition lasts two rounds: while the opening is sought it is laid last, just before the gloop, or it would
+    // be laid again every round and crowd out what its giver gives besides.
+    const auto lay = [&]() -> std::optional<Order> {
+        if (conditioned) return std::nullopt;
+        if (Spell* skill = giver(hero, condition, *mark, kSomeChance))
+            return Order{"skill", skill, skill->target == ALL_ENEMY ? nullptr : mark};
+        return std::nullopt;
+    };
+    if (!opening) {
+        if (auto order = lay()) return order;
+    }
+    const bool brave = (striker->status[Status::BRAVE] >= lasting && raised(kFadedSteps - 5 * (lasting - 1))) ||
+                       !anyoneInTheRow(tempers);
     if (!brave) {
         const std::vector<Spell*> ready = readySkills(hero);
         const auto tempering = std::ranges::find(ready, &Spells::temper, &Spell::getBase);
         if (tempering != ready.end()) return Order{"skill", *tempering, striker};
     }
     // Good luck raises a brave striker's odds to a critical every time.
-    const bool lucky = striker->has(Status::GOOD_LUCK) || !anyoneInTheRow([&](const Player& ally) {
-                           return giver(ally, Status::GOOD_LUCK, *striker, 0, false) != nullptr;
-                       });
+    const bool lucky = striker->status[Status::GOOD_LUCK] >= lasting || !anyoneInTheRow(givesLuck);
     if (!lucky) {
         if (Spell* skill = giver(hero, Status::GOOD_LUCK, *striker, 0)) return Order{"skill", skill, striker};
     }
-    if (&hero == striker && conditioned && brave && lucky) {
-        if (const SingleBlow now = hardestSingleBlow(hero, *mark, true); now.skill == blow.skill) {
-            ++blowsSetUpAtTheTireless;
-            return Order{"skill", blow.skill, mark};
+    if (!opening) {
+        if (&hero == striker && conditioned && brave && lucky) {
+            if (const SingleBlow now = hardestSingleBlow(hero, *mark, true); now.skill == blow.skill) {
+                ++blowsSetUpAtTheTireless;
+                return Order{"skill", blow.skill, mark};
+            }
+        }
+        return Order{"tactics", Spells::defend};
+    }
+
+    // Bad luck on the mark besides, for the top critical, by a blow that lays it at fair odds, else by a summon.
+    const bool unlucky = mark->status[Status::BAD_LUCK] >= lasting ||
+                         (!anyoneInTheRow(givesBadLuck) && !summonedGiver(Status::BAD_LUCK, *mark, kSomeChance, false));
+    if (!unlucky) {
+        if (Spell* skill = giver(hero, Status::BAD_LUCK, *mark, kSomeChance))
+            return Order{"skill", skill, skill->target == ALL_ENEMY ? nullptr : mark};
+        if (!anyoneInTheRow(givesBadLuck)) {
+            if (Summon* summon = summonedGiver(Status::BAD_LUCK, *mark, kSomeChance))
+                return Order{"summon", *summon, mark};
+        }
+    }
+    // One who has nothing to give makes way for one on the bench who gives what the row lacks: the one called in to
+    // stagger steps back so for whoever he stood in for.
+    const auto givesAPiece = [&](const Player& ally) {
+        const bool badLuckElsewhere =
+            anyoneInTheRow([&](const Player& other) { return &other != &ally && givesBadLuck(other); });
+        return curser(ally, *mark) || givesCondition(ally) || tempers(ally) || givesLuck(ally) ||
+               (givesBadLuck(ally) && !badLuckElsewhere);
+    };
+    if (&hero != striker && !givesAPiece(hero)) {
+        const auto lacking = [&](const Player& benched) {
+            return (curser(benched, *mark) && !cursable) ||
+                   (givesCondition(benched) && !anyoneInTheRow(givesCondition)) ||
+                   (givesLuck(benched) && !anyoneInTheRow(givesLuck)) ||
+                   (givesBadLuck(benched) && !anyoneInTheRow(givesBadLuck));
+        };
+        if (auto order = callIn(hero, lacking)) return order;
+    }
+    // With every piece in place for two rounds more and one ready to stagger twice over in the next, the gloop is
+    // called up, twice in the round, so the first only where somebody acts after the caller.
+    if (auto order = lay()) return order;
+    const bool settled = worn && mark->status[Status::CURSE] >= lasting && conditioned && brave && lucky && unlucky;
+    const bool staggerReady = std::ranges::any_of(Battle::allPlayers(), [&](const Player* ally) {
+        return ally && ally != striker && !ally->dead && doubleStagger(*ally, *mark, true);
+    });
+    Summon* gloop = summonedGiver(openingKind, *mark, kCertain, false);
+    const int open = mark->status[openingKind];
+    if (settled && staggerReady && gloop) {
+        const int gloopsLeft = open >= kOpenedStacks - 1 ? 1 : 2;
+        int freezing = std::numeric_limits<int>::max();
+        for (const Player* ally : Battle::players) {
+            if (ally != striker && !ally->dead && freezer(*ally, *mark, false))
+                freezing = std::min(freezing, freezeCost(*ally, *mark));
+        }
+        const bool affordable =
+            freezing != std::numeric_limits<int>::max() && Battle::SP >= gloop->SP * gloopsLeft + freezing;
+        if (affordable && (gloopsLeft == 1 || actsLaterThisRound(hero))) {
+            if (open == 0) ++openingsBegunAtTheTireless;
+            return Order{"summon", *gloop, mark};
         }
     }
     return Order{"tactics", Spells::defend};
@@ -1957,6 +2200,10 @@ std::optional<Order> openWithTheLimit(const Player& hero) {
 }
 
 }  // namespace
+
+bool tirelessOpeningWithinReach() {
+    return openingWithinReach();
+}
 
 Order chooseOrder(const Player& hero, bool collecting) {
     if (lastRoundBeforeTheStone() || catsDoubleNearlyDown()) return attack(hero);

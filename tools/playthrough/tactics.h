@@ -129,6 +129,19 @@ inline bool strikeTheTireless = false;
 // How many blows have been struck so at foes of endless health.
 inline int blowsSetUpAtTheTireless = 0;
 
+// Whether, at foes of endless health, once the blow of a million has landed there, the row goes on to the blow of ten
+// million: the mark set up as for the million and made unlucky besides, then opened to the blow's kind by a gloop
+// called up twice in the round before the blow, and in the blow's round staggered twice over and frozen just before it.
+inline bool openTheTireless = false;
+
+// How many times the mark has been opened for it, and how many blows have been struck at it opened, staggered and
+// frozen.
+inline int openingsBegunAtTheTireless = 0, blowsOpenedAtTheTireless = 0;
+
+// Whether that blow is still sought and within the party's reach: the mark opening already, or points enough at hand
+// for the two gloops and the freeze.
+bool tirelessOpeningWithinReach();
+
 // The kind of foe whose own fall wins the medal played for, whatever becomes of the battle after: it is struck before
 // any other, as one does who plays for the medal of a boss that fights beside others. Empty: none.
 inline std::string_view felledFirst;
