@@ -349,6 +349,15 @@ std::string describe(const HardestHit& hit) {
     return fmt::format("{}, {}'s {} on {}{}", hit.dealt, hit.by, hit.with, hit.on, how);
 }
 
+// What two gloops of crystal and the wolf dog's freeze cost, the opening of a mark at the orb shrine's slimes.
+int pointsForAnOpening() {
+    int cost = 0;
+    for (const auto& [name, times] : {std::pair{"GloopCrystal", 2}, {"DogWolf", 1}}) {
+        if (const Summon* summon = Summons::find(name)) cost += summon->SP * times;
+    }
+    return cost;
+}
+
 // The two hardest blows: what the road's hardest came to, and what a blow stacks to pass them. The floating number adds
 // up the hits that land on a standing foe while it shows, and no foe's health caps the blow that fells it.
 Want hardestBlowWant(const Medal& medal) {
@@ -372,8 +381,10 @@ Want hardestBlowWant(const Medal& medal) {
             "set up a top critical three times in ten and else a critical of twice: a blow that lands on "
             "the mark between the gloops and the stagger, as a weapon's that casts at the start of a "
             "round, spends a stack of the opening and leaves the go without the blow, and the points for "
-            "summons at the spring come to one opening a go",
-            added, added > medal.value ? "past" : "short of", openingsBegunAtTheTireless, blowsOpenedAtTheTireless);
+            "summons, which come only with foes felled, came to {} at the most at the spring, where an "
+            "opening wants {}",
+            added, added > medal.value ? "past" : "short of", openingsBegunAtTheTireless, blowsOpenedAtTheTireless,
+            mostPointsAtTheTireless, pointsForAnOpening());
     }
     return {
         Needs::LegToBuild,

@@ -62,6 +62,7 @@ void atTheSpring(Journey& trip) {
     }
     const int setUpBefore = blowsSetUpAtTheTireless, criticalBefore = blowsSetUpForATopCritical;
     const int spAtTheSpring = Battle::SP;
+    mostPointsAtTheTireless = std::max(mostPointsAtTheTireless, spAtTheSpring);
     leaveOnceHeld = [] {
         return Medals::damage4.unlocked && Medals::criticalCondition.unlocked &&
                (Medals::damage5.unlocked || !tirelessOpeningWithinReach());
@@ -96,6 +97,16 @@ void atTheSpring(Journey& trip) {
         blowsSetUpForATopCritical - criticalBefore));
 }
 
+void toTheSpring(Journey& trip) {
+    if (MapData::mapNo != 142) trip.pass({142});
+    trip.pass({141});
+    fromTheGullet(trip, "cat7", "cat8", [&trip] {
+        trip.pass({68, 66, 67, 69, kOrbShrine});
+        atTheSpring(trip);
+        trip.pass({69, 67, 66, 64, 62, 60});
+    });
+}
+
 // Late in the side roads, with the party at its strongest and before the lumber room's door counts the medals, down by
 // the Catwalk's cat for the village green and back up by the river landing's.
 const SideLeg kTheEndlessSlimes{294.5,
@@ -103,15 +114,15 @@ const SideLeg kTheEndlessSlimes{294.5,
                                 {},
                                 {},
                                 {{"medal won: a blow of more than a million", [] { return Medals::damage4.unlocked; }}},
-                                [](Journey& trip) {
-                                    if (MapData::mapNo != 142) trip.pass({142});
-                                    trip.pass({141});
-                                    fromTheGullet(trip, "cat7", "cat8", [&trip] {
-                                        trip.pass({68, 66, 67, 69, kOrbShrine});
-                                        atTheSpring(trip);
-                                        trip.pass({69, 67, 66, 64, 62, 60});
-                                    });
-                                }};
+                                toTheSpring};
+
+// The points for summons come only with foes felled, and the side roads' last fights before the slimes, as the rush
+// hall's, may leave too few for an opening; so the party comes back at the very end of the side roads, after the
+// camps and bosses since, for the blow of ten million if it is still to win.
+const SideLeg kTheEndlessSlimesAgain{300.7, "the orb shrine's slimes, again", {}, {}, {}, [](Journey& trip) {
+                                         if (Medals::damage5.unlocked) return;
+                                         toTheSpring(trip);
+                                     }};
 
 }  // namespace
 }  // namespace vm::dev

@@ -138,6 +138,9 @@ inline bool openTheTireless = false;
 // frozen.
 inline int openingsBegunAtTheTireless = 0, blowsOpenedAtTheTireless = 0;
 
+// The most points for summons that the party has brought to a foe of endless health, where the opening is sought.
+inline int mostPointsAtTheTireless = 0;
+
 // Whether that blow is still sought and within the party's reach: the mark opening already, or points enough at hand
 // for the two gloops and the freeze.
 bool tirelessOpeningWithinReach();
