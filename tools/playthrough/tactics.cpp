@@ -1423,9 +1423,9 @@ bool canOpen(const Foe& mark, const Player& striker, const Spell& blow) {
     return freezes && staggers;
 }
 
-// Whether the row goes on at a foe of endless health from the blow of a million to the blow of ten million, as it does
-// while the mark can be opened.
-bool openingTheTireless() {
+// Whether the party could open the mark at a foe of endless health for the blow of ten million, once the blow of a
+// million has landed there.
+bool openingPossible() {
     if (!openTheTireless || !strikeTheTireless || Flags::battleEvent != Flags::INFINITE_HP) return false;
     if (!Medals::damage4.unlocked || Medals::damage5.unlocked) return false;
     const std::vector<Foe*> foes = openFoes();
@@ -1436,8 +1436,9 @@ bool openingTheTireless() {
     return blow.skill && canOpen(*foes.front(), *striker, *blow.skill);
 }
 
+// Whether it is within reach: the mark opening already, or points at hand for two gloops and the freeze.
 bool openingWithinReach() {
-    if (!openingTheTireless()) return false;
+    if (!openingPossible()) return false;
     const Foe& mark = *openFoes().front();
     const Player& striker = *tirelessStriker(mark);
     const Status opening = openingFor(*hardestSingleBlow(striker, mark, false).skill);
@@ -1449,6 +1450,12 @@ bool openingWithinReach() {
             freezing = std::min(freezing, freezeCost(*ally, mark));
     }
     return gloop && freezing != std::numeric_limits<int>::max() && Battle::SP >= 2 * gloop->SP + freezing;
+}
+
+// Whether the row goes on so from the blow of a million to the blow of ten million: while it is within reach. Else the
+// top critical is set up there instead.
+bool openingTheTireless() {
+    return openingWithinReach();
 }
 
 // Whether somebody after the hero in the row, who may act yet this round, is the one wanted.
