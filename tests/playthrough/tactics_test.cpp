@@ -1843,6 +1843,21 @@ TEST(Tactics, OpensStaggersAndFreezesAFoeOfEndlessHealthForTheBlowOfTenMillion) 
     EXPECT_NE(uses(dravik), cut);
     slime.status[Status::STAGGER] = slime.status[Status::ENCHANTED] = slime.status[Status::FREEZE] = 1;
     EXPECT_EQ(uses(dravik), cut);
+    // Tovrek, once in the row, takes the mark from nobody, though his own blow untempered would count harder.
+    const auto benched =
+        std::ranges::find_if(Battle::standbyPlayers, [](const auto& hero) { return hero && hero->playerNo == 3; });
+    ASSERT_NE(benched, Battle::standbyPlayers.end());
+    Player* const tovrek = benched->get();
+    tovrek->skillsMain.at(1) = &Spells::cataclysmiccut;
+    tovrek->buffs[Stats::ATTACK] = 100;
+    tovrek->bonus[Stats::ATTACK] *= 3;
+    Player* const leaving = Battle::players.front();
+    Battle::players.front() = tovrek;
+    *benched = leaving;
+    EXPECT_EQ(uses(dravik), cut);
+    Battle::players.front() = leaving;
+    *benched = tovrek;
+    tovrek->bonus[Stats::ATTACK] /= 3;
     slime.status[Status::ENCHANTED] = 0;
     EXPECT_NE(uses(dravik), cut);
 }

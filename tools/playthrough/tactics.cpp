@@ -1311,11 +1311,16 @@ double temperedBy(const Player& striker, const Spell& blow) {
     return std::max(1.0, (100.0 + most) / striker.buffs[Stats::ATTACK]);
 }
 
+Spell* doubleStagger(const Player& hero, const Foe& mark, bool readyOnly);
+
+// While the blow of ten million is sought, whoever staggers twice over is called in to lay the stagger in the blow's
+// round and is no striker, or the one set up for the blow would lose the mark to him there.
 Player* tirelessStriker(const Foe& mark) {
     Player* striker = nullptr;
     double hardest = 0;
+    const bool opening = openTheTireless && Medals::damage4.unlocked && !Medals::damage5.unlocked;
     for (Player* ally : Battle::players) {
-        if (ally->dead) continue;
+        if (ally->dead || (opening && doubleStagger(*ally, mark, false))) continue;
         const SingleBlow best = hardestSingleBlow(*ally, mark, false);
         const double blow = best.skill ? best.force * temperedBy(*ally, *best.skill) : 0;
         if (blow > hardest) {
