@@ -313,18 +313,20 @@ bool owns(std::string_view kind) {
     return std::ranges::count(Summons::OWNED_SUMMONS, Summons::find(kind)) != 0;
 }
 
-// A boss of a proud kind, sought so, is boxed as the omega dragon is: good luck is lent to the thrower and ailments
-// laid on it once it is nearly down.
-void boxTheBoss(Journey& trip, const Cabinet& cabinet, const std::string& kind, int goes = 5, bool sought = false) {
+// At the end of the side roads, a boss is boxed as the omega dragon is, good luck lent to the thrower and ailments laid
+// on it once it is nearly down; and a go lost that kept it stands, for nothing after it would go otherwise for it but
+// the last battle, whose coffee is bought back on the way.
+void boxTheBoss(Journey& trip, const Cabinet& cabinet, const std::string& kind, int goes = 5, bool atTheEnd = false) {
     const int outside = MapData::mapNo;
     trip.pass({cabinet.room});
     boxTheCabinetBosses = true;
-    if (sought) proudKindSought = kind;
+    if (atTheEnd) proudKindSought = kind;
     bestBoxedScore = 0;
     int gone = 0;
     for (; gone < goes && !owns(kind) && trip.walker.stands("foe0"); ++gone) {
         // A go lost sends the party back into the room fallen, with its stores spent, whatever the box kept.
-        if (!trip.riskyFight("foe0", 1) || !owns(kind)) loadAgain(trip.pilot, 3);
+        const bool won = trip.riskyFight("foe0", 1);
+        if (!owns(kind) || (!won && !atTheEnd)) loadAgain(trip.pilot, 3);
         trip.pilot.run.say(describe(trip.walker.fights.back()));
     }
     boxTheCabinetBosses = false;
@@ -376,11 +378,12 @@ const SideLeg kTheCabinetBosses{280, "the cabinets' bosses", {}, {}, {}, boxTheC
 // fresh one for any that falls, the snakes, which call a fresh one into any place left empty, and the guoye behind the
 // ice hall's monoliths, if they are down. Each is boxed as the omega dragon is, with good luck lent and ailments laid
 // once it is nearly down, by the row that beat it, but the poles, which the friendships' row beat, by Dravik, Lirien
-// and Tovrek; a go lost, or won with none kept, is loaded again. The last battle wants the summon gauge and the coffee
-// that wakes the fallen, and these fights want the coffee too: no summon is called up in them, and the party fills up
-// with coffee and burgers at the town's pub before them and leaves it after with as many as it came with. Not come back
-// for is the maw, of catch rate 3, which shrugs off freezing, stunning, a syphon, a curse and weakness wholly: so
-// boxed, it came at best to 37 to 44 of the hundred that a box needs on seeds 1 to 3.
+// and Tovrek; a go with none kept is loaded again, but a go lost that kept one stands: the party wakes its fallen with
+// the coffee bought and goes on, as a player would who had his box. The last battle wants the summon gauge and the
+// coffee that wakes the fallen, and these fights want the coffee too: no summon is called up in them, and the party
+// fills up with coffee and burgers at the town's pub before them and leaves it after with as many as it came with. Not
+// come back for is the maw, of catch rate 3, which shrugs off freezing, stunning, a syphon, a curse and weakness
+// wholly: so boxed, it came at best to 37 to 44 of the hundred that a box needs on seeds 1 to 3.
 void boxTheLastCabinetsBosses(Journey& trip) {
     constexpr int kGoes = 5;
     if (MapData::mapNo != 142) trip.pass({142});
@@ -420,8 +423,9 @@ void boxTheLastCabinetsBosses(Journey& trip) {
         trip.pass({31, 30, 26, 22});
     });
     keepTheSummonGauge = false;
-    // Back at the pub, the party leaves with the coffee and burgers that it came with.
+    // Back at the pub, the party, its fallen woken, leaves with the coffee and burgers that it came with.
     trip.pass({140, 125, 124, 123, 114, 113, 112, 109, 184});
+    recover(trip.pilot);
     trip.walker.use("shop0");
     stockUp(trip.pilot, held);
     trip.walker.use("shop0");
