@@ -58,11 +58,13 @@ const std::vector<Double>& theFourMirrors() {
 // and the bench the next, is braced for as any charge is. Its blows outrun any mending, so a hero worn thin makes way
 // for one on the bench who is well, and mends there, and the row is given second lives, under which it keeps what the
 // battle has raised: Whiskett, who gives them, meets it from the first round beside Dravik and Tovrek, and once it is
-// nearly down the row only strikes. Even so it may outlast a go, and the party, which has come through the whole
-// temple for it, goes in as often as on a last visit.
+// nearly down the row only strikes. Its meal raises its strength and magic by four fifths, its guard its guards, and
+// either lasts for rounds, so the row takes back with a dispel whatever they have raised, as it does a praetorian's
+// war cries: Whiskett's star blast dispels it as often as not. Even so it may outlast a go, and the party, which has
+// come through the whole temple for it, goes in as often as on a last visit.
 const Double kFifthDouble{{"foe0", {}, "evilwhiskett", {"Dravik", "Whiskett", "Tovrek"}},
                           Flags::EVIL_WHISKETT_DEFEATED,
-                          {&reckonTheResistanceToLowering, &restTheWorn},
+                          {&reckonTheResistanceToLowering, &restTheWorn, &dispelTheRaised},
                           kLastVisitTries};
 
 // At the last visit a double that has outlasted every go on the difficulty that the game is played on is met again
