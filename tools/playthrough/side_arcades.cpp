@@ -413,7 +413,7 @@ void boxTheLastCabinetsBosses(Journey& trip) {
         boxTheBoss(trip, kPumpkus, "ArcadePumpkus", kGoes, true);
         trip.pass({60});
     });
-    // The oven under the first sand cave, by the Catwalk's cat there.
+    // The oven under the first sand cave, by the harbour's warp cat.
     fromTheGullet(trip, "cat1", [&trip] {
         trip.pass({26, 30, 31, 166});
         trip.field({"Whiskett", "Lirien", "Dravik"});
