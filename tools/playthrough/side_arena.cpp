@@ -27,6 +27,10 @@ constexpr int kLobby = 313, kBouts = 10;
 // A bout is short, and a lone hero is felled by a lucky run of blows as often as by a strong foe: a player tries again
 // a few more times than at a camp.
 constexpr int kBoutTries = 8;
+// Tovrek's chompers, fish and boss fell him in one to three rounds at most tries, by the run of their blows, and fall
+// to him only at one try in ten or so: on coming back, with the bubble ring for his bombs, he tries each of his bouts
+// three times as often. At the islands his bombs, which nothing but the ring stops, end his gauntlet whatever he tries.
+constexpr int kTovreksTries = 24;
 // Tovrek's sixth bout is four bombs whose counts run out together. The earthquake's heavy blow is of strength, but its
 // second, the acid's and the shockwave's are earth, bio and wind; the nuke is the one defused.
 constexpr int kBombsBout = 5;
@@ -113,13 +117,16 @@ Gauntlet runTheGauntlet(Journey& trip, int number, std::string_view mildWhen) {
     // them.
     std::optional<Lent> ring;
     if (number == 3) ring.emplace(trip, hero, Spells::bubbleringP);
-    const bool defusing = Spells::inUseBy(Spells::bubbleringP) - 1 == number;
+    const bool defusing = number == 3 && Spells::inUseBy(Spells::bubbleringP) - 1 == number;
     std::vector<LentFlair> flairs;
     if (defusing) flairs = freeFlairs(trip.pilot, hero, kBlasts);
     const std::string gate = fmt::format("door{}", number);
     trip.walker.goThrough(gate);
     // A lone hero's bout is a challenge played to be won, as a boss is, with the hoard.
     asForABoss = fightingAlone = true;
+    // Tovrek's magma hydra and war mammoth outlast his blows, and the mammoth fears bio and poison: on coming back his
+    // gas keeps them poisoned, which wears a share of their health away each round whatever their guard.
+    keepTheGreatFoePoisoned = defusing;
     Gauntlet gauntlet;
     for (int& won = gauntlet.won; won < kBouts; ++won) {
         // For the bombs, he braces in a hat that hides him from blows of strength, and wears the wards; the dressing
@@ -135,7 +142,7 @@ Gauntlet runTheGauntlet(Journey& trip, int number, std::string_view mildWhen) {
         }
         // At the boss, a full limit gauge is spent before anything else.
         atTheGauntletsBoss = won == kBouts - 1;
-        const bool beaten = trip.riskyFight(fmt::format("foe{}", won), kBoutTries);
+        const bool beaten = trip.riskyFight(fmt::format("foe{}", won), defusing ? kTovreksTries : kBoutTries);
         atTheGauntletsBoss = false;
         if (ready) trip.walker.beforeBattle = ready;
         if (!beaten) {
@@ -144,7 +151,7 @@ Gauntlet runTheGauntlet(Journey& trip, int number, std::string_view mildWhen) {
         }
         if (won == kBouts - 1) trip.expectOptionalBoss(trip.walker.fights.back().formation, mildWhen);
     }
-    asForABoss = fightingAlone = false;
+    asForABoss = fightingAlone = keepTheGreatFoePoisoned = false;
     trip.walker.explore();
     trip.walker.goThrough(gate);
     if (lent) putAside(trip.pilot, hero, Spells::heal);
@@ -164,13 +171,16 @@ bool allDone() {
 
 // From the ring beach into the lobby, each hero whose gauntlet is not done yet down to his bouts in turn, the champions
 // of the lobby talked to and their prizes taken, and out to the islands again. Tells how far each hero came. A boss
-// that is mild `mildWhen` is only told.
-void playTheGauntlets(Journey& trip, std::string_view heading, std::string_view mildWhen = {}) {
+// that is mild `mildWhen` is only told. Tovrek, who may try his bouts many times over on coming back, goes down last
+// there, so that his tries move the dice of no other gauntlet.
+void playTheGauntlets(Journey& trip, std::string_view heading, std::string_view mildWhen = {},
+                      bool tovrekLast = false) {
     static constexpr std::array<std::string_view, 5> kHeroes{"Dravik", "Lirien", "Tovrek", "Mireth", "Whiskett"};
     trip.pass({311, kLobby});
     std::string told;
     spareTheShedIdols = true;
-    for (int hero = 1; hero <= 5; ++hero) {
+    const std::array<int, 5> order = tovrekLast ? std::array{1, 2, 4, 5, 3} : std::array{1, 2, 3, 4, 5};
+    for (const int hero : order) {
         if (kDone[hero - 1]->quantity != 0) continue;
         const Gauntlet gauntlet = runTheGauntlet(trip, hero, mildWhen);
         told += fmt::format("{}{} {} of {}{}", told.empty() ? "" : ", ", kHeroes[hero - 1], gauntlet.won, kBouts,
@@ -203,7 +213,8 @@ const SideLeg kArenaAgain{281, "the arena, again", {}, {}, {}, [](Journey& trip)
                                   sailToTheLastIslands(trip);
                                   playTheGauntlets(trip, "the arena's bouts won on coming back",
                                                    "for a hero who comes back with the gear forged and the skills "
-                                                   "learned since the islands");
+                                                   "learned since the islands",
+                                                   true);
                                   trip.pass({309, 308, 302, 300, 115, 116, 113});
                               });
                           }};
