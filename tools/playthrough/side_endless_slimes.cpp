@@ -64,8 +64,7 @@ void atTheSpring(Journey& trip) {
     const int spAtTheSpring = Battle::SP;
     mostPointsAtTheTireless = std::max(mostPointsAtTheTireless, spAtTheSpring);
     leaveOnceHeld = [] {
-        return Medals::damage4.unlocked && Medals::criticalCondition.unlocked &&
-               (Medals::damage5.unlocked || !tirelessOpeningWithinReach());
+        return Medals::damage4.unlocked && (Medals::damage5.unlocked || !tirelessOpeningWithinReach());
     };
     strikeTheTireless = seekTheTopCritical = openTheTireless = true;
     const int begunBefore = openingsBegunAtTheTireless, openedBefore = blowsOpenedAtTheTireless;
@@ -83,7 +82,20 @@ void atTheSpring(Journey& trip) {
         trip.walker.wayBack = nullptr;
         if (Medals::damage5.unlocked || openingsBegunAtTheTireless == begun) break;
     }
-    strikeTheTireless = seekTheTopCritical = openTheTireless = false;
+    // The top critical, if still to win, is set up in a meeting of its own with the row as for it in the last battle,
+    // Dravik striking behind the one who staggers: with Lirien first and Dravik last, Whiskett stands just before him,
+    // who cannot stagger and stays for the pieces that only he gives.
+    openTheTireless = false;
+    if (!Medals::criticalCondition.unlocked && Medals::damage4.unlocked && trip.walker.stands("foe5")) {
+        trip.field({"Whiskett", "Dravik", "Lirien"});
+        leaveOnceHeld = [] { return Medals::criticalCondition.unlocked; };
+        saveAndReload(trip.pilot, 3);
+        trip.walker.settle();
+        trip.walker.wayBack = [&trip] { loadGame(trip.pilot, 3); };
+        trip.walker.use("foe5");
+        trip.walker.wayBack = nullptr;
+    }
+    strikeTheTireless = seekTheTopCritical = false;
     leaveOnceHeld = nullptr;
     for (const auto& [summon, displaced] : carried | std::views::reverse) {
         if (displaced) carrySummon(trip.pilot, *displaced, summon);
