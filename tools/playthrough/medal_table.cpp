@@ -132,7 +132,9 @@ const std::map<const Medal*, Want>& wants() {
           "each that held out, the witch's with Mireth in the faithful crate and the party's coffee filled up on the "
           "way, and then five on \"easy\" and five on \"zero\" for each that held out even so; the fifth, three times "
           "as hardy as the four, acting twice a round and fearing no element, fell in 8, 1 and 4 of forty "
-          "goes on \"normal\" on seeds 1, 5 and 8, and in 18, 8 and 18 of twenty on \"easy\""}},
+          "goes on \"normal\" on seeds 1, 5 and 8, and in 18, 8 and 18 of twenty on \"easy\"; once the row took "
+          "back with a dispel what its meals and guards raised, in 3, 4 and 5 of twenty on \"normal\" from the "
+          "saves of seeds 3, 5 and 8, where it had fallen in 0 and 0 of twenty and 1 of seventeen"}},
         {&dungeonCrawler,
          {LegToBuild,
           "the five super bosses in their rooms, of which the giga tank of the mineshaft, which heals every round "

@@ -1,6 +1,8 @@
 // The Temple of Trials behind Cinder Mere's cliff door, which lets in only those who have beaten the five great foes
 // of the world: the hall of the four mirrors, each holding a dark copy of a hero, and the fifth beyond the skull gate.
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -74,18 +76,29 @@ const Double kFifthDouble{{"foe0", {}, "evilwhiskett", {"Dravik", "Whiskett", "T
 // the difficulty is put back.
 constexpr std::array kDifficultiesDown{Options::EASY, Options::ZERO};
 
+// Tells how the goes at a double went on the difficulty at hand: at which it fell, or how many it outlasted.
+void tellTheGoes(const Journey& trip, const Double& double_, std::size_t foughtBefore, bool beaten) {
+    const auto goes =
+        std::count_if(trip.walker.fights.begin() + static_cast<std::ptrdiff_t>(foughtBefore), trip.walker.fights.end(),
+                      [&](const FightReport& fight) { return fight.formation == double_.boss.formation; });
+    trip.pilot.run.say(fmt::format("  {} on \"{}\": {} {}", double_.boss.formation, Options::difficultyName(),
+                                   beaten ? "fell at go" : "held out, goes:", goes));
+}
+
 // Meets a double with the rules that its fight calls for switched on for it alone, as often as its own goes, or as
 // given; and, at the last visit, turned down if it holds out.
 void meetDouble(Journey& trip, const Double& double_, int tries = 0, bool lastVisit = false) {
     for (bool* rule : double_.rules) *rule = true;
+    std::size_t foughtBefore = trip.walker.fights.size();
     bool beaten = meetSuperBoss(trip, double_.boss, tries != 0 ? tries : double_.tries);
+    tellTheGoes(trip, double_, foughtBefore, beaten);
     const Options::Difficulty playedOn = Options::difficulty;
     for (const Options::Difficulty difficulty : kDifficultiesDown) {
         if (beaten || !lastVisit || difficulty >= playedOn) break;
         chooseDifficulty(trip.pilot, difficulty);
+        foughtBefore = trip.walker.fights.size();
         beaten = meetSuperBoss(trip, double_.boss);
-        trip.pilot.run.say(fmt::format("  {} on \"{}\": {}", double_.boss.formation, Options::difficultyName(),
-                                       beaten ? "fell" : "held out"));
+        tellTheGoes(trip, double_, foughtBefore, beaten);
     }
     chooseDifficulty(trip.pilot, playedOn);
     for (bool* rule : double_.rules) *rule = false;
