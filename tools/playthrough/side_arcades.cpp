@@ -279,8 +279,19 @@ const SideLeg kMawCabinet{240, "maw's cabinet", {}, {}, {}, [](Journey& trip) {
 // seed 27 the maw all twenty of its two visits when the last had fifteen.
 constexpr int kLastCabinetTries = 2 * kLastVisitTries;
 
+// The hall of mirrors and the fights since spend the coffee that wakes the row, which a berserk firebird fells again
+// and again: the party fills up at the town's pub first, from the shelf. On seed 12 it came to this visit with 26 cups,
+// where it had come to the first with 97, and every one of the thirty goes ended after 31 to 40 falls, where the goes
+// of the first had lasted through 103 to 110.
 const SideLeg kPhoenixCabinetAgain{282, "phoenix's cabinet, again", {}, {}, beaten({&kPhoenix}), [](Journey& trip) {
-                                       if (kPhoenix.beaten.quantity == 0) intoTheOven(trip, kLastCabinetTries);
+                                       if (kPhoenix.beaten.quantity != 0) return;
+                                       fromTheShelfToTown(trip, [&trip] {
+                                           trip.pass({112, 109, 184});
+                                           trip.walker.use("shop0");
+                                           stockUp(trip.pilot, {{&Items::coffee, 99}, {&Items::burger, 20}});
+                                           trip.pass({109, 112, 113});
+                                       });
+                                       intoTheOven(trip, kLastCabinetTries);
                                    }};
 
 // The hall of mirrors and the fights since spend the stores that the maw calls for, and the town's pub lies on the way
