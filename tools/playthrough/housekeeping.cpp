@@ -541,21 +541,6 @@ void stockUp(Pilot& pilot, const std::vector<std::pair<Item*, int>>& wanted, int
     shop(pilot, wanted, goldToKeep);
 }
 
-void sellDown(Pilot& pilot, const std::vector<std::pair<Item*, int>>& kept) {
-    pilot.press("shopMenu/sell");
-    for (const auto& [item, keep] : kept) {
-        const int count = item->quantity - keep;
-        if (count <= 0) continue;
-        pilot.press("shopMenu/" + item->key);
-        for (int more = 1; more < count; ++more) pilot.press("shopMenu/more1");
-        pilot.press("shopMenu/confirm");
-        if (item->quantity != keep) throw Fault(item->key + " was not sold");
-        pilot.note("sales");
-    }
-    pilot.press("shopMenu/backb");
-    pilot.press("shopMenu/leave");
-}
-
 void buyGear(Pilot& pilot, int goldToKeep) {
     pilot.press("shopMenu/buy");
     pilot.glance(fmt::format("shop{}", MapData::mapNo));

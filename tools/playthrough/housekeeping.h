@@ -105,9 +105,6 @@ void field(Pilot& pilot, const std::vector<std::string>& row);
 // At an open shop counter: buys until the party has so many or the gold runs short, keeping some back, and leaves.
 void stockUp(Pilot& pilot, const std::vector<std::pair<Item*, int>>& wanted, int goldToKeep = 0);
 
-// At an open shop counter that buys back: sells what the party holds beyond so many of each, and leaves.
-void sellDown(Pilot& pilot, const std::vector<std::pair<Item*, int>>& kept);
-
 // At an open equipment counter: buys for each hero, slot by slot, the piece that most improves on what is worn, as
 // far as the gold goes, keeping some back, and leaves. The pieces are put on before the next battle.
 void buyGear(Pilot& pilot, int goldToKeep);

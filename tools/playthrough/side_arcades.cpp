@@ -392,14 +392,13 @@ const SideLeg kTheCabinetBosses{280, "the cabinets' bosses", {}, {}, {}, boxTheC
 // and Tovrek; a go with none kept is loaded again, but a go lost that kept one stands: the party wakes its fallen with
 // the coffee bought and goes on, as a player would who had his box. The last battle wants the summon gauge and the
 // coffee that wakes the fallen, and these fights want the coffee too: no summon is called up in them, and the party
-// fills up with coffee and burgers at the town's pub before them and leaves it after with as many as it came with. Not
+// fills up with coffee and burgers at the town's pub before them, and again after, as the main road does on its way
+// to the mouth: a party that came with a dozen cups lost every go at the last battle on "normal" on seed 1. Not
 // come back for is the maw, of catch rate 3, which shrugs off freezing, stunning, a syphon, a curse and weakness
 // wholly: so boxed, it came at best to 37 to 44 of the hundred that a box needs on seeds 1 to 3.
 void boxTheLastCabinetsBosses(Journey& trip) {
     constexpr int kGoes = 5;
     if (MapData::mapNo != 142) trip.pass({142});
-    const std::vector<std::pair<Item*, int>> held{{&Items::coffee, Items::coffee.quantity},
-                                                  {&Items::burger, Items::burger.quantity}};
     keepTheSummonGauge = true;
     // By the town's pub, for the coffee and burgers, to the snakes under its cliffs and the guoye up the valley.
     trip.pass({141, 140, 125, 124, 123, 114, 113, 112, 109, 184});
@@ -434,13 +433,11 @@ void boxTheLastCabinetsBosses(Journey& trip) {
         trip.pass({31, 30, 26, 22});
     });
     keepTheSummonGauge = false;
-    // Back at the pub, the party, its fallen woken, leaves with the coffee and burgers that it came with.
+    // Back at the pub, the party, its fallen woken, fills up for the last battle.
     trip.pass({140, 125, 124, 123, 114, 113, 112, 109, 184});
     recover(trip.pilot);
     trip.walker.use("shop0");
-    stockUp(trip.pilot, held);
-    trip.walker.use("shop0");
-    sellDown(trip.pilot, held);
+    stockUp(trip.pilot, {{&Items::coffee, 99}, {&Items::burger, 20}});
     trip.pass({109, 112, 113, 114, 123, 124, 125});
     upThroughTheRift(trip);
     trip.pilot.run.say(fmt::format("    the summons book holds {} kinds", Summons::OWNED_SUMMONS.size()));
