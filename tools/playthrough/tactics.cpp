@@ -1313,14 +1313,15 @@ double temperedBy(const Player& striker, const Spell& blow) {
 
 Spell* doubleStagger(const Player& hero, const Foe& mark, bool readyOnly);
 
-// While the blow of ten million is sought, whoever staggers twice over is called in to lay the stagger in the blow's
-// round and is no striker, or the one set up for the blow would lose the mark to him there.
+// While the blow of ten million is sought, the striker is the last of the row, for the stagger and the freeze come
+// before him in the blow's round; and whoever staggers twice over is called in to lay the stagger and is no striker, or
+// the one set up for the blow would lose the mark to him there.
 Player* tirelessStriker(const Foe& mark) {
     Player* striker = nullptr;
     double hardest = 0;
     const bool opening = openTheTireless && Medals::damage4.unlocked && !Medals::damage5.unlocked;
     for (Player* ally : Battle::players) {
-        if (ally->dead || (opening && doubleStagger(*ally, mark, false))) continue;
+        if (ally->dead || (opening && (doubleStagger(*ally, mark, false) || ally != Battle::players.back()))) continue;
         const SingleBlow best = hardestSingleBlow(*ally, mark, false);
         const double blow = best.skill ? best.force * temperedBy(*ally, *best.skill) : 0;
         if (blow > hardest) {
