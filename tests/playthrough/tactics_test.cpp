@@ -1629,16 +1629,27 @@ TEST(Tactics, CursesTheWitchsDoubleBeforeStrikingHarder) {
     EXPECT_EQ(chosen(), &Spells::windslash2);
 }
 
+// A fight with the mouse slime, for the rules at a foe of endless health; the road's switches for it, the battle's
+// event that makes the health endless, and what the rules look at, are put back after.
+class TirelessSlimeFight : public DoubleFight {
+public:
+    explicit TirelessSlimeFight(const std::vector<int>& heroes) : DoubleFight("SlimeMouse", heroes) {}
+    TirelessSlimeFight(const TirelessSlimeFight&) = delete;
+    TirelessSlimeFight& operator=(const TirelessSlimeFight&) = delete;
+    ~TirelessSlimeFight() {
+        dev::strikeTheTireless = dev::openTheTireless = false;
+        Flags::battleEvent = Flags::NONE;
+        Medals::damage4.unlocked = false;
+        Summons::PARTY_SUMMONS.fill(nullptr);
+    }
+};
+
 // A foe of endless health falls to nothing, so its hardest blow is set up in full: the mark kept cursed until its
 // guard is worn down as far as it goes, then made heavy for Dravik's earth and Dravik made brave and lucky, and only
 // then the blow, which he holds till then; the rest of the row, with nothing to give, holds its blows, which could
 // spend the heaviness, and would fell the foes after all. Where foes can be felled, none of it.
 TEST(Tactics, SetsUpTheHardestBlowAtAFoeOfEndlessHealth) {
-    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::strikeTheTireless, [](bool* flag) {
-        *flag = false;
-        Flags::battleEvent = Flags::NONE;
-    });
-    const DoubleFight fight("SlimeMouse", {1, 2, 5});
+    const TirelessSlimeFight fight({1, 2, 5});
     ASSERT_TRUE(fight.begun());
     Player& dravik = DoubleFight::hero(1);
     Player& lirien = DoubleFight::hero(2);
@@ -1694,11 +1705,7 @@ TEST(Tactics, SetsUpTheHardestBlowAtAFoeOfEndlessHealth) {
 // with the strength that the temper raises: Dravik, tempered, strikes rather than Lirien with her spell, though her
 // spell would land harder than his cut untempered.
 TEST(Tactics, CountsTheTempersRaiseInChoosingWhoStrikesTheTireless) {
-    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::strikeTheTireless, [](bool* flag) {
-        *flag = false;
-        Flags::battleEvent = Flags::NONE;
-    });
-    const DoubleFight fight("SlimeMouse", {1, 2, 5});
+    const TirelessSlimeFight fight({1, 2, 5});
     ASSERT_TRUE(fight.begun());
     Player& dravik = DoubleFight::hero(1);
     Player& lirien = DoubleFight::hero(2);
@@ -1735,12 +1742,7 @@ TEST(Tactics, CountsTheTempersRaiseInChoosingWhoStrikesTheTireless) {
 // a small one: the first that stands is the mark, and Whiskett lays its bad luck; until then none of it is laid.
 TEST(Tactics, SetsUpTheTopCriticalAtAFoeOfEndlessHealthOnceTheBlowOfAMillionHasLanded) {
     const TopCriticalSought sought;
-    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::strikeTheTireless, [](bool* flag) {
-        *flag = false;
-        Flags::battleEvent = Flags::NONE;
-        Medals::damage4.unlocked = false;
-    });
-    const DoubleFight fight("SlimeMouse", {5, 1, 2, 4, 3});
+    const TirelessSlimeFight fight({5, 1, 2, 4, 3});
     ASSERT_TRUE(fight.begun());
     Player& whiskett = DoubleFight::hero(5);
     Player& dravik = DoubleFight::hero(1);
@@ -1768,13 +1770,7 @@ TEST(Tactics, SetsUpTheTopCriticalAtAFoeOfEndlessHealthOnceTheBlowOfAMillionHasL
 // the row makes way for Tovrek, whose air strike staggers twice over, the next freezes the mark with the wolf dog, and
 // Dravik strikes only at a mark open, staggered and frozen at once.
 TEST(Tactics, OpensStaggersAndFreezesAFoeOfEndlessHealthForTheBlowOfTenMillion) {
-    const std::unique_ptr<bool, void (*)(bool*)> restore(&dev::openTheTireless, [](bool* flag) {
-        *flag = dev::strikeTheTireless = false;
-        Flags::battleEvent = Flags::NONE;
-        Medals::damage4.unlocked = false;
-        Summons::PARTY_SUMMONS.fill(nullptr);
-    });
-    const DoubleFight fight("SlimeMouse", {2, 5, 1, 3, 4});
+    const TirelessSlimeFight fight({2, 5, 1, 3, 4});
     ASSERT_TRUE(fight.begun());
     Player& lirien = DoubleFight::hero(2);
     Player& whiskett = DoubleFight::hero(5);
