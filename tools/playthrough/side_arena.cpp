@@ -35,6 +35,10 @@ constexpr int kTovreksTries = 24;
 // second, the acid's and the shockwave's are earth, bio and wind; the nuke is the one defused.
 constexpr int kBombsBout = 5;
 const std::vector<std::pair<Element, double>> kBlasts{{Element::BIO, 1}, {Element::WIND, 1}, {Element::EARTH, 0.35}};
+// Mireth's sixth bout is five fallen: the two burned strike with fire and blow up in flame at all, and the two drowned
+// sweep her with wind.
+constexpr int kFallensBout = 5;
+const std::vector<std::pair<Element, double>> kFallensHarm{{Element::FIRE, 1}, {Element::WIND, 0.5}};
 
 // How far a hero came down on the sand: the bouts that he won of his gauntlet, and of the bout that stopped him, how
 // it went at each try.
@@ -120,6 +124,10 @@ Gauntlet runTheGauntlet(Journey& trip, int number, std::string_view mildWhen) {
     const bool defusing = number == 3 && Spells::inUseBy(Spells::bubbleringP) - 1 == number;
     std::vector<LentFlair> flairs;
     if (defusing) flairs = freeFlairs(trip.pilot, hero, kBlasts);
+    // At the islands Mireth meets her fallen in the flairs that ward best against their fire and wind; by the time she
+    // comes back her own are worth more.
+    const bool warding = number == 4 && mildWhen.empty();
+    if (warding) flairs = freeFlairs(trip.pilot, hero, kFallensHarm);
     const std::string gate = fmt::format("door{}", number);
     trip.walker.goThrough(gate);
     // A lone hero's bout is a challenge played to be won, as a boss is, with the hoard.
@@ -138,6 +146,13 @@ Gauntlet runTheGauntlet(Journey& trip, int number, std::string_view mildWhen) {
                 ready();
                 dressToVanish(trip.pilot, hero);
                 wearTheWards(trip.pilot, hero, kBlasts);
+            };
+        }
+        if (warding && won == kFallensBout) {
+            ready = trip.walker.beforeBattle;
+            trip.walker.beforeBattle = [&trip, &hero, ready] {
+                ready();
+                wearTheWards(trip.pilot, hero, kFallensHarm);
             };
         }
         // At the boss, a full limit gauge is spent before anything else.
