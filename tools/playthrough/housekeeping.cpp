@@ -287,6 +287,18 @@ void chooseDifficulty(Pilot& pilot, Options::Difficulty difficulty) {
     closeMenu(pilot);
 }
 
+bool wonTurnedDown(Pilot& pilot, const std::function<bool()>& meet) {
+    const Options::Difficulty playedOn = Options::difficulty;
+    bool won = false;
+    for (const Options::Difficulty difficulty : {Options::EASY, Options::ZERO}) {
+        if (won || difficulty >= playedOn) break;
+        chooseDifficulty(pilot, difficulty);
+        won = meet();
+    }
+    chooseDifficulty(pilot, playedOn);
+    return won;
+}
+
 void recover(Pilot& pilot) {
     for (const Player* hero : Game::party) {
         if (!hero->dead || Items::coffee.quantity == 0) continue;

@@ -43,6 +43,10 @@ void loadAgain(Pilot& pilot, int slot);
 // On the options page, turns the difficulty to this one.
 void chooseDifficulty(Pilot& pilot, Options::Difficulty difficulty);
 
+// As a player stuck at a fight turns the game down: meets it again on each difficulty below the one played on, a step
+// at a time, until `meet` says it was won, then puts the difficulty back. Says whether it was won.
+bool wonTurnedDown(Pilot& pilot, const std::function<bool()>& meet);
+
 // Wakes the fallen with coffee, and stands about until everyone is well.
 void recover(Pilot& pilot);
 

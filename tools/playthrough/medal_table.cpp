@@ -154,50 +154,17 @@ const std::map<const Medal*, Want>& wants() {
           "cosmic, which no element but thunder and water reaches"}},
         {&gladiators,
          {LegToBuild,
-          "the arena's five gauntlets, played once the party comes to the islands, the cheapest place for them: each "
-          "bout stands at the lone hero's own level, and past 32 every level adds a twentieth to its foes' strength "
-          "and a fortieth to their health, and what the party has done off the road more. Dravik's and Lirien's are "
-          "won on most seeds; Tovrek's sixth is four bombs of 134 000 to 223 000 health that go off together after "
-          "his third turn, the acid's or the earthquake's blast alone felling him from full health, while his blows "
-          "at all four take 35 000 to 50 000 from each a turn, and he holds nothing sure to defuse or stun one (the "
-          "electron gun is the lobby's reward once his gauntlet is done, and the bubble ring, his only on coming back, "
-          "defuses two of the four at the most before they go off); Whiskett's five skeleton cats, each felled "
-          "by one holy slash, and Mireth's five fallen, of 317 000 health together, take most of a lone hero's "
-          "health in one or two rounds and outlast the hero's mending at the islands (Mireth's fall to her there on "
-          "most seeds once she meets them in the wards against their fire and wind); the road comes back once the "
-          "side roads are done for every gauntlet that stopped short, where Mireth's fallen fell to her on seeds 1 "
-          "to 8 but not 9, and Whiskett's cats to him with the seven swords, which he takes up for it and strikes at "
-          "once at his boss when his gauge is full, a lost try leaving it as it stood, on seeds 1, 2, 3, 5 and 6 "
-          "(on seeds 4, 8 and 9 he stopped at his fifth bout, three fallen of some 150 000 health each by then "
-          "between two dark bushes), as that rule came in, and the bouts before the bosses move with whatever "
-          "changes before them (a change later, on seed 3, Mireth stopped at her sixth and Whiskett at his sixth, "
-          "and a few changes later still he stopped at his sixth, fourth and fifth on seeds 1 to 3); "
-          "Tovrek, who takes up "
-          "the ring there, defuses the nuke with it and braces in the cardboard box, which hides him from the "
-          "earthquake's heavy blow, with the flairs that ward best against the other blasts, outlasted his bombs on "
-          "coming back on seed 1 of an earlier state of the road, where without them he stopped at them, and on "
-          "seed 4 of another, to stop at his eighth bout both times, the war mammoth of 813 000 to 910 000 health, "
-          "whose heavy blow takes two thirds to four fifths of his; on coming back, where he goes down last, his gas "
-          "keeps the hydra and the mammoth poisoned, and he meets each bout up to 24 times, for the chompers of his "
-          "third, of 313 000 to 326 000 health each, whose blows take a fifth to a third of his health each, the "
-          "fish of his ninth and his boss fall to him at one try in ten or so: the mammoth, which held out all 24 "
-          "tries at every meeting so, stops him on most seeds and the chompers or the hydra on others, and on seed 5 "
-          "of an earlier state of the road he won his ten with sixteen; past the mammoth on seed 1, the fish, four "
-          "levels above him, took 30 000 to 48 000 of his 52 000 in their first round at every try. "
-          "Nor is it a cheat's: the cheats "
-          "block only the epic medals, but with those offered before every medal is won that weaken foes or quicken "
-          "a hero (keener weak spots, a faster limit, foes a quarter thinner, a fresh turn each wave, gear that casts "
-          "more often) on for the three gauntlets, Mireth wins hers and Tovrek comes past his bombs to his eighth or "
-          "ninth bout, and Whiskett's cats still fell him at every try; those that stun every foe or leave it 2 "
-          "health are offered only once every medal, this one among them, is won, and with the one that lets any "
-          "hero take up any bonus skill, Tovrek lent both guards and the freezing limit still stops at his bombs, "
-          "and no bonus skill that the party holds at the islands syphons one"}},
+          "the arena's five gauntlets, each hero alone through his own gate to ten bouts at his own level: met once "
+          "the party comes to the islands, the cheapest place for them, where Dravik and Lirien win theirs on most "
+          "seeds; again once the side roads are done for every gauntlet that stopped short, where the bouts strike "
+          "about a fifth harder and Tovrek's war mammoth, Whiskett's middle bouts or Mireth's fallen still stop one "
+          "of the three on most seeds; and then, for whoever stopped short even so, on \"easy\" and on \"zero\""}},
         {&historyLessons,
          {LegToBuild,
           "the archive's eight old games, played once the party comes to the islands: the protector that ends the "
           "second chain's second game, or the praetorian that ends the chain, at the party's own level, may fell the "
           "row at every one of eight goes on some seeds, and of eight more once the party has taken up its bonus "
-          "skills and spent its AP"}},
+          "skills and spent its AP, and of eight more on \"easy\" and on \"zero\""}},
     };
     return table;
 }

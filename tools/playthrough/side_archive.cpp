@@ -6,11 +6,13 @@
 #include <fmt/format.h>
 
 #include "overworld/world_state.h"
+#include "playthrough/housekeeping.h"
 #include "playthrough/readying.h"
 #include "playthrough/sea.h"
 #include "playthrough/tactics.h"
 #include "progress/medals.h"
 #include "shell/flags.h"
+#include "shell/options.h"
 
 namespace vm::dev {
 namespace {
@@ -58,7 +60,9 @@ std::string tally() {
 // of the hall that outlasts every go is met as often again once the party has readied itself, as a player stuck before
 // it would: the bonus skills that it has found taken up and the AP that it has saved spent (on seed 12 the praetorian
 // outlasted eight goes, left at 9 to 61 %); a machine, which only runs the games again, is not. A game left unbeaten
-// keeps the rest of its chain dark. Says whether the chain was won to its end.
+// keeps the rest of its chain dark, so one that holds out even then is met again with the difficulty turned down, a
+// step at a time, and the difficulty put back after: the protector's last wave outlasted all sixteen goes on some
+// seeds. Says whether the chain was won to its end.
 bool playChain(Journey& trip, int first, int count, int tries = kGameTries, bool againReadied = true) {
     asForABoss = dispelTheRaised = true;
     bool won = true;
@@ -77,7 +81,17 @@ bool playChain(Journey& trip, int first, int count, int tries = kGameTries, bool
             spendTheAP(trip);
             won = trip.riskyFight(game, tries);
         }
-        if (won) trip.expectOptionalBoss(trip.walker.fights.back().formation);
+        const bool turnedDown = !won && againReadied;
+        if (turnedDown) {
+            won = wonTurnedDown(trip.pilot, [&] {
+                trip.pilot.run.say(fmt::format("  old game {} held out every go: on \"{}\" the party goes in again",
+                                               marker, Options::difficultyName()));
+                return trip.riskyFight(game, tries);
+            });
+        }
+        if (won)
+            trip.expectOptionalBoss(trip.walker.fights.back().formation,
+                                    turnedDown ? "on a difficulty turned down" : "");
         if (!won) trip.tellUnbeaten(trip.walker.fights.back().formation);
     }
     asForABoss = dispelTheRaised = false;

@@ -18,6 +18,7 @@
 #include "playthrough/tactics.h"
 #include "shell/flags.h"
 #include "shell/game.h"
+#include "shell/options.h"
 #include "skills/spells.h"
 
 namespace vm::dev {
@@ -220,19 +221,29 @@ const SideLeg kArena{188, "the arena", {}, {}, {}, [](Journey& trip) {
 // Once the side roads are done, a player comes back for the gauntlets that stopped short. The bouts stand at the
 // hero's own level and grow harder with every level past 32 and with what the party has done off the road, so the
 // earlier bouts are lost more often than at the islands; but Mireth's fallen, who stopped her at the islands, may
-// fall to her by then.
-const SideLeg kArenaAgain{281, "the arena, again", {}, {}, {}, [](Journey& trip) {
-                              if (allDone()) return;
-                              if (MapData::mapNo != 142) trip.pass({142});
-                              fromTheShelfToTown(trip, [&trip] {
-                                  sailToTheLastIslands(trip);
-                                  playTheGauntlets(trip, "the arena's bouts won on coming back",
-                                                   "for a hero who comes back with the gear forged and the skills "
-                                                   "learned since the islands",
-                                                   true);
-                                  trip.pass({309, 308, 302, 300, 115, 116, 113});
-                              });
-                          }};
+// fall to her by then. A gauntlet that stops short even so, after every try at the bout that stopped it, is what a
+// player who has come this far for the last champion's prize turns the difficulty down for, as for the last battle:
+// each such hero goes down again on "easy", and then on "zero", and the difficulty is put back after.
+const SideLeg kArenaAgain{
+    281, "the arena, again", {}, {}, {}, [](Journey& trip) {
+        if (allDone()) return;
+        if (MapData::mapNo != 142) trip.pass({142});
+        fromTheShelfToTown(trip, [&trip] {
+            sailToTheLastIslands(trip);
+            playTheGauntlets(trip, "the arena's bouts won on coming back",
+                             "for a hero who comes back with the gear forged and the skills "
+                             "learned since the islands",
+                             true);
+            if (!allDone()) {
+                wonTurnedDown(trip.pilot, [&trip] {
+                    playTheGauntlets(trip, fmt::format("the arena's bouts won on \"{}\"", Options::difficultyName()),
+                                     "on a difficulty turned down", true);
+                    return allDone();
+                });
+            }
+            trip.pass({309, 308, 302, 300, 115, 116, 113});
+        });
+    }};
 
 }  // namespace
 }  // namespace vm::dev

@@ -69,13 +69,6 @@ const Double kFifthDouble{{"foe0", {}, "evilwhiskett", {"Dravik", "Whiskett", "T
                           {&reckonTheResistanceToLowering, &restTheWorn, &dispelTheRaised},
                           kLastVisitTries};
 
-// At the last visit a double that has outlasted every go on the difficulty that the game is played on is met again
-// with the difficulty turned down a step at a time, as the last battle is, a few goes on each: until the fifth falls,
-// the hall's medal and all that lies behind its north slab stay out of reach, and a player who has come back for it
-// this often turns the difficulty down rather than leave it standing. Once it has fallen, or held out on every step,
-// the difficulty is put back.
-constexpr std::array kDifficultiesDown{Options::EASY, Options::ZERO};
-
 // Tells how the goes at a double went on the difficulty at hand: at which it fell, or how many it outlasted.
 void tellTheGoes(const Journey& trip, const Double& double_, std::size_t foughtBefore, bool beaten) {
     const auto goes =
@@ -86,21 +79,23 @@ void tellTheGoes(const Journey& trip, const Double& double_, std::size_t foughtB
 }
 
 // Meets a double with the rules that its fight calls for switched on for it alone, as often as its own goes, or as
-// given; and, at the last visit, turned down if it holds out.
+// given. At the last visit a double that has outlasted every go on the difficulty that the game is played on is met
+// again with the difficulty turned down a step at a time, as the last battle is, a few goes on each: until the fifth
+// falls, the hall's medal and all that lies behind its north slab stay out of reach, and a player who has come back for
+// it this often turns the difficulty down rather than leave it standing.
 void meetDouble(Journey& trip, const Double& double_, int tries = 0, bool lastVisit = false) {
     for (bool* rule : double_.rules) *rule = true;
     std::size_t foughtBefore = trip.walker.fights.size();
     bool beaten = meetSuperBoss(trip, double_.boss, tries != 0 ? tries : double_.tries);
     tellTheGoes(trip, double_, foughtBefore, beaten);
-    const Options::Difficulty playedOn = Options::difficulty;
-    for (const Options::Difficulty difficulty : kDifficultiesDown) {
-        if (beaten || !lastVisit || difficulty >= playedOn) break;
-        chooseDifficulty(trip.pilot, difficulty);
-        foughtBefore = trip.walker.fights.size();
-        beaten = meetSuperBoss(trip, double_.boss);
-        tellTheGoes(trip, double_, foughtBefore, beaten);
+    if (!beaten && lastVisit) {
+        beaten = wonTurnedDown(trip.pilot, [&] {
+            foughtBefore = trip.walker.fights.size();
+            const bool fell = meetSuperBoss(trip, double_.boss);
+            tellTheGoes(trip, double_, foughtBefore, fell);
+            return fell;
+        });
     }
-    chooseDifficulty(trip.pilot, playedOn);
     for (bool* rule : double_.rules) *rule = false;
 }
 
