@@ -443,6 +443,35 @@ void wearTheWards(Pilot& pilot, Player& hero, const std::vector<std::pair<Elemen
     for (int slot = kFirstFlair; slot < kSlotCount; ++slot) forge(pilot, hero, slot);
 }
 
+bool harmsItsWearer(const Equip& piece) {
+    return std::ranges::any_of(piece.activeSpecials(), [](const Special& special) {
+        return special.code == Equip::STATUS && special.chance > 0 && special.status.record().kind == Status::NEGATIVE;
+    });
+}
+
+std::vector<LentFlair> shedTheHarmfulFlairs(Pilot& pilot) {
+    std::vector<LentFlair> shed;
+    for (Player* hero : Game::party) {
+        for (int slot = kFirstFlair; slot < kSlotCount; ++slot) {
+            Equip* const worn = slotOf(*hero, slot);
+            if (!harmsItsWearer(*worn)) continue;
+            Equip* best = nullptr;
+            for (Equip* piece : Equips::FLAIRS_DISPLAY) {
+                if (piece->owned && piece != &Equips::empty && !piece->equipped() && !harmsItsWearer(*piece) &&
+                    (!best || worth(*piece) > worth(*best)))
+                    best = piece;
+            }
+            if (best) {
+                putOn(pilot, *hero, slot, best);
+            } else {
+                takeOff(pilot, *hero, slot);
+            }
+            shed.push_back({hero, slot, worn});
+        }
+    }
+    return shed;
+}
+
 void giveFlairsBack(Pilot& pilot, const std::vector<LentFlair>& lent) {
     for (const LentFlair& flair : lent) {
         for (Player* wearer : Game::party) {

@@ -89,6 +89,15 @@ void wearTheWards(Pilot& pilot, Player& hero, const std::vector<std::pair<Elemen
 // Puts each lent flair back on its owner, taking it off whoever wears it now.
 void giveFlairsBack(Pilot& pilot, const std::vector<LentFlair>& lent);
 
+// Whether the piece, at its level, lays some harm on its own wearer every round or now and then: the one ring scorches
+// him, or in its other form curses him, which in a long meeting mounts round on round.
+bool harmsItsWearer(const Equip& piece);
+
+// For a long meeting: takes off every hero of the party each flair that harms its wearer, and puts on in its place the
+// one worth most that the party owns and nobody wears and that harms nobody; what was taken from whom, to be put back
+// after with giveFlairsBack.
+std::vector<LentFlair> shedTheHarmfulFlairs(Pilot& pilot);
+
 // Swaps each hero's flairs for the ones that best ward off these elements, each weighed by its share of the harm that
 // the foes ahead bring. A flair that another hero wears stays with them; the row is seen to first.
 void wardAgainst(Pilot& pilot, const std::vector<std::pair<Element, double>>& harm);

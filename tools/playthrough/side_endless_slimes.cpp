@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <ranges>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "battle/battle.h"
+#include "battle/player.h"
 #include "capture/summon.h"
 #include "capture/summons.h"
+#include "items/equip.h"
 #include "overworld/map_data.h"
 #include "playthrough/fight.h"
 #include "playthrough/housekeeping.h"
@@ -60,6 +63,13 @@ void atTheSpring(Journey& trip) {
         else if (std::ranges::count(Summons::PARTY_SUMMONS, summon) != 0)
             carried.emplace_back(summon, nullptr);
     }
+    // A flair that harms its own wearer every round, as the one ring, which scorches him, wears him down here to a
+    // fifth of his health and then to nothing, for the set-up takes scores of rounds: the striker fell with it before
+    // the blow's round at every go on some seeds. It is taken off for the meeting and put back after.
+    const std::vector<LentFlair> shed = shedTheHarmfulFlairs(trip.pilot);
+    std::string shedTold;
+    for (const LentFlair& flair : shed)
+        shedTold += fmt::format("; {} taken off {}", flair.piece->key, flair.owner->name);
     const int setUpBefore = blowsSetUpAtTheTireless, criticalBefore = blowsSetUpForATopCritical;
     const int spAtTheSpring = Battle::SP;
     mostPointsAtTheTireless = std::max(mostPointsAtTheTireless, spAtTheSpring);
@@ -100,13 +110,15 @@ void atTheSpring(Journey& trip) {
     for (const auto& [summon, displaced] : carried | std::views::reverse) {
         if (displaced) carrySummon(trip.pilot, *displaced, summon);
     }
+    giveFlairsBack(trip.pilot, shed);
     trip.pilot.run.say(fmt::format(
         "  {}; {} blows set up in full; in {} goes, with {} points for summons at the spring, the slime opened {} "
         "times "
-        "and struck {} times opened, staggered and frozen; the hardest blow so far {}; {} set up for a top critical",
+        "and struck {} times opened, staggered and frozen; the hardest blow so far {}; {} set up for a top "
+        "critical{}",
         describe(trip.walker.fights.back()), blowsSetUpAtTheTireless - setUpBefore, goes, spAtTheSpring,
         openingsBegunAtTheTireless - begunBefore, blowsOpenedAtTheTireless - openedBefore, SaveData::maxDamage,
-        blowsSetUpForATopCritical - criticalBefore));
+        blowsSetUpForATopCritical - criticalBefore, shedTold));
 }
 
 void toTheSpring(Journey& trip) {
