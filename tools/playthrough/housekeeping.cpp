@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <ranges>
 #include <span>
 #include <tuple>
@@ -369,12 +370,80 @@ void putAside(Pilot& pilot, Player& hero, Spell& skill) {
     if (std::ranges::count(list, &skill) != 0) throw Fault(skill.key + " was not put aside");
 }
 
+namespace {
+
+constexpr std::ptrdiff_t kRowPlaces = 3;
+
+bool usedYet(const Spell& skill) {
+    const auto place = std::ranges::find(Spells::LIMIT_BREAKS, &skill);
+    return place == Spells::LIMIT_BREAKS.end() ||
+           SaveData::limitsList.at(static_cast<std::size_t>(place - Spells::LIMIT_BREAKS.begin()));
+}
+
+// A limit break that a full gauge spends where no boss stands: found, learned and not used yet.
+bool fresh(const Spell* skill) {
+    return skill && skill->owned && skill->level != 0 && !usedYet(*skill);
+}
+
+bool inTheRow(const Player& hero) {
+    const auto place = std::ranges::find(Game::party, &hero);
+    return place != Game::party.end() && place - Game::party.begin() < kRowPlaces;
+}
+
+bool hasRoomForALimit(const Player& hero) {
+    constexpr std::size_t kFirstBonusLimit = 3;
+    return std::ranges::count(std::span(hero.skillsLimit).subspan(kFirstBonusLimit), nullptr) != 0;
+}
+
+// How many fresh limit breaks a hero spends before this one: those in front of it, or all of his if he has not got it.
+int freshInFront(const Player& hero, const Spell& skill) {
+    int ahead = 0;
+    for (const Spell* held : std::span(hero.skillsLimit).subspan(1)) {
+        if (held == &skill) break;
+        if (fresh(held)) ++ahead;
+    }
+    return ahead;
+}
+
+}  // namespace
+
+Player* keeperOf(Spell& skill) {
+    // A blow at the foes is spent at a boss too, wherever it is the hardest that its hero has. One that reaches no foe
+    // is spent only where no boss stands, one fresh limit break to a full gauge.
+    if (!fresh(&skill) || skill.target != TargetKind::ALL_ALLY) return nullptr;
+    const int wearer = Spells::inUseBy(skill);
+    const Player* carrier = wearer == Spells::NOT_IN_USE ? nullptr : Players::byNumber(wearer - 1).get();
+    Player* best = nullptr;
+    int fewest = carrier && inTheRow(*carrier) ? freshInFront(*carrier, skill) : std::numeric_limits<int>::max();
+    for (Player* hero : Game::party | std::views::take(kRowPlaces)) {
+        if (hero == carrier || !skill.suitsHero(hero->playerNo) || !hasRoomForALimit(*hero)) continue;
+        const int ahead = freshInFront(*hero, skill);
+        if (ahead < fewest) {
+            fewest = ahead;
+            best = hero;
+        }
+    }
+    return best;
+}
+
 void takeUpTheBonusLimits(Pilot& pilot) {
     for (Spell* skill : Spells::BONUS_LIMITS) {
         if (!skill->owned || Spells::inUseBy(*skill) != Spells::NOT_IN_USE) continue;
+        if (Player* keeper = keeperOf(*skill); keeper && carry(pilot, *keeper, *skill)) continue;
         for (Player* hero : Game::party) {
             if (skill->suitsHero(hero->playerNo) && carry(pilot, *hero, *skill)) break;
         }
+    }
+}
+
+void handOnTheFreshLimits(Pilot& pilot) {
+    for (Spell* skill : Spells::BONUS_LIMITS) {
+        const int wearer = Spells::inUseBy(*skill);
+        if (wearer == Spells::NOT_IN_USE) continue;
+        Player* const keeper = keeperOf(*skill);
+        if (!keeper) continue;
+        putAside(pilot, *Players::byNumber(wearer - 1), *skill);
+        if (!carry(pilot, *keeper, *skill)) throw Fault(skill->key + " was not handed on");
     }
 }
 

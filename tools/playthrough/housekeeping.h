@@ -60,8 +60,18 @@ bool carry(Pilot& pilot, Player& hero, Spell& skill);
 // Takes a bonus skill that the hero carries out of its place, so that another may carry it.
 void putAside(Pilot& pilot, Player& hero, Spell& skill);
 
-// Every bonus limit break that the party has found and nobody carries, taken up by the first who can carry it.
+// Who is to carry a limit break found and not used yet that reaches no foe, which no boss's fight spends, so that a
+// full gauge where no boss stands spends it soon: of the row, the one who can carry it, has a place free for it and
+// would spend the fewest other fresh ones before it, if nobody carries it, or whoever does is on the bench or would
+// spend more first. Null if it is as well where it is, has been used, or is a blow at the foes.
+Player* keeperOf(Spell& skill);
+
+// Every bonus limit break that the party has found and nobody carries, taken up by its keeper if it has one, else by
+// the first who can carry it.
 void takeUpTheBonusLimits(Pilot& pilot);
+
+// Every bonus limit break found and not used yet that someone carries, handed on to its keeper if it has one.
+void handOnTheFreshLimits(Pilot& pilot);
 
 // Hands out the stat foods, puts on any piece that is better than the one worn, and forges what is worn.
 void improveParty(Pilot& pilot);

@@ -238,6 +238,8 @@ Journey::Journey(Run& run) : pilot(run), fondness(fondnessFor(run.args.seed)) {
     walker.beforeBattle = [this] {
         if (!rowChosen_) keepCompany(pilot, fondness);
         if (tryEveryLimitBreak) takeUpTheBonusLimits(pilot);
+        // A hero who fights alone keeps what was lent him for it.
+        if (tryEveryLimitBreak && !fightingAlone) handOnTheFreshLimits(pilot);
         study(pilot, syllabus);
         improveParty(pilot);
         recover(pilot);
