@@ -285,13 +285,22 @@ void HealthWatch::watch(const std::vector<Player*>& row) {
     }
     lastSeen_ = std::move(seen);
     fullestRow_ = std::max(fullestRow_, rowHP);
+    rowHeroes_ = std::max(rowHeroes_, static_cast<int>(row.size()));
 }
 
 void HealthWatch::fillIn(FightReport& report) const {
     report.lowestPercent = lowestPercent_;
     report.lowestHero = lowestHero_;
     report.falls = falls_;
+    report.rowHeroes = rowHeroes_;
     report.rowLostPercent = fullestRow_ > 0 ? static_cast<int>(100 * lost_ / fullestRow_) : 0;
+}
+
+bool wasARealFight(const FightReport& fight) {
+    constexpr int kSafestPercent = 60, kHalf = 50, kWhole = 100, kMostTurnsToFall = 10;
+    if (fight.lowestPercent <= kSafestPercent && fight.rowLostPercent > kHalf) return true;
+    return fight.rowHeroes == 1 && fight.rowLostPercent > kWhole &&
+           fight.rowLostPercent * kMostTurnsToFall >= kWhole * fight.turns;
 }
 
 std::string describe(const FightReport& fight) {

@@ -22,6 +22,7 @@ struct FightReport {
     int lowestPercent = 100;  // of any hero's HP
     std::string lowestHero;   // who came to it first
     int rowLostPercent = 0;   // the HP that the row lost along the way, mended or not, of its HP together
+    int rowHeroes = 0;        // the most heroes that stood in the row at once
     int EXP = 0;              // that each hero who fought won
     bool lost = false;        // a battle that the story lets the party lose, or one fought on a save
     bool reloaded = false;    // lost, and the game loaded again from the save made before it
@@ -48,16 +49,23 @@ class HealthWatch {
 public:
     void watch(const std::vector<Player*>& row);
 
-    // Into `lowestPercent`, `rowLostPercent` and `falls`.
+    // Into `lowestPercent`, `rowLostPercent`, `rowHeroes` and `falls`.
     void fillIn(FightReport& report) const;
 
 private:
     std::map<const Player*, int> lastSeen_;  // each hero's HP when last watched
     std::map<const Player*, bool> down_;
     long long lost_ = 0, fullestRow_ = 0;
-    int lowestPercent_ = 100, falls_ = 0;
+    int lowestPercent_ = 100, falls_ = 0, rowHeroes_ = 0;
     std::string lowestHero_;
 };
+
+// Whether a boss put the row's HP at stake: the row lost more than half of all its HP along the way, mended or not,
+// and someone was brought to 60 % or under. A hero alone has nobody beside him to take the blows, and what mends him
+// between his turns can keep him high: he was at stake too once the boss took more than his whole health from him, at
+// a tenth of it a turn or faster, which unmended would have felled him from full within ten turns. Scratches over a
+// long fight are no such stake.
+bool wasARealFight(const FightReport& fight);
 
 // Plays the running battle through to the map. Losing it is a `Fault`, unless the story goes on from a defeat, or a way
 // back is given: once the game is over, that brings it back, from a save made before the battle; and a battle that

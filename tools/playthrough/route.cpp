@@ -357,7 +357,7 @@ void Journey::expectFought(const std::string& formation) const {
 // Most of the party's HP must be at stake: the row loses more than half of all its HP along the way, mended or not,
 // and someone is brought low. One hero cornered while the rest stand untouched is no such fight. How many turns it
 // takes is no measure: a boss met at its own fixed level by a row a level or two above it hits as hard as ever, and
-// falls sooner.
+// falls sooner. A hero alone, as in the arena, is weighed too by all that the boss took from him (`wasARealFight`).
 void Journey::expectRealFight(const std::string& formation) const {
     checkRealFight(formation, !thorough);
 }
@@ -389,9 +389,8 @@ void Journey::checkRealFight(const std::string& formation, bool strict) const {
 }
 
 void Journey::judgeRealFight(const FightReport& fight, bool strict, std::string_view mildWhen) const {
-    constexpr int kSafestPercent = 60, kHalf = 50;
     // A boss that is no match is a problem with the boss, and the road goes on to show what lies beyond.
-    if (fight.lowestPercent <= kSafestPercent && fight.rowLostPercent > kHalf) return;
+    if (wasARealFight(fight)) return;
     if (!mildWhen.empty())
         pilot.run.say(fmt::format("  {} was no real fight, {}", fight.formation, mildWhen));
     else if (strict)
