@@ -40,9 +40,11 @@ public:
         while (awaitTurn()) {
             ++report_.turns;
             report_.endlessWave = Battle::endlessBattle ? Battle::endlessBattleWave : 0;
-            // The endless battle is left as soon as the wave of its medal has begun: there is nothing more to win.
-            const bool held = leaveOnceHeld && leaveOnceHeld() && Game::fleeable;
-            if ((Battle::endlessBattle && Medals::endgame.unlocked) || held) {
+            // The endless battle is left as soon as the wave of its medal has begun: there is nothing more to win,
+            // unless the party came for something else.
+            const bool held =
+                leaveOnceHeld ? leaveOnceHeld() && Game::fleeable : Battle::endlessBattle && Medals::endgame.unlocked;
+            if (held) {
                 runFrom();
                 report_.fled = true;
                 continue;

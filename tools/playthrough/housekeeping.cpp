@@ -380,11 +380,6 @@ bool usedYet(const Spell& skill) {
            SaveData::limitsList.at(static_cast<std::size_t>(place - Spells::LIMIT_BREAKS.begin()));
 }
 
-// A limit break that a full gauge spends where no boss stands: found, learned and not used yet.
-bool fresh(const Spell* skill) {
-    return skill && skill->owned && skill->level != 0 && !usedYet(*skill);
-}
-
 bool inTheRow(const Player& hero) {
     const auto place = std::ranges::find(Game::party, &hero);
     return place != Game::party.end() && place - Game::party.begin() < kRowPlaces;
@@ -400,17 +395,29 @@ int freshInFront(const Player& hero, const Spell& skill) {
     int ahead = 0;
     for (const Spell* held : std::span(hero.skillsLimit).subspan(1)) {
         if (held == &skill) break;
-        if (fresh(held)) ++ahead;
+        if (stillToUse(held)) ++ahead;
     }
     return ahead;
 }
 
 }  // namespace
 
+bool stillToUse(const Spell* skill) {
+    return skill && skill->owned && skill->level != 0 && !usedYet(*skill);
+}
+
+std::vector<Player*> carryingLimitBreaksStillToUse() {
+    std::vector<Player*> carriers;
+    for (Player* hero : Game::party) {
+        if (std::ranges::any_of(std::span(hero->skillsLimit).subspan(1), stillToUse)) carriers.push_back(hero);
+    }
+    return carriers;
+}
+
 Player* keeperOf(Spell& skill) {
     // A blow at the foes is spent at a boss too, wherever it is the hardest that its hero has. One that reaches no foe
     // is spent only where no boss stands, one fresh limit break to a full gauge.
-    if (!fresh(&skill) || skill.target != TargetKind::ALL_ALLY) return nullptr;
+    if (!stillToUse(&skill) || skill.target != TargetKind::ALL_ALLY) return nullptr;
     const int wearer = Spells::inUseBy(skill);
     const Player* carrier = wearer == Spells::NOT_IN_USE ? nullptr : Players::byNumber(wearer - 1).get();
     Player* best = nullptr;

@@ -60,6 +60,13 @@ bool carry(Pilot& pilot, Player& hero, Spell& skill);
 // Takes a bonus skill that the hero carries out of its place, so that another may carry it.
 void putAside(Pilot& pilot, Player& hero, Spell& skill);
 
+// Whether this is a limit break found, learned and not used yet in this game: a full gauge where no boss stands spends
+// it before anything else.
+bool stillToUse(const Spell* skill);
+
+// The heroes of the party, in its order, who carry such a limit break.
+std::vector<Player*> carryingLimitBreaksStillToUse();
+
 // Who is to carry a limit break found and not used yet that reaches no foe, which no boss's fight spends, so that a
 // full gauge where no boss stands spends it soon: of the row, the one who can carry it, has a place free for it and
 // would spend the fewest other fresh ones before it, if nobody carries it, or whoever does is on the bench or would

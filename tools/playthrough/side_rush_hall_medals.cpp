@@ -1,12 +1,17 @@
 // The rush hall of the Temple of Trials come back to at the end of the side roads, for the medals that its battles give
 // only under a mode: a boss's fall with every challenge of the cheats page on, and each rush won on "epic". A thorough
 // player turns the mode on for the battle and off after.
+#include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include "battle/battle.h"
+#include "battle/player.h"
 #include "overworld/map_data.h"
 #include "playthrough/challenges.h"
 #include "playthrough/epic.h"
@@ -16,6 +21,7 @@
 #include "playthrough/tactics.h"
 #include "progress/medals.h"
 #include "shell/flags.h"
+#include "shell/game.h"
 
 namespace vm::dev {
 namespace {
@@ -106,6 +112,56 @@ const SideLeg kRushHallMedals{
         trip.pass({kHallOfMirrors, 122, 121, 120, 125});
         upThroughTheRift(trip);
     }};
+
+// A limit break still to use at the end of the side roads is spent in the black stone's battle, where the waves of
+// foes that come on and on fill every gauge and no boss stands: whoever carries one stands in the row, and the party
+// runs as soon as nobody there carries one. Each go is met on a save, for a go that fells the party takes back what it
+// spent; up to a few goes, while one is left.
+constexpr int kGoesForTheLastLimits = 3;
+
+std::string namesOf(const std::vector<Player*>& heroes) {
+    std::vector<std::string> names;
+    for (const Player* hero : heroes) names.push_back(hero->name);
+    return fmt::format("{}", fmt::join(names, ", "));
+}
+
+void spendTheLimitBreaksLeft(Journey& trip) {
+    if (carryingLimitBreaksStillToUse().empty()) return;
+    trip.pilot.run.say("  limit breaks still to use, carried by " + namesOf(carryingLimitBreaksStillToUse()));
+    if (MapData::mapNo != 141) trip.pass({141});
+    trip.pass({140, 125, 120, 121, 122, kHallOfMirrors, kRushHall});
+    leaveOnceHeld = [] {
+        return std::ranges::none_of(Battle::players, [](const Player* hero) {
+            return std::ranges::any_of(std::span(hero->skillsLimit).subspan(1), stillToUse);
+        });
+    };
+    for (int go = 0; go < kGoesForTheLastLimits; ++go) {
+        std::vector<Player*> row = carryingLimitBreaksStillToUse();
+        if (row.empty()) break;
+        for (Player* hero : Game::party) {
+            if (std::ranges::count(row, hero) == 0) row.push_back(hero);
+        }
+        row.resize(std::min<std::size_t>(row.size(), 3));
+        std::vector<std::string> names;
+        for (const Player* hero : row) names.push_back(hero->name);
+        trip.field(names);
+        trip.riskyFight("foe4", 1, [](const FightReport&) { return true; });
+        trip.pilot.run.say("    the black stone: " + describe(trip.walker.fights.back()));
+    }
+    leaveOnceHeld = nullptr;
+    const std::vector<Player*> left = carryingLimitBreaksStillToUse();
+    trip.pilot.run.say(left.empty() ? "  every limit break found is used"
+                                    : "  limit breaks still to use, carried by " + namesOf(left));
+    trip.pass({kHallOfMirrors, 122, 121, 120, 125});
+    upThroughTheRift(trip);
+}
+
+// At the very end of the side roads, so that it moves the dice of nothing but the last battle, and only where a limit
+// break is still to use.
+const SideLeg kTheLimitBreaksLeft{
+    300.8, "the limit breaks left",
+    {},    {"the fifth double beaten", [] { return Flags::EVIL_WHISKETT_DEFEATED.quantity != 0; }},
+    {},    spendTheLimitBreaksLeft};
 
 }  // namespace
 }  // namespace vm::dev
