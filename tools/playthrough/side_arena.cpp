@@ -156,8 +156,15 @@ Gauntlet runTheGauntlet(Journey& trip, int number, std::string_view mildWhen) {
                 wearTheWards(trip.pilot, hero, kFallensHarm);
             };
         }
-        // At the boss, a full limit gauge is spent before anything else.
+        // At the boss, a full limit gauge is spent before anything else; whether it was, is told of each try.
         atTheGauntletsBoss = won == kBouts - 1;
+        if (atTheGauntletsBoss) {
+            ready = trip.walker.beforeBattle;
+            trip.walker.beforeBattle = [ready] {
+                ready();
+                openedWithTheLimit = false;
+            };
+        }
         const bool beaten = trip.riskyFight(fmt::format("foe{}", won), defusing ? kTovreksTries : kBoutTries);
         atTheGauntletsBoss = false;
         if (ready) trip.walker.beforeBattle = ready;
@@ -165,7 +172,14 @@ Gauntlet runTheGauntlet(Journey& trip, int number, std::string_view mildWhen) {
             gauntlet.stoppedBy = howItStopped(trip.walker.fights);
             break;
         }
-        if (won == kBouts - 1) trip.expectOptionalBoss(trip.walker.fights.back().formation, mildWhen);
+        // A boss that one stroke of a full gauge reaches whole may fall to it at once: that is what the gauge, filled
+        // over nine bouts, is for, and is only told.
+        if (won == kBouts - 1) {
+            trip.expectOptionalBoss(trip.walker.fights.back().formation,
+                                    mildWhen.empty() && openedWithTheLimit
+                                        ? "for a lone hero who opens on it with a full limit gauge"
+                                        : mildWhen);
+        }
     }
     asForABoss = fightingAlone = keepTheGreatFoePoisoned = false;
     trip.walker.explore();

@@ -2223,7 +2223,10 @@ Order chooseOrder(const Player& hero, bool collecting) {
     if (const auto order = calm(hero)) return *order;
     if (const auto order = vanishBeforeTheBlast(hero)) return *order;
     if (const auto order = defuse(hero)) return *order;
-    if (const auto order = openWithTheLimit(hero)) return *order;
+    if (const auto order = openWithTheLimit(hero)) {
+        openedWithTheLimit = true;
+        return *order;
+    }
     if (const auto order = callThePleader(hero)) return *order;
     // The plea ends the fight at once: it goes before mending.
     if (makeSureOfThePlea) {

@@ -111,6 +111,8 @@ inline bool fightingAlone = false;
 // stood, so each try that he loses brings him back to the boss with it fuller. Whiskett's seven swords, holy and
 // reaching every foe, fell his skeleton cats at one stroke, which nothing else that he holds outlasts.
 inline bool atTheGauntletsBoss = false;
+// Whether the lone hero opened on that boss with his full gauge, in the battle last fought there.
+inline bool openedWithTheLimit = false;
 
 // Whether, against a boss or a foe of endless health, the row sets up a top critical while none has been struck yet:
 // the striker made brave and lucky, the mark unlucky and staggered, and then the skill of the sharpest critical odds;
