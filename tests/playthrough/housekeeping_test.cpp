@@ -19,25 +19,31 @@
 namespace vm {
 namespace {
 
-// A flair that lays a harm on its own wearer, at any odds, is one to shed for a long meeting; one that gives him a good
-// status, or gives nothing, is not.
-TEST(HarmfulFlairs, AreTheOnesThatHarmTheirOwnWearer) {
+// For a blow set up over scores of rounds, a piece spoils it that lays a harm on its own wearer, at any odds, or that
+// strikes at the foes by itself; one that gives the wearer a good status, or has not yet come to the level of its
+// special, does not.
+TEST(SpoilersOfASetUp, HarmTheirOwnWearerOrStrikeOnTheirOwn) {
     const struct {
         Equip* piece;
         int level;
-        bool harms;
+        bool harms, strikes;
     } cases[] = {
-        {&Equips::onering, 3, true},        // scorched every round
-        {&Equips::onering, 1, true},        // scorched a round in three
-        {&Equips::luckyclover, 3, false},   // good luck
-        {&Equips::cattail, 3, false},       // evasion on bracing
-        {&Equips::heartpendant, 3, false},  // more points for summons
-        {&Equips::empty, 0, false},
+        {&Equips::onering, 3, true, false},       // scorched every round
+        {&Equips::onering, 1, true, false},       // scorched a round in three
+        {&Equips::luckyclover, 3, false, false},  // good luck
+        {&Equips::cattail, 3, false, false},      // evasion on bracing
+        {&Equips::darktooth, 5, false, true},     // counters with a pulse
+        {&Equips::darktooth, 4, false, false},    // not yet
+        {&Equips::knighthelmet, 3, false, true},  // calls up a cat warrior at a foe
+        {&Equips::furhat, 5, false, true},        // casts a snow bunny at every foe
+        {&Equips::furhat, 4, false, false},       // not yet
+        {&Equips::ultrapro9000, 5, false, false}, {&Equips::empty, 0, false, false},
     };
-    for (const auto& [piece, level, harms] : cases) {
+    for (const auto& [piece, level, harms, strikes] : cases) {
         const int before = piece->level;
         piece->level = level;
         EXPECT_EQ(dev::harmsItsWearer(*piece), harms) << piece->key << " at level " << level;
+        EXPECT_EQ(dev::strikesOnItsOwn(*piece), strikes) << piece->key << " at level " << level;
         piece->level = before;
     }
 }

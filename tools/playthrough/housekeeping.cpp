@@ -456,6 +456,7 @@ void handOnTheFreshLimits(Pilot& pilot) {
 
 void improveParty(Pilot& pilot) {
     feedStatFoods(pilot);
+    if (holdTheGear) return;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         for (Player* hero : Game::party) {
             dress(pilot, *hero, slot);
@@ -525,22 +526,36 @@ bool harmsItsWearer(const Equip& piece) {
     });
 }
 
-std::vector<LentFlair> shedTheHarmfulFlairs(Pilot& pilot) {
+bool strikesOnItsOwn(const Equip& piece) {
+    return std::ranges::any_of(piece.activeSpecials(), [](const Special& special) {
+        if (special.code != Equip::SUMMON && special.code != Equip::COUNTER) return false;
+        const Spell* record = special.record();
+        if (!record) return false;
+        // What reaches no foe, as a weather or a mending, is cast on the party.
+        using enum TargetKind;
+        return record->target == ONE_ENEMY || record->target == CENTER_ENEMY || record->target == ALL_ENEMY;
+    });
+}
+
+std::vector<LentFlair> shedWhatSpoilsASetUp(Pilot& pilot) {
+    const auto spoils = [](const Equip& piece) { return harmsItsWearer(piece) || strikesOnItsOwn(piece); };
     std::vector<LentFlair> shed;
     for (Player* hero : Game::party) {
-        for (int slot = kFirstFlair; slot < kSlotCount; ++slot) {
+        for (int slot = 0; slot < kSlotCount; ++slot) {
             Equip* const worn = slotOf(*hero, slot);
-            if (!harmsItsWearer(*worn)) continue;
+            if (!spoils(*worn)) continue;
             Equip* best = nullptr;
-            for (Equip* piece : Equips::FLAIRS_DISPLAY) {
-                if (piece->owned && piece != &Equips::empty && !piece->equipped() && !harmsItsWearer(*piece) &&
+            for (Equip* piece : worn->isFlair() ? Equips::FLAIRS_DISPLAY : Equips::ofType(worn->type)) {
+                if (piece->owned && piece != &Equips::empty && !piece->equipped() && !spoils(*piece) &&
                     (!best || worth(*piece) > worth(*best)))
                     best = piece;
             }
             if (best) {
                 putOn(pilot, *hero, slot, best);
-            } else {
+            } else if (worn->isFlair()) {
                 takeOff(pilot, *hero, slot);
+            } else {
+                continue;
             }
             shed.push_back({hero, slot, worn});
         }

@@ -87,7 +87,7 @@ void improveParty(Pilot& pilot);
 // from blows of strength whenever he braces. Whether he wears one.
 bool dressToVanish(Pilot& pilot, Player& hero);
 
-// A flair taken off one hero so that another may wear it, and put back after.
+// A flair taken off one hero so that another may wear it, or a piece taken off for a meeting, and put back after.
 struct LentFlair {
     Player* owner;
     int slot;
@@ -103,17 +103,28 @@ std::vector<LentFlair> freeFlairs(Pilot& pilot, const Player& taker,
 // flairs as far as the materials on hand allow.
 void wearTheWards(Pilot& pilot, Player& hero, const std::vector<std::pair<Element, double>>& harm);
 
-// Puts each lent flair back on its owner, taking it off whoever wears it now.
+// Puts each lent flair or piece back on its owner, taking it off whoever wears it now.
 void giveFlairsBack(Pilot& pilot, const std::vector<LentFlair>& lent);
 
 // Whether the piece, at its level, lays some harm on its own wearer every round or now and then: the one ring scorches
 // him, or in its other form curses him, which in a long meeting mounts round on round.
 bool harmsItsWearer(const Equip& piece);
 
-// For a long meeting: takes off every hero of the party each flair that harms its wearer, and puts on in its place the
-// one worth most that the party owns and nobody wears and that harms nobody; what was taken from whom, to be put back
-// after with giveFlairsBack.
-std::vector<LentFlair> shedTheHarmfulFlairs(Pilot& pilot);
+// Whether the piece, at its level, strikes at the foes by itself: a hat, an armour or a flair that casts at a foe at
+// the start of a round, or a weapon that counters a blow.
+bool strikesOnItsOwn(const Equip& piece);
+
+// Whether the party, before a battle, leaves its gear as it stands rather than dress in the best it owns and forge
+// what it wears: set while what spoils a set-up is shed, or the dressing would hand it straight to another, and the
+// forge would spend on the pieces worn in its place the materials and the caught foes that the road keeps for others.
+inline bool holdTheGear = false;
+
+// For a meeting where a blow is set up over scores of rounds, and where a stray blow at the mark spends what is laid:
+// takes off every hero of the party each piece that harms its wearer or strikes on its own, and puts on in its place
+// the one of its kind worth most that the party owns and nobody wears and that does neither (a flair with none to take
+// its place is only taken off, a weapon, armour or hat kept); what was taken from whom, to be put back after with
+// giveFlairsBack, with `holdTheGear` set meanwhile and put back first.
+std::vector<LentFlair> shedWhatSpoilsASetUp(Pilot& pilot);
 
 // Swaps each hero's flairs for the ones that best ward off these elements, each weighed by its share of the harm that
 // the foes ahead bring. A flair that another hero wears stays with them; the row is seen to first.

@@ -65,8 +65,13 @@ void atTheSpring(Journey& trip) {
     }
     // A flair that harms its own wearer every round, as the one ring, which scorches him, wears him down here to a
     // fifth of his health and then to nothing, for the set-up takes scores of rounds: the striker fell with it before
-    // the blow's round at every go on some seeds. It is taken off for the meeting and put back after.
-    const std::vector<LentFlair> shed = shedTheHarmfulFlairs(trip.pilot);
+    // the blow's round at every go on some seeds. And a piece that strikes on its own, as a helmet that calls up a cat
+    // warrior at the start of a round or a staff that counters with a pulse, spends a stack of the opening between the
+    // gloops and the stagger, which leaves the go without its blow. Each such piece is taken off for the meeting, and
+    // the gear held as it stands meanwhile, or the party's dressing before each battle would hand it to another, the
+    // healer first; and put back after.
+    holdTheGear = true;
+    const std::vector<LentFlair> shed = shedWhatSpoilsASetUp(trip.pilot);
     std::string shedTold;
     for (const LentFlair& flair : shed)
         shedTold += fmt::format("; {} taken off {}", flair.piece->key, flair.owner->name);
@@ -107,10 +112,11 @@ void atTheSpring(Journey& trip) {
     }
     strikeTheTireless = seekTheTopCritical = false;
     leaveOnceHeld = nullptr;
+    holdTheGear = false;
+    giveFlairsBack(trip.pilot, shed);
     for (const auto& [summon, displaced] : carried | std::views::reverse) {
         if (displaced) carrySummon(trip.pilot, *displaced, summon);
     }
-    giveFlairsBack(trip.pilot, shed);
     trip.pilot.run.say(fmt::format(
         "  {}; {} blows set up in full; in {} goes, with {} points for summons at the spring, the slime opened {} "
         "times "
