@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "capture/summons.h"
 #include "items/items.h"
 #include "overworld/map_data.h"
@@ -18,6 +20,7 @@
 #include "playthrough/super_boss.h"
 #include "playthrough/tactics.h"
 #include "shell/flags.h"
+#include "shell/options.h"
 #include "skills/spells.h"
 
 namespace vm::dev {
@@ -72,30 +75,46 @@ const SideLeg kChairCabinet{126, "chair's cabinet", {}, {}, beaten({&kChair}), [
                             }};
 
 // The hollow under the bank by the orb shrine, above the lane of shops: its two totem poles heal each other and
-// shed their segments only to big blows, and are a match for a party that has been to the library, not before. They
-// fall at the first go on nearly every seed, but a seed whose dice go against the row may lose several in a row (on
-// seed 42 all three of each visit), so they are gone in to as often as a super boss. If they hold out, the party comes
-// back for them from the shelf after the zombie hydra, set down on the village green by the Catwalk's cat and taken
-// back up by the river landing's, as often as at a last visit, for it is theirs.
-const SideLeg kTotomCabinet{131,
-                            "totom's cabinet",
-                            {},
-                            {},
-                            beaten({&kTotom}),
-                            [](Journey& trip) {
-                                trip.pass({67, 69, 71});
-                                playCabinet(trip, kTotom, kSuperBossTries);
-                                trip.pass({69, 67, 66});
-                            },
-                            {221, [](Journey& trip) {
-                                 trip.pass({141, 140, 125});
-                                 trip.byCats("cat9", "cat7", "cat8", [&trip] {
-                                     trip.pass({68, 66, 67, 69, 71});
-                                     playCabinet(trip, kTotom, kLastVisitTries);
-                                     trip.pass({69, 67, 66, 64, 62, 60});
-                                 });
-                                 upThroughTheRift(trip);
-                             }}};
+// shed their segments only to big blows, and are a match for a party that has been to the library, not before. The
+// more hurt, once it has shed all three, casts its woodcraft three times at most of its turns and dodges half as
+// much again, and under 30 % of its health every blow but a summon's draws a mending: a go is lost when the row,
+// felled over and over, has no turns left to strike with, the poles at a third to a half of their health. They fall
+// at the first go on nearly every seed, but on seed 42 at about one go in three or four, so they are gone in to as
+// often as at a last visit. They stand the harder the further the party has outgrown the cabinet: if they hold out,
+// the party comes back for them from the shelf after the zombie hydra, set down on the village green by the Catwalk's
+// cat and taken back up by the river landing's, as often again, and if they hold out even then, as a player stuck
+// before them would, on "easy" and then on "zero", the difficulty put back after.
+const Cabinet kTotomTurnedDown{kTotom.room, kTotom.boss, kTotom.beaten, "on a difficulty turned down"};
+
+const SideLeg kTotomCabinet{
+    131,
+    "totom's cabinet",
+    {},
+    {},
+    beaten({&kTotom}),
+    [](Journey& trip) {
+        trip.pass({67, 69, 71});
+        playCabinet(trip, kTotom, kLastVisitTries);
+        trip.pass({69, 67, 66});
+    },
+    {221, [](Journey& trip) {
+         trip.pass({141, 140, 125});
+         trip.byCats("cat9", "cat7", "cat8", [&trip] {
+             trip.pass({68, 66, 67, 69, 71});
+             playCabinet(trip, kTotom, kLastVisitTries);
+             if (kTotom.beaten.quantity == 0) {
+                 wonTurnedDown(trip.pilot, [&trip] {
+                     trip.pilot.run.say(
+                         fmt::format("  the totem poles held out every go: on \"{}\" the party goes in again",
+                                     Options::difficultyName()));
+                     playCabinet(trip, kTotomTurnedDown, kSuperBossTries);
+                     return kTotom.beaten.quantity != 0;
+                 });
+             }
+             trip.pass({69, 67, 66, 64, 62, 60});
+         });
+         upThroughTheRift(trip);
+     }}};
 
 // Below the runestones, the ice hall and the room off the chart beyond it, where the guoye's cabinet stands behind
 // the hall's monoliths, which stand at the valley's own level and may well fell a party fresh from it. It is met on
