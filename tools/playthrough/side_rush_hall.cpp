@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "items/items.h"
+#include "overworld/map_data.h"
 #include "overworld/world_state.h"
 #include "playthrough/housekeeping.h"
 #include "playthrough/readying.h"
@@ -58,10 +59,11 @@ void meetTheRushes(Journey& trip) {
 // is loaded after. A go comes to the thirtieth wave only a few times in a hundred to one in ten, each costing a
 // second or two, so the party goes in twice as often as at a last visit. How far it came is told, not proved: the row
 // may yet fall short of it.
+constexpr int kGoesAtTheStone = 2 * kLastVisitTries;
+
 void meetTheBlackStone(Journey& trip) {
-    constexpr int kGoes = 2 * kLastVisitTries;
     asForABoss = true;
-    const bool reached = trip.riskyFight("foe4", kGoes, [&trip](const FightReport& fought) {
+    const bool reached = trip.riskyFight("foe4", kGoesAtTheStone, [&trip](const FightReport& fought) {
         trip.pilot.run.say("  the black stone: " + describe(fought));
         return Medals::endgame.unlocked;
     });
@@ -70,16 +72,23 @@ void meetTheBlackStone(Journey& trip) {
                                    reached ? "" : ", short of the medal's"));
 }
 
+// From the shelf by the rift down to the town's pub, where the party fills up with coffee and burgers, and back into
+// the hall of mirrors.
+void toTheHallOfMirrors(Journey& trip) {
+    if (MapData::mapNo != 141) trip.pass({141});
+    trip.pass({140, 125, 124, 123, 114, 113, 112, 109, 184});
+    trip.walker.use("shop0");
+    stockUp(trip.pilot, {{&Items::coffee, 99}, {&Items::burger, 20}});
+    trip.pass({109, 112, 113, 114, 123, 124, 125, 120, 121, 122, kHallOfMirrors});
+}
+
 // Down from the shelf by the town's pub, where the party fills up with coffee and burgers: the doubles and the cabinets
 // since have spent them, and in the black stone's long battle the cups are all that wakes the fallen. Then back into
 // the hall of mirrors, where the north slab crumbles on this first visit since the fifth fell, and through it; the
 // party comes readied as for the doubles. The braziers are lit with the candle, and the keeper is talked to; then the
 // black stone, and the four rushes.
 void theRushHall(Journey& trip) {
-    trip.pass({141, 140, 125, 124, 123, 114, 113, 112, 109, 184});
-    trip.walker.use("shop0");
-    stockUp(trip.pilot, {{&Items::coffee, 99}, {&Items::burger, 20}});
-    trip.pass({109, 112, 113, 114, 123, 124, 125, 120, 121, 122, kHallOfMirrors});
+    toTheHallOfMirrors(trip);
     trip.walker.settle();
     trip.pass({kRushHall});
     takeUpTheBonusSkills(trip);
@@ -104,6 +113,23 @@ const SideLeg kRushHallLeg{
      {"medal won: the hall of mirrors come back to once the fifth double has fallen",
       [] { return Medals::realDeal.unlocked; }}},
     theRushHall};
+
+// Where the thirtieth wave did not come, the party comes back to the black stone at the very end of the side roads,
+// after every other side leg, so that the dice of none of their fights move for it, and before the last battle: the
+// pub first again, for the cabinets and camps since have drunk the coffee, then the row readied as it now stands.
+// Each go from one save draws its waves afresh, but a save that falls short thirty times may lie worse than most, and
+// the party brings another.
+const SideLeg kTheBlackStoneAgain{
+    300.9, "the black stone, again", {}, {}, {}, [](Journey& trip) {
+        if (Medals::endgame.unlocked || Flags::EVIL_WHISKETT_DEFEATED.quantity != kSlabCrumbled) return;
+        toTheHallOfMirrors(trip);
+        trip.pass({kRushHall});
+        takeUpTheBonusSkills(trip);
+        spendTheAP(trip);
+        meetTheBlackStone(trip);
+        trip.pass({kHallOfMirrors, 122, 121, 120, 125});
+        upThroughTheRift(trip);
+    }};
 
 }  // namespace
 }  // namespace vm::dev
