@@ -61,9 +61,9 @@ void meetTheRushes(Journey& trip) {
 // may yet fall short of it.
 constexpr int kGoesAtTheStone = 2 * kLastVisitTries;
 
-void meetTheBlackStone(Journey& trip) {
+void meetTheBlackStone(Journey& trip, int goes) {
     asForABoss = true;
-    const bool reached = trip.riskyFight("foe4", kGoesAtTheStone, [&trip](const FightReport& fought) {
+    const bool reached = trip.riskyFight("foe4", goes, [&trip](const FightReport& fought) {
         trip.pilot.run.say("  the black stone: " + describe(fought));
         return Medals::endgame.unlocked;
     });
@@ -95,7 +95,7 @@ void theRushHall(Journey& trip) {
     spendTheAP(trip);
     light(trip, kBraziers);
     trip.walker.explore({"foe0", "foe1", "foe2", "foe3", "foe4"});
-    meetTheBlackStone(trip);
+    meetTheBlackStone(trip, kGoesAtTheStone);
     meetTheRushes(trip);
     trip.pass({kHallOfMirrors, 122, 121, 120, 125});
     upThroughTheRift(trip);
@@ -118,7 +118,8 @@ const SideLeg kRushHallLeg{
 // after every other side leg, so that the dice of none of their fights move for it, and before the last battle: the
 // pub first again, for the cabinets and camps since have drunk the coffee, then the row readied as it now stands.
 // Each go from one save draws its waves afresh, but a save that falls short thirty times may lie worse than most, and
-// the party brings another.
+// the party brings another. Here the goes cost the dice of nothing but the last battle, and the party goes in twice
+// as often as in the rush hall: of the goes that came back, one in fourteen came to the thirtieth wave.
 const SideLeg kTheBlackStoneAgain{
     300.9, "the black stone, again", {}, {}, {}, [](Journey& trip) {
         if (Medals::endgame.unlocked || Flags::EVIL_WHISKETT_DEFEATED.quantity != kSlabCrumbled) return;
@@ -126,7 +127,7 @@ const SideLeg kTheBlackStoneAgain{
         trip.pass({kRushHall});
         takeUpTheBonusSkills(trip);
         spendTheAP(trip);
-        meetTheBlackStone(trip);
+        meetTheBlackStone(trip, 2 * kGoesAtTheStone);
         trip.pass({kHallOfMirrors, 122, 121, 120, 125});
         upThroughTheRift(trip);
     }};
