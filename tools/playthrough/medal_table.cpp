@@ -149,11 +149,11 @@ const std::map<const Medal*, Want>& wants() {
           "points kept for the heavy waves, Whiskett giving the row second lives, and leaves it once the thirtieth "
           "wave has begun, and where it has not come meets it up to sixty times more at the end of the side roads; so "
           "it came to wave 30 in the rush hall on 40 of seeds 4 to 49 on an earlier state of the road, and on coming "
-          "back, where 8 goes of 109 came to it when it was met there up to thirty times, on seeds 5 and 26 at the "
-          "thirty-fourth and the third go, no more than three to seven goes in a hundred coming to it from one save on "
-          "seeds 2, 4 and 5, before foes that strike half again as hard as on normal, a level higher every fifth wave, "
-          "with no rest between, the monoliths of the heavy waves worst, above all the cosmic, which no element but "
-          "thunder and water reaches"}},
+          "back, where 8 goes of 109 came to it when it was met there up to thirty times, now on seeds 5, 26, 27, 33 "
+          "and 46 at the thirty-fourth, third, twenty-ninth, fourth and first go of sixty, no more than three to seven "
+          "goes in a hundred coming to it from one save on seeds 2, 4 and 5, before foes that strike half again as "
+          "hard as on normal, a level higher every fifth wave, with no rest between, the monoliths of the heavy waves "
+          "worst, above all the cosmic, which no element but thunder and water reaches"}},
         {&gladiators,
          {LegToBuild,
           "the arena's five gauntlets, each hero alone through his own gate to ten bouts at his own level: met once "
