@@ -37,8 +37,8 @@ struct FightReport {
 inline int mostTurnsOnAWave = 400;
 
 // A battle met for one thing alone, such as a medal that a boss's fall gives, is run from as soon as that holds, where
-// the battle lets the party run: the rest of it would win nothing more. The endless battle met so is run from only then,
-// and not as soon as the wave of its medal has begun.
+// the battle lets the party run: the rest of it would win nothing more. The endless battle met so is run from only
+// then, and not as soon as the wave of its medal has begun.
 inline std::function<bool()> leaveOnceHeld;
 
 // A line on how a battle went, for the run's log.
