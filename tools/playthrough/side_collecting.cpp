@@ -3,6 +3,7 @@
 // cliffs and the porch and nave of the temple in the frost, and the castaway's cay out at sea.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -16,11 +17,14 @@
 #include "overworld/map_data.h"
 #include "overworld/maps.h"
 #include "overworld/world_state.h"
+#include "playthrough/fight.h"
+#include "playthrough/housekeeping.h"
 #include "playthrough/route.h"
 #include "playthrough/tactics.h"
 #include "registry.h"
 #include "shell/flags.h"
 #include "shell/game.h"
+#include "shell/options.h"
 #include "skills/spells.h"
 
 namespace vm::dev {
@@ -254,11 +258,32 @@ constexpr int kInkStacks = 337, kQuillRoom = 338, kAtlasRoom = 339;
 // How often the drawings are met again here, if they outlasted every go when the library was first come to.
 constexpr int kDrawingTries = 10;
 
+// Whether the drawings outlasted every go here too, on every difficulty below the one played on: then the sage has
+// nothing to give, and the road says so.
+bool drawingsHeldOut = false;
+
+// The drawings by the quill, met from a save up to their tries by the three whose fire, thunder, ice, wind and bombs
+// strike where each is weakest; the last go is told, and at which go they fell, or how many they outlasted. Says
+// whether they are back in their book.
+bool meetTheDrawings(Journey& trip) {
+    trip.field({"Lirien", "Tovrek", "Mireth"});
+    const std::size_t foughtBefore = trip.walker.fights.size();
+    const bool won = trip.riskyFight("foe2", kDrawingTries);
+    trip.expectFought("paperboss");
+    const auto goes =
+        std::count_if(trip.walker.fights.begin() + static_cast<std::ptrdiff_t>(foughtBefore), trip.walker.fights.end(),
+                      [](const FightReport& fight) { return fight.formation == "paperboss"; });
+    trip.pilot.run.say(fmt::format("  the drawings on \"{}\": {} {}", Options::difficultyName(),
+                                   won ? "fell at go" : "held out, goes:", goes));
+    return won;
+}
+
 // The library's two stacks off the quill room, which the road went by when it read the shelf books: the ink stacks
 // west of it and the atlas room east, with a card in each, and what is left in the quill room; their camps are met on
 // a save. Down by the Catwalk's cat for the village green, and back up by the river landing's. Drawings that held out
 // at every go when the library was first come to, some ten levels lower, are met again on a save by the same three,
-// and the sage beside them hands over his limit break once they are back in their book.
+// and on "easy" and "zero" if they hold out again; the sage beside them hands over his limit break once they are back
+// in their book.
 const SideLeg kTheLibrarysStacks{
     288,
     "the library's stacks",
@@ -269,7 +294,7 @@ const SideLeg kTheLibrarysStacks{
           return chestsTaken(kInkStacks, {0, 1, 2, 3}) && chestsTaken(kAtlasRoom, {0, 1, 2, 3});
       }},
      {"reward arrived: the sage's art attack, once the drawing is back in its book",
-      [] { return !tryEveryLimitBreak || Flags::PAPER_DEFEATED.quantity == 0 || Spells::artattack.owned; }}},
+      [] { return !tryEveryLimitBreak || Spells::artattack.owned || drawingsHeldOut; }}},
     [](Journey& trip) {
         toTheShelf(trip);
         trip.pass({141});
@@ -281,10 +306,18 @@ const SideLeg kTheLibrarysStacks{
                 trip.tour({kAtlasRoom, kQuillRoom});
             });
             if (tryEveryLimitBreak && Flags::PAPER_DEFEATED.quantity == 0) {
-                trip.field({"Lirien", "Tovrek", "Mireth"});
-                if (trip.riskyFight("foe2", kDrawingTries)) {
+                const bool beaten = meetTheDrawings(trip) || wonTurnedDown(trip.pilot, [&trip] {
+                                        trip.pilot.run.say(fmt::format(
+                                            "  the drawings held out every go: on \"{}\" the party goes in again",
+                                            Options::difficultyName()));
+                                        return meetTheDrawings(trip);
+                                    });
+                if (beaten) {
                     trip.walker.explore();
                     trip.walker.use("npc2");
+                } else {
+                    drawingsHeldOut = true;
+                    trip.pilot.run.say("  the drawings held out every go on every difficulty: the sage gives nothing");
                 }
             }
             trip.pass({170, 64, 62, 60});
